@@ -1,0 +1,77 @@
+#include "ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include "AtomicSave.h"
+
+namespace {
+
+QString xdgFolder(const char *var, const QString &fallback)
+{
+    QString base = qEnvironmentVariable(var);
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + fallback;
+    return base + QStringLiteral("/raderuzado-suite/");
+}
+
+}  // namespace
+
+namespace ProgramFolder {
+
+QString path()
+{
+    return xdgFolder("XDG_DATA_HOME", QStringLiteral("/.local/share"));
+}
+
+QString cachePath()
+{
+    return xdgFolder("XDG_CACHE_HOME", QStringLiteral("/.cache"));
+}
+
+QString shippedDataPath()
+{
+    const QString env = qEnvironmentVariable("SUITE_DATA");
+    if (!env.isEmpty() && QFileInfo(env).isDir())
+        return QDir(env).absolutePath();
+    if (QCoreApplication::instance()) {
+        const QString app = QCoreApplication::applicationDirPath();
+        for (const QString &rel : {QStringLiteral("/data"), QStringLiteral("/../share/raderuzado-suite"),
+                                   QStringLiteral("/../data")}) {
+            if (QFileInfo(app + rel).isDir())
+                return QDir(app + rel).absolutePath();
+        }
+    }
+#ifdef SUITE_SOURCE_DATA_DIR
+    if (QFileInfo(QStringLiteral(SUITE_SOURCE_DATA_DIR)).isDir())
+        return QStringLiteral(SUITE_SOURCE_DATA_DIR);
+#endif
+    return QString();
+}
+
+QStringList ensure()
+{
+    QStringList failed;
+    const QString target = path();
+    QDir().mkpath(target);
+    const QString source = shippedDataPath();
+    if (source.isEmpty())
+        return failed;
+    const QDir src(source);
+    QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString rel = src.relativeFilePath(file);
+        const QString dest = target + rel;
+        if (QFileInfo::exists(dest))
+            continue;
+        QDir().mkpath(QFileInfo(dest).absolutePath());
+        if (!AtomicSave::copy(file, dest))
+            failed.append(rel);
+    }
+    return failed;
+}
+
+}  // namespace ProgramFolder

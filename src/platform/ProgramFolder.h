@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The program folder (ProgrammPfad): a per-user folder that holds the shipped files
+// (sounds, help pages, lists, default pictures) and the files the programs write beside
+// them. Filled from the shipped data/ folder with whatever is missing; the user's own
+// files are never overwritten.
+namespace ProgramFolder {
+
+// $XDG_DATA_HOME/raderuzado-suite/ (default ~/.local/share/raderuzado-suite/), with "/".
+QString path();
+// Where the shipped data/ folder is: $SUITE_DATA, beside the executable ("data",
+// "../share/raderuzado-suite"), or the source tree this build came from.
+QString shippedDataPath();
+// Copies every shipped file that is missing in path(). Returns the files it could not
+// copy (empty when all is well).
+QStringList ensure();
+// Cache folder for converted copies: $XDG_CACHE_HOME/raderuzado-suite/, with "/".
+QString cachePath();
+
+}  // namespace ProgramFolder

@@ -1,0 +1,70 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// Per-user settings of one program title, section "Options", every value a string.
+// Stands in for the registry's GetSetting/SaveSetting.
+class SettingsStore
+{
+public:
+    virtual ~SettingsStore() = default;
+
+    virtual QString title() const = 0;
+    virtual QString value(const QString &key, const QString &defaultValue = QString()) const = 0;
+    virtual bool contains(const QString &key) const = 0;
+    virtual void setValue(const QString &key, const QString &value) = 0;
+    virtual void remove(const QString &key) = 0;
+    virtual QStringList keys() const = 0;
+    // Writes pending changes; false when the file could not be written.
+    virtual bool sync() = 0;
+
+    // The store of a program title ("Raderuzado", "Lensdeck", ...). SUITE_SETTINGS=memory
+    // gives an in-memory store shared by all users of the title in this process.
+    static std::unique_ptr<SettingsStore> open(const QString &title);
+    // $XDG_CONFIG_HOME/raderuzado-suite (default ~/.config/raderuzado-suite).
+    static QString folder();
+    static QString filePath(const QString &title);
+};
+
+// INI file under folder(), group [Options]. Files are created with mode 0600: one of
+// them holds the scrambled FTP password.
+class IniSettingsStore : public SettingsStore
+{
+public:
+    explicit IniSettingsStore(const QString &title, const QString &path = QString());
+    ~IniSettingsStore() override;
+
+    QString title() const override;
+    QString value(const QString &key, const QString &defaultValue) const override;
+    bool contains(const QString &key) const override;
+    void setValue(const QString &key, const QString &value) override;
+    void remove(const QString &key) override;
+    QStringList keys() const override;
+    bool sync() override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+class MemorySettingsStore : public SettingsStore
+{
+public:
+    explicit MemorySettingsStore(const QString &title = QStringLiteral("Test"));
+    ~MemorySettingsStore() override;
+
+    QString title() const override;
+    QString value(const QString &key, const QString &defaultValue) const override;
+    bool contains(const QString &key) const override;
+    void setValue(const QString &key, const QString &value) override;
+    void remove(const QString &key) override;
+    QStringList keys() const override;
+    bool sync() override { return true; }
+
+    // Forgets every title's in-memory values (between tests).
+    static void clearAll();
+
+private:
+    QString m_title;
+};

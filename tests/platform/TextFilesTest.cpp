@@ -1,0 +1,76 @@
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "AtomicSave.h"
+#include "Cp1252.h"
+#include "TestSupport.h"
+#include "TextFile.h"
+
+TEST(Cp1252, EveryByteRoundTrips)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(static_cast<char>(b));
+    const QString text = Cp1252::decode(all);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(Cp1252::encode(text), all);
+}
+
+TEST(Cp1252, KnownCharacters)
+{
+    struct Case { QString text; QByteArray bytes; };
+    const Case cases[] = {
+        {QStringLiteral("€"), QByteArray("\x80")},
+        {QStringLiteral("ä"), QByteArray("\xE4")},
+        {QStringLiteral("’"), QByteArray("\x92")},
+        {QStringLiteral("Straße Ö"), QByteArray("Stra\xDF" "e \xD6")},
+        {QStringLiteral("日"), QByteArray("?")},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Cp1252::encode(c.text), c.bytes) << c.text.toStdString();
+        if (c.bytes != "?") {
+            EXPECT_EQ(Cp1252::decode(c.bytes), c.text);
+        }
+    }
+}
+
+TEST(TextFile, ReadsEveryLineEndAndWritesCrLf)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.txt"));
+    TestSupport::writeBytes(path, QByteArray("a\r\nb\rc\nd\xE4\r\n"));
+    const auto r = TextFile::readLines(path);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.lines, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("dä")}));
+    ASSERT_TRUE(TextFile::writeLines(path, r.lines).ok);
+    EXPECT_EQ(TestSupport::readBytes(path), QByteArray("a\r\nb\r\nc\r\nd\xE4\r\n"));
+}
+
+TEST(TextFile, MissingFileIsAnError)
+{
+    const auto r = TextFile::readLines(QStringLiteral("/nonexistent/x.txt"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.isEmpty());
+}
+
+TEST(AtomicSave, FailedWriteLeavesOldFileWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Wallpaper.ini"));
+    TestSupport::writeBytes(path, "old contents\r\n");
+    const auto r = AtomicSave::write(path, [](QIODevice &dev) {
+        dev.write("half of the new ");
+        return false;  // the disk filled up, say
+    });
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_EQ(TestSupport::readBytes(path), QByteArray("old contents\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST(AtomicSave, UnwritableFolderFailsWithoutTouchingAnything)
+{
+    const auto r = AtomicSave::write(QStringLiteral("/nonexistent-folder/x.ini"), QByteArray("x"));
+    EXPECT_FALSE(r.ok);
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace TestSupport {
+
+// tests/fixtures/<name>
+QString fixture(const QString &name);
+QByteArray readBytes(const QString &path);
+void writeBytes(const QString &path, const QByteArray &data);
+
+// A fake program on PATH for as long as the object lives: a shell script that appends
+// its arguments, one per line, to "<name>.args" in the folder and exits with the code.
+class FakeCommands
+{
+public:
+    FakeCommands();
+    ~FakeCommands();
+    void add(const QString &name, int exitCode = 0, const QString &extraScript = QString());
+    QStringList argsOf(const QString &name) const;  // every line recorded so far
+    QString dir() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldPath;
+};
+
+}  // namespace TestSupport
