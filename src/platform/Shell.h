@@ -1,0 +1,98 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class ProcessRunner;
+
+// What a shortcut (.desktop file) or an autostart entry starts.
+struct ShortcutSpec {
+    QString target;            // the program or document
+    QStringList arguments;     // each its own argument (QProcess::splitCommand for a text)
+    QString description;       // Comment=
+    QString workingDirectory;  // Path=
+    QString name;              // Name=; empty: the target's file name
+};
+
+enum class SpecialFolder { Documents, PublicShare, Desktop, Pictures };
+
+// The desktop shell: documents and web addresses, associated programs, the trash,
+// shortcuts, autostart entries and special folders.
+class Shell
+{
+public:
+    virtual ~Shell() = default;
+
+    // Opens a file in its associated program.
+    virtual bool openDocument(const QString &path) = 0;
+    // Opens an http, https or mailto address; every other scheme is refused (false).
+    virtual bool openAddress(const QString &address) = 0;
+    // Full path of the program that would open the file; empty when none, or when the file
+    // is itself a program.
+    virtual QString associatedProgram(const QString &filePath) = 0;
+    // Moves a file or folder to the user's trash. False (with a reason) when it did not
+    // land in a trash folder.
+    virtual bool moveToTrash(const QString &path, QString *error = nullptr) = 0;
+    // Writes (or replaces) a .desktop launcher at linkFile, atomically.
+    virtual bool createShortcut(const QString &linkFile, const ShortcutSpec &spec) = 0;
+    // $XDG_CONFIG_HOME/autostart/<name>.desktop
+    virtual bool createAutostartEntry(const QString &name, const ShortcutSpec &spec) = 0;
+    virtual bool autostartEntryExists(const QString &name) const = 0;
+    virtual bool removeAutostartEntry(const QString &name) = 0;
+    // The folder with a final "/"; empty when the system names none.
+    virtual QString specialFolder(SpecialFolder which) const = 0;
+
+    // The desktop's shell; SUITE_SHELL=fake gives a FakeShell. The runner (optional) is
+    // used for xdg-mime.
+    static std::unique_ptr<Shell> create(ProcessRunner *runner = nullptr);
+    // True for http, https and mailto addresses.
+    static bool isAllowedAddress(const QString &address);
+    // $XDG_CONFIG_HOME/autostart/<name>.desktop
+    static QString autostartPath(const QString &name);
+    // The text of a .desktop file for spec.
+    static QByteArray desktopEntryText(const ShortcutSpec &spec);
+};
+
+class XdgShell : public Shell
+{
+public:
+    explicit XdgShell(ProcessRunner *runner = nullptr);
+    ~XdgShell() override;
+
+    bool openDocument(const QString &path) override;
+    bool openAddress(const QString &address) override;
+    QString associatedProgram(const QString &filePath) override;
+    bool moveToTrash(const QString &path, QString *error = nullptr) override;
+    bool createShortcut(const QString &linkFile, const ShortcutSpec &spec) override;
+    bool createAutostartEntry(const QString &name, const ShortcutSpec &spec) override;
+    bool autostartEntryExists(const QString &name) const override;
+    bool removeAutostartEntry(const QString &name) override;
+    QString specialFolder(SpecialFolder which) const override;
+
+private:
+    std::unique_ptr<ProcessRunner> m_ownRunner;
+    ProcessRunner *m_runner;
+};
+
+// Records every call ("openAddress https://x", ...) and answers from its fields; nothing
+// leaves the process. Shortcuts and autostart entries are kept in memory.
+class FakeShell : public Shell
+{
+public:
+    bool openDocument(const QString &path) override;
+    bool openAddress(const QString &address) override;
+    QString associatedProgram(const QString &filePath) override;
+    bool moveToTrash(const QString &path, QString *error = nullptr) override;
+    bool createShortcut(const QString &linkFile, const ShortcutSpec &spec) override;
+    bool createAutostartEntry(const QString &name, const ShortcutSpec &spec) override;
+    bool autostartEntryExists(const QString &name) const override;
+    bool removeAutostartEntry(const QString &name) override;
+    QString specialFolder(SpecialFolder which) const override;
+
+    QStringList calls;
+    bool answer = true;              // what the opening and trash calls give
+    QString associated;              // what associatedProgram gives
+    QList<std::pair<QString, ShortcutSpec>> shortcuts;  // linkFile or autostart name
+    QStringList autostart;
+};

@@ -1,0 +1,155 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "ProcessRunner.h"
+#include "ProgramFolder.h"
+#include "ScopedEnv.h"
+#include "TestSupport.h"
+
+namespace {
+
+ProcessOptions captured(int timeoutMs = 5000)
+{
+    ProcessOptions o;
+    o.captureOutput = true;
+    o.timeoutMs = timeoutMs;
+    return o;
+}
+
+}  // namespace
+
+TEST(ProcessRunner, ArgumentsReachTheProgramUnchanged)
+{
+    LinuxProcessRunner runner;
+    const QStringList args{"%s|", "a b", "  zwei  Blanks ", "ä\"$HOME;`x`'", ""};
+    const ProcessResult r = runner.run(QStringLiteral("printf"), args, captured());
+    ASSERT_TRUE(r.succeeded()) << qPrintable(r.errorText);
+    EXPECT_EQ(QString::fromUtf8(r.standardOutput), QStringLiteral("a b|  zwei  Blanks |ä\"$HOME;`x`'||"));
+}
+
+TEST(ProcessRunner, HowItEnded)
+{
+    LinuxProcessRunner runner;
+    struct Case {
+        QString program;
+        QStringList args;
+        ProcessStatus status;
+        int exitCode;
+    };
+    const QList<Case> cases{
+        {"sh", {"-c", "exit 3"}, ProcessStatus::Finished, 3},
+        {"sh", {"-c", "echo out; echo err >&2"}, ProcessStatus::Finished, 0},
+        {"sh", {"-c", "kill -SEGV $$"}, ProcessStatus::Crashed, -1},
+        {"no-such-program-anywhere", {}, ProcessStatus::FailedToStart, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(c.args.join(u' ')));
+        const ProcessResult r = runner.run(c.program, c.args, captured());
+        EXPECT_EQ(r.status, c.status);
+        if (c.status == ProcessStatus::Finished) {
+            EXPECT_EQ(r.exitCode, c.exitCode);
+        }
+    }
+    const ProcessResult r = runner.run(QStringLiteral("sh"), {"-c", "echo out; echo err >&2"}, captured());
+    EXPECT_EQ(r.standardOutput, QByteArray("out\n"));
+    EXPECT_EQ(r.standardError, QByteArray("err\n"));
+}
+
+TEST(ProcessRunner, TimeOutKillsTheProgram)
+{
+    LinuxProcessRunner runner;
+    for (const bool events : {true, false}) {
+        ProcessOptions o;
+        o.timeoutMs = 200;
+        o.eventsWhileWaiting = events;
+        QElapsedTimer clock;
+        clock.start();
+        const ProcessResult r = runner.run(QStringLiteral("sleep"), {"20"}, o);
+        EXPECT_EQ(r.status, ProcessStatus::TimedOut);
+        EXPECT_LT(clock.elapsed(), 3000);
+    }
+}
+
+TEST(ProcessRunner, WaitKeepsEventsRunningAndRefusesANestedWait)
+{
+    LinuxProcessRunner runner;
+    ProcessResult nested;
+    ProcessResult nestedPid;
+    ProcessResult blocking;
+    bool timerRan = false;
+    QTimer::singleShot(20, [&] {
+        timerRan = true;
+        EXPECT_TRUE(ProcessRunner::isWaiting());
+        nested = runner.run(QStringLiteral("true"), {});
+        nestedPid = LinuxProcessRunner().waitForPid(QCoreApplication::applicationPid(), 100);
+        ProcessOptions plain;
+        plain.eventsWhileWaiting = false;
+        blocking = runner.run(QStringLiteral("true"), {}, plain);  // a plain wait may run inside
+    });
+    ProcessOptions o;
+    o.timeoutMs = 5000;
+    const ProcessResult outer = runner.run(QStringLiteral("sleep"), {"0.3"}, o);
+    EXPECT_TRUE(outer.succeeded());
+    EXPECT_TRUE(timerRan);
+    EXPECT_EQ(nested.status, ProcessStatus::Busy);
+    EXPECT_EQ(nestedPid.status, ProcessStatus::Busy);
+    EXPECT_TRUE(blocking.succeeded());
+    EXPECT_FALSE(ProcessRunner::isWaiting());
+    EXPECT_TRUE(runner.run(QStringLiteral("true"), {}).succeeded());  // free again afterwards
+}
+
+TEST(ProcessRunner, WaitForPid)
+{
+    LinuxProcessRunner runner;
+    qint64 pid = 0;
+    ASSERT_TRUE(runner.startDetached(QStringLiteral("sleep"), {"0.3"}, QString(), &pid));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(runner.waitForPid(pid, 5000).status, ProcessStatus::Finished);
+    EXPECT_GE(clock.elapsed(), 150);
+
+    ASSERT_TRUE(runner.startDetached(QStringLiteral("sleep"), {"20"}, QString(), &pid));
+    EXPECT_EQ(runner.waitForPid(pid, 200).status, ProcessStatus::TimedOut);
+    ::kill(pid_t(pid), SIGKILL);
+
+    EXPECT_EQ(runner.waitForPid(0).status, ProcessStatus::FailedToStart);
+    EXPECT_EQ(runner.waitForPid(-5).status, ProcessStatus::FailedToStart);
+}
+
+TEST(ProcessRunner, FindsProgramsInTheProgramFolderBeforePath)
+{
+    TestSupport::FakeCommands fakes;
+    fakes.add(QStringLiteral("suite-helper"));
+    fakes.add(QStringLiteral("only-on-path"));
+    EXPECT_EQ(ProcessRunner::findProgram(QStringLiteral("suite-helper")), fakes.dir() + QStringLiteral("/suite-helper"));
+
+    const QString own = ProgramFolder::path() + QStringLiteral("suite-helper");
+    QDir().mkpath(ProgramFolder::path());
+    TestSupport::writeBytes(own, "#!/bin/sh\n");
+    QFile::setPermissions(own, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(ProcessRunner::findProgram(QStringLiteral("suite-helper")), own);
+    EXPECT_EQ(ProcessRunner::findProgram(QStringLiteral("only-on-path")), fakes.dir() + QStringLiteral("/only-on-path"));
+    EXPECT_TRUE(ProcessRunner::findProgram(QStringLiteral("no-such-program-anywhere")).isEmpty());
+    QFile::remove(own);
+}
+
+TEST(ProcessRunner, FakeRecordsAndAnswers)
+{
+    ScopedEnv env("SUITE_PROCESS_RUNNER", "fake");
+    auto runner = ProcessRunner::create();
+    auto *fake = dynamic_cast<FakeProcessRunner *>(runner.get());
+    ASSERT_NE(fake, nullptr);
+    ProcessResult failing;
+    failing.status = ProcessStatus::Finished;
+    failing.exitCode = 2;
+    fake->setResult(QStringLiteral("exiftool"), failing);
+    EXPECT_TRUE(runner->run(QStringLiteral("gsettings"), {"a b"}).succeeded());
+    EXPECT_EQ(runner->run(QStringLiteral("exiftool"), {}).exitCode, 2);
+    ASSERT_EQ(fake->calls.size(), 2);
+    EXPECT_EQ(fake->calls.at(0).arguments, QStringList{"a b"});
+}

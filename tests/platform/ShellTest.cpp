@@ -1,0 +1,214 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "DesktopEntry.h"
+#include "ScopedEnv.h"
+#include "Shell.h"
+#include "TestSupport.h"
+
+namespace {
+
+// A file to throw away, on the same file system as HOME so the home trash is used.
+struct TrashSetup {
+    QTemporaryDir dir;
+    std::unique_ptr<ScopedEnv> home;
+    QString file;
+    TrashSetup()
+    {
+        home = std::make_unique<ScopedEnv>("HOME", QFile::encodeName(dir.path()));
+        file = dir.path() + QStringLiteral("/Altes Bild ä.jpg");
+        TestSupport::writeBytes(file, "old");
+    }
+};
+
+}  // namespace
+
+TEST(Shell, TrashIsMadeWhenTheDataFolderIsMissing)
+{
+    TrashSetup s;
+    const QString data = s.dir.path() + QStringLiteral("/not/yet/there");
+    ScopedEnv env("XDG_DATA_HOME", QFile::encodeName(data));
+    ScopedCurrentDir cwd(s.dir.path());
+    XdgShell shell;
+    QString error;
+    ASSERT_TRUE(shell.moveToTrash(s.file, &error)) << qPrintable(error);
+    EXPECT_FALSE(QFile::exists(s.file));
+    EXPECT_EQ(TestSupport::readBytes(data + QStringLiteral("/Trash/files/Altes Bild ä.jpg")), QByteArray("old"));
+    EXPECT_TRUE(QFile::exists(data + QStringLiteral("/Trash/info/Altes Bild ä.jpg.trashinfo")));
+}
+
+TEST(Shell, TrashThatCannotBeMadeFailsAndKeepsTheFile)
+{
+    TrashSetup s;
+    // The data folder would have to be made below a plain file: Qt then "trashes" into
+    // the current folder and says it succeeded.
+    TestSupport::writeBytes(s.dir.path() + QStringLiteral("/plainfile"), "x");
+    ScopedEnv env("XDG_DATA_HOME", QFile::encodeName(s.dir.path() + QStringLiteral("/plainfile/data")));
+    QTemporaryDir work;
+    ScopedCurrentDir cwd(work.path());
+    XdgShell shell;
+    QString error;
+    EXPECT_FALSE(shell.moveToTrash(s.file, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(TestSupport::readBytes(s.file), QByteArray("old"));
+    EXPECT_TRUE(QDir(work.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+
+    EXPECT_FALSE(shell.moveToTrash(s.dir.path() + QStringLiteral("/fehlt.jpg")));
+}
+
+TEST(Shell, AutostartEntryCreateAndRemove)
+{
+    XdgShell shell;
+    const QString name = QStringLiteral("Dawnshift");
+    EXPECT_FALSE(shell.autostartEntryExists(name));
+    ShortcutSpec spec;
+    spec.target = QStringLiteral("/opt/suite/bin/dawnshift");
+    spec.arguments = {QStringLiteral("/auto"), QStringLiteral("Meine Bilder/100%")};
+    spec.description = QStringLiteral("Hintergrund beim Start wechseln");
+    spec.workingDirectory = QStringLiteral("/opt/suite");
+    ASSERT_TRUE(shell.createAutostartEntry(name, spec));
+    EXPECT_TRUE(shell.autostartEntryExists(name));
+
+    const QString path = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart/Dawnshift.desktop");
+    EXPECT_EQ(Shell::autostartPath(name), path);
+    const QByteArray text = TestSupport::readBytes(path);
+    EXPECT_TRUE(text.startsWith("[Desktop Entry]\n"));
+    EXPECT_EQ(DesktopEntry::value(text, QStringLiteral("Name")), QStringLiteral("dawnshift"));
+    EXPECT_EQ(DesktopEntry::value(text, QStringLiteral("Comment")), spec.description);
+    EXPECT_EQ(DesktopEntry::value(text, QStringLiteral("Path")), spec.workingDirectory);
+    EXPECT_EQ(DesktopEntry::splitExec(DesktopEntry::value(text, QStringLiteral("Exec"))),
+              QStringList{spec.target} + spec.arguments);
+
+    EXPECT_TRUE(shell.removeAutostartEntry(name));
+    EXPECT_FALSE(shell.autostartEntryExists(name));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(shell.removeAutostartEntry(name));  // nothing left to remove is no failure
+}
+
+TEST(Shell, ShortcutToADocumentOpensItWithItsProgram)
+{
+    QTemporaryDir dir;
+    const QString doc = dir.path() + QStringLiteral("/Hilfe.html");
+    TestSupport::writeBytes(doc, "<html/>");
+    XdgShell shell;
+    ShortcutSpec spec;
+    spec.target = doc;
+    spec.name = QStringLiteral(" Hilfe\nzu \\ allem");
+    const QString link = dir.path() + QStringLiteral("/Verknüpfung.desktop");
+    ASSERT_TRUE(shell.createShortcut(link, spec));
+    const QByteArray text = TestSupport::readBytes(link);
+    EXPECT_EQ(DesktopEntry::value(text, QStringLiteral("Name")), spec.name);
+    EXPECT_EQ(DesktopEntry::splitExec(DesktopEntry::value(text, QStringLiteral("Exec"))),
+              (QStringList{"xdg-open", doc}));
+    EXPECT_TRUE(QFileInfo(link).isExecutable());
+}
+
+TEST(Shell, ExecQuotingRoundTrips)
+{
+    const QStringList args{"plain", "mit Blank", "", "a\"b", "$HOME", "`x`", "back\\slash", "100%", "50 %", "ä;|&"};
+    QStringList quoted;
+    for (const QString &a : args)
+        quoted << DesktopEntry::quoteArgument(a);
+    const QString value = DesktopEntry::escapeValue(quoted.join(u' '));
+    EXPECT_EQ(DesktopEntry::splitExec(DesktopEntry::unescapeValue(value)), args);
+    EXPECT_EQ(DesktopEntry::quoteArgument(QStringLiteral("plain")), QStringLiteral("plain"));
+}
+
+TEST(Shell, OnlyWebAndMailAddressesAreOpened)
+{
+    const QList<std::pair<QString, bool>> cases{
+        {"https://example.org/faq", true},  {"http://example.org", true}, {"HTTPS://EXAMPLE.ORG", true},
+        {"mailto:info@example.org", true},  {"file:///etc/passwd", false}, {"javascript:alert(1)", false},
+        {"ftp://example.org/", false},      {"", false},                   {"http://", false},
+        {"example.org", false},             {"data:text/html,<b>x</b>", false},
+    };
+    XdgShell shell;
+    for (const auto &[address, allowed] : cases) {
+        EXPECT_EQ(Shell::isAllowedAddress(address), allowed) << qPrintable(address);
+        if (!allowed) {
+            EXPECT_FALSE(shell.openAddress(address)) << qPrintable(address);  // refused before any browser
+        }
+    }
+    FakeShell fake;
+    EXPECT_FALSE(fake.openAddress(QStringLiteral("javascript:alert(1)")));
+    EXPECT_TRUE(fake.openAddress(QStringLiteral("https://example.org")));
+    EXPECT_EQ(fake.calls.size(), 2);
+}
+
+TEST(Shell, AssociatedProgramThroughXdgMime)
+{
+    QTemporaryDir dir;
+    TestSupport::FakeCommands fakes;
+    // xdg-mime answers from two little tables; "query default" of an unknown type is empty.
+    fakes.add(QStringLiteral("xdg-mime"), 0,
+              QStringLiteral("case \"$2:$3\" in\n"
+                             "  filetype:*.jpg) echo image/jpeg;;\n"
+                             "  filetype:*.xyz) echo application/x-xyz;;\n"
+                             "  filetype:*.bin) echo application/x-executable;;\n"
+                             "  filetype:*.png) echo image/png;;\n"
+                             "  default:image/jpeg) echo viewer.desktop;;\n"
+                             "  default:image/png) echo gone.desktop;;\n"
+                             "  default:application/x-executable) echo runner.desktop;;\n"
+                             "esac"));
+    fakes.add(QStringLiteral("fakeviewer"));
+    const QString apps = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications");
+    QDir().mkpath(apps);
+    TestSupport::writeBytes(apps + QStringLiteral("/viewer.desktop"),
+                            "[Desktop Entry]\nName=Viewer\nExec=env LANG=C fakeviewer --open %U\n"
+                            "[Desktop Action new]\nExec=other\n");
+    TestSupport::writeBytes(apps + QStringLiteral("/runner.desktop"), "[Desktop Entry]\nExec=fakeviewer %f\n");
+
+    XdgShell shell;
+    const QList<std::pair<QString, QString>> cases{
+        {"Bild 1.jpg", fakes.dir() + QStringLiteral("/fakeviewer")},
+        {"daten.xyz", QString()},  // no program for the type
+        {"prog.bin", QString()},   // a program itself
+        {"bild.png", QString()},   // default names a launcher that is not installed
+    };
+    for (const auto &[name, expected] : cases) {
+        const QString file = dir.path() + u'/' + name;
+        TestSupport::writeBytes(file, "x");
+        EXPECT_EQ(shell.associatedProgram(file), expected) << qPrintable(name);
+    }
+    EXPECT_EQ(shell.associatedProgram(dir.path() + QStringLiteral("/fehlt.jpg")), QString());
+    const QStringList args = fakes.argsOf(QStringLiteral("xdg-mime"));
+    ASSERT_GE(args.size(), 6);
+    EXPECT_EQ(args.mid(0, 6), (QStringList{"query", "filetype", dir.path() + QStringLiteral("/Bild 1.jpg"),
+                                           "query", "default", "image/jpeg"}));
+}
+
+TEST(Shell, SpecialFoldersFromUserDirs)
+{
+    QTemporaryDir home;
+    ScopedEnv h("HOME", QFile::encodeName(home.path()));
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QDir().mkpath(config);
+    const QString dirs = config + QStringLiteral("/user-dirs.dirs");
+    XdgShell shell;
+
+    QFile::remove(dirs);
+    EXPECT_EQ(shell.specialFolder(SpecialFolder::PublicShare), QString());
+    EXPECT_EQ(shell.specialFolder(SpecialFolder::Documents), home.path() + QStringLiteral("/Documents/"));
+
+    TestSupport::writeBytes(dirs, "# user dirs\nXDG_PUBLICSHARE_DIR=\"$HOME/Öffentlich\"\n"
+                                  "XDG_DOCUMENTS_DIR=\"$HOME/\"\nXDG_PICTURES_DIR=\"/srv/Bilder\"\n");
+    EXPECT_EQ(shell.specialFolder(SpecialFolder::PublicShare), home.path() + QStringLiteral("/Öffentlich/"));
+    EXPECT_EQ(shell.specialFolder(SpecialFolder::Documents), QString());  // switched off
+    EXPECT_EQ(shell.specialFolder(SpecialFolder::Pictures), QStringLiteral("/srv/Bilder/"));
+    QFile::remove(dirs);
+}
+
+TEST(Shell, FakeByEnvironment)
+{
+    ScopedEnv env("SUITE_SHELL", "fake");
+    auto shell = Shell::create();
+    auto *fake = dynamic_cast<FakeShell *>(shell.get());
+    ASSERT_NE(fake, nullptr);
+    EXPECT_TRUE(shell->createAutostartEntry(QStringLiteral("Dawnshift"), ShortcutSpec{}));
+    EXPECT_TRUE(shell->autostartEntryExists(QStringLiteral("Dawnshift")));
+    EXPECT_TRUE(shell->removeAutostartEntry(QStringLiteral("Dawnshift")));
+    EXPECT_FALSE(shell->autostartEntryExists(QStringLiteral("Dawnshift")));
+    EXPECT_EQ(fake->calls.size(), 2);
+}

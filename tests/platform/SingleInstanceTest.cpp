@@ -1,0 +1,115 @@
+#include <QCoreApplication>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "ProcessRunner.h"
+#include "ScopedEnv.h"
+#include "SingleInstance.h"
+
+namespace {
+
+QString uniqueTitle(const char *base)
+{
+    return QStringLiteral("%1Test%2").arg(QLatin1String(base)).arg(QCoreApplication::applicationPid());
+}
+
+// Collects the commands an instance receives.
+struct Received {
+    QStringList commands;
+    explicit Received(SingleInstance *instance)
+    {
+        QObject::connect(instance, &SingleInstance::commandReceived, [this](const QString &c) { commands << c; });
+    }
+};
+
+}  // namespace
+
+TEST(SingleInstance, SecondStartSendsCommandsToTheFirst)
+{
+    const QString title = uniqueTitle("Pair");
+    auto first = SingleInstance::create(title);
+    auto second = SingleInstance::create(title);
+    Received spy(first.get());
+
+    EXPECT_FALSE(second->sendToPrimary(SingleInstance::Activate, 300));  // nobody there yet
+    ASSERT_TRUE(first->tryBecomePrimary());
+    EXPECT_TRUE(first->isPrimary());
+    EXPECT_FALSE(second->tryBecomePrimary());
+    EXPECT_FALSE(second->isPrimary());
+
+    const QString text = QStringLiteral("Suche: Größe\nzweite Zeile");
+    EXPECT_TRUE(second->sendToPrimary(SingleInstance::Activate));
+    EXPECT_TRUE(second->sendToPrimary(SingleInstance::Quit));
+    EXPECT_TRUE(second->sendToPrimary(text));
+    EXPECT_EQ(spy.commands, (QStringList{"activate", "quit", text}));
+
+    // Another title is another instance; a new first may start once the old one is gone.
+    EXPECT_TRUE(SingleInstance::create(uniqueTitle("Other"))->tryBecomePrimary());
+    first.reset();
+    EXPECT_FALSE(second->sendToPrimary(SingleInstance::Activate, 300));
+    EXPECT_TRUE(second->tryBecomePrimary());
+}
+
+TEST(SingleInstance, StaleSocketIsTakenOver)
+{
+    const QString title = uniqueTitle("Stale");
+    const QByteArray path = QFile::encodeName(SingleInstance::serverName(title));
+    ASSERT_TRUE(path.startsWith('/'));  // in the private runtime folder of the test
+    // A socket file nobody listens on, as a crashed instance leaves it.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    qstrncpy(addr.sun_path, path.constData(), sizeof addr.sun_path);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
+    ::close(fd);
+    ASSERT_TRUE(QFile::exists(QFile::decodeName(path)));
+
+    auto instance = SingleInstance::create(title);
+    EXPECT_TRUE(instance->tryBecomePrimary());
+    EXPECT_TRUE(SingleInstance::create(title)->sendToPrimary(SingleInstance::Activate));
+}
+
+// Runs twice: as the first instance, and (started by itself with SUITE_SI_CHILD set) as a
+// second program that asks the first to come forward.
+TEST(SingleInstance, SecondProcessReachesTheFirst)
+{
+    const QString child = qEnvironmentVariable("SUITE_SI_CHILD");
+    if (!child.isEmpty()) {
+        qputenv("XDG_RUNTIME_DIR", qgetenv("SUITE_SI_RUNTIME"));
+        auto second = SingleInstance::create(child);
+        ASSERT_FALSE(second->tryBecomePrimary());
+        ASSERT_TRUE(second->sendToPrimary(SingleInstance::Activate));
+        return;
+    }
+    const QString title = uniqueTitle("Process");
+    auto first = SingleInstance::create(title);
+    ASSERT_TRUE(first->tryBecomePrimary());
+    Received spy(first.get());
+
+    ScopedEnv role("SUITE_SI_CHILD", title.toUtf8());
+    ScopedEnv runtime("SUITE_SI_RUNTIME", qgetenv("XDG_RUNTIME_DIR"));
+    LinuxProcessRunner runner;
+    ProcessOptions options;
+    options.timeoutMs = 20000;
+    options.captureOutput = true;
+    const ProcessResult r = runner.run(QCoreApplication::applicationFilePath(),
+                                       {QStringLiteral("--gtest_filter=SingleInstance.SecondProcessReachesTheFirst")}, options);
+    EXPECT_TRUE(r.succeeded()) << r.standardOutput.constData() << r.standardError.constData();
+    EXPECT_EQ(spy.commands, QStringList{"activate"});
+}
+
+TEST(SingleInstance, FakeByEnvironment)
+{
+    ScopedEnv env("SUITE_SINGLE_INSTANCE", "fake");
+    auto instance = SingleInstance::create(QStringLiteral("Any"));
+    auto *fake = dynamic_cast<FakeSingleInstance *>(instance.get());
+    ASSERT_NE(fake, nullptr);
+    EXPECT_TRUE(fake->tryBecomePrimary());
+    Received spy(fake);
+    fake->receive(SingleInstance::Quit);
+    EXPECT_EQ(spy.commands, QStringList{"quit"});
+}
