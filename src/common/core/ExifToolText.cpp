@@ -1,0 +1,236 @@
+#include "ExifToolText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <array>
+
+#include "Cp1252.h"
+#include "TextFile.h"
+
+namespace ExifToolText {
+
+namespace {
+
+// Code points as in the table of misread sequences; u"" literals keep them exact
+// whatever the editor does to the characters.
+const std::array<Replacement, 57> &table()
+{
+    static const std::array<Replacement, 57> t = {{
+        {QString::fromUtf16(u"\u00C3\u0153"), QString::fromUtf16(u"\u00DC")},
+        {QString::fromUtf16(u"\u00C3&#339;"), QString::fromUtf16(u"\u00DC")},
+        {QString::fromUtf16(u"\u00C3\u00BC"), QString::fromUtf16(u"\u00FC")},
+        {QString::fromUtf16(u"\u00C3\u201E"), QString::fromUtf16(u"\u00C4")},
+        {QString::fromUtf16(u"\u00C3&#8222;"), QString::fromUtf16(u"\u00C4")},
+        {QString::fromUtf16(u"\u00C3\u00A4"), QString::fromUtf16(u"\u00E4")},
+        {QString::fromUtf16(u"\u00C3\u2013"), QString::fromUtf16(u"\u00D6")},
+        {QString::fromUtf16(u"\u00C3&#8211;"), QString::fromUtf16(u"\u00D6")},
+        {QString::fromUtf16(u"\u00C3\u00B6"), QString::fromUtf16(u"\u00F6")},
+        {QString::fromUtf16(u"\u00C3\u0178"), QString::fromUtf16(u"\u00DF")},
+        {QString::fromUtf16(u"\u00C3&#376;"), QString::fromUtf16(u"\u00DF")},
+        {QString::fromUtf16(u"\u00E2\u201A\u00AC"), QString::fromUtf16(u"\u20AC")},
+        {QString::fromUtf16(u"\u00C2\u20AC"), QString::fromUtf16(u"\u20AC")},
+        {QString::fromUtf16(u"&#8364;"), QString::fromUtf16(u"\u20AC")},
+        {QString::fromUtf16(u"\u00C2\u00B0"), QString::fromUtf16(u"\u00B0")},
+        {QString::fromUtf16(u"\u00C2\u00A7"), QString::fromUtf16(u"\u00A7")},
+        {QString::fromUtf16(u"\u00C2\u00B2"), QString::fromUtf16(u"\u00B2")},
+        {QString::fromUtf16(u"\u00C2\u00B3"), QString::fromUtf16(u"\u00B3")},
+        {QString::fromUtf16(u"\u00C2\u00B5"), QString::fromUtf16(u"\u00B5")},
+        {QString::fromUtf16(u"\u00C2\u00BB"), QString::fromUtf16(u"\u00BB")},
+        {QString::fromUtf16(u"\u00C2\u00AB"), QString::fromUtf16(u"\u00AB")},
+        {QString::fromUtf16(u"\u00C2\u00B4"), QString::fromUtf16(u"\u00B4")},
+        {QString::fromUtf16(u"\u00C2\u00B9"), QString::fromUtf16(u"\u00B9")},
+        // Again: a doubled "Â" before "²" or "³" leaves one behind after the first pass.
+        {QString::fromUtf16(u"\u00C2\u00B2"), QString::fromUtf16(u"\u00B2")},
+        {QString::fromUtf16(u"\u00C2\u00B3"), QString::fromUtf16(u"\u00B3")},
+        {QStringLiteral("&lt;"), QStringLiteral("<")},
+        {QStringLiteral("&gt;"), QStringLiteral(">")},
+        {QString::fromUtf16(u"\u00C2\u2022"), QString::fromUtf16(u"\u2022")},
+        {QString::fromUtf16(u"\u00C2\u00B7"), QString::fromUtf16(u"\u00B7")},
+        {QString::fromUtf16(u"\u00C2\u00A9"), QString::fromUtf16(u"\u00A9")},
+        {QString::fromUtf16(u"\u00C2\u00AE"), QString::fromUtf16(u"\u00AE")},
+        {QString::fromUtf16(u"\u00C2\u00BC"), QString::fromUtf16(u"\u00BC")},
+        {QString::fromUtf16(u"\u00C2\u00BD"), QString::fromUtf16(u"\u00BD")},
+        {QString::fromUtf16(u"\u00C2\u00BE"), QString::fromUtf16(u"\u00BE")},
+        {QString::fromUtf16(u"\u00C2\u203A"), QString::fromUtf16(u"\u203A")},
+        {QString::fromUtf16(u"\u00C2\u2039"), QString::fromUtf16(u"\u2039")},
+        {QString::fromUtf16(u"\u00C2\u02C6"), QString::fromUtf16(u"\u02C6")},
+        {QString::fromUtf16(u"\u00C2\u0152"), QString::fromUtf16(u"\u0152")},
+        {QString::fromUtf16(u"\u00C2\u2030"), QString::fromUtf16(u"\u2030")},
+        {QString::fromUtf16(u"\u00C2\u00A6"), QString::fromUtf16(u"\u00A6")},
+        {QString::fromUtf16(u"\u00C3\u00A8"), QString::fromUtf16(u"\u00E8")},
+        {QString::fromUtf16(u"\u00C2\u00E0"), QString::fromUtf16(u"\u00E0")},
+        {QString::fromUtf16(u"\u00C3\u00A2\u20AC\u00C2\u201C"), QString::fromUtf16(u"\u2013")},
+        {QString::fromUtf16(u"\u00E2\u20AC\u201C"), QString::fromUtf16(u"\u2013")},
+        {QString::fromUtf16(u"\u00C2\u2013"), QString::fromUtf16(u"\u2013")},
+        {QString::fromUtf16(u"\u00C2\u2014"), QString::fromUtf16(u"\u2014")},
+        {QString::fromUtf16(u"\u00C2\u2026"), QString::fromUtf16(u"\u2026")},
+        {QString::fromUtf16(u"\u00C2\u0192"), QString::fromUtf16(u"\u0192")},
+        {QString::fromUtf16(u"\u00C2\u00AF"), QString::fromUtf16(u"\u00AF")},
+        {QString::fromUtf16(u"\u00C2\u00B1"), QString::fromUtf16(u"\u00B1")},
+        {QString::fromUtf16(u"\u00C2\u00A3"), QString::fromUtf16(u"\u00A3")},
+        {QString::fromUtf16(u"\u00E2\u20AC\u017E"), QString::fromUtf16(u"\u201E")},
+        {QString::fromUtf16(u"\u00E2\u20AC\u0153"), QString::fromUtf16(u"\u201C")},
+        {QString::fromUtf16(u"\u00E2\u20AC\u02DC"), QString::fromUtf16(u"\u2018")},
+        {QString::fromUtf16(u"\u00E2\u20AC\u00A6"), QString::fromUtf16(u"\u2026")},
+        {QString::fromUtf16(u"\u00E2\u20AC\u0161"), QString::fromUtf16(u"\u201A")},
+        {QString::fromUtf16(u"\u00E2\u20AC\u2122"), QString::fromUtf16(u"\u2019")},
+    }};
+    return t;
+}
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// Position of the file name's extension dot, or -1.
+qsizetype extensionDot(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return dot > slash ? dot : -1;
+}
+
+}  // namespace
+
+QString textFileName(const QString &picturePath)
+{
+    const qsizetype dot = extensionDot(picturePath);
+    return (dot < 0 ? picturePath : picturePath.left(dot)) + QStringLiteral(".txt");
+}
+
+QString textFileNameIn(const QString &folder, const QString &picturePath)
+{
+    const QString name = textFileName(picturePath);
+    const QString fileName = name.mid(name.lastIndexOf(u'/') + 1);
+    QString dir = folder;
+    if (!dir.endsWith(u'/'))
+        dir += u'/';
+    return dir + fileName;
+}
+
+QString decode(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return Cp1252::decode(bytes);
+}
+
+Row splitLine(const QString &line)
+{
+    const qsizetype colon = line.indexOf(u':');
+    if (colon < 0)
+        return Row{QString(), line, true};
+    return Row{line.left(colon), line.mid(colon + 1), false};
+}
+
+QList<Row> parse(const QString &text)
+{
+    QList<Row> rows;
+    const QStringList lines = TextFile::splitLines(text);
+    rows.reserve(lines.size());
+    for (const QString &line : lines) {
+        Row row = splitLine(line);
+        row.label = repair(row.label);
+        row.value = repair(row.value);
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
+ReadResult read(const QString &path)
+{
+    ReadResult r;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        r.error = f.errorString();
+        return r;
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        r.error = f.errorString();
+        return r;
+    }
+    r.rows = parse(decode(bytes));
+    r.ok = true;
+    return r;
+}
+
+std::span<const Replacement> sonderzeichenTabelle()
+{
+    return table();
+}
+
+QString repair(const QString &text)
+{
+    QString s = text;
+    for (const Replacement &r : table())
+        s.replace(r.sequence, r.replacement);
+    return s;
+}
+
+QString groupHeader(QStringView groupName)
+{
+    return QStringLiteral("---- ") + groupName + QStringLiteral(" ----");
+}
+
+QString trimBlanks(QStringView text)
+{
+    qsizetype b = 0;
+    qsizetype e = text.size();
+    while (b < e && text[b] == u' ')
+        ++b;
+    while (e > b && text[e - 1] == u' ')
+        --e;
+    return text.sliced(b, e - b).toString();
+}
+
+QStringList languageCodes()
+{
+    return {QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fi"),
+            QStringLiteral("fr"), QStringLiteral("it"), QStringLiteral("ja"), QStringLiteral("ko"),
+            QStringLiteral("nl"), QStringLiteral("pl"), QStringLiteral("ru"), QStringLiteral("sk"),
+            QStringLiteral("sv"), QStringLiteral("tr"), QStringLiteral("zh")};
+}
+
+bool isLanguageCode(QStringView code)
+{
+    if (code.size() != 2 && code.size() != 5)
+        return false;
+    if (!isAsciiLetter(code[0]) || !isAsciiLetter(code[1]))
+        return false;
+    if (code.size() == 2)
+        return true;
+    return (code[2] == u'-' || code[2] == u'_') && isAsciiLetter(code[3]) && isAsciiLetter(code[4]);
+}
+
+QStringList arguments(const QString &language, const QString &picturePath, bool keepOpen,
+                      const QString &outputFolder)
+{
+    QStringList args{QStringLiteral("-lang"), language, QStringLiteral("-a"), QStringLiteral("-u"),
+                     QStringLiteral("-g1")};
+    if (keepOpen)
+        args << QStringLiteral("-k");
+    args << QStringLiteral("-w!");
+    if (outputFolder.isEmpty()) {
+        args << QStringLiteral("txt");
+    } else {
+        // ExifTool reads the target as a format: "%" must be doubled, "%f" is the
+        // picture's name without extension.
+        QString folder = QFileInfo(outputFolder).absoluteFilePath();
+        folder.replace(u'%', QStringLiteral("%%"));
+        if (!folder.endsWith(u'/'))
+            folder += u'/';
+        args << folder + QStringLiteral("%f.txt");
+    }
+    args << QFileInfo(picturePath).absoluteFilePath();
+    return args;
+}
+
+}  // namespace ExifToolText

@@ -1,0 +1,78 @@
+#pragma once
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <span>
+
+// The text file that ExifTool writes beside a picture ("-a -u -g1 -w! txt"), and the
+// rules every program of the suite reads it by: the file's name, the split of a line at
+// its first colon, the group header lines and the repair of misread characters.
+namespace ExifToolText {
+
+// One line of the file. A tag line gives the label before its first ":" and the value
+// after it, both as they stand (the label keeps ExifTool's padding blanks, the value its
+// leading blank). A group header line ("---- IFD0 ----") has no colon: empty label, the
+// whole line as value.
+struct Row {
+    QString label;
+    QString value;
+    bool header = false;
+};
+
+struct ReadResult {
+    bool ok = false;
+    QString error;  // empty when ok
+    QList<Row> rows;
+};
+
+// The picture's path with its extension (from the last "." of the file name) replaced by
+// ".txt"; a name without "." gets ".txt" appended. The name ExifTool itself writes.
+QString textFileName(const QString &picturePath);
+// The same file name in another folder (where a report is written that must not land
+// beside the picture).
+QString textFileNameIn(const QString &folder, const QString &picturePath);
+
+// ExifTool writes UTF-8; a file that is not valid UTF-8 is taken as Windows-1252, one
+// character per byte. A byte-order mark is dropped.
+QString decode(QByteArrayView bytes);
+
+// The reading rule for one line.
+Row splitLine(const QString &line);
+
+// Reads the whole file, splits every line and repairs labels and values.
+ReadResult read(const QString &path);
+// The same for text already in memory.
+QList<Row> parse(const QString &text);
+
+// One replacement of the repair table, applied in the table's order.
+struct Replacement {
+    QString sequence;
+    QString replacement;
+};
+// The 57 replacements (SonderzeichenTabelle): UTF-8 sequences read as Windows-1252, and
+// HTML entities, back to the characters meant.
+std::span<const Replacement> sonderzeichenTabelle();
+// Applies the table to one text (SONDERZEICHEN for a single label or value).
+QString repair(const QString &text);
+
+// "---- " name " ----", the header line of a group.
+QString groupHeader(QStringView groupName);
+// Leading and trailing blanks removed (blanks only, as labels are compared).
+QString trimBlanks(QStringView text);
+
+// ExifTool's language codes as the programs offer them.
+QStringList languageCodes();
+// Two letters, optionally followed by "-" or "_" and two more letters or digits
+// ("de", "en", "zh_CN"). Anything else never reaches ExifTool's command line.
+bool isLanguageCode(QStringView code);
+
+// The argument list of a report run: -lang <code> -a -u -g1 [-k] -w! <target> <picture>.
+// The picture path is made absolute (a path beginning with "-" cannot pass as an option).
+// With an output folder the report goes there (textFileNameIn) instead of beside the
+// picture. The language must have passed isLanguageCode().
+QStringList arguments(const QString &language, const QString &picturePath, bool keepOpen = false,
+                      const QString &outputFolder = QString());
+
+}  // namespace ExifToolText

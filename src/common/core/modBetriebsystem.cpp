@@ -1,0 +1,12 @@
+#include "modBetriebsystem.h"
+
+#include <QFileInfo>
+
+namespace modBetriebsystem {
+
+QString ShortPathName(const QString &Path)
+{
+    return !Path.isEmpty() && QFileInfo::exists(Path) ? Path : QString();
+}
+
+}  // namespace modBetriebsystem

@@ -1,0 +1,26 @@
+#include "modDesktop1.h"
+
+#include "WallpaperSetter.h"
+
+namespace modDesktop1 {
+
+bool ActiveDesktopSetWallpaper(const QString &Path, WallpaperSetter &setter)
+{
+    try {
+        return setter.setWallpaper(Path);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ActiveDesktopSetWallpaper(const QString &Path, SettingsStore *settings)
+{
+    try {
+        const std::unique_ptr<WallpaperSetter> setter = WallpaperSetter::create(settings);
+        return setter && setter->setWallpaper(Path);
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace modDesktop1
