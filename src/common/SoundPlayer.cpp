@@ -1,0 +1,45 @@
+#include "SoundPlayer.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include "ProgramFolder.h"
+
+namespace {
+
+// Made on the first sound only, so a program that never plays one never opens audio.
+QPointer<QSoundEffect> &player()
+{
+    static QPointer<QSoundEffect> p;
+    return p;
+}
+
+}  // namespace
+
+namespace SoundPlayer {
+
+void play(const QString &fileName)
+{
+    stop();
+    if (fileName.isEmpty() || !QCoreApplication::instance())
+        return;
+    const QString path = ProgramFolder::path() + fileName;
+    if (!QFileInfo(path).isFile())
+        return;
+    if (!player())
+        player() = new QSoundEffect(QCoreApplication::instance());
+    // play() before the file has loaded queues the start; an audio error just ends it.
+    player()->setSource(QUrl::fromLocalFile(path));
+    player()->play();
+}
+
+void stop()
+{
+    if (player())
+        player()->stop();
+}
+
+}  // namespace SoundPlayer

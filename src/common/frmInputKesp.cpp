@@ -1,0 +1,108 @@
+#include "frmInputKesp.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include "DialogColors.h"
+#include "DialogFont.h"
+#include "SoundPlayer.h"
+#include "modFormUtils.h"
+
+using modFormUtils::twipsRect;
+
+frmInputKesp::frmInputKesp(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmInputKesp"));
+    setFont(dialogFont());
+
+    lblText = new QLabel(this);
+    lblText->setObjectName(QStringLiteral("lblText"));
+    lblText->setWordWrap(true);
+    lblText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblText->setTextFormat(Qt::PlainText);
+    QPalette labelPal = lblText->palette();
+    labelPal.setColor(QPalette::WindowText, DialogColors::Text);  // the label keeps its own colour
+    lblText->setPalette(labelPal);
+    lblText->setGeometry(twipsRect(150, 150, 3840, 915, this));
+
+    txtInputText = new QLineEdit(this);
+    txtInputText->setObjectName(QStringLiteral("txtInputText"));
+    txtInputText->setGeometry(twipsRect(150, 1275, 5115, 390, this));
+
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    cmdOK->setGeometry(twipsRect(4200, 150, 1065, 390, this));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &frmInputKesp::cmdOK_Click);
+
+    cmdExit = new QPushButton(QStringLiteral("E&xit "), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    cmdExit->setAutoDefault(false);
+    cmdExit->setGeometry(twipsRect(4200, 675, 1065, 390, this));
+    connect(cmdExit, &QPushButton::clicked, this, &frmInputKesp::cmdExit_Click);
+
+    setFixedSize(twipsRect(0, 0, 5460, 1800, this).size());
+    setTabOrder(txtInputText, cmdOK);
+    setTabOrder(cmdOK, cmdExit);
+}
+
+void frmInputKesp::setUp(const QString &prompt, const QString &title, const QString &defaultText,
+                         const QColor &back, const QColor &fore)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, back.isValid() ? back : DialogColors::Back);
+    pal.setColor(QPalette::WindowText, fore.isValid() ? fore : DialogColors::Text);
+    setPalette(pal);
+    setWindowTitle(title);
+    lblText->setText(prompt);
+    txtInputText->setText(defaultText);
+    txtInputText->selectAll();
+    txtInputText->setFocus();
+}
+
+QString frmInputKesp::answer() const
+{
+    return txtInputText->text().trimmed();
+}
+
+void frmInputKesp::cmdOK_Click()
+{
+    accept();
+}
+
+void frmInputKesp::cmdExit_Click()
+{
+    QDialog::reject();
+    txtInputText->clear();
+}
+
+void frmInputKesp::reject()
+{
+    cmdExit_Click();
+}
+
+void frmInputKesp::closeEvent(QCloseEvent *event)
+{
+    // Closing is never an answer.
+    txtInputText->clear();
+    QDialog::closeEvent(event);
+}
+
+void frmInputKesp::Form_Activate()
+{
+    SoundPlayer::play(QStringLiteral("Fragezeichen.wav"));
+}
+
+void frmInputKesp::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Form_Activate();
+}

@@ -1,0 +1,77 @@
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "modFormUtils.h"
+
+using namespace modFormUtils;
+
+TEST(PositionForm, PlacesBesideTheAnchorAndClampsToTheWorkArea)
+{
+    const QRect work(0, 0, 1920, 1040);
+    const QRect anchor(100, 100, 600, 400);
+    const QSize box(300, 200);
+    struct Case
+    {
+        QRect anchor;
+        QSize size;
+        const char *position;
+        QRect work;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {anchor, box, "center", work, {250, 200}},
+        {anchor, box, "right", work, {710, 200}},
+        {anchor, box, "RIGHT", work, {710, 200}},
+        {anchor, box, "Right", work, {710, 200}},
+        {anchor, box, "left", work, {0, 200}},  // -210 clamped to the left edge
+        {anchor, box, "below", work, {250, 510}},
+        {anchor, box, "above", work, {250, 0}},  // -110 clamped to the top
+        {anchor, box, "", work, {250, 200}},
+        {anchor, box, "mitte", work, {250, 200}},
+        {QRect(800, 400, 600, 400), box, "left", work, {490, 500}},
+        {QRect(800, 100, 600, 400), box, "above", QRect(0, 0, 1920, 1040), {950, 0}},
+        // At the right edge: flush with the work area, over the anchor.
+        {QRect(1400, 100, 520, 400), box, "right", work, {1620, 200}},
+        // Larger than the work area: flush right and bottom, out at the left and top.
+        {anchor, QSize(2000, 1200), "center", work, {-80, -160}},
+        // A second monitor's work area.
+        {QRect(2000, 50, 600, 400), box, "above", QRect(1920, 30, 1280, 1000), {2150, 30}},
+        {QRect(2900, 300, 300, 300), box, "right", QRect(1920, 30, 1280, 1000), {2900, 350}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.position);
+        EXPECT_EQ(placeBeside(c.anchor, c.size, QString::fromLatin1(c.position), 10, c.work), c.expected);
+    }
+}
+
+TEST(PositionForm, TwipsThroughTheLogicalDpi)
+{
+    EXPECT_EQ(twipsPerPixel(96), 15);
+    EXPECT_EQ(twipsPerPixel(120), 12);
+    EXPECT_EQ(twipsPerPixel(144), 10);
+    EXPECT_EQ(twipsToPixels(4965, 96), 331);
+    EXPECT_EQ(twipsToPixels(1905, 96), 127);
+    EXPECT_EQ(twipsToPixels(14.6, 96), 1);  // rounded to 15 twips first
+    EXPECT_EQ(twipsToPixels(29, 96), 1);    // the remainder is dropped
+    EXPECT_EQ(twipsToPixels(6090, 120), 507);
+    EXPECT_EQ(pixelsToTwips(331, 96), 4965);
+}
+
+TEST(PositionForm, MovesTheWindowOnTheAnchorsScreen)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect work = screen->availableGeometry();
+    QWidget anchor;
+    anchor.setGeometry(work.x() + 20, work.y() + 30, 400, 300);
+    QWidget form;
+    form.resize(200, 100);
+    PositionForm(&form, &anchor, QStringLiteral("center"), 10);
+    EXPECT_EQ(form.pos(), QPoint(work.x() + 120, work.y() + 130));
+    PositionForm(&form, &anchor, QStringLiteral("left"), 10);
+    EXPECT_EQ(form.pos(), QPoint(work.x(), work.y() + 130));
+    PositionForm(&form, &anchor, QStringLiteral("below"), 10);
+    EXPECT_EQ(form.pos().y(), std::min(work.y() + 340, work.bottom() + 1 - 100));
+}
