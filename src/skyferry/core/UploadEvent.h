@@ -1,0 +1,17 @@
+#pragma once
+#include <QMetaType>
+#include <QString>
+
+// One step of an upload pass: the window shows statusText(), the log gets logText().
+struct UploadEvent {
+    enum Kind { Connecting, Connected, ConnectFailed, Uploaded, UploadFailed, Disconnected };
+
+    Kind kind = Connecting;
+    QString name;    // the file's name without folder (Uploaded, UploadFailed)
+    QString reason;  // why the connection failed (ConnectFailed)
+
+    QString statusText() const;
+    QString logText() const;
+};
+
+Q_DECLARE_METATYPE(UploadEvent)

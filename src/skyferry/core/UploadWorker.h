@@ -1,0 +1,32 @@
+#pragma once
+#include <QObject>
+
+#include "FtpAccess.h"
+#include "UploadEvent.h"
+#include "modFTP.h"
+
+// Runs upload passes on the thread it lives on, so that the window stays responsive
+// while files travel.
+class UploadWorker : public QObject
+{
+    Q_OBJECT
+public:
+    UploadWorker(const FtpAccess &access, const QString &queueFolder, const QString &logPath);
+
+    // Thread-safe: a running pass ends soon and no later pass starts.
+    void cancel() { m_ftp.cancel(); }
+
+public Q_SLOTS:
+    void runPass();
+
+Q_SIGNALS:
+    void event(const UploadEvent &event);
+    // The pass is over (UploadPass::Outcome as int).
+    void passFinished(int outcome);
+
+private:
+    FtpAccess m_access;
+    QString m_queueFolder;
+    QString m_logPath;
+    modFTP m_ftp;
+};

@@ -1,0 +1,6 @@
+#include "SkyferryApp.h"
+
+int main(int argc, char **argv)
+{
+    return SkyferryApp::run(argc, argv);
+}

@@ -1,0 +1,55 @@
+#include "SkyferryApp.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+#include "PasswordVault.h"
+#include "SettingsStore.h"
+#include "SingleInstance.h"
+#include "UploadFolders.h"
+#include "frmSkyferry1.h"
+
+namespace SkyferryApp {
+
+int run(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Skyferry"));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption interval(QStringLiteral("interval"),
+                                      QStringLiteral("Time between upload passes in milliseconds."),
+                                      QStringLiteral("ms"), QString::number(frmSkyferry1::DefaultIntervalMs));
+    parser.addOption(interval);
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("\"quit\" or \"activate\": sent to the running Skyferry."), QStringLiteral("[command]"));
+    parser.process(app);
+
+    const auto instance = SingleInstance::create(QStringLiteral("Skyferry"));
+    const QStringList commands = parser.positionalArguments();
+    if (!commands.isEmpty())
+        return instance->sendToPrimary(commands.first()) ? 0 : 1;
+
+    bool ok = false;
+    const int intervalMs = parser.value(interval).toInt(&ok);
+    const auto lensdeck = SettingsStore::open(QStringLiteral("Lensdeck"));
+    const auto vault = PasswordVault::open();
+
+    frmSkyferry1::Setup setup;
+    setup.instance = instance.get();
+    setup.lensdeck = lensdeck.get();
+    setup.vault = vault.get();
+    setup.queueFolder = UploadFolders::queuePath();
+    setup.logPath = UploadFolders::logPath();
+    setup.intervalMs = ok && intervalMs > 0 ? intervalMs : frmSkyferry1::DefaultIntervalMs;
+
+    frmSkyferry1 form(setup);
+    if (!form.Form_Load())
+        return 0;
+    QObject::connect(&form, &frmSkyferry1::unloaded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    form.showMinimized();
+    return app.exec();
+}
+
+}  // namespace SkyferryApp

@@ -1,0 +1,10 @@
+#pragma once
+
+// Skyferry's start: "skyferry" runs the uploader (one per user); "skyferry quit" or
+// "skyferry activate" sends that command to the running one and ends.
+// --interval <ms> sets the time between upload passes (default 15000).
+namespace SkyferryApp {
+
+int run(int argc, char **argv);
+
+}  // namespace SkyferryApp

@@ -1,0 +1,129 @@
+#include "FtpTestServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+const char *kScript = R"PY(
+import logging, os, sys
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler, TLS_FTPHandler, ThrottledDTPHandler
+from pyftpdlib.servers import FTPServer
+
+home, port, password, logfile, tls, strict, rate = sys.argv[1:8]
+logging.basicConfig(filename=logfile, level=logging.DEBUG)
+auth = DummyAuthorizer()
+auth.add_user("sky", password, home, perm="elradfmwMT")
+auth.add_user("ro", password, home, perm="elr")
+
+base = TLS_FTPHandler if tls != "-" else FTPHandler
+
+class Handler(base):
+    authorizer = auth
+    def ftp_STOR(self, file, mode="w"):
+        if "refuse" in os.path.basename(file):
+            self.respond("550 Refused.")
+            return
+        return super().ftp_STOR(file, mode)
+    def ftp_PROT(self, line):
+        # pyftpdlib drops a protected data connection that libcurl opens before the
+        # transfer command; the control connection (login included) stays protected.
+        self.respond("536 Data protection not offered.")
+    def ftp_RNTO(self, path):
+        if strict == "1" and os.path.exists(path):
+            self.respond("550 File exists.")
+            return
+        return super().ftp_RNTO(path)
+
+if tls != "-":
+    Handler.certfile = tls
+if int(rate) > 0:
+    class Slow(ThrottledDTPHandler):
+        read_limit = int(rate)
+    Handler.dtp_handler = Slow
+
+server = FTPServer(("127.0.0.1", int(port)), Handler)
+print(server.address[1], flush=True)
+server.serve_forever()
+)PY";
+
+}  // namespace
+
+FtpTestServer::FtpTestServer() : FtpTestServer(Options{}) {}
+
+FtpTestServer::FtpTestServer(const Options &options) : m_options(options)
+{
+    QDir(m_dir.path()).mkpath(QStringLiteral("home"));
+    QFile script(m_dir.path() + QStringLiteral("/ftpd.py"));
+    if (script.open(QIODevice::WriteOnly))
+        script.write(kScript);
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+}
+
+FtpTestServer::~FtpTestServer()
+{
+    stop();
+}
+
+bool FtpTestServer::start(int port)
+{
+    stop();
+    QString tls = QStringLiteral("-");
+    if (m_options.tls) {
+        if (!QFile::exists(certificate())) {
+            QProcess openssl;
+            openssl.start(QStringLiteral("openssl"),
+                          {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                           QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                           QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+                           QStringLiteral("-keyout"), certificate(), QStringLiteral("-out"), m_dir.path() + QStringLiteral("/crt.pem")});
+            if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+                return false;
+            // pyftpdlib wants key and certificate in one file; as a CA file curl skips the key.
+            QFile key(certificate());
+            QFile crt(m_dir.path() + QStringLiteral("/crt.pem"));
+            if (!key.open(QIODevice::Append) || !crt.open(QIODevice::ReadOnly))
+                return false;
+            key.write(crt.readAll());
+        }
+        tls = certificate();
+    }
+    m_process.start(QStringLiteral("/usr/bin/python3"),
+                    {m_dir.path() + QStringLiteral("/ftpd.py"), home(), QString::number(port), Password,
+                     m_dir.path() + QStringLiteral("/ftpd.log"), tls, m_options.refuseRenameOntoFile ? QStringLiteral("1") : QStringLiteral("0"),
+                     QString::number(m_options.bytesPerSecond)});
+    if (!m_process.waitForStarted(10000))
+        return false;
+    while (!m_process.canReadLine()) {
+        if (!m_process.waitForReadyRead(15000)) {
+            qWarning("FTP test server did not start: %s", m_process.readAllStandardError().constData());
+            stop();
+            return false;
+        }
+    }
+    m_port = m_process.readLine().trimmed().toInt();
+    return m_port > 0;
+}
+
+void FtpTestServer::stop()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+}
+
+QString FtpTestServer::log() const
+{
+    QFile f(m_dir.path() + QStringLiteral("/ftpd.log"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+int FtpTestServer::logins() const
+{
+    return int(log().count(QRegularExpression(QStringLiteral("USER '[^']*' logged in"))));
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+// A real FTP server on 127.0.0.1 for the tests: pyftpdlib under Debian's Python, with a
+// temporary home folder. Users: "sky" may do everything, "ro" may only read. Any file
+// whose name holds "refuse" is refused to everyone.
+class FtpTestServer
+{
+public:
+    static inline const QString User = QStringLiteral("sky");
+    static inline const QString ReadOnlyUser = QStringLiteral("ro");
+    static inline const QString Password = QStringLiteral("Kl4ppe#Sky 9");
+
+    struct Options {
+        bool tls = false;                 // offer AUTH TLS with certificate() (made on demand)
+        bool refuseRenameOntoFile = false;  // RNTO onto an existing file fails, as on some servers
+        int bytesPerSecond = 0;           // throttle uploads (0: no limit)
+    };
+
+    FtpTestServer();
+    explicit FtpTestServer(const Options &options);
+    ~FtpTestServer();
+
+    // Listens on port (0: a free one); false when the server did not come up.
+    bool start(int port = 0);
+    void stop();
+
+    int port() const { return m_port; }
+    QString address() const { return QStringLiteral("127.0.0.1:") + QString::number(m_port); }
+    QString home() const { return m_dir.path() + QStringLiteral("/home"); }
+    // The server's own log: one line per command.
+    QString log() const;
+    int logins() const;
+    // The certificate the TLS server shows (PEM), also good as a CA file.
+    QString certificate() const { return m_dir.path() + QStringLiteral("/cert.pem"); }
+
+private:
+    Options m_options;
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    int m_port = 0;
+};

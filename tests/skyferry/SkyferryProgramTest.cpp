@@ -1,0 +1,87 @@
+// The skyferry program itself, started offscreen as Lensdeck starts it.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "FtpTestServer.h"
+#include "ProgramFolder.h"
+#include "SettingsStore.h"
+#include "SkyferryTestUtil.h"
+#include "UploadFolders.h"
+#include "modDesktop3.h"
+
+using namespace SkyferryTest;
+
+namespace {
+
+QProcessEnvironment programEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();  // the tests' own XDG folders
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("SUITE_KEYCHAIN"), QStringLiteral("off"));
+    return env;
+}
+
+QStringList logTextsNow() { return logTexts(UploadFolders::logPath()); }
+
+}  // namespace
+
+TEST(SkyferryProgram, UploadsKeepsFailuresSurvivesTheServerAndEndsOnQuit)
+{
+    FtpTestServer server;
+    ASSERT_TRUE(server.start());
+    {
+        IniSettingsStore lensdeck(QStringLiteral("Lensdeck"));
+        lensdeck.setValue(QStringLiteral("FTP-Server"), server.address());
+        lensdeck.setValue(QStringLiteral("FTP-User"), FtpTestServer::User);
+        lensdeck.setValue(QStringLiteral("FTP-Login"),
+                          modDesktop3::ScrambleText(FtpTestServer::Password, modDesktop3::ScrambleKey(lensdeck), true));
+        lensdeck.setValue(QStringLiteral("FTP-Ordner"), QStringLiteral("/"));
+    }
+    const QString q = UploadFolders::queuePath();
+    QDir(q).removeRecursively();
+    QDir().mkpath(q);
+    TestSupport::writeBytes(UploadFolders::logPath(), "01.01.2020 10:00:00 - from the last run\r\n");
+
+    QProcess skyferry;
+    skyferry.setProcessEnvironment(programEnvironment());
+    skyferry.start(QStringLiteral(SKYFERRY_EXE), {QStringLiteral("--interval"), QStringLiteral("200")});
+    ASSERT_TRUE(skyferry.waitForStarted());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QFile::exists(UploadFolders::logPath()); }, 5000));
+
+    // What lands in the queue goes up; a file the server refuses stays and is tried again.
+    queue(q, QStringLiteral("a.jpg"), sample(30000, 1));
+    queue(q, QStringLiteral("zz-refuse.jpg"), sample(10, 2));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(server.home() + QStringLiteral("/a.jpg")); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return logTextsNow().count(QStringLiteral("zz-refuse.jpg - Fehler beim Upload der Datei")) >= 2; },
+                                10000));
+    EXPECT_FALSE(QFile::exists(q + QStringLiteral("a.jpg")));
+    EXPECT_TRUE(QFile::exists(q + QStringLiteral("zz-refuse.jpg")));
+    QFile::remove(q + QStringLiteral("zz-refuse.jpg"));
+
+    // The server goes away: the failure is logged, and once it is back the queue empties.
+    const int port = server.port();
+    server.stop();
+    queue(q, QStringLiteral("b.jpg"), sample(20000, 3));
+    EXPECT_TRUE(QTest::qWaitFor([] { return logTextsNow().last().startsWith(QStringLiteral("Online-Verbindung fehlgeschlagen")); }, 10000));
+    ASSERT_TRUE(server.start(port));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(q + QStringLiteral("b.jpg")); }, 10000));
+    EXPECT_EQ(TestSupport::readBytes(server.home() + QStringLiteral("/b.jpg")), sample(20000, 3));
+
+    // A second start with "quit" ends the first.
+    QProcess quit;
+    quit.setProcessEnvironment(programEnvironment());
+    quit.start(QStringLiteral(SKYFERRY_EXE), {QStringLiteral("quit")});
+    ASSERT_TRUE(quit.waitForFinished(10000));
+    EXPECT_EQ(quit.exitCode(), 0);
+    ASSERT_TRUE(skyferry.waitForFinished(10000));
+    EXPECT_EQ(skyferry.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(skyferry.exitCode(), 0);
+
+    const QString log = QString::fromLatin1(TestSupport::readBytes(UploadFolders::logPath()));
+    EXPECT_FALSE(log.contains(QStringLiteral("from the last run")));
+    EXPECT_FALSE(log.contains(FtpTestServer::Password));
+    EXPECT_TRUE(log.contains(QStringLiteral("b.jpg - Upload erfolgreich")));
+}

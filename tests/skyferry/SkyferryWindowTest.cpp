@@ -1,0 +1,150 @@
+// The window: start-up, single instance, the timer that keeps passing, a pass off the
+// window's thread, and ending on "quit".
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "FtpTestServer.h"
+#include "PasswordVault.h"
+#include "SettingsStore.h"
+#include "SingleInstance.h"
+#include "SkyferryTestUtil.h"
+#include "frmSkyferry1.h"
+#include "modDesktop3.h"
+
+using namespace SkyferryTest;
+
+namespace {
+
+class SkyferryWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MemorySettingsStore::clearAll();
+        m_queue = m_dir.path() + QStringLiteral("/PhotoTemp/");
+        m_log = m_dir.path() + QStringLiteral("/FTP-Upload.log");
+        QDir().mkpath(m_queue);
+        m_lensdeck.setValue(QStringLiteral("FTP-User"), FtpTestServer::User);
+        m_lensdeck.setValue(QStringLiteral("FTP-Login"),
+                            modDesktop3::ScrambleText(FtpTestServer::Password, modDesktop3::ScrambleKey(m_lensdeck), true));
+        m_lensdeck.setValue(QStringLiteral("FTP-Ordner"), QStringLiteral("/"));
+    }
+
+    frmSkyferry1::Setup setup(int intervalMs = 100)
+    {
+        frmSkyferry1::Setup s;
+        s.instance = &m_instance;
+        s.lensdeck = &m_lensdeck;
+        s.vault = &m_vault;
+        s.queueFolder = m_queue;
+        s.logPath = m_log;
+        s.intervalMs = intervalMs;
+        return s;
+    }
+
+    QStringList texts() const { return logTexts(m_log); }
+
+    QTemporaryDir m_dir;
+    QString m_queue;
+    QString m_log;
+    MemorySettingsStore m_lensdeck{QStringLiteral("Lensdeck")};
+    NoPasswordVault m_vault;
+    FakeSingleInstance m_instance;
+};
+
+}  // namespace
+
+TEST_F(SkyferryWindowTest, StartDeletesTheLastRunsLogAndReadsTheAccess)
+{
+    TestSupport::writeBytes(m_log, "01.01.2020 10:00:00 - Online-Verbindung getrennt\r\n");
+    queue(m_queue, QStringLiteral("a.jpg"), "a");
+    frmSkyferry1 form(setup(60000));
+    ASSERT_TRUE(form.Form_Load());
+    EXPECT_FALSE(QFile::exists(m_log));
+    EXPECT_EQ(form.access().password, FtpTestServer::Password);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Skyferry"));
+    const auto *list = form.findChild<QListWidget *>(QStringLiteral("filBilder"));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("a.jpg"));
+    EXPECT_TRUE(form.findChild<QLabel *>(QStringLiteral("lblBez"))->text().isEmpty());
+}
+
+TEST_F(SkyferryWindowTest, SecondStartWakesTheFirstAndLeavesItsLog)
+{
+    TestSupport::writeBytes(m_log, "01.01.2020 10:00:00 - Online-Verbindung getrennt\r\n");
+    m_instance.primaryAnswer = false;
+    frmSkyferry1 form(setup());
+    EXPECT_FALSE(form.Form_Load());
+    EXPECT_EQ(m_instance.sent, QStringList{SingleInstance::Activate});
+    EXPECT_TRUE(QFile::exists(m_log));
+}
+
+TEST_F(SkyferryWindowTest, PassesGoOnAfterTheServerWentAwayAndCameBack)
+{
+    FtpTestServer server;
+    ASSERT_TRUE(server.start());
+    const int port = server.port();
+    server.stop();
+    m_lensdeck.setValue(QStringLiteral("FTP-Server"), server.address());
+    queue(m_queue, QStringLiteral("a.jpg"), sample(4000, 1));
+
+    frmSkyferry1 form(setup(100));
+    ASSERT_TRUE(form.Form_Load());
+    // Two failed connections: the timer kept going after the first.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return texts().count(QStringLiteral("Online-Verbindung herstellen...")) >= 2; }, 10000));
+    EXPECT_TRUE(QFile::exists(m_queue + QStringLiteral("a.jpg")));
+    EXPECT_EQ(form.findChild<QLabel *>(QStringLiteral("lblBez"))->text(), QStringLiteral("Online-Verbindung fehlgeschlagen!"));
+
+    ASSERT_TRUE(server.start(port));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(m_queue + QStringLiteral("a.jpg")); }, 10000));
+    EXPECT_EQ(TestSupport::readBytes(server.home() + QStringLiteral("/a.jpg")), sample(4000, 1));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return texts().endsWith(QStringLiteral("Online-Verbindung getrennt")); }, 5000));
+    EXPECT_TRUE(texts().contains(QStringLiteral("a.jpg - Upload erfolgreich")));
+    EXPECT_FALSE(QString::fromLatin1(TestSupport::readBytes(m_log)).contains(FtpTestServer::Password));
+}
+
+TEST_F(SkyferryWindowTest, WindowStaysResponsiveDuringAnUploadAndQuitKeepsTheFile)
+{
+    FtpTestServer server({false, false, 20000});  // 20 kB/s: the upload takes seconds
+    ASSERT_TRUE(server.start());
+    m_lensdeck.setValue(QStringLiteral("FTP-Server"), server.address());
+    queue(m_queue, QStringLiteral("big.jpg"), sample(400000, 2));
+
+    frmSkyferry1 form(setup(50));
+    ASSERT_TRUE(form.Form_Load());
+    QSignalSpy unloaded(&form, &frmSkyferry1::unloaded);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains(QStringLiteral("Verbindung hergestellt")); }, 10000));
+
+    // The window's thread keeps handling events while the file travels.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 longestGap = 0, last = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longestGap = qMax(longestGap, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    tick.start(10);
+    QTest::qWait(1000);
+    tick.stop();
+    EXPECT_TRUE(form.passRunning());
+    EXPECT_LT(longestGap, 500);  // the upload itself takes many seconds
+
+    clock.restart();
+    m_instance.receive(SingleInstance::Quit);
+    EXPECT_EQ(unloaded.count(), 1);
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_TRUE(QFile::exists(m_queue + QStringLiteral("big.jpg")));
+    EXPECT_FALSE(QFile::exists(server.home() + QStringLiteral("/big.jpg")));
+    EXPECT_FALSE(texts().contains(QStringLiteral("big.jpg - Upload erfolgreich")));
+}
