@@ -1,0 +1,126 @@
+#include <QApplication>
+#include <QMenu>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+#include <ostream>
+
+#include "CaptionTextBox.h"
+#include "CommandButton.h"
+#include "Line3D.h"
+#include "MultiLineTextBox.h"
+#include "TabStrip.h"
+
+TEST(CommandButton, DropDownItemsReportNumberFromOne)
+{
+    CommandButton copy(QStringLiteral("Copy"));
+    for (const char *item : {"Bild", "Exif", "GPS", "GUID"})
+        copy.addDropDownItem(QString::fromLatin1(item));
+    QList<std::pair<int, QString>> chosen;
+    QObject::connect(&copy, &CommandButton::dropDownClick, [&](int i, const QString &c) { chosen.append({i, c}); });
+    copy.menu()->actions().at(3)->trigger();
+    EXPECT_EQ(chosen, (QList<std::pair<int, QString>>{{4, QStringLiteral("GUID")}}));
+    EXPECT_EQ(copy.dropDownCount(), 4);
+}
+
+// Enter anywhere in the window presses the default button, Escape the cancel button, also
+// while a text box has the focus.
+TEST(CommandButton, DefaultAndCancelAnswerEnterAndEscape)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *box = new CaptionTextBox(QStringLiteral("Text:"));
+    auto *ok = new CommandButton(QStringLiteral("&OK"));
+    auto *exit = new CommandButton(QStringLiteral("E&xit "));
+    layout->addWidget(box);
+    layout->addWidget(ok);
+    layout->addWidget(exit);
+    ok->setDefault(true);
+    exit->setCancel(true);
+    QStringList pressed;
+    QObject::connect(ok, &CommandButton::clicked, [&] { pressed.append(QStringLiteral("ok")); });
+    QObject::connect(exit, &CommandButton::clicked, [&] { pressed.append(QStringLiteral("exit")); });
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    box->setFocus();
+    QApplication::processEvents();
+
+    // A key sent by the program goes through the window's shortcuts first.
+    for (int key : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(box->lineEdit(), &press);
+    }
+    EXPECT_EQ(pressed, (QStringList{QStringLiteral("ok"), QStringLiteral("exit")}));
+}
+
+struct LineCase {
+    const char *name;
+    const char *text;
+    int width;
+    int lines;
+};
+
+void PrintTo(const LineCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class MultiLineTextBoxLines : public ::testing::TestWithParam<LineCase>
+{
+};
+
+TEST_P(MultiLineTextBoxLines, CountsLaidOutLines)
+{
+    const LineCase &c = GetParam();
+    MultiLineTextBox box;
+    box.setText(QString::fromLatin1(c.text));
+    if (c.lines > 0)
+        EXPECT_EQ(box.lineCount(c.width), c.lines);
+    else
+        EXPECT_GT(box.lineCount(c.width), 2);  // wraps
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MultiLineTextBoxLines,
+    ::testing::Values(LineCase{"one", "Bild gespeichert.", 330, 1}, LineCase{"empty", "", 330, 1},
+                      LineCase{"breaks", "a\r\nb\rc\nd", 330, 4}, LineCase{"emptyLines", "a\r\n\r\nb", 330, 3},
+                      LineCase{"wraps", "Ein langer Text, der in einem schmalen Feld mehrere Zeilen braucht.", 80, 0}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A picture for a person to look at: set SUITE_SCREENSHOT_DIR to keep it.
+TEST(Controls, RenderTogether)
+{
+    QWidget window;
+    window.resize(420, 230);
+    auto *layout = new QVBoxLayout(&window);
+    auto *tabs = new TabStrip;
+    for (const char *t : {"Bilder", "Suchliste", "Verlauf", "Ordner", "Monat", "Exif"})
+        tabs->addTab(QString::fromLatin1(t));
+    tabs->setBold(1, true);
+    tabs->setTabOn(6, false);
+    auto *copy = new CommandButton(QStringLiteral("Copy"));
+    copy->setIcon(copy->style()->standardIcon(QStyle::SP_FileIcon));
+    copy->addDropDownItem(QStringLiteral("Bild"));
+    auto *box = new CaptionTextBox(QStringLiteral("Fotograf:"));
+    box->setText(QStringLiteral("Anna Müller"));
+    box->setButtonVisible(true);
+    box->setButtonPicture(box->style()->standardIcon(QStyle::SP_DialogOpenButton));
+    auto *message = new MultiLineTextBox;
+    message->setText(QStringLiteral("Erste Zeile\r\nZweite Zeile mit Umlauten: äöüß"));
+    layout->addWidget(tabs);
+    layout->addWidget(copy);
+    layout->addWidget(new Line3D);
+    layout->addWidget(box);
+    layout->addWidget(message);
+    window.show();
+    QApplication::processEvents();
+    const QPixmap pm = window.grab();
+    ASSERT_FALSE(pm.isNull());
+    const QString dir = qEnvironmentVariable("SUITE_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        EXPECT_TRUE(pm.save(dir + QStringLiteral("/controls.png")));
+    }
+}

@@ -1,0 +1,140 @@
+#include <QDir>
+#include <QHeaderView>
+#include <gtest/gtest.h>
+
+#include "ListView.h"
+
+namespace {
+
+QStringList headers(int n)
+{
+    QStringList h;
+    for (int i = 1; i <= n; ++i)
+        h.append(QStringLiteral("C%1").arg(i));
+    return h;
+}
+
+}  // namespace
+
+class ColOrderRoundTrip : public ::testing::TestWithParam<QList<int>>
+{
+};
+
+// The stored order (display position of each column) comes back exactly, also for orders
+// that moving the columns one by one in column order would not rebuild.
+TEST_P(ColOrderRoundTrip, SetThenReadGivesSameOrder)
+{
+    const QList<int> order = GetParam();
+    ListView source;
+    source.items().setColumns(headers(int(order.size())));
+    ASSERT_TRUE(source.setColOrder(order));
+    EXPECT_EQ(source.colOrder(), order);
+
+    ListView restored;
+    restored.items().setColumns(headers(int(order.size())));
+    ASSERT_TRUE(restored.setColOrder(source.colOrder()));
+    EXPECT_EQ(restored.colOrder(), order);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ColOrderRoundTrip,
+                         ::testing::Values(QList<int>{1, 2, 3, 4}, QList<int>{3, 4, 2, 1}, QList<int>{4, 3, 2, 1},
+                                           QList<int>{2, 3, 1, 4}));
+
+TEST(ListView, ColOrderRefusesBadOrders)
+{
+    ListView v;
+    v.items().setColumns(headers(3));
+    EXPECT_FALSE(v.setColOrder({1, 1, 2}));
+    EXPECT_FALSE(v.setColOrder({1, 4, 2}));
+    EXPECT_FALSE(v.setColOrder({1, 2, 3, 4}));
+    EXPECT_EQ(v.colOrder(), (QList<int>{1, 2, 3}));
+    // A part of an order: the columns named go to their places.
+    EXPECT_TRUE(v.setColOrder({3}));
+    EXPECT_EQ(v.colOrder(), (QList<int>{3, 1, 2}));
+}
+
+TEST(ListView, SelectedItemIsFocusedOneAndFollowsSorting)
+{
+    ListView v;
+    v.setMultiSelect(true);
+    v.items().setColumns(headers(2));
+    std::vector<ListRow> rows;
+    for (const char *t : {"d", "a", "c", "b"})
+        rows.push_back(ListRow{{QString::fromLatin1(t)}});
+    v.items().appendRows(rows);
+    EXPECT_EQ(v.selectedItem(), 0);
+
+    v.setSelected(2, true);
+    v.setSelected(4, true);
+    EXPECT_EQ(v.selectedItem(), 4);
+    EXPECT_EQ(v.selectedRows(), (QList<int>{2, 4}));
+    v.setSelected(4, false);
+    EXPECT_EQ(v.selectedItem(), 2);
+
+    // "a" (row 2) and "b" (row 4) selected, "b" focused; sorting moves the marks along.
+    v.setSelectedItem(4);
+    v.items().setSorted(true);
+    EXPECT_EQ(v.selectedRows(), (QList<int>{1, 2}));
+    EXPECT_EQ(v.items().text(v.selectedItem(), 1), QStringLiteral("b"));
+}
+
+TEST(ListView, HeaderClickReportsColumnFromOne)
+{
+    ListView v;
+    v.items().setColumns(headers(3));
+    v.setColPosition(3, 1);
+    QList<int> clicked;
+    QObject::connect(&v, &ListView::columnClick, [&](int c) { clicked.append(c); });
+    Q_EMIT v.header()->sectionClicked(2);
+    EXPECT_EQ(clicked, QList<int>{3});
+}
+
+// A picture for a person to look at: set SUITE_SCREENSHOT_DIR to keep it.
+TEST(ListView, RendersCheckBoxesGridLinesAndHeaderIcon)
+{
+    ListView v;
+    v.items().setColumns({QStringLiteral("Wallpaper"), QStringLiteral("Parameter"), QStringLiteral("X"),
+                          QStringLiteral("ISO")});
+    v.items().setCheckBoxes(true);
+    v.items().setColumnAlignment(2, Qt::AlignHCenter);
+    v.items().setColumnAlignment(4, Qt::AlignRight);
+    v.items().setHeaderIcon(1, ListView::arrowIcon(false));
+    v.items().setHeaderIcon(2, ListView::arrowIcon(false));
+    v.setGridLines(true);
+    const char *names[] = {"Abendrot.jpg", "Brücke im Nebel.jpg", "Dünen.jpg", "Hafen.png"};
+    const char *iso[] = {"100", "50", "800", "1600"};
+    std::vector<ListRow> rows;
+    for (int i = 0; i < 4; ++i)
+        rows.push_back(ListRow{{QString::fromUtf8(names[i]), QStringLiteral("SA06"), QString::number(i % 2),
+                                QString::fromLatin1(iso[i])},
+                               QString(), i % 2 == 1, i == 2});
+    v.items().appendRows(rows);
+    v.setColWidth(1, 160);
+    v.setColWidth(2, 80);
+    v.setColWidth(3, 30);
+    v.setColWidth(4, 60);
+    v.setSelectedItem(2);
+    v.resize(360, 140);
+    const QPixmap pm = v.grab();
+    ASSERT_FALSE(pm.isNull());
+    const QString dir = qEnvironmentVariable("SUITE_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        QDir().mkpath(dir);
+        EXPECT_TRUE(pm.save(dir + QStringLiteral("/listview.png")));
+    }
+}
+
+// Start-up applies order and widths before the list file fills the list.
+TEST(ListView, RefillKeepsColumnOrderAndWidths)
+{
+    ListView v;
+    v.items().setColumns(headers(3));
+    v.setColOrder({3, 1, 2});
+    v.setColWidth(2, 77);
+    v.items().appendRows({ListRow{{QStringLiteral("a")}}});
+    v.items().clear();
+    v.items().appendRows({ListRow{{QStringLiteral("b")}}, ListRow{{QStringLiteral("c")}}});
+    v.items().setCheckBoxes(true);
+    EXPECT_EQ(v.colOrder(), (QList<int>{3, 1, 2}));
+    EXPECT_EQ(v.colWidth(2), 77);
+}
