@@ -1,0 +1,9 @@
+#pragma once
+#include <QString>
+
+// Glassfold's program-wide state that its windows share. Only the main window writes it.
+struct GlassfoldState
+{
+    QString AktuellerPfad;       // folder of the current picture, ending with "/"; empty while none is open
+    QString AktuellerDateiname;  // the current picture's file name without folder
+};
