@@ -135,12 +135,9 @@ QList<Row> parse(const QString &text)
     QList<Row> rows;
     const QStringList lines = TextFile::splitLines(text);
     rows.reserve(lines.size());
-    for (const QString &line : lines) {
-        Row row = splitLine(line);
-        row.label = repair(row.label);
-        row.value = repair(row.value);
-        rows.append(std::move(row));
-    }
+    for (const QString &line : lines)
+        rows.append(splitLine(line));
+    SONDERZEICHEN(rows);
     return rows;
 }
 
@@ -173,6 +170,14 @@ QString repair(const QString &text)
     for (const Replacement &r : table())
         s.replace(r.sequence, r.replacement);
     return s;
+}
+
+void SONDERZEICHEN(QList<Row> &rows)
+{
+    for (Row &row : rows)
+        row.label = repair(row.label);
+    for (Row &row : rows)
+        row.value = repair(row.value);
 }
 
 QString groupHeader(QStringView groupName)

@@ -41,7 +41,7 @@ QString decode(QByteArrayView bytes);
 // The reading rule for one line.
 Row splitLine(const QString &line);
 
-// Reads the whole file, splits every line and repairs labels and values.
+// Reads the whole file, splits every line and repairs labels and values (SONDERZEICHEN).
 ReadResult read(const QString &path);
 // The same for text already in memory.
 QList<Row> parse(const QString &text);
@@ -54,8 +54,10 @@ struct Replacement {
 // The 57 replacements (SonderzeichenTabelle): UTF-8 sequences read as Windows-1252, and
 // HTML entities, back to the characters meant.
 std::span<const Replacement> sonderzeichenTabelle();
-// Applies the table to one text (SONDERZEICHEN for a single label or value).
+// Applies the table to one text (a single label or value).
 QString repair(const QString &text);
+// Applies the table to every row: first all labels, then all values.
+void SONDERZEICHEN(QList<Row> &rows);
 
 // "---- " name " ----", the header line of a group.
 QString groupHeader(QStringView groupName);

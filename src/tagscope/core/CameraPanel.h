@@ -1,0 +1,42 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <array>
+
+#include "TagRow.h"
+
+// The camera panel above the tag list: which rows fill which of the twelve labels, the
+// camera and lens pictures of the program folder, and the maker's web address.
+namespace CameraPanel {
+
+inline constexpr int LabelCount = 12;
+inline constexpr int MakerLabel = 5;  // the maker-and-model line, a link
+inline constexpr int LensLabel = 4;
+using Labels = std::array<QString, LabelCount>;
+
+// The labels that stand beside an icon, in the order of the icons imgIcon(0)..(9).
+const std::array<int, 10> &iconLabels();
+// The tooltip of the icon beside a label; empty for the maker and lens lines.
+QString iconTooltip(int label);
+
+// The text with every \ / | : * ? " < > removed, fit for a file name.
+QString DATEIZEICHEN(const QString &Dateiname);
+
+struct Fill {
+    Labels labels;         // the panel's labels after the fill
+    QString cameraPicture; // program folder, camera text, ".jpg"; empty without a model row
+    QString lensPicture;   // program folder, lens line, ".jpg"; empty without a lens row
+};
+
+// Fills the panel from the rows in the list's current order. Labels start as they are
+// (nothing clears them); a row writes its label by its blank-trimmed tag.
+Fill Kamera(const QList<TagRow> &rowsInViewOrder, const Labels &current, const QString &programFolder);
+
+// The maker's word of the maker-and-model line: the text up to its first blank ("Fuji"
+// becomes "Fujifilm"); empty when the line has no blank.
+QString makerWord(const QString &makerLine);
+// The maker's web site, or empty when the word is empty or holds anything but letters,
+// digits and "-".
+QString makerAddress(const QString &makerLine);
+
+}  // namespace CameraPanel

@@ -1,0 +1,6 @@
+#include "TagscopeApp.h"
+
+int main(int argc, char **argv)
+{
+    return TagscopeApp::run(argc, argv, TAGSCOPE_VERSION);
+}

@@ -1,0 +1,77 @@
+// Running ExifTool on the current picture, and the language box.
+#include <QApplication>
+#include <QComboBox>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QPointer>
+
+#include "CaptionTextBox.h"
+#include "ExifRun.h"
+#include "ExifToolText.h"
+#include "ListView.h"
+#include "frmExifTool.h"
+#include "modMsgKesp.h"
+
+void frmExifTool::cmdExif_Click()
+{
+    if (ExifToolText::trimBlanks(txtBildpfad->text()).isEmpty() || m_running)
+        return;
+    const QString language = cboSprache->currentText();
+    if (!ExifToolText::isLanguageCode(language)) {
+        modMsgKesp::MsgKesp(this,
+                            QStringLiteral("\"%1\" is not an ExifTool language code (two letters, such as de or en).")
+                                .arg(language),
+                            3, 0, QStringLiteral("Tagscope"), 1);
+        return;
+    }
+    if (m_state.exiftool.isEmpty()) {
+        modMsgKesp::MsgKesp(this,
+                            QStringLiteral("ExifTool was not found, neither in the program folder nor on the "
+                                           "search path (Debian package libimage-exiftool-perl)."),
+                            3, 0, QStringLiteral("Tagscope"), 1);
+        return;
+    }
+
+    // The path box's text as it stands (a blank at its end is part of the name).
+    const QString pathText = txtBildpfad->text();
+    const QString picture = pictureAbsolute();
+    ReportFiles &reports = *m_state.reports;
+    const QString report = reports.report(picture, language);
+    if (report.isEmpty())
+        return;  // no private folder for a report in this language
+    const ExifRun::Plan plan = ExifRun::plan(m_state.exiftool, m_state.terminal, picture, language,
+                                             chkExiftool->isChecked(), reports.outputFolder(picture, language),
+                                             report);
+
+    QPointer<frmExifTool> alive(this);
+    setBusy(true);
+    reports.beforeRun(report);
+    ProcessOptions options;
+    options.timeoutMs = plan.timeoutMs;
+    m_state.runner->run(plan.program, plan.arguments, options);
+    reports.afterRun(report);
+    if (!alive)
+        return;
+    setBusy(false);
+    if (m_closed) {
+        // The window closed while ExifTool ran: what the run left is removed as at exit.
+        if (!chkTXT->isChecked())
+            reports.removeIfOwn(report);
+        return;
+    }
+    ExifTextDatei = report;
+    m_reportPicture = pathText;
+    cmdAnzeigen_Click();
+}
+
+void frmExifTool::cboSprache_Click()
+{
+    if (m_running)
+        return;
+    if (!chkTXT->isChecked())
+        m_state.reports->removeIfOwn(ExifTextDatei);
+    lvwExifTool->items().clear();
+    clearCameraLabels();
+    setSetting(TagscopeSettings::TagscopeSprache, cboSprache->currentText());
+    cmdExif_Click();
+}

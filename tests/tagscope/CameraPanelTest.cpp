@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "CameraPanel.h"
+#include "TagList.h"
+#include "TestSupport.h"
+
+namespace {
+
+QList<TagRow> fixtureRows(const char *name)
+{
+    return TagList::read(TestSupport::fixture(QString::fromLatin1(name))).rows;
+}
+
+TagRow row(const char *tag, const char *value)
+{
+    return TagRow{QString::fromUtf8(tag), QString::fromUtf8(value)};
+}
+
+}  // namespace
+
+TEST(CameraPanel, EnglishReportFillsEveryLabel)
+{
+    const auto fill = CameraPanel::Kamera(fixtureRows("tagscope/IMG_0815_en.txt"), {}, QStringLiteral("/prog/"));
+    const CameraPanel::Labels expected = {
+        QStringLiteral("f/5.6"), QStringLiteral("1/250 sec"), QStringLiteral("35.0 mm x 1.6 = 56 mm KB"),
+        QStringLiteral("200"), QStringLiteral("EF-S 18-55mm"), QStringLiteral("Canon Canon EOS 80D"),
+        QStringLiteral("Multi-segment"), QStringLiteral("-0.3 EV"), QStringLiteral("Program AE"),
+        QStringLiteral("Auto"), QStringLiteral("Auto"), QStringLiteral("11.65 m"),
+    };
+    for (int i = 0; i < CameraPanel::LabelCount; ++i)
+        EXPECT_EQ(fill.labels[size_t(i)], expected[size_t(i)]) << "lblExif(" << i << ")";
+    EXPECT_EQ(fill.cameraPicture, QStringLiteral("/prog/Canon Canon EOS 80D.jpg"));
+    EXPECT_EQ(fill.lensPicture, QStringLiteral("/prog/EF-S 18-55mm.jpg"));
+}
+
+TEST(CameraPanel, GermanReportFillsEveryLabel)
+{
+    const auto fill = CameraPanel::Kamera(fixtureRows("tagscope/IMG_0815_de.txt"), {}, QStringLiteral("/prog"));
+    EXPECT_EQ(fill.labels[5], QStringLiteral("Canon Canon EOS 80D"));
+    EXPECT_EQ(fill.labels[4], QStringLiteral("EF-S 18-55mm"));
+    // The first "Brennweite" only; the composite one with its 35 mm note is passed over.
+    EXPECT_EQ(fill.labels[2], QStringLiteral("35.0 mm x 1.6 = 56 mm KB"));
+    EXPECT_EQ(fill.labels[1], QStringLiteral("1/250 sec"));
+    EXPECT_EQ(fill.labels[0], QStringLiteral("f/5.6"));
+    EXPECT_EQ(fill.labels[9], QStringLiteral("Automatische Belichtung"));
+    EXPECT_EQ(fill.labels[10], QStringLiteral("Automatisch"));
+    EXPECT_EQ(fill.labels[11], QStringLiteral("11.65 m"));
+    EXPECT_EQ(fill.cameraPicture, QStringLiteral("/prog/Canon Canon EOS 80D.jpg"));
+}
+
+TEST(CameraPanel, MakerWithoutModelLeavesTheLineEmpty)
+{
+    CameraPanel::Labels current;
+    current[5] = QStringLiteral("Old line");
+    current[11] = QStringLiteral("3.2 m");
+    const auto fill = CameraPanel::Kamera({row("Make          ", " Canon")}, current, QStringLiteral("/prog/"));
+    EXPECT_EQ(fill.labels[5], QString());
+    EXPECT_EQ(fill.cameraPicture, QString());
+    EXPECT_EQ(fill.lensPicture, QString());
+    EXPECT_EQ(fill.labels[11], QStringLiteral("3.2 m"));  // nothing clears a label
+}
+
+TEST(CameraPanel, ModelNameGivesAFileNameWithoutForbiddenCharacters)
+{
+    const auto fill = CameraPanel::Kamera({row("Make", " OLYMPUS"), row("Camera Model Name", " E-M5 Mark II/III: \"x\"")},
+                                          {}, QStringLiteral("/prog/"));
+    EXPECT_EQ(fill.labels[5], QStringLiteral("OLYMPUS E-M5 Mark II/III: \"x\""));
+    EXPECT_EQ(fill.cameraPicture, QStringLiteral("/prog/OLYMPUS E-M5 Mark IIIII x.jpg"));
+}
+
+TEST(CameraPanel, FirstFocalLengthAndTheCropLine)
+{
+    const QList<TagRow> rows = {
+        row("Focal Length", " 50.0 mm"),
+        row("Focal Length In 35mm Format", " 75 mm"),
+        row("Focal Length", " 50.0 mm (35 mm equivalent: 75.0 mm)"),
+        row("Scale Factor To 35 mm Equivalent", " 1.5"),
+    };
+    EXPECT_EQ(CameraPanel::Kamera(rows, {}, QString()).labels[2], QStringLiteral("50.0 mm x 1.5 = 75 mm KB"));
+}
+
+TEST(CameraPanel, Dateizeichen)
+{
+    struct Case { const char *in; const char *out; };
+    const Case cases[] = {
+        {"Canon EOS 80D", "Canon EOS 80D"},
+        {"a\\b/c|d:e*f?g\"h<i>j", "abcdefghij"},
+        {"", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CameraPanel::DATEIZEICHEN(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
+TEST(CameraPanel, MakerLinkTakesOnlyPlainWords)
+{
+    struct Case { const char *line; const char *address; };
+    const Case cases[] = {
+        {"Canon Canon EOS 80D", "https://www.canon.com"},
+        {"NIKON CORPORATION NIKON D850", "https://www.nikon.com"},
+        {"Fuji X-T3", "https://www.fujifilm.com"},
+        {"FUJIFILM X-T3", "https://www.fujifilm.com"},
+        {"Sony-Ericsson K800i", "https://www.sony-ericsson.com"},
+        {"Canon", ""},                   // no blank: no word
+        {"", ""},
+        {"evil.example/x?y Model", ""},
+        {"a@b Model", ""},
+        {"Könica Model", ""},
+        {"javascript:alert(1) Model", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CameraPanel::makerAddress(QString::fromUtf8(c.line)), QString::fromUtf8(c.address)) << c.line;
+}

@@ -1,0 +1,70 @@
+// Runs the real ExifTool (Debian's libimage-exiftool-perl) on a picture the test makes.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "ClickLabel.h"
+#include "ListView.h"
+#include "TagscopeWindowSupport.h"
+
+TEST(ExifToolIntegration, RealRunsWriteReadAndCleanUp)
+{
+    const QString exiftool = ProcessRunner::findProgram(QStringLiteral("exiftool"));
+    if (exiftool.isEmpty())
+        GTEST_SKIP() << "exiftool is not installed";
+
+    TagscopeHarness h;
+    QDir(h.pictures.path()).mkdir(QStringLiteral("Urlaub 2023"));
+    const QString picture = h.makePicture(QStringLiteral("Urlaub 2023/IMG.1.jpeg"));
+    LinuxProcessRunner runner;
+    ProcessOptions blocking;
+    blocking.eventsWhileWaiting = false;
+    const ProcessResult tagged = runner.run(
+        exiftool,
+        {"-overwrite_original", "-Make=Canon", "-Model=Canon EOS 80D", "-FocalLength=35", "-FNumber=5.6",
+         "-ISO=200", "-WhiteBalance#=0", picture},
+        blocking);
+    ASSERT_TRUE(tagged.succeeded()) << tagged.errorText.toStdString();
+
+    h.state.runner = std::make_unique<LinuxProcessRunner>();
+    h.state.exiftool = exiftool;
+    h.state.settings->setValue(QStringLiteral("TagscopeSprache"), QStringLiteral("de"));
+    h.open();
+    frmExifTool &w = *h.window;
+    w.CommandAbfrage(picture);
+
+    // German: ExifTool writes the picture's own text file, under the suite's name rule.
+    const QString german = h.pictures.filePath(QStringLiteral("Urlaub 2023/IMG.1.txt"));
+    ASSERT_EQ(w.ExifTextDatei, german);
+    ASSERT_TRUE(QFile::exists(german));
+    const ListViewModel &items = w.lvwExifTool->items();
+    ASSERT_GT(items.count(), 10);
+    int make = 0;
+    for (int row = 1; row <= items.count(); ++row) {
+        if (items.text(row, 1).trimmed() == QStringLiteral("Gerätehersteller"))
+            make = row;
+    }
+    ASSERT_GT(make, 0);
+    EXPECT_TRUE(items.isBold(make));
+    EXPECT_EQ(items.text(make, 2), QStringLiteral(" Canon"));
+    EXPECT_EQ(w.lblExif[5]->text(), QStringLiteral("Canon Canon EOS 80D"));
+    EXPECT_EQ(w.lblExif[0]->text(), QStringLiteral("f/5.6"));
+    EXPECT_EQ(w.lblExif[3]->text(), QStringLiteral("200"));
+    EXPECT_EQ(w.lblExif[10]->text(), QStringLiteral("Automatisch"));
+
+    // English: the German file (made by this run) goes, the report lands in the private folder.
+    w.cboSprache->setCurrentIndex(1);
+    w.cboSprache_Click();
+    EXPECT_FALSE(QFile::exists(german));
+    EXPECT_TRUE(w.ExifTextDatei.startsWith(h.state.reports->privateFolder()));
+    EXPECT_TRUE(QFile::exists(w.ExifTextDatei));
+    EXPECT_EQ(w.lblExif[5]->text(), QStringLiteral("Canon Canon EOS 80D"));
+    EXPECT_EQ(w.lblExif[10]->text(), QStringLiteral("Auto"));
+
+    const QString english = w.ExifTextDatei;
+    w.close();
+    EXPECT_FALSE(QFile::exists(english));
+    EXPECT_EQ(QDir(h.pictures.filePath(QStringLiteral("Urlaub 2023"))).entryList(QDir::Files),
+              QStringList{"IMG.1.jpeg"});
+}

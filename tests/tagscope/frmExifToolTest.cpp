@@ -1,0 +1,390 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include "CaptionTextBox.h"
+#include "ClickLabel.h"
+#include "DialogSeam.h"
+#include "ListView.h"
+#include "TagscopeWindowSupport.h"
+#include "modFormUtils.h"
+
+namespace {
+
+// "tag TAB value CR LF" for every line of a report, straight from its bytes.
+QByteArray copyOfEveryLine(const QByteArray &report)
+{
+    QByteArray out;
+    for (QByteArray line : report.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        const qsizetype colon = line.indexOf(':');
+        if (colon < 0)
+            out += '\t' + line;
+        else
+            out += line.left(colon) + '\t' + line.mid(colon + 1);
+        out += "\r\n";
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(frmExifTool, StartsWithoutCommandLineEmpty)
+{
+    TagscopeHarness h;
+    h.open();
+    h.window->CommandAbfrage(QString());
+    EXPECT_EQ(h.window->lvwExifTool->items().count(), 0);
+    EXPECT_TRUE(h.window->txtBildpfad->text().isEmpty());
+    EXPECT_TRUE(h.exiftool->calls.isEmpty());
+}
+
+TEST(frmExifTool, FirstStartUsesTheDefaults)
+{
+    TagscopeHarness h;
+    h.open();
+    frmExifTool &w = *h.window;
+    EXPECT_EQ(w.cboSprache->currentText(), QStringLiteral("en"));
+    EXPECT_EQ(w.cboSprache->count(), 15);
+    EXPECT_FALSE(w.chkExiftool->isChecked());
+    EXPECT_FALSE(w.chkTXT->isChecked());
+    EXPECT_FALSE(w.chkSort->isChecked());
+    EXPECT_EQ(w.lvwExifTool->colWidth(1), modFormUtils::twipsToPixelsX(2000, &w));
+    EXPECT_EQ(w.pos(), QPoint(modFormUtils::twipsToPixelsX(100, &w), modFormUtils::twipsToPixelsY(100, &w)));
+    EXPECT_EQ(w.size(), QSize(modFormUtils::twipsToPixelsX(10920, &w), modFormUtils::twipsToPixelsY(12360, &w)));
+    EXPECT_EQ(h.state.settings->value(QStringLiteral("ProgrammName")), QStringLiteral("T a g s c o p e"));
+    EXPECT_EQ(h.state.settings->value(QStringLiteral("ErscheinungsJahr")), QStringLiteral("2023"));
+    EXPECT_EQ(w.lvwExifTool->items().headerText(1), QStringLiteral("Lable"));
+}
+
+TEST(frmExifTool, ExistingReportIsShownWithoutRunningAndSurvivesTheExit)
+{
+    TagscopeHarness h;
+    const QString picture = h.makePicture(QStringLiteral("IMG_0815.jpg"));
+    const QString cache = h.pictures.filePath(QStringLiteral("IMG_0815.txt"));
+    QFile::copy(TestSupport::fixture(QStringLiteral("tagscope/IMG_0815_de.txt")), cache);
+    h.open();
+    h.window->CommandAbfrage(QLatin1Char('"') + picture + QLatin1Char('"'));
+
+    frmExifTool &w = *h.window;
+    EXPECT_TRUE(h.exiftool->calls.isEmpty());
+    EXPECT_EQ(w.txtBildpfad->text(), picture);
+    EXPECT_EQ(w.ExifTextDatei, cache);
+    ASSERT_EQ(w.lvwExifTool->items().count(), 73);
+    EXPECT_TRUE(w.optExif[2]->isChecked());  // the stored group, "Exif" by default
+    EXPECT_EQ(w.lblExif[5]->text(), QStringLiteral("Canon Canon EOS 80D"));
+    EXPECT_EQ(w.lblExif[2]->text(), QStringLiteral("35.0 mm x 1.6 = 56 mm KB"));
+    EXPECT_FALSE(w.imgFoto->pixmap().isNull());
+
+    const QByteArray before = TestSupport::readBytes(cache);
+    w.close();
+    EXPECT_EQ(TestSupport::readBytes(cache), before);
+    EXPECT_EQ(h.folderFiles(), (QStringList{"IMG_0815.jpg", "IMG_0815.txt"}));
+}
+
+TEST(frmExifTool, EnglishRunGoesToThePrivateFolderAndIsRemovedAtExit)
+{
+    TagscopeHarness h;
+    const QString picture = h.makePicture(QStringLiteral("IMG_0815.jpeg"));
+    h.open();
+    h.window->CommandAbfrage(picture);
+
+    ASSERT_EQ(h.exiftool->calls.size(), 1);
+    const QString folder = h.state.reports->privateFolder();
+    EXPECT_EQ(h.exiftool->calls[0].program, QStringLiteral("/opt/exiftool/exiftool"));
+    EXPECT_EQ(h.exiftool->calls[0].arguments,
+              (QStringList{"-lang", "en", "-a", "-u", "-g1", "-w!", folder + QStringLiteral("/%f.txt"), picture}));
+    const QString report = folder + QStringLiteral("/IMG_0815.txt");
+    EXPECT_EQ(h.window->ExifTextDatei, report);
+    EXPECT_EQ(h.window->lvwExifTool->items().count(), 73);
+    EXPECT_TRUE(h.window->lvwExifTool->items().isBold(h.window->lvwExifTool->items().count()));  // Lens ID
+    EXPECT_EQ(h.folderFiles(), QStringList{"IMG_0815.jpeg"});
+
+    h.window->close();
+    EXPECT_FALSE(QFile::exists(report));
+    EXPECT_EQ(h.folderFiles(), QStringList{"IMG_0815.jpeg"});
+}
+
+TEST(frmExifTool, GermanRunWritesTheCacheWhichTxtSaveKeeps)
+{
+    for (const bool keep : {false, true}) {
+        TagscopeHarness h;
+        h.state.settings->setValue(QStringLiteral("TagscopeSprache"), QStringLiteral("de"));
+        h.state.settings->setValue(QStringLiteral("TXTcheck"), keep ? QStringLiteral("1") : QStringLiteral("0"));
+        const QString picture = h.makePicture(QStringLiteral("Abend.jpg"));
+        h.open();
+        h.window->CommandAbfrage(picture);
+        ASSERT_EQ(h.exiftool->calls.size(), 1);
+        EXPECT_EQ(h.exiftool->calls[0].arguments,
+                  (QStringList{"-lang", "de", "-a", "-u", "-g1", "-w!", "txt", picture}));
+        EXPECT_EQ(h.window->ExifTextDatei, h.pictures.filePath(QStringLiteral("Abend.txt")));
+        EXPECT_EQ(h.window->lblExif[10]->text(), QStringLiteral("Automatisch"));
+        h.window->close();
+        EXPECT_EQ(QFile::exists(h.pictures.filePath(QStringLiteral("Abend.txt"))), keep) << keep;
+    }
+}
+
+TEST(frmExifTool, ChoosingALanguageRunsAgainAndRemovesOnlyOwnReports)
+{
+    TagscopeHarness h;
+    const QString picture = h.makePicture(QStringLiteral("IMG_0815.jpg"));
+    h.open();
+    h.window->CommandAbfrage(picture);  // English, in the private folder
+    const QString english = h.window->ExifTextDatei;
+    ASSERT_TRUE(QFile::exists(english));
+
+    h.window->lblExif[11]->setText(QStringLiteral("kept"));
+    h.window->cboSprache->setCurrentIndex(0);  // "de"
+    h.window->cboSprache_Click();
+    EXPECT_FALSE(QFile::exists(english));
+    EXPECT_EQ(h.state.settings->value(QStringLiteral("TagscopeSprache")), QStringLiteral("de"));
+    ASSERT_EQ(h.exiftool->calls.size(), 2);
+    EXPECT_EQ(h.exiftool->calls[1].arguments[1], QStringLiteral("de"));
+    EXPECT_EQ(h.window->ExifTextDatei, h.pictures.filePath(QStringLiteral("IMG_0815.txt")));
+    EXPECT_EQ(h.window->lvwExifTool->items().count(), 73);
+    EXPECT_EQ(h.window->lblExif[11]->text(), QStringLiteral("11.65 m"));
+}
+
+TEST(frmExifTool, TypedLanguageIsCheckedBeforeExifToolSeesIt)
+{
+    TagscopeHarness h;
+    const QString picture = h.makePicture(QStringLiteral("IMG_0815.jpg"));
+    QFile::copy(TestSupport::fixture(QStringLiteral("tagscope/IMG_0815_de.txt")), h.pictures.filePath(QStringLiteral("IMG_0815.txt")));
+    h.open();
+    h.window->CommandAbfrage(picture);
+    DialogSeam seam({QStringLiteral("Ok")});
+    h.window->cboSprache->setEditText(QStringLiteral("-k"));
+    h.window->cmdExif_Click();
+    EXPECT_TRUE(h.exiftool->calls.isEmpty());
+    ASSERT_EQ(seam.requests().size(), 1);
+    EXPECT_TRUE(seam.requests()[0].prompt.contains(QStringLiteral("\"-k\"")));
+
+    // A code that is not in the list, but well formed, runs and is not stored.
+    h.window->cboSprache->setEditText(QStringLiteral("cs"));
+    h.window->cmdExif_Click();
+    ASSERT_EQ(h.exiftool->calls.size(), 1);
+    EXPECT_EQ(h.exiftool->calls[0].arguments[1], QStringLiteral("cs"));
+    EXPECT_EQ(h.state.settings->value(QStringLiteral("TagscopeSprache"), QStringLiteral("en")), QStringLiteral("en"));
+}
+
+TEST(frmExifTool, MissingPictureOnTheCommandLineIsReported)
+{
+    TagscopeHarness h;
+    h.open();
+    DialogSeam seam({QStringLiteral("Ok")});
+    h.window->CommandAbfrage(h.pictures.filePath(QStringLiteral("gone.jpg")));
+    ASSERT_EQ(seam.requests().size(), 1);
+    EXPECT_EQ(seam.requests()[0].title, QStringLiteral("frmExifTool_CommandAbfrage"));
+    EXPECT_EQ(seam.requests()[0].style, 4);
+    EXPECT_EQ(h.window->lvwExifTool->items().count(), 0);
+    EXPECT_TRUE(h.exiftool->calls.isEmpty());
+}
+
+TEST(frmExifTool, HeaderClicksSortBothWaysAndListSortRestoresTheFileOrder)
+{
+    TagscopeHarness h;
+    const QString picture = h.makePicture(QStringLiteral("IMG_0815.jpg"));
+    h.open();
+    h.window->CommandAbfrage(picture);
+    frmExifTool &w = *h.window;
+    ListViewModel &items = w.lvwExifTool->items();
+    ASSERT_EQ(items.count(), 73);
+
+    w.lvwExifTool_ColumnClick();
+    EXPECT_TRUE(w.chkSort->isChecked());
+    EXPECT_TRUE(items.isSorted());
+    EXPECT_EQ(items.sortOrder(), Qt::DescendingOrder);
+    EXPECT_TRUE(items.hasHeaderIcon(1));
+    EXPECT_EQ(h.state.settings->value(QStringLiteral("ExiftoolSort")), QStringLiteral("1"));
+    EXPECT_EQ(items.text(1, 1).trimmed(), QStringLiteral("Y Resolution"));
+    EXPECT_EQ(items.text(items.count(), 1), QString());  // header rows, empty tag, come last
+
+    w.lvwExifTool_ColumnClick();
+    EXPECT_EQ(items.sortOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(items.text(items.count(), 1).trimmed(), QStringLiteral("Y Resolution"));
+    EXPECT_EQ(items.text(1, 1), QString());
+
+    // The camera panel and the copy walk the sorted order.
+    DialogSeam seam({QStringLiteral("Ja")});
+    w.cmdCopy_Click();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().endsWith(
+        QStringLiteral("Y Resolution                    \t 96\r\n")));
+
+    w.chkSort->setChecked(false);
+    EXPECT_FALSE(items.isSorted());
+    EXPECT_FALSE(items.hasHeaderIcon(1));
+    EXPECT_EQ(items.text(1, 2), QStringLiteral("---- ExifTool ----"));
+    EXPECT_EQ(h.state.settings->value(QStringLiteral("ExiftoolSort")), QStringLiteral("0"));
+}
+
+TEST(frmExifTool, StoredListSortSortsFromTheFirstFill)
+{
+    TagscopeHarness h;
+    h.state.settings->setValue(QStringLiteral("ExiftoolSort"), QStringLiteral("1"));
+    const QString picture = h.makePicture(QStringLiteral("IMG_0815.jpg"));
+    h.open();
+    EXPECT_TRUE(h.window->chkSort->isChecked());
+    EXPECT_TRUE(h.window->lvwExifTool->items().hasHeaderIcon(2));
+    h.window->CommandAbfrage(picture);
+    EXPECT_EQ(h.window->lvwExifTool->items().text(h.window->lvwExifTool->items().count(), 1).trimmed(),
+              QStringLiteral("Y Resolution"));
+}
+
+TEST(frmExifTool, GroupButtonsJumpAndRememberOnlyFoundGroups)
+{
+    TagscopeHarness h;
+    const QString picture = h.makePicture(QStringLiteral("IMG_0815.jpg"));
+    h.open();
+    h.window->CommandAbfrage(picture);
+    frmExifTool &w = *h.window;
+
+    w.optExif[4]->click();  // Iptc
+    EXPECT_EQ(h.state.settings->value(QStringLiteral("optExif")), QStringLiteral("4"));
+    w.optExif[0]->click();
+    EXPECT_EQ(h.state.settings->value(QStringLiteral("optExif")), QStringLiteral("0"));
+    EXPECT_EQ(w.lvwExifTool->selectedItem(), 1);
+
+    // A report without the ExifIFD group: the jump finds nothing and stores nothing.
+    TestSupport::writeBytes(w.ExifTextDatei, "---- File ----\nFile Type : JPEG\n---- Composite ----\nImage Size : 64x48\n");
+    w.cmdAnzeigen_Click();
+    ASSERT_EQ(w.lvwExifTool->items().count(), 4);
+    w.optExif[2]->click();
+    EXPECT_EQ(h.state.settings->value(QStringLiteral("optExif")), QStringLiteral("0"));
+    w.optExif[5]->click();
+    EXPECT_EQ(h.state.settings->value(QStringLiteral("optExif")), QStringLiteral("5"));
+}
+
+TEST(frmExifTool, CopyTextsAreByteExact)
+{
+    TagscopeHarness h;
+    const QString picture = h.makePicture(QStringLiteral("IMG_0815.jpg"));
+    h.open();
+    h.window->CommandAbfrage(picture);
+    frmExifTool &w = *h.window;
+    QClipboard *clipboard = QGuiApplication::clipboard();
+
+    {
+        DialogSeam seam({QStringLiteral("Ja")});
+        w.cmdCopy_Click();
+        ASSERT_EQ(seam.requests().size(), 1);
+        const DialogSeam::Request &r = seam.requests()[0];
+        EXPECT_EQ(r.prompt, QStringLiteral("Ja: Copy all\r\nNein: Copy selected rows"));
+        EXPECT_EQ(r.style, 32);
+        EXPECT_EQ(r.defaultButton, 1);
+        EXPECT_EQ(r.title, QStringLiteral("Exif copy"));
+        EXPECT_EQ(clipboard->text().toUtf8(), copyOfEveryLine(h.exiftool->reports.value(QStringLiteral("en"))));
+    }
+    {
+        w.lvwExifTool->clearSelection();
+        w.lvwExifTool->setSelected(2, true);
+        w.lvwExifTool->setSelected(4, true);
+        DialogSeam seam({QStringLiteral("Nein")});
+        w.cmdCopy_Click();
+        EXPECT_EQ(clipboard->text().toUtf8(), QByteArray("ExifTool Version Number         \t 12.57\r\n"
+                                                         "File Name                       \t IMG_0815.jpg\r\n"));
+    }
+    {
+        w.lvwExifTool->clearSelection();
+        DialogSeam seam({QStringLiteral("Nein")});
+        w.cmdCopy_Click();
+        EXPECT_EQ(clipboard->text(), QString());
+    }
+    for (const QString &answer : {QStringLiteral("Exit"), QString()}) {
+        clipboard->setText(QStringLiteral("untouched"));
+        DialogSeam seam({answer});
+        w.cmdCopy_Click();
+        EXPECT_EQ(clipboard->text(), QStringLiteral("untouched"));
+    }
+}
+
+TEST(frmExifTool, FileButtonDeletesOnlyTheOwnReportOfTheOldPicture)
+{
+    TagscopeHarness h;
+    h.state.settings->setValue(QStringLiteral("TagscopeSprache"), QStringLiteral("de"));
+    const QString first = h.makePicture(QStringLiteral("README"));
+    const QString second = h.makePicture(QStringLiteral("Zweites.jpg"));
+    TestSupport::writeBytes(h.pictures.filePath(QStringLiteral("RE.txt")), "unrelated");
+    h.open();
+    h.window->CommandAbfrage(first);
+    EXPECT_EQ(h.window->ExifTextDatei, h.pictures.filePath(QStringLiteral("README.txt")));
+    h.window->lblExif[11]->setText(QStringLiteral("11.65 m"));
+
+    h.window->chooseFile = [](const QString &) { return QString(); };
+    h.window->cmdDatei_Click();  // cancelled: nothing changes
+    EXPECT_EQ(h.window->txtBildpfad->text(), first);
+    EXPECT_TRUE(QFile::exists(h.pictures.filePath(QStringLiteral("README.txt"))));
+
+    h.exiftool->reports[QStringLiteral("de")] = "---- IFD0 ----\nMake : X\n";
+    h.window->chooseFile = [&](const QString &) { return second; };
+    h.window->cmdDatei_Click();
+    EXPECT_EQ(h.window->txtBildpfad->text(), second);
+    EXPECT_FALSE(QFile::exists(h.pictures.filePath(QStringLiteral("README.txt"))));
+    EXPECT_EQ(h.window->lblExif[0]->text(), QString());
+    EXPECT_EQ(h.window->lblExif[11]->text(), QStringLiteral("11.65 m"));  // not among the cleared labels
+    h.window->close();
+    EXPECT_EQ(h.folderFiles(), (QStringList{"RE.txt", "README", "Zweites.jpg"}));
+    EXPECT_EQ(TestSupport::readBytes(h.pictures.filePath(QStringLiteral("RE.txt"))), QByteArray("unrelated"));
+}
+
+TEST(frmExifTool, MakerLinkAndThumbnail)
+{
+    TagscopeHarness h;
+    const QString picture = h.makePicture(QStringLiteral("IMG_0815.jpg"));
+    h.open();
+    h.window->CommandAbfrage(picture);
+    h.window->lblExif_Click(4);
+    h.window->lblExif_Click(5);
+    EXPECT_EQ(h.shell->calls, QStringList{"openAddress https://www.canon.com"});
+
+    h.window->lblExif[5]->setText(QStringLiteral("evil.example/x?y Model"));
+    h.window->lblExif_Click(5);
+    EXPECT_EQ(h.shell->calls.size(), 1);
+
+    h.shell->associated = QStringLiteral("/usr/bin/viewer");
+    h.window->imgFoto_Click();
+    EXPECT_EQ(h.exiftool->detached, QStringList{"/usr/bin/viewer"});
+    EXPECT_EQ(h.exiftool->calls.last().arguments, QStringList{picture});
+
+    h.shell->associated.clear();
+    h.window->imgFoto_Click();
+    EXPECT_TRUE(h.shell->calls.last().startsWith(QStringLiteral("openDocument ") + h.pictures.path()));
+
+    h.shell->calls.clear();
+    h.window->txtBildpfad->setText(QStringLiteral("   "));
+    h.window->imgFoto_Click();
+    EXPECT_TRUE(h.shell->calls.isEmpty());
+}
+
+TEST(frmExifTool, CameraPictureComesFromTheProgramFolder)
+{
+    TagscopeHarness h;
+    QImage camera(111, 77, QImage::Format_RGB32);
+    camera.fill(Qt::red);
+    camera.save(h.state.programFolder + QStringLiteral("Canon Canon EOS 80D.jpg"), "JPG");
+    const QString picture = h.makePicture(QStringLiteral("IMG_0815.jpg"));
+    h.open();
+    h.window->CommandAbfrage(picture);
+    EXPECT_FALSE(h.window->picKamera->pixmap().isNull());
+    EXPECT_TRUE(h.window->picObjektiv->pixmap().isNull());
+}
+
+TEST(frmExifTool, SettingsAreWrittenAtExit)
+{
+    TagscopeHarness h;
+    h.open();
+    h.window->lvwExifTool->setColWidth(1, 300);
+    h.window->chkExiftool->setChecked(true);
+    EXPECT_EQ(h.state.settings->value(QStringLiteral("ExiftoolCheck")), QStringLiteral("1"));
+    h.window->close();
+    EXPECT_EQ(h.state.settings->value(QStringLiteral("ExiftoolHeader1")),
+              QString::number(modFormUtils::pixelsToTwipsX(300, h.window.get())));
+    EXPECT_TRUE(h.state.settings->contains(QStringLiteral("ExiftoolWidth")));
+}
