@@ -1,0 +1,61 @@
+#pragma once
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The colours Dawnshift's messages name, from their &HBBGGRR numbers.
+namespace MessageColors {
+constexpr QColor vbColor(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+inline constexpr QColor Back = vbColor(0xF4EAE3);
+inline constexpr QColor Text = vbColor(0x352300);
+inline constexpr QColor ErrorBack = vbColor(0xC0C0FF);
+inline constexpr QColor ErrorBackOrange = vbColor(0xC0E0FF);
+}  // namespace MessageColors
+
+// How Dawnshift's logic asks and informs. The tray window answers through the suite's
+// message box; tests answer from a queue and read what was asked.
+class Prompts
+{
+public:
+    struct Message
+    {
+        QString prompt;
+        int style = 0;  // the message box's style number
+        int defaultButton = 0;
+        QString title;
+        QColor back = MessageColors::Back;
+        QColor fore = MessageColors::Text;
+        bool placed = false;  // centred on the tray window; the loop's own messages are not
+    };
+
+    virtual ~Prompts() = default;
+    // The pressed button's answer word ("Ok", "Ja", "Wiederholen", ...); "" when closed.
+    virtual QString message(const Message &m) = 0;
+    // The entered text, trimmed; "" after Exit.
+    virtual QString input(const QString &prompt, const QString &title, const QString &defaultText) = 0;
+};
+
+// Records every question and answers from queues ("" once a queue is empty).
+class FakePrompts : public Prompts
+{
+public:
+    QString message(const Message &m) override
+    {
+        messages.append(m);
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+    QString input(const QString &prompt, const QString &title, const QString &defaultText) override
+    {
+        inputs.append({prompt, title, defaultText});
+        return inputAnswers.isEmpty() ? QString() : inputAnswers.takeFirst();
+    }
+
+    QList<Message> messages;
+    QStringList answers;
+    QList<QStringList> inputs;  // prompt, title, default text
+    QStringList inputAnswers;
+};

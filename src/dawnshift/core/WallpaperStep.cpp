@@ -1,0 +1,117 @@
+#include "WallpaperStep.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "DawnshiftSettings.h"
+#include "PictureConverter.h"
+#include "Prompts.h"
+#include "WallpaperSetter.h"
+#include "modDesktop1.h"
+#include "modDesktop3.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+}  // namespace
+
+WallpaperStep::WallpaperStep(SettingsStore &settings, WallpaperSetter &setter, Prompts &prompts,
+                             const QString &cacheFolder)
+    : m_settings(settings), m_setter(setter), m_prompts(prompts), m_cacheFolder(cacheFolder)
+{
+}
+
+QString WallpaperStep::errorTitle(SizeRule::Variant variant)
+{
+    switch (variant) {
+    case SizeRule::Variant::ChangeLoop:
+        return QStringLiteral("SubMain");
+    case SizeRule::Variant::LastWallpaper:
+        return QStringLiteral("frmTrayIcon_mnuLastWallpaper_Click");
+    case SizeRule::Variant::Reload:
+        return QStringLiteral("mnuWallpaperReload_Click");
+    }
+    return {};
+}
+
+WallpaperStep::Outcome WallpaperStep::run(const QString &picture, SizeRule::Variant variant, bool pause, int BildChangeNr)
+{
+    Outcome out;
+    const QSize measured = modDesktop3::PictureSizeFromFile(picture);
+    out.decision = SizeRule::decide(QSizeF(measured.isValid() ? measured : QSize(0, 0)),
+                                    DawnshiftSettings::readLimits(m_settings), variant);
+
+    QString target = picture;
+    if (out.decision.convert) {
+        QDir().mkpath(m_cacheFolder);
+        const QString copy = newCopyPath();
+        const int attempts = variant == SizeRule::Variant::LastWallpaper ? 1 + LastWallpaperRetries : 1;
+        for (int i = 0; i < attempts; ++i) {
+            out.convertError = PictureConverter::ConvertEx(picture, copy, out.decision.size.width(),
+                                                           out.decision.size.height());
+            if (out.convertError.isEmpty())
+                break;
+        }
+        if (out.convertError.isEmpty()) {
+            out.copy = copy;
+            target = copy;
+        } else if (variant == SizeRule::Variant::LastWallpaper) {
+            Prompts::Message m;
+            m.prompt = out.convertError + kCrLf + picture + kCrLf + QStringLiteral("sb= ") + picture + kCrLf +
+                       QStringLiteral("sFile1 und sFile2 ") + picture + kCrLf + copy + kCrLf + QStringLiteral("sMsg ") +
+                       out.convertError + kCrLf;
+            m.style = 4;
+            m.title = errorTitle(variant);
+            m.placed = true;
+            m_prompts.message(m);
+            out.reported = true;
+            return out;
+        } else {
+            Prompts::Message m;
+            m.prompt = QStringLiteral("Fehler!") + kCrLf + out.convertError;
+            m.style = 4;
+            m.title = errorTitle(variant);
+            m.back = MessageColors::ErrorBack;
+            m.placed = variant != SizeRule::Variant::ChangeLoop;
+            m_prompts.message(m);
+        }
+    }
+
+    if (pause) {
+        if (!out.copy.isEmpty())
+            QFile::remove(out.copy);  // never the wallpaper
+        out.copy.clear();
+        return out;
+    }
+    out.wallpaper = target;
+    out.accepted = modDesktop1::ActiveDesktopSetWallpaper(target, m_setter);
+    if (out.accepted) {
+        removeOtherCopies(out.copy);
+    } else if (!out.copy.isEmpty()) {
+        QFile::remove(out.copy);  // the old wallpaper and its copy stay as they were
+        out.copy.clear();
+    }
+    DawnshiftSettings::writeNumber(m_settings, DawnshiftSettings::BildChangeNr, BildChangeNr);
+    return out;
+}
+
+QString WallpaperStep::newCopyPath() const
+{
+    // A new name each time: desktops that see the same file name again keep the old picture.
+    static int counter = 0;
+    return m_cacheFolder + CopyPrefix + QString::number(QDateTime::currentMSecsSinceEpoch()) + u'-' +
+           QString::number(++counter) + QStringLiteral(".jpg");
+}
+
+void WallpaperStep::removeOtherCopies(const QString &keep) const
+{
+    QDir dir(m_cacheFolder);
+    const QString kept = QFileInfo(keep).fileName();
+    for (const QString &name : dir.entryList({CopyPrefix + u'*'}, QDir::Files)) {
+        if (name != kept)
+            dir.remove(name);
+    }
+}

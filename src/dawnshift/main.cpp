@@ -1,0 +1,6 @@
+#include "DawnshiftApp.h"
+
+int main(int argc, char **argv)
+{
+    return DawnshiftApp::run(argc, argv);
+}

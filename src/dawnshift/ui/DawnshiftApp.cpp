@@ -1,0 +1,168 @@
+#include "DawnshiftApp.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QTextStream>
+#include <csignal>
+#include <memory>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "ChangeLoop.h"
+#include "Clock.h"
+#include "IdleThreshold.h"
+#include "ProcessRunner.h"
+#include "ProgramFolder.h"
+#include "RandomSource.h"
+#include "SettingsStore.h"
+#include "SettingsTable.h"
+#include "Shell.h"
+#include "SingleInstance.h"
+#include "TrayCommands.h"
+#include "TrayPrompts.h"
+#include "WaitForIdleCPU.h"
+#include "WallpaperSetter.h"
+#include "clsCPULoad.h"
+#include "frmTrayIcon.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("Dawnshift");
+
+int g_signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] const auto n = ::write(g_signalPipe[0], &c, 1);
+}
+
+// Everything Main holds for the run, made in the order Main needs it.
+class DawnshiftMain : public QObject
+{
+public:
+    explicit DawnshiftMain(const QString &commandLine) : m_commandLine(commandLine) {}
+
+    void start()
+    {
+        endOnSignals();
+        // WaitForIdleCPU: the meter's StackSize is set even when there is nothing to wait for.
+        m_idle = std::make_unique<WaitForIdleCPU>(m_meter);
+        connect(m_idle.get(), &WaitForIdleCPU::finished, this, &DawnshiftMain::afterIdleWait, Qt::QueuedConnection);
+        const IdleThreshold threshold = IdleThreshold::parse(m_commandLine);
+        if (threshold.kind == IdleThreshold::Kind::Error) {
+            Prompts::Message m;
+            m.prompt = QString::number(threshold.errorNumber) + u' ' + threshold.errorText;
+            m.style = 4;
+            m.title = QStringLiteral("Command_Abfragefehler");
+            m.back = MessageColors::ErrorBack;
+            m_prompts.message(m);
+        }
+        m_idle->start(threshold.kind == IdleThreshold::Kind::Wait ? threshold.percent : 0);
+    }
+
+private:
+    void afterIdleWait()
+    {
+        // MehrfachstartPruefen: after the wait, so a second start waits too; it then only
+        // knocks at the running one and ends without touching the settings.
+        m_instance = SingleInstance::create(kTitle);
+        if (!m_instance->tryBecomePrimary()) {
+            m_instance->sendToPrimary(SingleInstance::Activate);
+            QCoreApplication::processEvents();
+            QCoreApplication::exit(0);
+            return;
+        }
+
+        m_settings = SettingsStore::open(SettingsTable::Title);
+        m_runner = ProcessRunner::create();
+        m_shell = Shell::create(m_runner.get());
+        m_setter = WallpaperSetter::create(m_settings.get(), m_runner.get());
+
+        ChangeLoop::Services services;
+        services.settings = m_settings.get();
+        services.setter = m_setter.get();
+        services.prompts = &m_prompts;
+        services.clock = &m_clock;
+        services.random = &m_random;
+        services.programFolder = ProgramFolder::path();
+        services.cacheFolder = ProgramFolder::cachePath();
+        m_loop = std::make_unique<ChangeLoop>(services);
+
+        frmTrayIcon::Setup setup;
+        setup.loop = m_loop.get();
+        setup.settings = m_settings.get();
+        setup.runner = m_runner.get();
+        setup.shell = m_shell.get();
+        setup.prompts = &m_prompts;
+        m_tray = std::make_unique<frmTrayIcon>(setup);
+        connect(m_tray.get(), &frmTrayIcon::unloaded, this, [] { QCoreApplication::exit(0); });
+        connect(m_instance.get(), &SingleInstance::commandReceived, m_tray.get(), &frmTrayIcon::runCommand);
+        m_tray->Form_Load();
+        m_loop->start();
+    }
+
+    // SIGTERM, SIGINT and SIGHUP end Dawnshift as "&Beenden" does, saving what it saves.
+    void endOnSignals()
+    {
+        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
+            return;
+        auto *notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, [this] {
+            char c;
+            [[maybe_unused]] const auto n = ::read(g_signalPipe[1], &c, 1);
+            if (m_tray && !m_loop->hasEnded())
+                m_tray->mnuExit_Click();
+            else
+                QCoreApplication::exit(0);
+        });
+        struct sigaction sa = {};
+        sa.sa_handler = onSignal;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        for (int s : {SIGTERM, SIGINT, SIGHUP})
+            sigaction(s, &sa, nullptr);
+    }
+
+    QString m_commandLine;
+    clsCPULoad m_meter;
+    std::unique_ptr<WaitForIdleCPU> m_idle;
+    TrayPrompts m_prompts;
+    SystemClock m_clock;
+    SystemRandom m_random;
+    std::unique_ptr<SingleInstance> m_instance;
+    std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<ProcessRunner> m_runner;
+    std::unique_ptr<Shell> m_shell;
+    std::unique_ptr<WallpaperSetter> m_setter;
+    std::unique_ptr<ChangeLoop> m_loop;
+    std::unique_ptr<frmTrayIcon> m_tray;
+};
+
+}  // namespace
+
+namespace DawnshiftApp {
+
+int run(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(kTitle);
+    // No window is ever shown; closing a message box must not end the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const QStringList arguments = QApplication::arguments().mid(1);
+    if (!arguments.isEmpty() && TrayCommands::isCommand(arguments.first())) {
+        const auto instance = SingleInstance::create(kTitle);
+        if (instance->sendToPrimary(arguments.join(u' ')))
+            return 0;
+        QTextStream(stderr) << "Dawnshift läuft nicht.\n";
+        return 1;
+    }
+
+    ProgramFolder::ensure();
+    DawnshiftMain main(arguments.join(u' '));
+    main.start();
+    return app.exec();
+}
+
+}  // namespace DawnshiftApp

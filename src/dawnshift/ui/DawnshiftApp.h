@@ -1,0 +1,11 @@
+#pragma once
+
+// Dawnshift's start (Main): "dawnshift [threshold]" waits until the processor load is
+// below the threshold (percent), makes sure it runs only once, and runs the change loop;
+// "dawnshift <command>" (next, pause, quit, ... see TrayCommands) hands the command to the
+// running Dawnshift and ends.
+namespace DawnshiftApp {
+
+int run(int argc, char **argv);
+
+}  // namespace DawnshiftApp

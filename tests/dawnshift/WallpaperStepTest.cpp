@@ -1,0 +1,149 @@
+// Setting the chosen picture under the size limits: the picture itself or a converted copy
+// in the cache folder, never a work file in the picture folder.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "DawnshiftTestUtil.h"
+#include "Prompts.h"
+#include "SettingsStore.h"
+#include "WallpaperSetter.h"
+#include "WallpaperStep.h"
+
+namespace {
+
+struct StepFixture : ::testing::Test
+{
+    QTemporaryDir dir;
+    QString pictures = dir.path() + QStringLiteral("/Bilder/");
+    QString cache = dir.path() + QStringLiteral("/cache/");
+    MemorySettingsStore settings{QStringLiteral("DawnshiftStep")};
+    FakeWallpaperSetter setter;
+    FakePrompts prompts;
+    WallpaperStep step{settings, setter, prompts, cache};
+
+    StepFixture()
+    {
+        MemorySettingsStore::clearAll();
+        QDir().mkpath(pictures);
+    }
+    QString picture(const QString &name, QSize size)
+    {
+        const QString path = pictures + name;
+        DawnshiftTest::writePicture(path, size);
+        return path;
+    }
+    QStringList copies() const { return QDir(cache).entryList(QDir::Files); }
+    QStringList pictureFolder() const { return QDir(pictures).entryList(QDir::Files); }
+};
+
+}  // namespace
+
+TEST_F(StepFixture, WithoutSettingsALargePictureIsReducedInItsOwnShape)
+{
+    const QString big = picture(QStringLiteral("gross.jpg"), QSize(4800, 3600));
+    const WallpaperStep::Outcome out = step.run(big, SizeRule::Variant::ChangeLoop, false, 7);
+    EXPECT_TRUE(out.decision.convert);
+    ASSERT_EQ(setter.paths.size(), 1);
+    const QString copy = setter.paths[0];
+    EXPECT_TRUE(copy.startsWith(cache + WallpaperStep::CopyPrefix));
+    EXPECT_EQ(DawnshiftTest::pictureSize(copy), QSize(2880, 2160));
+    EXPECT_EQ(settings.value(QStringLiteral("BildChangeNr"), {}), QStringLiteral("7"));
+    EXPECT_EQ(pictureFolder(), QStringList{QStringLiteral("gross.jpg")});  // no work file
+    EXPECT_TRUE(prompts.messages.isEmpty());
+
+    // A smaller picture is set as it is; the copy that is no longer the wallpaper goes.
+    const QString small = picture(QStringLiteral("klein.jpg"), QSize(1920, 1080));
+    step.run(small, SizeRule::Variant::ChangeLoop, false, 8);
+    EXPECT_EQ(setter.paths.last(), small);
+    EXPECT_TRUE(copies().isEmpty());
+}
+
+TEST_F(StepFixture, APictureNamedTempBmpIsNeverTouched)
+{
+    const QByteArray before = "BM not really a bitmap, but the user's file";
+    TestSupport::writeBytes(pictures + QStringLiteral("temp.bmp"), before);
+    settings.setValue(QStringLiteral("maxBildhohe"), QStringLiteral("100"));
+    settings.setValue(QStringLiteral("maxBildbreite"), QString());
+    const QString p = picture(QStringLiteral("bild.png"), QSize(300, 200));
+    step.run(p, SizeRule::Variant::ChangeLoop, false, 1);
+    EXPECT_EQ(TestSupport::readBytes(pictures + QStringLiteral("temp.bmp")), before);
+    EXPECT_EQ(DawnshiftTest::pictureSize(setter.paths.last()), QSize(300, 100));
+}
+
+TEST_F(StepFixture, EmptyLimitsSetThePictureItself)
+{
+    settings.setValue(QStringLiteral("maxBildhohe"), QString());
+    settings.setValue(QStringLiteral("maxBildbreite"), QString());
+    const QString p = picture(QStringLiteral("bild.jpg"), QSize(5000, 4000));
+    step.run(p, SizeRule::Variant::ChangeLoop, false, 3);
+    EXPECT_EQ(setter.paths, QStringList{p});
+    EXPECT_TRUE(copies().isEmpty());
+
+    // "letztes Wallpaper" converts all the same, at its own size.
+    step.run(p, SizeRule::Variant::LastWallpaper, false, 3);
+    EXPECT_EQ(DawnshiftTest::pictureSize(setter.paths.last()), QSize(5000, 4000));
+}
+
+TEST_F(StepFixture, PauseConvertsButSetsAndSavesNothing)
+{
+    settings.setValue(QStringLiteral("BildChangeNr"), QStringLiteral("2"));
+    const QString p = picture(QStringLiteral("gross.jpg"), QSize(4000, 3000));
+    const WallpaperStep::Outcome out = step.run(p, SizeRule::Variant::ChangeLoop, true, 9);
+    EXPECT_TRUE(setter.paths.isEmpty());
+    EXPECT_TRUE(out.wallpaper.isEmpty());
+    EXPECT_EQ(settings.value(QStringLiteral("BildChangeNr"), {}), QStringLiteral("2"));
+    EXPECT_TRUE(copies().isEmpty());
+}
+
+TEST_F(StepFixture, ARefusedWallpaperKeepsTheOldCopy)
+{
+    const QString first = picture(QStringLiteral("a.jpg"), QSize(4000, 3000));
+    step.run(first, SizeRule::Variant::ChangeLoop, false, 1);
+    const QStringList before = copies();
+    ASSERT_EQ(before.size(), 1);
+    setter.answer = false;
+    const QString second = picture(QStringLiteral("b.jpg"), QSize(5000, 3000));
+    const WallpaperStep::Outcome out = step.run(second, SizeRule::Variant::ChangeLoop, false, 2);
+    EXPECT_FALSE(out.accepted);
+    EXPECT_EQ(copies(), before);  // still the wallpaper
+}
+
+TEST_F(StepFixture, AFailedConversionIsReportedAndThePictureItselfIsSet)
+{
+    settings.setValue(QStringLiteral("maxBildhohe"), QStringLiteral("1080"));
+    const QString broken = pictures + QStringLiteral("kaputt.jpg");
+    TestSupport::writeBytes(broken, "kein Bild");
+
+    step.run(broken, SizeRule::Variant::ChangeLoop, false, 4);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    const Prompts::Message &m = prompts.messages[0];
+    EXPECT_TRUE(m.prompt.startsWith(QStringLiteral("Fehler!\r\n")));
+    EXPECT_EQ(m.title, QStringLiteral("SubMain"));
+    EXPECT_EQ(m.style, 4);
+    EXPECT_EQ(m.back, MessageColors::ErrorBack);
+    EXPECT_FALSE(m.placed);
+    EXPECT_EQ(setter.paths, QStringList{broken});
+
+    step.run(broken, SizeRule::Variant::Reload, false, 4);
+    EXPECT_EQ(prompts.messages.last().title, QStringLiteral("mnuWallpaperReload_Click"));
+    EXPECT_TRUE(prompts.messages.last().placed);
+    EXPECT_TRUE(copies().isEmpty());
+}
+
+TEST_F(StepFixture, LastWallpaperGivesUpAfterItsRetriesAndReports)
+{
+    const QString broken = pictures + QStringLiteral("kaputt.jpg");
+    TestSupport::writeBytes(broken, "kein Bild");
+    const WallpaperStep::Outcome out = step.run(broken, SizeRule::Variant::LastWallpaper, false, 4);
+    EXPECT_TRUE(out.reported);
+    EXPECT_TRUE(setter.paths.isEmpty());
+    ASSERT_EQ(prompts.messages.size(), 1);  // once, after the last attempt
+    const Prompts::Message &m = prompts.messages[0];
+    EXPECT_EQ(m.title, QStringLiteral("frmTrayIcon_mnuLastWallpaper_Click"));
+    EXPECT_TRUE(m.placed);
+    EXPECT_TRUE(m.prompt.contains(QStringLiteral("\r\n") + broken + QStringLiteral("\r\nsb= ") + broken));
+    EXPECT_TRUE(m.prompt.contains(QStringLiteral("sFile1 und sFile2 ")));
+    EXPECT_TRUE(m.prompt.contains(QStringLiteral("sMsg Bild kann nicht gelesen werden")));
+}
