@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class RaderuzadoSettings;
+
+// The history list (tab 3, lvwVerlauf): file names of shown, found and imported
+// pictures, appended at the end, no repeats check, no limit, never stored.
+//
+// A left click (lvwVerlauf_MouseUp) is Search::VerlaufKlick; a right click opens the
+// context menu mnuVerlauf with mnuVerlaufLeeren as its default item. Clearing
+// (mnuVerlaufLeeren_Click) removes every entry without a question.
+namespace History {
+
+// mnuVerlaufCopy_Click: every entry in list order, each followed by CR LF ("" for an
+// empty history). The clipboard is cleared and gets this text.
+QString mnuVerlaufCopy_Click(const QStringList &entries);
+
+// mnuVerlaufSuche_Click: toggles "Sucherg. in Verlauf mit aufnehmen" and stores "1" or
+// "0" under "VerlaufSuche" at once. Returns the new check state.
+bool mnuVerlaufSuche_Click(RaderuzadoSettings &settings, bool ticked);
+
+// The check state at start: "0" unticks it, any other value or none ticks it.
+bool VerlaufSuche(const RaderuzadoSettings &settings);
+
+}  // namespace History

@@ -1,0 +1,336 @@
+#include "TableRepair.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "ExifToolText.h"
+#include "PictureListFile.h"
+#include "ProcessRunner.h"
+#include "modDesktop3.h"
+
+namespace TableRepair {
+
+namespace {
+
+QString two(int v)
+{
+    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+}
+
+// Blanks only: tabs and other white space are content here.
+QString trimBlanks(const QString &s)
+{
+    return ExifToolText::trimBlanks(s);
+}
+
+const QRegularExpression &yearFirst()
+{
+    static const QRegularExpression re(
+        QStringLiteral(R"((\d{4}\.\d{1,2}\.\d{1,2})(?:\s+(\d{1,2}\.\d{1,2}(?:\.\d{1,2})?))?)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+const QRegularExpression &dayFirst()
+{
+    static const QRegularExpression re(
+        QStringLiteral(R"((\d{1,2}\.\d{1,2}\.\d{4})(?:\s+(\d{1,2}\.\d{1,2}(?:\.\d{1,2})?))?)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+// yyyy.mm.dd, then optionally the time; after the time sub-seconds and a zone may follow.
+const QRegularExpression &datumForm()
+{
+    static const QRegularExpression re(QStringLiteral(
+        R"(^\s*(\d{4})\.(\d{1,2})\.(\d{1,2}))"
+        R"((?:(?:\s+|T)(\d{1,2})\.(\d{1,2})(?:\.(\d{1,2}))?(?!\d)(?:[.,]\d+)?(?:\s*(?:Z|[+-]\d{1,2}(?:\.?\d{2})?))?)?\s*$)"));
+    return re;
+}
+
+QString nameList(const QStringList &names)
+{
+    constexpr int shown = 5;
+    QString s = QStringList(names.mid(0, shown)).join(QStringLiteral(", "));
+    if (names.size() > shown)
+        s += QStringLiteral(", …");
+    return s;
+}
+
+}  // namespace
+
+bool DatumSplitten(const QString &text, QString &datePart, QString &timePart)
+{
+    datePart.clear();
+    timePart.clear();
+    QRegularExpressionMatch m = yearFirst().match(text);
+    bool yearIsFirst = true;
+    if (!m.hasMatch()) {
+        m = dayFirst().match(text);
+        yearIsFirst = false;
+        if (!m.hasMatch())
+            return false;
+    }
+    const QStringList d = m.captured(1).split(u'.');
+    const int year = (yearIsFirst ? d[0] : d[2]).toInt();
+    const int month = d[1].toInt();
+    const int day = (yearIsFirst ? d[2] : d[0]).toInt();
+    datePart = QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')) + u'.' + two(month) + u'.' + two(day);
+
+    const QString time = m.captured(2);
+    if (!time.isEmpty()) {
+        const QStringList t = time.split(u'.');
+        const int s = t.size() > 2 ? t[2].toInt() : 0;
+        timePart = two(t[0].toInt()) + u'.' + two(t[1].toInt()) + u'.' + two(s);
+    } else {
+        timePart = QStringLiteral("12.00.00");
+    }
+    return true;
+}
+
+QString datumFromExif(const QString &dateTaken)
+{
+    QString d = dateTaken;
+    const qsizetype plus = d.indexOf(u'+');
+    if (plus >= 0)
+        d.truncate(plus);
+    d = trimBlanks(d);
+    d.replace(u':', u'.');
+    return d;
+}
+
+QString DateParts::datum() const
+{
+    QString d = Jahr + u'.' + Monat + u'.' + Tag;
+    if (!Uhrzeit.isEmpty())
+        d += u' ' + Uhrzeit;
+    return d;
+}
+
+bool splitDatum(const QString &datum, DateParts &parts)
+{
+    const QRegularExpressionMatch m = datumForm().match(datum);
+    if (!m.hasMatch())
+        return false;
+    parts.Jahr = m.captured(1);
+    parts.Monat = two(m.captured(2).toInt());
+    parts.Tag = two(m.captured(3).toInt());
+    parts.Uhrzeit.clear();
+    if (m.hasCaptured(4) && !m.captured(4).isEmpty()) {
+        const int s = m.captured(6).isEmpty() ? 0 : m.captured(6).toInt();
+        parts.Uhrzeit = two(m.captured(4).toInt()) + u'.' + two(m.captured(5).toInt()) + u'.' + two(s);
+    }
+    return true;
+}
+
+QString siteLabel(const QString &link)
+{
+    static const std::pair<QString, QString> table[] = {
+        {QStringLiteral("flic.kr"), QStringLiteral("Flickr")},
+        {QStringLiteral("flickr.com"), QStringLiteral("Flickr")},
+        {QStringLiteral("instagram.com"), QStringLiteral("Instagram")},
+        {QStringLiteral("fotocommunity.de"), QStringLiteral("FC")},
+    };
+    for (const auto &[host, label] : table)
+        if (link.contains(host, Qt::CaseSensitive))
+            return label;
+    return QString();
+}
+
+QString newGuid()
+{
+    QString g = modDesktop3::NewGuidText();
+    if (g.startsWith(u'{'))
+        g.remove(0, 1);
+    if (g.endsWith(u'}'))
+        g.chop(1);
+    return g;
+}
+
+ExifDate readExifDate(const QString &picturePath, const QString &exiftool, ProcessRunner &runner)
+{
+    ExifDate d;
+    const QFileInfo picture(picturePath);
+    if (!picture.exists() || !picture.isFile()) {
+        d.problem = ExifDate::PictureMissing;
+        d.reason = QStringLiteral("Foto nicht gefunden");
+        return d;
+    }
+    const QString textFile = ExifToolText::textFileName(picturePath);
+    if (!QFileInfo::exists(textFile)) {
+        if (exiftool.isEmpty()) {
+            d.problem = ExifDate::ExifToolMissing;
+            d.reason = QStringLiteral("ExifTool nicht gefunden");
+            return d;
+        }
+        ProcessOptions options;
+        options.timeoutMs = modDesktop3::WaitForProcessTimeoutMs;
+        const ProcessResult run = runner.run(exiftool, ExifToolText::arguments(QStringLiteral("de"), picturePath), options);
+        if (!QFileInfo::exists(textFile)) {
+            d.problem = ExifDate::ExifToolFailed;
+            d.reason = run.errorText.isEmpty() ? QStringLiteral("ExifTool ohne Ergebnis") : run.errorText;
+            return d;
+        }
+    }
+    const ExifToolText::ReadResult text = ExifToolText::read(textFile);
+    if (!text.ok) {
+        d.problem = ExifDate::ExifToolFailed;
+        d.reason = text.error;
+        return d;
+    }
+    // Every matching row writes, so the last non-empty one stands.
+    for (const ExifToolText::Row &row : text.rows) {
+        if (row.header)
+            continue;
+        const QString label = trimBlanks(row.label);
+        if (label != QStringLiteral("Erstellungsdatum/-uhrzeit") && label != QStringLiteral("Date/Time Original"))
+            continue;
+        const QString value = trimBlanks(row.value);
+        if (!value.isEmpty())
+            d.value = value;
+    }
+    d.status = d.value.isEmpty() ? ExifDate::NoDate : ExifDate::Found;
+    return d;
+}
+
+ExifDateReader exifToolReader(ProcessRunner &runner)
+{
+    const QString exiftool = ProcessRunner::findProgram(QStringLiteral("exiftool"));
+    return [exiftool, &runner](const QString &picturePath) { return readExifDate(picturePath, exiftool, runner); };
+}
+
+QString Report::countLine() const
+{
+    return QStringLiteral("| GUID: ") + u' ' + QString::number(guids) + QStringLiteral(" | Foto: ") + u' ' +
+           QString::number(links) + QStringLiteral(" |") + QStringLiteral(" | Datum: ") + u' ' +
+           QString::number(dates) + QStringLiteral(" |");
+}
+
+QString Report::message() const
+{
+    QStringList lines = {
+        QStringLiteral("Tabelle bearbeitet!"),
+        QStringLiteral("     - GUID in leere Textfelder eintragen."),
+        QStringLiteral("     - Datum splitten in: Jahr, Monat, Tag, Uhrzeit."),
+        QStringLiteral("     - Foto-Weblinks ggf. in Textfeld 'Web' eintragen."),
+        QStringLiteral("        (Gilt für Links nach Flickr, Instagram und FC.)"),
+        countLine(),
+    };
+    QStringList problems;
+    if (!backupError.isEmpty())
+        problems.append(QStringLiteral("     - \"Wallpaper - Kopie.ini\" nicht erstellt: ") + backupError);
+    if (exiftoolMissing)
+        problems.append(QStringLiteral("     - ExifTool nicht gefunden: Exif-Datum von ") + QString::number(exifUnavailable.size()) +
+                        QStringLiteral(" Fotos nicht gelesen, vorhandenes Datum behalten: ") + nameList(exifUnavailable));
+    else if (!exifUnavailable.isEmpty())
+        problems.append(QStringLiteral("     - ExifTool ohne Ergebnis, vorhandenes Datum behalten bei ") + QString::number(exifUnavailable.size()) +
+                        QStringLiteral(" Fotos: ") + nameList(exifUnavailable));
+    if (!missingPictures.isEmpty())
+        problems.append(QStringLiteral("     - Foto nicht gefunden, vorhandenes Datum behalten (") + QString::number(missingPictures.size()) +
+                        QStringLiteral("): ") + nameList(missingPictures));
+    if (!unrecognised.isEmpty())
+        problems.append(QStringLiteral("     - Datum nicht erkannt, nicht gesplittet (") + QString::number(unrecognised.size()) +
+                        QStringLiteral("): ") + nameList(unrecognised));
+    if (!problems.isEmpty()) {
+        lines.append(QString());
+        lines.append(QStringLiteral("Nicht alles bearbeitet:"));
+        lines.append(problems);
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+Report TabelleFixen(QList<PictureEntry> &entries, const QString &pictureFolder, const ExifDateReader &exifDate,
+                    const std::function<void(int)> &onEntry, bool backup, const std::function<QString()> &guid)
+{
+    Report r;
+    if (backup) {
+        const PictureListFile::BackupResult b = PictureListFile::KopieWallpaperINI(pictureFolder);
+        if (b.outcome == PictureListFile::BackupResult::Outcome::Failed)
+            r.backupError = b.error;
+    }
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (onEntry)
+            onEntry(int(i) + 1);
+        PictureEntry &e = entries[i];
+        const QString path = pictureFolder + e.Wallpaper;
+        const ExifDate taken = exifDate ? exifDate(path) : ExifDate{};
+
+        if (e.GUID.isEmpty()) {
+            e.GUID = guid();
+            ++r.guids;
+        }
+
+        QString datum;  // the date found for this entry; empty: none
+        if (taken.status == ExifDate::Found)
+            datum = datumFromExif(taken.value);
+        if (datum.isEmpty()) {
+            ++r.dates;
+            switch (taken.problem) {
+            case ExifDate::PictureMissing:
+                r.missingPictures.append(e.Wallpaper);
+                break;
+            case ExifDate::ExifToolMissing:
+                r.exiftoolMissing = true;
+                r.exifUnavailable.append(e.Wallpaper);
+                break;
+            case ExifDate::ExifToolFailed:
+                r.exifUnavailable.append(e.Wallpaper);
+                break;
+            case ExifDate::None:
+                break;
+            }
+            // A path date stands in for a date the picture does not carry; it does not
+            // replace a date while the picture's own data could not be read.
+            const bool exifRead = taken.status != ExifDate::Unavailable;
+            QString datePart, timePart;
+            if ((exifRead || trimBlanks(e.Datum).isEmpty()) && DatumSplitten(path, datePart, timePart))
+                datum = datePart + u' ' + timePart;
+        }
+        if (!datum.isEmpty())
+            e.Datum = datum;
+
+        if (!trimBlanks(e.Datum).isEmpty()) {
+            DateParts parts;
+            if (splitDatum(e.Datum, parts)) {
+                e.Jahr = parts.Jahr;
+                e.Monat = parts.Monat;
+                e.Tag = parts.Tag;
+                e.Uhrzeit = parts.Uhrzeit;
+                e.Datum = parts.datum();
+            } else {
+                r.unrecognised.append(e.Wallpaper);
+            }
+        }
+
+        if (trimBlanks(e.Video).isEmpty()) {
+            const QString label = siteLabel(e.Internet);
+            if (!label.isEmpty()) {
+                e.Video = label;
+                ++r.links;
+            }
+        }
+    }
+    return r;
+}
+
+QString GuidReport::message() const
+{
+    return u' ' + QString::number(had) + QStringLiteral(" Wallpaper hatten eine GUID.\r\n") + u' ' +
+           QString::number(given) + QStringLiteral(" Wallpaper erhielten eine GUID.");
+}
+
+GuidReport mnuGUIDanalle(QList<PictureEntry> &entries, const std::function<QString()> &guid)
+{
+    GuidReport r;
+    for (PictureEntry &e : entries) {
+        if (trimBlanks(e.GUID).isEmpty()) {
+            e.GUID = guid();
+            ++r.given;
+        } else {
+            ++r.had;
+        }
+    }
+    return r;
+}
+
+}  // namespace TableRepair
