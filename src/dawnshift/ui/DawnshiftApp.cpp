@@ -1,12 +1,8 @@
 #include "DawnshiftApp.h"
 
 #include <QApplication>
-#include <QSocketNotifier>
 #include <QTextStream>
-#include <csignal>
 #include <memory>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "ChangeLoop.h"
 #include "Clock.h"
@@ -15,6 +11,7 @@
 #include "ProgramFolder.h"
 #include "RandomSource.h"
 #include "SettingsStore.h"
+#include "SessionEnd.h"
 #include "SettingsTable.h"
 #include "Shell.h"
 #include "SingleInstance.h"
@@ -28,14 +25,6 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Dawnshift");
-
-int g_signalPipe[2] = {-1, -1};
-
-void onSignal(int)
-{
-    const char c = 1;
-    [[maybe_unused]] const auto n = ::write(g_signalPipe[0], &c, 1);
-}
 
 // Everything Main holds for the run, made in the order Main needs it.
 class DawnshiftMain : public QObject
@@ -102,26 +91,15 @@ private:
         m_loop->start();
     }
 
-    // SIGTERM, SIGINT and SIGHUP end Dawnshift as "&Beenden" does, saving what it saves.
+    // The end of the session ends Dawnshift as "&Beenden" does, saving what it saves.
     void endOnSignals()
     {
-        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
-            return;
-        auto *notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, this);
-        connect(notifier, &QSocketNotifier::activated, this, [this] {
-            char c;
-            [[maybe_unused]] const auto n = ::read(g_signalPipe[1], &c, 1);
+        SessionEnd::install(this, [this] {
             if (m_tray && !m_loop->hasEnded())
                 m_tray->mnuExit_Click();
             else
                 QCoreApplication::exit(0);
         });
-        struct sigaction sa = {};
-        sa.sa_handler = onSignal;
-        sigemptyset(&sa.sa_mask);
-        sa.sa_flags = SA_RESTART;
-        for (int s : {SIGTERM, SIGINT, SIGHUP})
-            sigaction(s, &sa, nullptr);
     }
 
     QString m_commandLine;
