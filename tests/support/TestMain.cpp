@@ -10,6 +10,11 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Shipped files and fixtures come from this source tree unless a run says otherwise.
+    if (qEnvironmentVariableIsEmpty("SUITE_DATA"))
+        qputenv("SUITE_DATA", SUITE_TEST_DATA);
+    if (qEnvironmentVariableIsEmpty("SUITE_FIXTURES"))
+        qputenv("SUITE_FIXTURES", SUITE_TEST_FIXTURES);
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());

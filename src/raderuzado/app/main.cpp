@@ -1,0 +1,6 @@
+#include "RaderuzadoApp.h"
+
+int main(int argc, char **argv)
+{
+    return RaderuzadoApp::run(argc, argv, RADERUZADO_VERSION);
+}

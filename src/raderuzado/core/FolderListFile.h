@@ -1,0 +1,74 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "BoxMessage.h"
+
+// The folder list file: every picture folder once opened, two lines an entry (the
+// folder's display name, then its path ending in "/"), Windows-1252, CR LF, no header.
+// One file per computer: the computer's name followed by "_Ordnerliste.ini".
+namespace FolderListFile {
+
+inline const QString Suffix = QStringLiteral("_Ordnerliste.ini");
+inline const QString ReadErrorTitle = QStringLiteral("frmWallpapers_OrdnerlisteLaden");
+inline const QString WriteErrorTitle = QStringLiteral("frmWallpapers_OrdnerlisteSpeichern");
+
+struct Entry
+{
+    QString name;  // column "Ordner"
+    QString path;  // column "Pfad", ends in "/"
+
+    bool operator==(const Entry &) const = default;
+};
+
+// The list as lvwOrdner holds it, and whether it stands for its whole file.
+struct FolderList
+{
+    QList<Entry> entries;
+    // False when the file could not be read to a clean end (unreadable, or a name line
+    // without its path line): such a list is never written back over that file.
+    bool loadedCompletely = true;
+    QString readFrom;  // the file it was read from
+};
+
+// computerName + "_Ordnerliste.ini"
+QString fileName(const QString &computerName);
+// folder (ending in "/" or not) + fileName
+QString filePath(const QString &folder, const QString &computerName);
+
+struct ReadResult
+{
+    FolderList list;     // the entries read before a failure stay
+    bool fileMissing = false;
+    ErrorReport error;   // set when the file did not read completely
+};
+
+// OrdnerlisteLaden: the file's entries in file order. A missing file is no error.
+ReadResult read(const QString &path);
+
+// The file's bytes. A CR or LF in a name becomes a blank, so a name cannot split its pair;
+// an entry whose path cannot be stored (see storable()) is left out.
+QByteArray encode(const QList<Entry> &entries);
+
+struct WriteResult
+{
+    bool ok = false;
+    bool refused = false;  // the list did not load completely from this very file
+    ErrorReport error;
+};
+
+// OrdnerlisteSpeichern: writes the file atomically (a failed write leaves the old file).
+// Refuses to write a list that did not load completely over the file it came from.
+WriteResult write(const FolderList &list, const QString &path);
+
+// A path survives the file only without CR and LF and with every character in
+// Windows-1252; any other path would come back as another folder.
+bool storable(const QString &path);
+
+// The entry a folder gets: its last folder name and the path as it stands.
+Entry entryFor(const QString &folder);
+// An entry with exactly this name and exactly this path (case matters).
+bool contains(const QList<Entry> &entries, const Entry &entry);
+
+}  // namespace FolderListFile

@@ -1,0 +1,30 @@
+#pragma once
+#include <QFrame>
+#include <array>
+
+class QLabel;
+
+// The camera panel `fraKamera`: a white frame with the camera and lens pictures, the
+// web-site icon, and the recording values `lblExif(0..13)` with their symbols
+// `imgIcon(0..11)`, each at its designed place (twips inside the frame).
+class CameraFrame : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit CameraFrame(QWidget *parent = nullptr);
+
+    // The value labels take the program font (ProgSchriftName, ProgSchriftSize).
+    void setValueFont(const QFont &font);
+
+    static constexpr int LabelCount = 14;
+    static constexpr int IconCount = 12;
+    // Designed size in twips.
+    static constexpr int DesignWidth = 7380;
+    static constexpr int DesignHeight = 3525;
+
+    QLabel *picKamera = nullptr;
+    QLabel *picObjektiv = nullptr;
+    QLabel *imgOnline = nullptr;
+    std::array<QLabel *, IconCount> imgIcon{};
+    std::array<QLabel *, LabelCount> lblExif{};
+};

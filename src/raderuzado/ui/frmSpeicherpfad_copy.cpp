@@ -1,0 +1,130 @@
+// The two copy commands of the storage-location dialog: OK moves the data folder to the
+// new place (copy first, switch after), Update copies the files "lstUpdate.ini" names.
+#include "frmSpeicherpfad.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QProgressBar>
+
+#include "CaptionTextBox.h"
+#include "DialogColors.h"
+#include "RaderuzadoState.h"
+#include "modMsgKesp.h"
+
+using namespace modSpeicherpfad;
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// A long list of failures is cut, so that the box stays on the screen.
+QString failureList(const QStringList &failures)
+{
+    constexpr int kShown = 15;
+    QStringList shown = failures.mid(0, kShown);
+    if (failures.size() > kShown)
+        shown.append(QStringLiteral("... und %1 weitere").arg(failures.size() - kShown));
+    return shown.join(kCrLf);
+}
+
+}  // namespace
+
+void frmSpeicherpfad::cmdOK_Click()
+{
+    if (choice() < 0) {
+        close();
+        return;
+    }
+    const QString target = chosenFolder();
+    if (target.isEmpty())
+        return;  // the note said why; the dialog stays open for another choice
+    if (target == m_currentFolder) {
+        close();
+        return;
+    }
+    const QString answer = ask(copyQuestion(m_currentFolder, target), 22, 2, QStringLiteral("Programmordner kopieren"));
+    if (answer == QLatin1String("Ja")) {
+        // The copy comes first: the new place is stored only when everything arrived.
+        const QStringList failures = copy(folderCopyPlan(m_currentFolder, target));
+        if (!failures.isEmpty()) {
+            modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(
+                this,
+                QStringLiteral("Der Programmordner wurde nicht vollständig kopiert; der Speicherort bleibt unverändert.") +
+                    kCrLf + kCrLf + failureList(failures),
+                4, 0, QStringLiteral("Programmordner kopieren"), 1, DialogColors::ErrorBack, DialogColors::Text);
+            close();
+            return;
+        }
+        store(target);
+        restartNotice();
+    } else if (answer == QLatin1String("Nein")) {
+        store(target);
+        restartNotice();
+    }
+    close();
+}
+
+void frmSpeicherpfad::store(const QString &dataFolder)
+{
+    RaderuzadoSettings &settings = *m_state.settings;
+    m_state.EinstellungSpeicherPfad = dataFolder;
+    settings.setText(QStringLiteral("EinstellungSpeicherPfad"), dataFolder);
+    settings.setText(QStringLiteral("EinstellungSpeicherOrt"), QString::number(choice()));
+    settings.setText(QStringLiteral("EinstellungSpeicherPfadUser"), txtUserOrdner->text());
+    settings.store().sync();
+}
+
+void frmSpeicherpfad::cmdUpdate_Click()
+{
+    RaderuzadoSettings &settings = *m_state.settings;
+    const int c = choice();
+    if (c < 0)
+        return;
+    if (c == Programmordner) {
+        settings.setText(QStringLiteral("EinstellungSpeicherOrt"), QStringLiteral("0"));
+        settings.store().sync();
+        return;
+    }
+    const QString target = chosenFolder();
+    if (target.isEmpty())
+        return;
+    CopyPlan plan = updateCopyPlan(m_state.programFolder, target, lstUpdate);
+    // The data folder itself must be there already; folders inside it are made.
+    if (QFileInfo(target).isDir())
+        for (const CopyItem &item : plan.files)
+            plan.folders.append(QFileInfo(item.target).absolutePath());
+    const QStringList failures = copy(plan);
+    if (!failures.isEmpty()) {
+        modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(
+            this,
+            QStringLiteral("Nicht alle Dateien wurden an den Speicherort kopiert:") + kCrLf + kCrLf +
+                failureList(failures),
+            4, 0, QStringLiteral("Update"), 1, DialogColors::ErrorBack, DialogColors::Text);
+        close();
+        return;
+    }
+    settings.setText(QStringLiteral("EinstellungSpeicherOrt"), QString::number(c));
+    settings.store().sync();
+    restartNotice();
+    close();
+}
+
+QStringList frmSpeicherpfad::copy(const CopyPlan &plan)
+{
+    if (plan.files.isEmpty() && plan.folders.isEmpty())
+        return plan.problems;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setEnabled(false);  // no second command while the copy lets the window repaint
+    ProgressBar1->setValue(0);
+    ProgressBar2->setRange(0, std::max(0, int(plan.files.size()) - 1));
+    ProgressBar2->setValue(0);
+    ProgressBar2->show();
+    const QStringList failures = runCopyPlan(plan, [this](int done, int count) {
+        ProgressBar2->setValue(std::min(done, std::max(0, count - 1)));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    ProgressBar2->hide();
+    setEnabled(true);
+    QApplication::restoreOverrideCursor();
+    return failures;
+}

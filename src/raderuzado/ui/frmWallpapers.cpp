@@ -1,0 +1,138 @@
+#include "frmWallpapers.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "CameraFrame.h"
+#include "DialogColors.h"
+#include "DialogFont.h"
+#include "InfoLines.h"
+#include "ListTabs.h"
+#include "PanelBar.h"
+#include "PictureListView.h"
+#include "ToolButtonRow.h"
+#include "WallpaperMenus.h"
+#include "modFormUtils.h"
+
+namespace {
+
+constexpr QColor WindowBack = DialogColors::vbColor(0xDEC9AD);
+
+void paintBack(QWidget *w, const QColor &colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+frmWallpapers::frmWallpapers(RaderuzadoState &state, QWidget *parent) : QMainWindow(parent), m_state(state)
+{
+    setObjectName(QStringLiteral("frmWallpapers"));
+    setWindowTitle(QStringLiteral("Raderuzado"));
+    setFont(dialogFont(9));
+    buildWindow();
+    connectCommands();
+    EBVaktuell();  // every slot "leer" until the settings are read
+    // Designed size until the settings give the window its own.
+    resize(modFormUtils::twipsSize(22905, 8955, this));
+}
+
+frmWallpapers::~frmWallpapers() = default;
+
+void frmWallpapers::buildWindow()
+{
+    toolBar = new ToolButtonRow(this);
+    addToolBar(Qt::TopToolBarArea, toolBar);
+    cmdButton = toolBar->cmdButton;
+    menus = new WallpaperMenus(menuBar(), this);
+
+    auto *central = new QWidget(this);
+    paintBack(central, WindowBack);
+    setCentralWidget(central);
+    auto *bands = new QVBoxLayout(central);
+    bands->setContentsMargins(4, 2, 4, 0);
+    bands->setSpacing(3);
+
+    // Top band: the three info lines of the shown picture.
+    infoLines = new InfoLines(central);
+    staInfo = infoLines->staInfo;
+    staExif4 = infoLines->staExif4;
+    lblWeb = infoLines->lblWeb;
+    cmdCopy = infoLines->cmdCopy;
+    bands->addWidget(infoLines);
+
+    // Middle band: camera panel above the list tabs, the splitter, the preview.
+    lblScrollHorizontal = new QSplitter(Qt::Horizontal, central);
+    lblScrollHorizontal->setObjectName(QStringLiteral("lblScrollHorizontal"));
+    lblScrollHorizontal->setChildrenCollapsible(false);
+    lblScrollHorizontal->setHandleWidth(modFormUtils::twipsToPixelsX(165, this));
+    auto *left = new QWidget(lblScrollHorizontal);
+    auto *leftColumn = new QVBoxLayout(left);
+    leftColumn->setContentsMargins(0, 0, 0, 0);
+    leftColumn->setSpacing(2);
+    fraKamera = new CameraFrame(left);
+    fraKamera->setObjectName(QStringLiteral("fraKamera"));
+    leftColumn->addWidget(fraKamera);
+    listTabs = new ListTabs(left);
+    leftColumn->addWidget(listTabs, 1);
+    tabBilder = listTabs->tabBilder;
+    lvwBilder = listTabs->lvwBilder;
+    lvwSuchliste = listTabs->lvwSuchliste;
+    lvwVerlauf = listTabs->lvwVerlauf;
+    lvwOrdner = listTabs->lvwOrdner;
+    lvwMonat = listTabs->lvwMonat;
+    lvwExifTool = listTabs->lvwExifTool;
+    left->setMinimumWidth(modFormUtils::twipsToPixelsX(3000, this));
+
+    imgBild = new QLabel(lblScrollHorizontal);
+    imgBild->setObjectName(QStringLiteral("imgBild"));
+    imgBild->setAlignment(Qt::AlignCenter);
+    imgBild->setFrameShape(QFrame::StyledPanel);
+    imgBild->setFrameShadow(QFrame::Sunken);
+    imgBild->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    imgBild->setMinimumWidth(modFormUtils::twipsToPixelsX(2000, this));
+    lblScrollHorizontal->addWidget(left);
+    lblScrollHorizontal->addWidget(imgBild);
+    lblScrollHorizontal->setStretchFactor(0, 0);
+    lblScrollHorizontal->setStretchFactor(1, 1);
+    lblScrollHorizontal->setSizes({modFormUtils::twipsToPixelsX(7380, this), modFormUtils::twipsToPixelsX(7920, this)});
+    bands->addWidget(lblScrollHorizontal, 1);
+
+    // Bottom band: the EXIF status bar above the main status bar.
+    staExif = new PanelBar(7, central);
+    staExif->setObjectName(QStringLiteral("staExif"));
+    bands->addWidget(staExif);
+    staBar = new PanelBar(9, central);
+    staBar->setObjectName(QStringLiteral("staBar"));
+    for (int panel = 2; panel <= 9; ++panel)
+        staBar->setPanelStretch(panel, 0);
+    for (int panel : {2, 3, 4, 5, 6, 7, 8})
+        staBar->setPanelMinimumWidth(panel, modFormUtils::twipsToPixelsX(1200, this));
+    staBar->setPanelMinimumWidth(9, modFormUtils::twipsToPixelsX(1800, this));
+    bands->addWidget(staBar);
+
+    txtFotoErstellDatum = new QLineEdit(central);
+    txtFotoErstellDatum->hide();
+    trmKontrolle.setInterval(59574);
+    connect(&trmKontrolle, &QTimer::timeout, this, &frmWallpapers::trmKontrolle_Timer);
+}
+
+void frmWallpapers::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+bool frmWallpapers::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QMainWindow::event(event);
+}

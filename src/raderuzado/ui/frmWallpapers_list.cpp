@@ -1,0 +1,139 @@
+// The picture list file "Wallpaper.ini": reading it into the picture list, writing it back,
+// and its backup copy.
+#include "frmWallpapers.h"
+
+#include <QApplication>
+
+#include "DialogColors.h"
+#include "ListTabs.h"
+#include "PanelBar.h"
+#include "PictureListFile.h"
+#include "PictureListView.h"
+#include "TabStrip.h"
+#include "modMsgKesp.h"
+
+namespace {
+
+// The hourglass for as long as the object lives.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+// The list-index error of a current number beyond the list: it passes without a message.
+constexpr int kIndexOutOfBounds = 35600;
+
+}  // namespace
+
+PictureList frmWallpapers::pictureList() const
+{
+    return listOf(lvwBilder);
+}
+
+PictureList frmWallpapers::listOf(const PictureListView *lvw) const
+{
+    PictureList list;
+    list.entries = lvw->entries();
+    list.Gruppenname = Gruppenname;
+    list.AktuelleBildNr = AktuelleBildNr;
+    list.loadedCompletely = m_listLoadedCompletely;
+    return list;
+}
+
+void frmWallpapers::lvw_ReadData(PictureListView *lvw, const QString &sDataFile)
+{
+    using namespace PictureListFile;
+    ListeBereit = false;
+    lvwSuchliste->items().clear();
+    lvwVerlauf->items().clear();
+    lvw->items().setSortOrder(Qt::AscendingOrder);
+    ReadResult read;
+    {
+        const WaitCursor hourglass;
+        lvw->items().clear();
+        read = PictureListFile::lvw_ReadData(sDataFile, m_state.PfadBildOrdner,
+                                             m_state.settings->text(QStringLiteral("BildChangeNr")));
+        // Until a read ends well, what is in the list is not the whole collection.
+        m_listLoadedCompletely = read.list.loadedCompletely;
+        if (read.status == ReadResult::Status::FileMissing) {
+            ListeBereit = true;
+            return;
+        }
+        Gruppenname = read.list.Gruppenname;
+        AktuelleBildNr = read.list.AktuelleBildNr;
+        lvw->setEntries(read.list.entries);
+        BildAnzahl = lvw->items().count();
+    }
+    if (read.status == ReadResult::Status::Failed) {
+        ListeBereit = true;
+        if (read.error.number != kIndexOutOfBounds)
+            message(read.error.message(), 3, ReadErrorTitle, DialogColors::ErrorBackOrange);
+        return;
+    }
+    // The current entry is selected.
+    if (lvw->items().count() > 0) {
+        lvw->clearSelection();
+        if (AktuelleBildNr == 0)
+            AktuelleBildNr = 1;
+        lvw->setSelectedItem(AktuelleBildNr);
+    }
+    // Pictures that are gone: reported once a run, and then left out of the file at once.
+    const MissingReport missing = missingReport(read, FehlendeGemeldet, tabBilder->selectedTab() == 1);
+    if (missing.show)
+        message(missingPicturesMessage(read.missing, m_state.PfadBildOrdner), 1, MissingTitle,
+                DialogColors::ErrorBackOrange);
+    if (missing.rewrite) {
+        const WaitCursor hourglass;
+        const WriteResult written = rewriteWithoutMissing(pictureList(), m_state.PfadBildOrdner);
+        if (!written.ok)
+            message(written.error.message(), 3, WriteErrorTitle, DialogColors::ErrorBackOrange);
+    }
+    ListeBereit = true;
+    MonatListeLaden();
+    staBarAktuell();
+}
+
+void frmWallpapers::lvw_WriteData(PictureListView *lvw, const QString &sDataFile)
+{
+    using namespace PictureListFile;
+    ListeBereit = false;
+    WriteResult written;
+    {
+        const WaitCursor hourglass;
+        const PictureList list = listOf(lvw);
+        written = PictureListFile::lvw_WriteData(list, sDataFile);
+        if (written.ok) {
+            BildAnzahl = list.BildAnzahl();
+            // Without a selected row the file is whole; only the panel stays as it was.
+            if (const int selected = lvwBilder->selectedItem())
+                staBar->setPanelText(5, QStringLiteral("Bild ") + QString::number(selected));
+            staBar->setPanelText(7, QString::number(lvwBilder->items().count()) + QStringLiteral(" Bilder"));
+        }
+    }
+    ListeBereit = true;
+    if (!written.ok)
+        message(written.error.message(), 3, WriteErrorTitle, DialogColors::ErrorBackOrange);
+}
+
+void frmWallpapers::KopieWallpaperINI()
+{
+    const PictureListFile::BackupResult backup = PictureListFile::KopieWallpaperINI(m_state.PfadBildOrdner);
+    if (backup.outcome == PictureListFile::BackupResult::Outcome::Failed) {
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        modMsgKesp::ErrorBox(this, 75, backup.error, PictureListFile::BackupErrorTitle);
+    }
+}
+
+void frmWallpapers::mnuWallpaperIniSave_Click()
+{
+    // Says what really happened: "kopiert" only when the copy exists.
+    const PictureListFile::BackupResult backup = PictureListFile::KopieWallpaperINI(m_state.PfadBildOrdner);
+    modMsgKesp::LetzteAntwort() =
+        modMsgKesp::MsgKesp(this, backup.notice(m_state.PfadBildOrdner), backup.ok() ? 1 : 3, 0,
+                            PictureListFile::SaveCommandTitle, 1, DialogColors::Back, DialogColors::Text);
+}

@@ -1,0 +1,117 @@
+// The window's settings at start (RegistryLesen) and the image-editor slot captions.
+#include "frmWallpapers.h"
+
+#include <QAction>
+#include <QFontDatabase>
+#include <QLayout>
+#include <QSplitter>
+
+#include "CameraFrame.h"
+#include "CommandButton.h"
+#include "ListTabs.h"
+#include "ListView.h"
+#include "PanelBar.h"
+#include "PictureListView.h"
+#include "TabStrip.h"
+#include "ToolButtonRow.h"
+#include "WallpaperMenus.h"
+#include "modFormUtils.h"
+
+void frmWallpapers::RegistryLesen()
+{
+    const MainWindowSettings m = readMainWindowSettings(*m_state.settings);
+    // 1. Window state and place; a value that is no number leaves that edge as it is.
+    applyGeometry(m.FormLeft, m.FormTop, m.FormWidth, m.FormHeight);
+    if (m.WindowState == 2)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    else if (m.WindowState == 0)
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    // 2. Tab 1, marked, with the focus in the picture list.
+    tabBilder->setSelectedTab(1);
+    for (int tab = 1; tab <= ListTabs::TabCount; ++tab)
+        tabBilder->setBold(tab, tab == 1);
+    lvwBilder->setFocus();
+    // 3. Grid lines ("aus" is off).
+    menus->mnuGitterlinien->setChecked(m.Gitterlinien);
+    for (ListView *list : {static_cast<ListView *>(lvwBilder), static_cast<ListView *>(lvwSuchliste), lvwVerlauf,
+                           lvwOrdner, lvwMonat})
+        list->setGridLines(m.Gitterlinien);
+    // 4., 5., 7. and 13. The check marks of the options.
+    menus->mnuRegisterMonatParameter->setChecked(m.RegisterMonatParameter);
+    menus->mnuMinimierenVorWallpaper->setChecked(m.MinimierenVorWallpaper);
+    menus->mnuBildZufaellig->setChecked(m.BildZufaellig);
+    menus->mnuVerlaufSuche->setChecked(m.VerlaufSuche);
+    // 6. The group name of the list file.
+    staBar->setPanelText(9, Gruppenname);
+    // 8. The program font of the lists and the camera panel's values. A font this system
+    // does not know leaves the font as it is.
+    QFont listFont = lvwBilder->font();
+    if (QFontDatabase::hasFamily(m.ProgSchriftName))
+        listFont.setFamily(m.ProgSchriftName);
+    if (m.ProgSchriftSize && *m.ProgSchriftSize > 0)
+        listFont.setPointSizeF(*m.ProgSchriftSize);
+    for (ListView *list : listTabs->lists())
+        list->setFont(listFont);
+    fraKamera->setValueFont(listFont);
+    // 9. and 10. The splitter; the left column and the preview follow it.
+    if (m.ScrollLeft && *m.ScrollLeft > 0) {
+        // Measured from the window's edge: the layout must have placed the splitter first.
+        if (!isVisible()) {
+            layout()->activate();
+            centralWidget()->layout()->activate();
+        }
+        const int leftEdge = lblScrollHorizontal->mapTo(this, QPoint(0, 0)).x();
+        const int columnWidth = modFormUtils::twipsToPixelsX(*m.ScrollLeft, this) - leftEdge;
+        const int total = lblScrollHorizontal->sizes().value(0) + lblScrollHorizontal->sizes().value(1);
+        if (columnWidth > 0)
+            lblScrollHorizontal->setSizes({columnWidth, std::max(1, total - columnWidth)});
+    }
+    // 11. The image-editor slots.
+    for (int n = 1; n <= 7; ++n) {
+        QAction *slot = menus->mnuPaintprog[size_t(n)];
+        slot->setText(m.Bildbearbeitung[size_t(n - 1)]);
+        slot->setVisible(slot->text() != QLatin1String("leer"));
+    }
+    EBVaktuell();
+    // 12. The current picture: BildChangeNr, or the first when it lies beyond the list.
+    AktuelleBildNr = currentNumberAtStart(m.BildChangeNr, AktuelleBildNr, lvwBilder->items().count(), BildAnzahl);
+}
+
+void frmWallpapers::applyGeometry(std::optional<double> left, std::optional<double> top,
+                                  std::optional<double> width, std::optional<double> height)
+{
+    QRect r = isVisible() ? frameGeometry() : QRect(pos(), size());
+    if (left)
+        r.moveLeft(modFormUtils::twipsToPixelsX(*left, this));
+    if (top)
+        r.moveTop(modFormUtils::twipsToPixelsY(*top, this));
+    if (width && *width > 0)
+        r.setWidth(modFormUtils::twipsToPixelsX(*width, this));
+    if (height && *height > 0)
+        r.setHeight(modFormUtils::twipsToPixelsY(*height, this));
+    move(r.topLeft());
+    // The stored size is the outer one: the frame's share comes off once it is known.
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    resize(r.size() - frame);
+    if (!isVisible())
+        m_outerSize = r.size();
+}
+
+QString frmWallpapers::slotButtonCaption(const QString &slotCaption)
+{
+    if (slotCaption == QLatin1String("leer"))
+        return slotCaption;
+    // After the last folder separator ("\" in settings carried over from Windows).
+    const qsizetype cut = std::max(slotCaption.lastIndexOf(u'/'), slotCaption.lastIndexOf(u'\\'));
+    return slotCaption.mid(cut + 1).remove(QStringLiteral(".exe"));
+}
+
+void frmWallpapers::EBVaktuell()
+{
+    for (int n = 1; n <= 7; ++n) {
+        CommandButton *button = cmdButton[size_t(ToolButtonRow::SlotButtons[size_t(n - 1)])];
+        const QString caption = slotButtonCaption(menus->mnuPaintprog[size_t(n)]->text());
+        button->setText(caption);
+        button->setToolTip(caption);
+    }
+}

@@ -1,0 +1,90 @@
+// The end of the program: the unload handler, the Exit command and the end of the session.
+#include "frmWallpapers.h"
+
+#include <QApplication>
+#include <QSplitter>
+#include <cstdio>
+
+#include "PictureListFile.h"
+#include "PictureListView.h"
+#include "modDesktop3Ui.h"
+#include "modFormUtils.h"
+#include "modMsgKesp.h"
+
+void frmWallpapers::Form_Unload()
+{
+    if (m_unloaded || !m_primary)
+        return;
+    m_unloaded = true;
+    RaderuzadoSettings &settings = *m_state.settings;
+    // 1. A minimised window keeps the last normal or maximised state stored.
+    if (isMaximized()) {
+        settings.setText(QStringLiteral("WindowState"), QStringLiteral("2"));
+    } else if (!isMinimized()) {
+        const QRect outer = frameGeometry();
+        settings.setText(QStringLiteral("WindowState"), QStringLiteral("0"));
+        settings.setText(QStringLiteral("FormHeight"), QString::number(modFormUtils::pixelsToTwipsY(outer.height(), this)));
+        settings.setText(QStringLiteral("FormWidth"), QString::number(modFormUtils::pixelsToTwipsX(outer.width(), this)));
+        settings.setText(QStringLiteral("FormLeft"), QString::number(modFormUtils::pixelsToTwipsX(outer.x(), this)));
+        settings.setText(QStringLiteral("FormTop"), QString::number(modFormUtils::pixelsToTwipsY(outer.y(), this)));
+    }
+    // 2. The splitter.
+    settings.setText(QStringLiteral("ScrollLeft"), QString::number(splitterLeftTwips()));
+    settings.setText(QStringLiteral("ScrollHeight"), QString::number(splitterHeightTwips()));
+    // 3. The current picture, also for Dawnshift.
+    settings.setText(QStringLiteral("BildChangeNr"), QString::number(AktuelleBildNr));
+    // 4. The picture list (never one that did not load completely).
+    lvw_WriteData(lvwBilder, m_state.PfadBildOrdner + PictureListFile::FileName);
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    // 5. Columns.
+    lvw_SpaltenbreiteSpeichern();
+    if (const std::optional<QString> order = lvw_SpaltenfolgeLesen())
+        settings.setText(QStringLiteral("ColOrder"), *order);
+    // 6. The folder list.
+    OrdnerlisteSpeichern();
+    // 7.
+    if (!settings.store().sync())
+        message(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden."), 3, QStringLiteral("Raderuzado"),
+                DialogColors::ErrorBackOrange);
+    Q_EMIT unloaded();
+}
+
+void frmWallpapers::mnuBeenden_Click()
+{
+    modDesktop3::UnloadAllForms();
+    QCoreApplication::processEvents();
+}
+
+void frmWallpapers::endSession()
+{
+    if (!m_primary || m_unloaded)
+        return;
+    // Nobody is there to answer a box now: problems go to the error output.
+    m_sessionEnding = true;
+    modDesktop3::UnloadAllForms();
+    Form_Unload();  // also when the window was never shown
+}
+
+QString frmWallpapers::message(const QString &prompt, int style, const QString &title, const QColor &back)
+{
+    if (m_sessionEnding || m_state.unattended) {
+        std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(),
+                     QString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).toLocal8Bit().constData());
+        return QString();
+    }
+    modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(this, prompt, style, 0, title, 1, back, DialogColors::Text);
+    return modMsgKesp::LetzteAntwort();
+}
+
+int frmWallpapers::splitterLeftTwips() const
+{
+    const QList<int> sizes = lblScrollHorizontal->sizes();
+    const int left = lblScrollHorizontal->mapTo(this, QPoint(sizes.value(0), 0)).x();
+    return modFormUtils::pixelsToTwipsX(left, this);
+}
+
+int frmWallpapers::splitterHeightTwips() const
+{
+    return modFormUtils::pixelsToTwipsY(lblScrollHorizontal->height(), this);
+}

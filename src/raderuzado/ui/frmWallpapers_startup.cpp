@@ -1,0 +1,173 @@
+// Start-up, single instance, command line, activation and the storage-location command.
+#include "frmWallpapers.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
+#include <cstdio>
+
+#include "DialogColors.h"
+#include "PictureListFile.h"
+#include "PictureListView.h"
+#include "frmSpeicherpfad.h"
+#include "modFormUtils.h"
+#include "modMsgKesp.h"
+
+namespace {
+
+QString folderText(const QString &folder, const QString &fallback)
+{
+    if (folder.isEmpty())
+        return fallback;
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+}  // namespace
+
+bool frmWallpapers::Form_Load()
+{
+    RaderuzadoSettings &settings = *m_state.settings;
+    // 1. The data folder.
+    m_state.EinstellungSpeicherPfad =
+        folderText(settings.text(QStringLiteral("EinstellungSpeicherPfad")), m_state.programFolder);
+    // 2. One Raderuzado a user.
+    if (Mehrfachstart())
+        return false;
+    m_primary = true;
+    Q_EMIT primaryStarted();
+    // 3. Read by the about box.
+    settings.setText(QStringLiteral("ProgrammName"), QStringLiteral("W a l l p a p e r s"));
+    settings.setText(QStringLiteral("ErscheinungsJahr"), QStringLiteral("1999"));
+    // 4. The picture folder.
+    m_state.PfadBildOrdner = folderText(settings.text(QStringLiteral("PfadBildOrdner")), m_state.EinstellungSpeicherPfad);
+    // 5. Columns.
+    lvw_SpaltenfolgeSetzen(settings.text(QStringLiteral("ColOrder")));
+    lvw_SpaltenbreiteLaden();
+    // 6. The picture list.
+    const QString listFile = m_state.PfadBildOrdner + PictureListFile::FileName;
+    if (QFileInfo(listFile).isFile())
+        lvw_ReadData(lvwBilder, listFile);
+    // 7.
+    QCoreApplication::processEvents();
+    if (m_unloaded)
+        return false;
+    // 8. The very first start asks where data and settings go.
+    if (!settings.flag(QStringLiteral("FirstStart"))) {
+        showWindow();
+        QCoreApplication::processEvents();
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        mnuEinstellungen_Click();
+        settings.setFlag(QStringLiteral("FirstStart"), true);
+        if (m_unloaded)
+            return false;
+    }
+    // 9. to 12.
+    RegistryLesen();
+    settings.store().sync();
+    WallpaperAktuell();
+    ExifToolLaden();
+    OrdnerlisteLaden();
+    // 13. Without an entry of that number the start ends here, silently.
+    if (AktuelleBildNr < 1 || AktuelleBildNr > lvwBilder->items().count())
+        return !m_unloaded;
+    lvwBilder->ensureVisible(AktuelleBildNr);
+    // 14.
+    if (const int selected = lvwBilder->selectedItem())
+        IsoBlendeVerschluss(m_state.PfadBildOrdner + lvwBilder->items().text(selected, 1));
+    // 15.
+    CommandAbfrage();
+    return !m_unloaded;
+}
+
+bool frmWallpapers::Mehrfachstart()
+{
+    SingleInstance &instance = *m_state.instance;
+    if (instance.tryBecomePrimary()) {
+        connect(&instance, &SingleInstance::commandReceived, this, [this](const QString &command) {
+            if (command == SingleInstance::Activate)
+                bringToFront();
+        });
+        return false;
+    }
+    instance.sendToPrimary(SingleInstance::Activate);
+    QCoreApplication::processEvents();
+    alreadyRunningNotice();
+    return true;
+}
+
+void frmWallpapers::alreadyRunningNotice()
+{
+    const QString text = QStringLiteral("Raderuzado läuft bereits!");
+    if (m_state.unattended) {
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        return;
+    }
+    modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(this, text, 3, 0, QStringLiteral("Hinweis"), 1,
+                                                      DialogColors::ErrorBackOrange, DialogColors::Text);
+}
+
+void frmWallpapers::bringToFront()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (!isVisible())
+        showWindow();
+    raise();
+    activateWindow();
+}
+
+void frmWallpapers::CommandAbfrage()
+{
+    // The whole text after the program path, as a search text without its quotes.
+    const QString line = m_state.arguments.join(u' ');
+    if (line.isEmpty())
+        return;
+    m_state.Suchtext = QString(line).remove(u'"');
+    Suchen();
+}
+
+void frmWallpapers::Form_Activate()
+{
+    lvwBilder->setFocus();
+}
+
+void frmWallpapers::showWindow()
+{
+    show();
+}
+
+void frmWallpapers::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_outerSize.isValid())
+        return;
+    // The stored size is the outer one; the frame is known only once the window shows.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_outerSize.isValid())
+            return;
+        const QSize frame = frameGeometry().size() - size();
+        if (windowState() == Qt::WindowNoState && !frame.isNull())
+            resize(m_outerSize - frame);
+        m_outerSize = QSize();
+    });
+}
+
+void frmWallpapers::mnuEinstellungen_Click()
+{
+    frmSpeicherpfad dialog(m_state, this);
+    modFormUtils::PositionForm(&dialog, this, QStringLiteral("center"), 10);
+    dialog.exec();
+}
+
+void frmWallpapers::mnuFAQ_Click()
+{
+    const QString address = m_state.settings->text(QStringLiteral("FAQ")).trimmed();
+    if (address.isEmpty()) {
+        modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(
+            this, QStringLiteral("Für die FAQ-Seite ist keine Internetadresse eingestellt."), 1, 0,
+            QStringLiteral("FAQ"), 1);
+        return;
+    }
+    m_state.shell->openAddress(address);  // http, https and mailto only
+}
