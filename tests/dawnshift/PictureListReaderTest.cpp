@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DawnshiftTestUtil.h"
-#include "PictureConverter.h"
+#include "PictureConversion.h"
 #include "PictureListReader.h"
 
 using Outcome = PictureListReader::Result::Outcome;
@@ -101,7 +101,7 @@ TEST(PictureConverter, WritesAJpegOfTheSizeGiven)
     };
     for (const auto &c : cases) {
         const QString target = dir.filePath(QStringLiteral("ziel-%1x%2.jpg").arg(c.w).arg(c.h));
-        EXPECT_EQ(PictureConverter::ConvertEx(source, target, c.w, c.h), QString());
+        EXPECT_EQ(PictureConversion::convert(source, target, "jpeg", QSize(c.w, c.h)), QString());
         QImageReader written(target);
         EXPECT_EQ(written.format(), QByteArray("jpeg"));
         EXPECT_EQ(written.size(), c.expected) << c.w << " x " << c.h;
@@ -114,12 +114,12 @@ TEST(PictureConverter, AnUnreadablePictureLeavesNoTarget)
     const QString source = dir.filePath(QStringLiteral("kaputt.jpg"));
     TestSupport::writeBytes(source, "kein Bild");
     const QString target = dir.filePath(QStringLiteral("ziel.jpg"));
-    const QString error = PictureConverter::ConvertEx(source, target, 100, 100);
+    const QString error = PictureConversion::convert(source, target, "jpeg", QSize(100, 100));
     EXPECT_TRUE(error.startsWith(QStringLiteral("Bild kann nicht gelesen werden: kaputt.jpg"))) << error.toStdString();
     EXPECT_FALSE(QFile::exists(target));
 
     // A target that cannot be written: the error names it, the old file stays.
     const QString good = dir.filePath(QStringLiteral("gut.png"));
     DawnshiftTest::writePicture(good, QSize(10, 10));
-    EXPECT_FALSE(PictureConverter::ConvertEx(good, dir.filePath(QStringLiteral("fehlt/ziel.jpg")), 5, 5).isEmpty());
+    EXPECT_FALSE(PictureConversion::convert(good, dir.filePath(QStringLiteral("fehlt/ziel.jpg")), "jpeg", QSize(5, 5)).isEmpty());
 }

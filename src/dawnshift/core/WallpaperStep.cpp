@@ -6,7 +6,7 @@
 #include <QFileInfo>
 
 #include "DawnshiftSettings.h"
-#include "PictureConverter.h"
+#include "PictureConversion.h"
 #include "Prompts.h"
 #include "WallpaperSetter.h"
 #include "modDesktop1.h"
@@ -15,6 +15,8 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+// The JPEG quality of the reduced copy, as the original converter used it.
+constexpr int CopyQuality = 80;
 
 }  // namespace
 
@@ -50,8 +52,8 @@ WallpaperStep::Outcome WallpaperStep::run(const QString &picture, SizeRule::Vari
         const QString copy = newCopyPath();
         const int attempts = variant == SizeRule::Variant::LastWallpaper ? 1 + LastWallpaperRetries : 1;
         for (int i = 0; i < attempts; ++i) {
-            out.convertError = PictureConverter::ConvertEx(picture, copy, out.decision.size.width(),
-                                                           out.decision.size.height());
+            out.convertError =
+                PictureConversion::convert(picture, copy, "jpeg", out.decision.size, CopyQuality);
             if (out.convertError.isEmpty())
                 break;
         }
