@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 
 #include "DialogColors.h"
 #include "DialogFont.h"
@@ -62,9 +63,22 @@ void frmInputKesp::setUp(const QString &prompt, const QString &title, const QStr
     setPalette(pal);
     setWindowTitle(title);
     lblText->setText(prompt);
+    fitPrompt();
     txtInputText->setText(defaultText);
     txtInputText->selectAll();
     txtInputText->setFocus();
+}
+
+// The designed label holds four lines of the original font; a longer prompt, or a wider
+// font, moves the text box and the window's bottom down instead of cutting the prompt.
+void frmInputKesp::fitPrompt()
+{
+    const QRect designed = twipsRect(150, 150, 3840, 915, this);
+    const int needed = lblText->heightForWidth(designed.width());
+    const int extra = std::max(0, needed - designed.height());
+    lblText->setGeometry(designed.adjusted(0, 0, 0, extra));
+    txtInputText->setGeometry(twipsRect(150, 1275, 5115, 390, this).translated(0, extra));
+    setFixedSize(twipsRect(0, 0, 5460, 1800, this).size() + QSize(0, extra));
 }
 
 QString frmInputKesp::answer() const

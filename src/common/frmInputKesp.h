@@ -36,4 +36,5 @@ private:
     void cmdOK_Click();
     void cmdExit_Click();
     void Form_Activate();
+    void fitPrompt();
 };

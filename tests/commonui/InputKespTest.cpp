@@ -93,3 +93,17 @@ TEST(InputKesp, SeamRecordsTheRequestAndTrimsTheQueuedText)
     EXPECT_EQ(r.defaultText, QStringLiteral("Bonn"));
     EXPECT_EQ(r.back, DialogColors::Back);
 }
+
+TEST(InputKesp, ALongPromptIsNeverCut)
+{
+    frmInputKesp box;
+    const QString prompt = QStringLiteral("Nach Ablauf welcher Zeitspanne (Sek.) soll das Wallpaper gewechselt werden?\r\n\r\n"
+                                          "(Nur der Eintrag 0 schaltet den Intervall wieder ab!)");
+    box.setUp(prompt, QStringLiteral("Intervall"), QStringLiteral("0"), {}, {});
+    auto *label = box.findChild<QLabel *>(QStringLiteral("lblText"));
+    auto *edit = box.findChild<QLineEdit *>(QStringLiteral("txtInputText"));
+    ASSERT_TRUE(label && edit);
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    EXPECT_GE(edit->y(), label->geometry().bottom());
+    EXPECT_LE(edit->geometry().bottom(), box.height());
+}
