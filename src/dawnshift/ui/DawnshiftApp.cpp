@@ -9,6 +9,7 @@
 #include "IdleThreshold.h"
 #include "ProcessRunner.h"
 #include "ProgramFolder.h"
+#include "QtTexts.h"
 #include "RandomSource.h"
 #include "SettingsStore.h"
 #include "SessionEnd.h"
@@ -124,6 +125,7 @@ namespace DawnshiftApp {
 int run(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    QtTexts::installGerman();
     QApplication::setApplicationName(kTitle);
     // No window is ever shown; closing a message box must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "ProgramFolder.h"
+#include "QtTexts.h"
 #include "RaderuzadoState.h"
 #include "SessionEnd.h"
 #include "frmWallpapers.h"
@@ -13,6 +14,7 @@ namespace RaderuzadoApp {
 int run(int argc, char **argv, const char *version)
 {
     QApplication app(argc, argv);
+    QtTexts::installGerman();
     QApplication::setApplicationName(QStringLiteral("Raderuzado"));
     QApplication::setApplicationVersion(QString::fromLatin1(version));
     QApplication::setQuitOnLastWindowClosed(false);  // the main window's unload ends the program

@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 
 #include "PasswordVault.h"
+#include "QtTexts.h"
 #include "SettingsStore.h"
 #include "SingleInstance.h"
 #include "UploadFolders.h"
@@ -14,6 +15,7 @@ namespace SkyferryApp {
 int run(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    QtTexts::installGerman();
     QApplication::setApplicationName(QStringLiteral("Skyferry"));
 
     QCommandLineParser parser;
