@@ -264,12 +264,14 @@ TEST_F(StartShutdown, OnlyCommandsThatWorkAreEnabled)
     for (QAction *entry : window->menus->entries())
         if (entry->isEnabled())
             enabled.append(entry->objectName());
-    enabled.sort();
-    // (mnuFAQ works too, but stays hidden.)
-    EXPECT_EQ(enabled, (QStringList{QStringLiteral("mnuBeenden"), QStringLiteral("mnuEinstellungen"),
-                                    QStringLiteral("mnuInfo"), QStringLiteral("mnuWallpaperIniSave")}));
-    for (int i = 0; i < 22; ++i)
-        EXPECT_EQ(window->cmdButton[size_t(i)]->isEnabled(), i == 11) << i;
+    // Built commands are on; the parameter editor, delete, rename and Glassfold are not built
+    // yet and stay off (nothing pretends to work).
+    for (const char *on : {"mnuBeenden", "mnuEinstellungen", "mnuInfo", "mnuWallpaperIniSave"})
+        EXPECT_TRUE(enabled.contains(QLatin1String(on))) << on;
+    for (const char *off : {"mnuParameter", "mnuLoeschen", "mnuUmbenennen", "mnuGlassfold"})
+        EXPECT_FALSE(enabled.contains(QLatin1String(off))) << off;
+    EXPECT_FALSE(window->cmdButton[3]->isEnabled());  // "Parameter"
+    EXPECT_TRUE(window->cmdButton[11]->isEnabled());  // "Beenden"
     EXPECT_EQ(window->menus->mainMenus().size(), 8);
     EXPECT_EQ(window->cmdButton[12]->dropDownCount(), 7);
     EXPECT_EQ(window->staBar->panelCount(), 9);

@@ -217,6 +217,9 @@ QString Report::message() const
         countLine(),
     };
     QStringList problems;
+    if (cancelled)
+        problems.append(QStringLiteral("     - Abgebrochen: ") + QString::number(worked) + QStringLiteral(" von ") +
+                        QString::number(total) + QStringLiteral(" Einträgen bearbeitet."));
     if (!backupError.isEmpty())
         problems.append(QStringLiteral("     - \"Wallpaper - Kopie.ini\" nicht erstellt: ") + backupError);
     if (exiftoolMissing)
@@ -240,17 +243,24 @@ QString Report::message() const
 }
 
 Report TabelleFixen(QList<PictureEntry> &entries, const QString &pictureFolder, const ExifDateReader &exifDate,
-                    const std::function<void(int)> &onEntry, bool backup, const std::function<QString()> &guid)
+                    const std::function<void(int)> &onEntry, bool backup, const std::function<QString()> &guid,
+                    const std::function<bool()> &cancel)
 {
     Report r;
+    r.total = int(entries.size());
     if (backup) {
         const PictureListFile::BackupResult b = PictureListFile::KopieWallpaperINI(pictureFolder);
         if (b.outcome == PictureListFile::BackupResult::Outcome::Failed)
             r.backupError = b.error;
     }
     for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (cancel && cancel()) {
+            r.cancelled = true;
+            break;
+        }
         if (onEntry)
             onEntry(int(i) + 1);
+        ++r.worked;
         PictureEntry &e = entries[i];
         const QString path = pictureFolder + e.Wallpaper;
         const ExifDate taken = exifDate ? exifDate(path) : ExifDate{};

@@ -80,6 +80,9 @@ struct Report
     bool exiftoolMissing = false;
     QStringList unrecognised;     // a kept "Datum" of another form: date columns kept
     QString backupError;          // "Wallpaper - Kopie.ini" could not be made
+    int worked = 0;               // entries worked on
+    int total = 0;                // entries in the list
+    bool cancelled = false;       // stopped by the user after `worked` entries
 
     // The six lines of the message ("Tabelle bearbeitet!" ... the count line), followed,
     // when something could not be done, by what and for which pictures.
@@ -97,10 +100,12 @@ struct Report
 // - "Video" blank: the label of "Internet", when it has one.
 // `onEntry` hears each entry's 1-based number before it is worked on (the window selects
 // it, scrolls to it and lets events run). `backup` makes "Wallpaper - Kopie.ini" first
-// (KopieWallpaperINI); it is skipped when there is no "Wallpaper.ini".
+// (KopieWallpaperINI); it is skipped when there is no "Wallpaper.ini". `cancel` is asked
+// before each entry: true stops the repair there, and the entries worked on keep what
+// they got.
 Report TabelleFixen(QList<PictureEntry> &entries, const QString &pictureFolder, const ExifDateReader &exifDate,
                     const std::function<void(int)> &onEntry = {}, bool backup = true,
-                    const std::function<QString()> &guid = newGuid);
+                    const std::function<QString()> &guid = newGuid, const std::function<bool()> &cancel = {});
 
 struct GuidReport
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QIcon>
 #include <QToolBar>
 #include <array>
 
@@ -16,8 +17,20 @@ public:
     static constexpr int ButtonCount = 22;
     // The seven image-editor slots' buttons, slot 1 first.
     static constexpr std::array<int, 7> SlotButtons = {8, 14, 17, 18, 19, 20, 10};
+    static constexpr int CopyButton = 12;
     // The Copy button's drop-down items, item 1 first.
     static const QStringList &copyItems();
+
+    // The slot (1 to 7) a button stands for; 0 for the other buttons.
+    static int slotOfButton(int index);
+    // The buttons in the order they stand.
+    static const std::array<int, ButtonCount> &order();
+
+    // The button pictures, drawn here: the desktop's icon theme has no pictures for most
+    // of these commands, and a mix of themed and drawn ones looks patched.
+    static QIcon picture(int index);
+    // The small copy symbol of the drop-down items and the copy buttons.
+    static QIcon copySymbol();
 
     std::array<CommandButton *, ButtonCount> cmdButton{};
 

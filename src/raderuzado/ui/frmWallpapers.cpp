@@ -13,7 +13,10 @@
 #include "InfoLines.h"
 #include "ListTabs.h"
 #include "PanelBar.h"
+#include "PictureBox.h"
 #include "PictureListView.h"
+#include "PreviewBand.h"
+#include "SplitterLabel.h"
 #include "ToolButtonRow.h"
 #include "WallpaperMenus.h"
 #include "modFormUtils.h"
@@ -39,6 +42,11 @@ frmWallpapers::frmWallpapers(RaderuzadoState &state, QWidget *parent) : QMainWin
     setFont(dialogFont(9));
     buildWindow();
     connectCommands();
+    connectCollectionCommands();
+    connectCommandSurface();
+    connectSearchCommands();
+    connectWallpaperHandlers();
+    connectPictureHandlers();
     EBVaktuell();  // every slot "leer" until the settings are read
     // Designed size until the settings give the window its own.
     resize(modFormUtils::twipsSize(22905, 8955, this));
@@ -69,11 +77,7 @@ void frmWallpapers::buildWindow()
     bands->addWidget(infoLines);
 
     // Middle band: camera panel above the list tabs, the splitter, the preview.
-    lblScrollHorizontal = new QSplitter(Qt::Horizontal, central);
-    lblScrollHorizontal->setObjectName(QStringLiteral("lblScrollHorizontal"));
-    lblScrollHorizontal->setChildrenCollapsible(false);
-    lblScrollHorizontal->setHandleWidth(modFormUtils::twipsToPixelsX(165, this));
-    auto *left = new QWidget(lblScrollHorizontal);
+    auto *left = new QWidget(central);
     auto *leftColumn = new QVBoxLayout(left);
     leftColumn->setContentsMargins(0, 0, 0, 0);
     leftColumn->setSpacing(2);
@@ -89,21 +93,14 @@ void frmWallpapers::buildWindow()
     lvwOrdner = listTabs->lvwOrdner;
     lvwMonat = listTabs->lvwMonat;
     lvwExifTool = listTabs->lvwExifTool;
-    left->setMinimumWidth(modFormUtils::twipsToPixelsX(3000, this));
-
-    imgBild = new QLabel(lblScrollHorizontal);
+    m_band = new PreviewBand(left, central);
+    lblScrollHorizontal = m_band->lblScrollHorizontal;
+    lblScrollHorizontal->setObjectName(QStringLiteral("lblScrollHorizontal"));
+    imgBild = m_band->imgBild;
     imgBild->setObjectName(QStringLiteral("imgBild"));
-    imgBild->setAlignment(Qt::AlignCenter);
     imgBild->setFrameShape(QFrame::StyledPanel);
     imgBild->setFrameShadow(QFrame::Sunken);
-    imgBild->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    imgBild->setMinimumWidth(modFormUtils::twipsToPixelsX(2000, this));
-    lblScrollHorizontal->addWidget(left);
-    lblScrollHorizontal->addWidget(imgBild);
-    lblScrollHorizontal->setStretchFactor(0, 0);
-    lblScrollHorizontal->setStretchFactor(1, 1);
-    lblScrollHorizontal->setSizes({modFormUtils::twipsToPixelsX(7380, this), modFormUtils::twipsToPixelsX(7920, this)});
-    bands->addWidget(lblScrollHorizontal, 1);
+    bands->addWidget(m_band, 1);
 
     // Bottom band: the EXIF status bar above the main status bar.
     staExif = new PanelBar(7, central);

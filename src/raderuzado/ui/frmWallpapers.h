@@ -3,12 +3,24 @@
 #include <QSize>
 #include <QTimer>
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 
+#include "ColumnSort.h"
+#include "ExifToolLoader.h"
+#include "FolderListFile.h"
+#include "PictureDisplay.h"
 #include "PictureList.h"
 #include "RaderuzadoState.h"
+#include "WallpaperCommands.h"
 
 class CameraFrame;
+class QAction;
+class QMenu;
+namespace Search {
+struct Outcome;
+}
 class CommandButton;
 class InfoLines;
 class ListTabs;
@@ -17,7 +29,10 @@ class PanelBar;
 class PictureListView;
 class QLabel;
 class QLineEdit;
-class QSplitter;
+class PictureBox;
+class PreviewBand;
+class PreviewLoader;
+class SplitterLabel;
 class TabStrip;
 class ToolButtonRow;
 class WallpaperMenus;
@@ -76,20 +91,147 @@ public:
     void mnuInfo_Click();
     void trmKontrolle_Timer() {}
 
-    // Procedures of the window that later steps fill in (frmWallpapers_pending.cpp)
+    // Command surface: tool buttons, copy buttons, opening a main menu; list events
+    // (frmWallpapers_events.cpp)
+    void cmdButton_Click(int Index);
+    void cmdButton_DropDownClick(int Index, int Item, const QString &Caption);
+    void cmdButton_MouseEnter(int Index);
+    void cmdCopy_Click(int Index);
+    // Opening any main menu but "&Bearbeiten": tab 1 to the front.
+    void mnuDatei_Click() { menuOpenSteps(); }
+    void mnuBild_Click() { menuOpenSteps(); }
+    void mnuBildbearbeitung_Click() { menuOpenSteps(); }
+    void mnuSuch_Click() { menuOpenSteps(); }
+    void mnuOptionen_Click() { menuOpenSteps(); }
+    void mnuExtras_Click() { menuOpenSteps(); }
+    void mnuFragezeichen_Click() { menuOpenSteps(); }
+    void lvwBilder_DblClick();
+    void lvwBilder_ItemCheck(int row, bool checked);
+    void lvwBilder_KeyDown(int KeyCode);
+    void lvwBilder_KeyUp(int KeyCode);
+    void lvwBilder_MouseDown(Qt::MouseButton Button);
+    void lvwBilder_MouseUp();
+    void lvwSuchliste_ItemCheck(int row, bool checked);
+    void lvwSuchliste_ItemClick();
+    void lvwSuchliste_KeyDown(int KeyCode);
+    void lvwSuchliste_KeyUp(int KeyCode);
+    void lvwSuchliste_MouseDown(Qt::MouseButton Button);
+    void lvwVerlauf_MouseUp(Qt::MouseButton Button);
+    // The six check-mark commands of "&Wallpaper" (frmWallpapers_checks.cpp)
+    void mnuHaekchenAlle_Click();
+    void mnuHaekchenMarkiertAlle_Click();
+    void mnuHaekchenOhne_Click();
+    void mnuHaekchenMarkiertOhne_Click();
+    void mnuHaekchenUmkehren_Click();
+    void mnuHaekchenMarkiertUmkehren_Click();
+    // Search, search list and history (frmWallpapers_search.cpp)
+    void Suchen();
+    void mnuSuchen_Click();
+    void mnuWeiterSuchen_Click();
+    void mnuSuchenAlle_Click();
+    void mnuSuchliste_Click();
+    void mnuSuchlisteNeu1_Click() { mnuSuchliste_Click(); }
+    void SuchlisteEntfernen();
+    void mnuVerlaufCopy_Click();
+    void mnuVerlaufLeeren_Click();
+    void mnuVerlaufSuche_Click();
+    // Month list (frmWallpapers_month.cpp)
+    void MonatListeLaden();
+    void MonatBildAnzeigen();
+    void lvwMonat_ItemClick();
+
+    // Import, picture groups, table repair, removal and copies (frmWallpapers_import.cpp,
+    // frmWallpapers_groups.cpp, frmWallpapers_repair.cpp, frmWallpapers_remove.cpp)
+    void mnuAutoImport_Click();
+    void mnuBildgruppeLaden_Click();
+    void mnuBildgruppeSpeichern_Click();
+    void mnuTabelleFixen_Click();
+    void TabelleFixen();
+    void mnuGUIDanalle_Click();
+    void mnuEntfernen_Click();
+    void mnuCopyMarkBilder_Click();
+    void mnuCopyMarkListenEintraege_Click();
+    void mnuCopyMarkNamen_Click();
+    void mnuSpalteninhaltKill_Click();
+    // The parameter editor for the current entry (mnuParameter_Click), set once that
+    // editor exists; until then the import adds its entries without asking for their
+    // parameters.
+    std::function<void()> ImportParameterEditor;
+    // The file of the group loaded or saved last; the import rewrites the group there.
+    QString GruppenDatei;
+
+    // Wallpaper, start-up changer, save as and full screen (frmWallpapers_wallpaper.cpp);
+    // each handler is one call into `wallpaperCommands`. Tool button 2 runs mnuAnzeigen.
+    void mnuAnzeigen_Click();
+    void mnuAnzeigeIntervall_Click();
+    void mnuBildZufaellig_Click();
+    void mnuMinimierenVorWallpaper_Click();
+    void mnuRegisterMonatParameter_Click();
+    void mnuVerknuepfung_Click();
+    void mnuDawnshiftBildNr_Click();
+    void mnuBildSpeichernUnter_Click();
+    void mnuBildSkalierung_Click();
+    void imgBild_Click();
+    void mnuVollbildanzeige_Click();
+    std::unique_ptr<WallpaperCommands> wallpaperCommands;
+
+    // Folder list and picture-folder switching (frmWallpapers_folders.cpp)
+    void OrdnerlisteLaden();
+    void OrdnerlisteSpeichern();
+    void mnuBildPfad_Click();
+    void lvwOrdner_MouseUp(Qt::MouseButton Button);
+    void mnuOrdnerListeKill_Click();
+    void mnuOrdnerPfadKill_Click();
+    void mnuListToOtherFolder_Click();
+    void mnuOrdnerAuslagern_Click();
+
+    // Layout and splitter (frmWallpapers_layout.cpp). Lengths in twips of the window's
+    // inner area, converted with the screen's DPI.
+    void Form_Resize();
+    void Form_Paint() {}  // the layout keeps staExif above staBar
+    void lblScrollHorizontal_MouseDown();
+    void lblScrollHorizontal_MouseMove(double X);  // X: twips from the splitter's left edge
+    void lblScrollHorizontal_MouseUp();
+    void mnuBildverhaeltnis_Click(int Index);
+    // ScrollLeft and ScrollHeight at start (RegistryLesen).
+    void applySplitterAtStart(double scrollLeft, double scrollHeight);
+
+    // List columns: widths, order, grid lines, sorting (frmWallpapers_columns.cpp)
     void lvw_SpaltenfolgeSetzen(const QString &order);
     std::optional<QString> lvw_SpaltenfolgeLesen() const;
     void lvw_SpaltenbreiteLaden();
     void lvw_SpaltenbreiteSpeichern();
+    void mnuGitterlinien_Click();  // after the entry's check mark has toggled
+    void lvwBilder_ColumnClick(int column);
+    void lvwSuchliste_ColumnClick(int column);
+    void lvwOrdner_ColumnClick(int column);
+    void lvwMonat_ColumnClick(int column);
+
+    // Picture display and status panels (frmWallpapers_display.cpp)
+    void BildWahl();
+    void WallpaperAnzeigen(int Nr);
+    void WallpaperAnzeigenSuchliste(int entryNumber);
     void WallpaperAktuell();
-    void ExifToolLaden();
-    void IsoBlendeVerschluss(const QString &picturePath);
-    void OrdnerlisteLaden();
-    void OrdnerlisteSpeichern();
-    void Suchen();
-    void MonatListeLaden();
+    void StatusleistenLeeren();
+    static QString DATEIGROSS(qint64 size);
     void staBarAktuell();
-    void Form_Resize();
+    // A large picture is still being decoded for the preview.
+    bool previewLoading() const;
+    // Empties the preview and drops a decode still running (imgBild->clear() alone would
+    // let that picture arrive afterwards).
+    void clearPreview();
+
+    // EXIF summary, camera panel and EXIF tab (frmWallpapers_exif.cpp)
+    void IsoBlendeVerschluss(const QString &DateiName);
+    void IsoBlendeVerschlussSuchliste(const QString &DateiName);
+    void ExifKamera();
+    void ExifSuchliste();
+    void ExiftoolDatenabgleich();
+    void ExifToolLaden();
+    void mnuFotoTXT_Click();
+    void mnuExifTool_Click();
+    // The runner ExifTool and Tagscope start with (tests give a fake); not owned.
+    void setProcessRunner(ProcessRunner *runner);
 
     // Window fields
     bool ListeBereit = false;
@@ -128,7 +270,7 @@ public:
     ListView *lvwMonat = nullptr;
     ListView *lvwExifTool = nullptr;
     CameraFrame *fraKamera = nullptr;
-    QSplitter *lblScrollHorizontal = nullptr;  // between the lists and the preview
+    SplitterLabel *lblScrollHorizontal = nullptr;  // between the lists and the preview
     QLabel *imgBild = nullptr;
     PanelBar *staExif = nullptr;
     PanelBar *staBar = nullptr;
@@ -145,11 +287,37 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildWindow();
     PictureList listOf(const PictureListView *lvw) const;
     void connectCommands();
+    // Command surface, list events, search (frmWallpapers_events.cpp, frmWallpapers_search.cpp)
+    void connectCommandSurface();
+    void connectSearchCommands();
+    void menuOpenSteps();
+    // Tab `tab` selected and the only one marked; optionally the Exif switch on.
+    void markTab(int tab, bool exifSwitchOn);
+    // The menu entry a tool button runs (nullptr for the slot buttons and button 2).
+    QAction *toolCommand(int index) const;
+    // A menu entry's command, when it is there to run.
+    static void runEntry(QAction *entry);
+    // The Shift key went up somewhere else: the previews come back.
+    void followShiftState();
+    // At the pointer, or at `at` (global) when the keyboard asked for the menu.
+    void showContextMenu(QMenu *menu, QAction *defaultEntry, std::optional<QPoint> at = std::nullopt);
+    // Carries out what a search decided; `countsBeforeMessage` for F4.
+    void applySearch(const Search::Outcome &outcome, bool countsBeforeMessage = false);
+    void applyCheckMarks(bool onlySelected, int treatment);
+    // Import, groups, repair, removal (frmWallpapers_import.cpp)
+    void connectCollectionCommands();
+    void ImportParameterEingeben(int count);
+    // Wallpaper commands (frmWallpapers_wallpaper.cpp)
+    void connectWallpaperHandlers();
+    WallpaperCommands::ListSelection wallpaperSelection() const;
+    // After the full-screen view: entry `shown` of the tab's list selected and shown.
+    void showAfterFullScreen(int tab, int startedFrom, int shown);
     // Where RegistryLesen would put the window; the outer size is finished once the
     // window manager's frame is known.
     void applyGeometry(std::optional<double> left, std::optional<double> top, std::optional<double> width,
@@ -162,10 +330,60 @@ private:
     int splitterLeftTwips() const;
     int splitterHeightTwips() const;
 
+    // Folder list, layout, columns, picture display and EXIF (frmWallpapers_folders.cpp,
+    // _layout.cpp, _columns.cpp, _display.cpp, _exif.cpp)
+    void connectPictureHandlers();  // the five below
+    void connectFolderHandlers();
+    void connectLayoutHandlers();
+    void connectColumnHandlers();
+    void connectDisplayHandlers();
+    void connectExifHandlers();
+    // A message box as logic describes it; on the error output when nobody can answer.
+    QString showBox(const BoxMessage &box);
+    void showError(const ErrorReport &error);
+    QList<FolderListFile::Entry> folderEntries() const;
+    void showPicturesTab();
+    // Writes the picture list before a folder switch; false when the switch must stop.
+    bool saveListBeforeSwitch();
+    int bandLeft() const;  // the middle band's left edge in the window, pixels
+    std::optional<double> previewRatio() const;
+    void fitWindowWidth(int outerWidthTwips);
+    void resetSortForFolderSwitch();
+    void sortByColumn(ListView *list, ColumnSort::SortList which, int column);
+    void applyPanels(const PictureDisplay::StatusPanels &panels);
+    void showPicture(PictureDisplay::ShowProcedure procedure, const PictureEntry &entry);
+    void removeMissingEntry(int row, const QString &name);
+    QSize previewBox() const;
+    QSize startPreview(const QString &path, bool keepOnFailure);
+    void previewLoaded(const QString &path, const QImage &image, bool reduced);
+    void refreshPreviewSize();
+    void summaryCamera(bool searchListVariant, const PictureEntry &entry);
+    void fillCameraPanel(const PictureListView *list);
+    QList<ExifToolText::Row> exifTabRows() const;
+    void fillExifTab(const QList<ExifTab::TabRow> &rows);
+    ProcessRunner &processRunner();
+    ExifToolLoader &exifLoader();
+
+    bool m_folderListComplete = true;  // lvwOrdner stands for its whole file
+    QString m_folderListReadFrom;
+    PreviewBand *m_band = nullptr;
+    bool m_widthPending = false;
+    int m_wantedWidth = 0;
+    ColumnSort m_columnSort;
+    PreviewLoader *m_previewLoader = nullptr;
+    QString m_previewPath;
+    bool m_previewKeepOnFailure = false;
+    bool m_previewReduced = false;
+    ProcessRunner *m_runner = nullptr;
+    std::unique_ptr<ProcessRunner> m_ownRunner;
+    std::unique_ptr<ExifToolLoader> m_exifLoader;
+    bool m_exifRetryPending = false;
+
     RaderuzadoState &m_state;
     bool m_listLoadedCompletely = true;
     bool m_unloaded = false;
     bool m_sessionEnding = false;
     bool m_primary = false;
+    bool m_shiftOnList = false;  // Shift went down on the picture or search list
     QSize m_outerSize;  // wanted outer size while the frame is not known yet
 };

@@ -11,12 +11,6 @@
 #include "WallpaperMenus.h"
 #include "frmInfo.h"
 
-namespace {
-
-constexpr int kBeendenButton = 11;
-
-}  // namespace
-
 void frmWallpapers::connectCommands()
 {
     // Entries whose commands are not part of this program yet stay visible but disabled,
@@ -37,12 +31,7 @@ void frmWallpapers::connectCommands()
     bind(menus->mnuFAQ, &frmWallpapers::mnuFAQ_Click);
     bind(menus->mnuWallpaperIniSave, &frmWallpapers::mnuWallpaperIniSave_Click);
     bind(menus->mnuInfo, &frmWallpapers::mnuInfo_Click);
-
-    cmdButton[kBeendenButton]->setEnabled(true);
-    connect(toolBar, &ToolButtonRow::buttonClick, this, [this](int index) {
-        if (index == kBeendenButton)
-            mnuBeenden_Click();
-    });
+    // The tool buttons follow their menu entries (connectCommandSurface).
 
     connect(tabBilder, &TabStrip::tabClick, this, &frmWallpapers::tabBilder_Click);
 }

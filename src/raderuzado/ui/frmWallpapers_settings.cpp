@@ -54,18 +54,8 @@ void frmWallpapers::RegistryLesen()
         list->setFont(listFont);
     fraKamera->setValueFont(listFont);
     // 9. and 10. The splitter; the left column and the preview follow it.
-    if (m.ScrollLeft && *m.ScrollLeft > 0) {
-        // Measured from the window's edge: the layout must have placed the splitter first.
-        if (!isVisible()) {
-            layout()->activate();
-            centralWidget()->layout()->activate();
-        }
-        const int leftEdge = lblScrollHorizontal->mapTo(this, QPoint(0, 0)).x();
-        const int columnWidth = modFormUtils::twipsToPixelsX(*m.ScrollLeft, this) - leftEdge;
-        const int total = lblScrollHorizontal->sizes().value(0) + lblScrollHorizontal->sizes().value(1);
-        if (columnWidth > 0)
-            lblScrollHorizontal->setSizes({columnWidth, std::max(1, total - columnWidth)});
-    }
+    if (m.ScrollLeft)
+        applySplitterAtStart(*m.ScrollLeft, m.ScrollHeight.value_or(0));
     // 11. The image-editor slots.
     for (int n = 1; n <= 7; ++n) {
         QAction *slot = menus->mnuPaintprog[size_t(n)];

@@ -76,15 +76,3 @@ QString frmWallpapers::message(const QString &prompt, int style, const QString &
     modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(this, prompt, style, 0, title, 1, back, DialogColors::Text);
     return modMsgKesp::LetzteAntwort();
 }
-
-int frmWallpapers::splitterLeftTwips() const
-{
-    const QList<int> sizes = lblScrollHorizontal->sizes();
-    const int left = lblScrollHorizontal->mapTo(this, QPoint(sizes.value(0), 0)).x();
-    return modFormUtils::pixelsToTwipsX(left, this);
-}
-
-int frmWallpapers::splitterHeightTwips() const
-{
-    return modFormUtils::pixelsToTwipsY(lblScrollHorizontal->height(), this);
-}

@@ -1,0 +1,142 @@
+// Run: build/bin/raderuzado_window_step_bench. Target: the median step under 60 ms.
+// One step: the next entry of the picture list selected and BildWahl run (preview, status
+// panels, history, EXIF tab from the text file, camera panel, counts), then waiting until
+// the preview, decoded off the window's thread at the size it is shown, is in place.
+// The folder of 12-megapixel JPEGs (4000 x 3000) and their text files is made once.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "ExifToolText.h"
+#include "PictureListFile.h"
+#include "PictureListView.h"
+#include "RaderuzadoState.h"
+#include "SettingsStore.h"
+#include "frmWallpapers.h"
+
+namespace {
+
+constexpr int kPictures = 6;
+
+// A photo-like picture: gradients and noise, so the JPEG decoder has real work.
+QImage photo(int seed)
+{
+    QImage img(4000, 3000, QImage::Format_RGB32);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, 4000, 3000);
+    g.setColorAt(0, QColor::fromHsv((seed * 53) % 360, 120, 220));
+    g.setColorAt(1, QColor::fromHsv((seed * 53 + 140) % 360, 200, 90));
+    p.fillRect(img.rect(), g);
+    p.end();
+    QRandomGenerator rng(seed);
+    for (int y = 0; y < img.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const int n = int(rng.bounded(32)) - 16;
+            const QRgb c = line[x];
+            line[x] = qRgb(qBound(0, qRed(c) + n, 255), qBound(0, qGreen(c) + n, 255), qBound(0, qBlue(c) + n, 255));
+        }
+    }
+    return img;
+}
+
+QByteArray textFile(int i)
+{
+    QByteArray t = "---- ExifTool ----\r\nExifTool-Version                : 12.57\r\n---- IFD0 ----\r\n"
+                   "Ger\xC3\xA4tehersteller                : Canon\r\nKameramodell                    : Canon EOS R6\r\n"
+                   "Software                        : Bench 1\r\n---- ExifIFD ----\r\n";
+    for (int k = 0; k < 120; ++k)
+        t += "Feld " + QByteArray::number(k) + QByteArray(26 - QByteArray::number(k).size(), ' ') + ": Wert "
+             + QByteArray::number(i * 1000 + k) + "\r\n";
+    t += "Belichtungsdauer                : 1/250\r\nF-Wert                          : 8.0\r\n";
+    return t;
+}
+
+struct Collection
+{
+    QTemporaryDir dir;
+    QString folder;
+    QString settings;
+
+    Collection()
+    {
+        folder = dir.path() + QStringLiteral("/pictures/");
+        QDir().mkpath(folder);
+        settings = dir.path() + QStringLiteral("/Raderuzado.ini");
+        PictureList list;
+        list.loadedCompletely = true;
+        list.AktuelleBildNr = 1;
+        for (int i = 0; i < kPictures; ++i) {
+            const QString name = QStringLiteral("Foto%1.jpg").arg(i);
+            photo(i).save(folder + name, "JPG", 90);
+            QFile text(ExifToolText::textFileName(folder + name));
+            if (text.open(QIODevice::WriteOnly))
+                text.write(textFile(i));
+            PictureEntry e;
+            e.Wallpaper = name;
+            e.Hersteller = QStringLiteral("Canon");
+            e.Kamera = QStringLiteral("Canon EOS R6");
+            e.checked = true;
+            list.entries.append(e);
+        }
+        QFile file(folder + PictureListFile::FileName);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(PictureListFile::encode(list));
+        IniSettingsStore store(QStringLiteral("Raderuzado"), settings);
+        store.setValue(QStringLiteral("FirstStart"), QStringLiteral("True"));
+        store.setValue(QStringLiteral("PfadBildOrdner"), folder);
+        store.sync();
+    }
+};
+
+void BM_NextPictureInTheWindow(benchmark::State &state)
+{
+    static Collection c;
+    RaderuzadoState s = RaderuzadoState::forTest(
+        std::make_unique<IniSettingsStore>(QStringLiteral("Raderuzado"), c.settings), c.dir.path() + u'/');
+    frmWallpapers window(s);
+    FakeProcessRunner runner;  // the text files are there: ExifTool never runs
+    window.setProcessRunner(&runner);
+    if (!window.Form_Load()) {
+        state.SkipWithError("no start");
+        return;
+    }
+    window.showWindow();
+    QApplication::processEvents();
+    int row = 0;
+    for (auto _ : state) {
+        row = row % kPictures + 1;
+        window.lvwBilder->clearSelection();
+        window.lvwBilder->setSelectedItem(row);
+        window.BildWahl();
+        while (window.previewLoading())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QApplication::processEvents();
+    }
+    if (!runner.calls.isEmpty() || window.lvwExifTool->items().count() < 100)
+        state.SkipWithError("step incomplete");
+    window.mnuBeenden_Click();
+}
+// Five runs of 30 steps; the target applies to the median.
+BENCHMARK(BM_NextPictureInTheWindow)->Unit(benchmark::kMillisecond)->Iterations(30)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", (home.path() + QStringLiteral("/runtime")).toLocal8Bit());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

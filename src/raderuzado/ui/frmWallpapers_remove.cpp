@@ -1,0 +1,134 @@
+// Commands on the selected rows: removing picture-list entries, copying the selected
+// pictures into a folder, copying rows or names to the clipboard, and the column editor.
+#include "frmWallpapers.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QProgressDialog>
+
+#include "DialogColors.h"
+#include "ListTabs.h"
+#include "PictureListFile.h"
+#include "PictureListView.h"
+#include "Removal.h"
+#include "SearchRows.h"
+#include "TabStrip.h"
+#include "WaitCursor.h"
+#include "frmSpalteLeer.h"
+#include "modFormUtils.h"
+#include "modMsgKesp.h"
+#include "modOrdner.h"
+
+namespace {
+
+constexpr QColor CopiedBack = DialogColors::vbColor(0xC0FFC0);
+
+// The list whose selected rows the clipboard commands copy: tabs 1, 2 and 5.
+ListView *copySource(const ListTabs &tabs, int tab)
+{
+    return tab == 1 || tab == 2 || tab == 5 ? tabs.list(tab) : nullptr;
+}
+
+void putOnClipboard(const QString &text)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
+}
+
+}  // namespace
+
+void frmWallpapers::mnuEntfernen_Click()
+{
+    QString answer;
+    if (!EntfernenOhneFrage) {
+        answer = modMsgKesp::MsgKesp(this, Removal::Question, 22, 2, Removal::QuestionTitle, 1);
+        modMsgKesp::LetzteAntwort() = answer;
+    }
+    if (Removal::mayRemove(EntfernenOhneFrage, answer)) {
+        const WaitCursor hourglass;
+        // Entries only: the picture files stay where they are.
+        lvwBilder->items().removeRows(Removal::removalOrder(lvwBilder->selectedRows()));
+        imgBild->clear();
+        StatusleistenLeeren();
+    }
+    EntfernenOhneFrage = false;
+    staBarAktuell();
+}
+
+void frmWallpapers::mnuCopyMarkBilder_Click()
+{
+    const QString target = modOrdner::BrowseForFolder(Removal::CopyFolderTitle);
+    if (target.isEmpty())
+        return;
+    const ListViewModel &items = lvwBilder->items();
+    const QList<int> rows = lvwBilder->selectedRows();
+
+    Removal::CopyReport report;
+    report.targetFolder = target;
+    {
+        const WaitCursor hourglass;
+        QProgressDialog progress(QStringLiteral("Bilder werden kopiert ..."), QString(), 0, int(rows.size()), this);
+        progress.setWindowTitle(Removal::CopyTitle);
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(500);
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const int row = rows[i];
+            lvwBilder->ensureVisible(row);
+            progress.setValue(int(i));
+            // One picture at a time, so that the window shows how far the copy is.
+            const Removal::CopyReport one =
+                Removal::mnuCopyMarkBilder(m_state.PfadBildOrdner, {items.text(row, 1)}, target);
+            report.targetFolder = one.targetFolder;
+            report.copied += one.copied;
+            report.skipped += one.skipped;
+            report.failed += one.failed;
+        }
+        progress.setValue(progress.maximum());
+    }
+    const bool complete = report.failed.isEmpty();
+    modMsgKesp::LetzteAntwort() =
+        modMsgKesp::MsgKesp(this, report.message(), complete ? 1 : 3, 0, Removal::CopyTitle, 1,
+                            complete ? CopiedBack : DialogColors::ErrorBackOrange, DialogColors::Text);
+}
+
+void frmWallpapers::mnuCopyMarkListenEintraege_Click()
+{
+    const int tab = tabBilder->selectedTab();
+    QString text;
+    {
+        const WaitCursor hourglass;
+        if (ListView *list = copySource(*listTabs, tab))
+            text = Removal::mnuCopyMarkListenEintraege(ModelRows<ListViewModel>(list->items()), list->selectedRows(),
+                                                       tab);
+        putOnClipboard(text);
+    }
+}
+
+void frmWallpapers::mnuCopyMarkNamen_Click()
+{
+    const int tab = tabBilder->selectedTab();
+    QString text;
+    {
+        const WaitCursor hourglass;
+        if (ListView *list = copySource(*listTabs, tab))
+            text = Removal::mnuCopyMarkNamen(ModelRows<ListViewModel>(list->items()), list->selectedRows(), tab);
+        putOnClipboard(text);
+    }
+}
+
+void frmWallpapers::mnuSpalteninhaltKill_Click()
+{
+    // The backup is the only way back from a bulk edit: without it the editor stays shut.
+    const PictureListFile::BackupResult backup = PictureListFile::KopieWallpaperINI(m_state.PfadBildOrdner);
+    if (backup.outcome == PictureListFile::BackupResult::Outcome::Failed) {
+        modMsgKesp::ErrorBox(this, 75, backup.error, PictureListFile::BackupErrorTitle);
+        return;
+    }
+    frmSpalteLeer dialog(*lvwBilder, m_state.programFolder, this);
+    dialog.adjustSize();  // its own size, so that it can be centred
+    modFormUtils::PositionForm(&dialog, this, QStringLiteral("center"), 10);
+    dialog.exec();
+    staBarAktuell();
+}

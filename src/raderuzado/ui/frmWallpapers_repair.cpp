@@ -1,0 +1,97 @@
+// The bulk repairs of the picture list: the table repair and GUIDs for all.
+#include "frmWallpapers.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+
+#include "DialogColors.h"
+#include "PictureListEdits.h"
+#include "PictureListView.h"
+#include "ProcessRunner.h"
+#include "TableRepair.h"
+#include "WaitCursor.h"
+#include "modMsgKesp.h"
+
+void frmWallpapers::mnuTabelleFixen_Click()
+{
+    const QString question = QStringList{
+        QStringLiteral("     - Wallpaper - Kopie.ini erstellen."),
+        QStringLiteral("     - GUID in leere Textfelder eintragen."),
+        QStringLiteral("     - Datum splitten in: Jahr, Monat, Tag, Uhrzeit."),
+        QStringLiteral("     - Foto-Weblinks ggf. in Textfeld 'Web' eintragen."),
+        QStringLiteral("        (Gilt für Links nach Flickr, Instagram und FC.)"),
+        QString(),
+        QStringLiteral("Tabelle fixen?"),
+    }.join(QStringLiteral("\r\n"));
+    modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(this, question, 22, 0, TableRepair::Title, 1,
+                                                      DialogColors::Back, DialogColors::Text);
+    if (modMsgKesp::LetzteAntwort() == QStringLiteral("Ja"))
+        TabelleFixen();
+}
+
+void frmWallpapers::TabelleFixen()
+{
+    // ExifTool runs once for every picture without its text file: the window shows how far
+    // the repair is and may stop it between two pictures.
+    const std::unique_ptr<ProcessRunner> runner = ProcessRunner::create();
+    QList<PictureEntry> entries = lvwBilder->entries();
+    QProgressDialog progress(QStringLiteral("Tabelle wird bearbeitet ..."), QStringLiteral("Abbrechen"), 0,
+                             int(entries.size()), this);
+    progress.setObjectName(QStringLiteral("prgTabelleFixen"));
+    progress.setWindowTitle(TableRepair::Title);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    // Shown at once: while the list is worked on from a copy, nothing else may change it.
+    progress.show();
+
+    TableRepair::Report report;
+    {
+        const WaitCursor hourglass;
+        lvwBilder->clearSelection();
+        int previous = 0;
+        report = TableRepair::TabelleFixen(
+            entries, m_state.PfadBildOrdner, TableRepair::exifToolReader(*runner),
+            [&](int row) {
+                if (previous > 0)
+                    lvwBilder->setSelected(previous, false);
+                lvwBilder->setSelectedItem(row);
+                lvwBilder->ensureVisible(row);
+                previous = row;
+                progress.setLabelText(QStringLiteral("Tabelle wird bearbeitet ...\n") + entries[row - 1].Wallpaper);
+                progress.setValue(row - 1);
+                QCoreApplication::processEvents();
+            },
+            true, TableRepair::newGuid, [&progress] { return progress.wasCanceled(); });
+        if (previous > 0)
+            lvwBilder->setSelected(previous, false);
+        PictureListEdits::store(*lvwBilder, entries);
+        progress.setValue(progress.maximum());
+        progress.close();
+        if (lvwBilder->items().count() > 0) {
+            lvwBilder->setSelectedItem(1);
+            lvwBilder->ensureVisible(1);
+        }
+    }
+    staBarAktuell();
+    modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(this, report.message(), 1, 0, TableRepair::Title, 1);
+}
+
+void frmWallpapers::mnuGUIDanalle_Click()
+{
+    menuOpenSteps();  // tab 1 to the front
+
+    modMsgKesp::LetzteAntwort() =
+        modMsgKesp::MsgKesp(this, TableRepair::GuidQuestion, 22, 1, TableRepair::GuidTitle, 1);
+    if (modMsgKesp::LetzteAntwort() != QStringLiteral("Ja"))
+        return;
+    TableRepair::GuidReport report;
+    {
+        const WaitCursor hourglass;
+        QList<PictureEntry> entries = lvwBilder->entries();
+        report = TableRepair::mnuGUIDanalle(entries);
+        PictureListEdits::store(*lvwBilder, entries);
+    }
+    modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(this, report.message(), 1, 0, TableRepair::GuidTitle, 1);
+}

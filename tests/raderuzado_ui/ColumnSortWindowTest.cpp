@@ -1,0 +1,212 @@
+// The lists' columns in the window: sorting by a header click with the shared sort state,
+// the header icons, the column order and widths across a restart, grid lines.
+#include <QAction>
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+#include "ListView.h"
+#include "PanelBar.h"
+#include "PictureListView.h"
+#include "WallpaperMenus.h"
+#include "WindowFixture.h"
+#include "modFormUtils.h"
+
+namespace {
+
+enum class L { Bilder, Suchliste, Ordner, Monat };
+
+// The header columns that carry an icon.
+QString iconsOf(const ListView &list)
+{
+    QString s;
+    for (int c = 1; c <= list.items().columns(); ++c)
+        if (list.items().hasHeaderIcon(c))
+            s += QString::number(c) + u' ';
+    return s.trimmed();
+}
+
+// The icon on a column is the upward triangle.
+bool arrowUp(const ListView &list, int column)
+{
+    const QIcon icon = qvariant_cast<QIcon>(list.items().headerData(column - 1, Qt::Horizontal, Qt::DecorationRole));
+    return icon.pixmap(14, 14).toImage() == ListView::arrowIcon(true).pixmap(14, 14).toImage();
+}
+
+}  // namespace
+
+class ColumnSortWindow : public WindowFixture
+{
+protected:
+    ListView *list(L l)
+    {
+        switch (l) {
+        case L::Bilder:
+            return window->lvwBilder;
+        case L::Suchliste:
+            return window->lvwSuchliste;
+        case L::Ordner:
+            return window->lvwOrdner;
+        case L::Monat:
+            return window->lvwMonat;
+        }
+        return nullptr;
+    }
+    void click(L l, int column)
+    {
+        switch (l) {
+        case L::Bilder:
+            return window->lvwBilder_ColumnClick(column);
+        case L::Suchliste:
+            return window->lvwSuchliste_ColumnClick(column);
+        case L::Ordner:
+            return window->lvwOrdner_ColumnClick(column);
+        case L::Monat:
+            return window->lvwMonat_ColumnClick(column);
+        }
+    }
+    // A few rows in every sortable list.
+    void fill()
+    {
+        for (ListView *l : {list(L::Suchliste), list(L::Ordner), list(L::Monat)}) {
+            for (const char *t : {"b", "a", "c"}) {
+                QStringList texts;
+                for (int c = 1; c <= l->items().columns(); ++c)
+                    texts.append(QString::fromLatin1(t) + QString::number(c));
+                l->items().addRow(texts);
+            }
+        }
+    }
+};
+
+TEST_F(ColumnSortWindow, ClicksFollowTheSharedSortRule)
+{
+    copySampleCollection();
+    ASSERT_TRUE(start());
+    fill();
+    // Each step: the list, the column clicked, then the list's direction, which columns
+    // carry an icon and whether it points up.
+    const struct
+    {
+        L list;
+        int column;
+        bool descending;
+        const char *icons;
+        bool up;
+    } steps[] = {
+        {L::Bilder, 1, true, "1 2", false},  // the first click on column 1 counts as a repeat
+        {L::Bilder, 5, true, "", false},     // a new column: its direction as it was, no icon
+        {L::Bilder, 5, false, "1 2", true},  // a repeat reverses; the icon sits on columns 1 and 2
+        {L::Monat, 3, false, "", false},     // the month list shares the fields: key 2 is new
+        {L::Bilder, 3, true, "1 2", false},  // ... and the picture list's click on 3 repeats it
+        {L::Ordner, 1, true, "1", true},     // the folder list reverses on every click
+        {L::Ordner, 2, false, "2", false},
+        {L::Suchliste, 4, true, "4", true},  // so does the search list
+        {L::Suchliste, 6, false, "6", false},
+    };
+    int n = 0;
+    for (const auto &s : steps) {
+        ++n;
+        click(s.list, s.column);
+        const ListView &l = *list(s.list);
+        EXPECT_EQ(l.items().sortOrder() == Qt::DescendingOrder, s.descending) << n;
+        EXPECT_EQ(l.items().sortKey(), s.column - 1) << n;
+        EXPECT_EQ(iconsOf(l), QString::fromLatin1(s.icons)) << n;
+        if (*s.icons) {
+            EXPECT_EQ(arrowUp(l, QString::fromLatin1(s.icons).left(1).toInt()), s.up) << n;
+        }
+        EXPECT_TRUE(l.items().isSorted()) << n;
+        // The first entry of the new order is the only selected one.
+        EXPECT_EQ(l.selectedRows(), QList<int>{1}) << n;
+    }
+}
+
+TEST_F(ColumnSortWindow, APictureListClickShowsTheFirstEntryOfTheNewOrder)
+{
+    copySampleCollection();
+    ASSERT_TRUE(start());
+    window->lvwBilder->setSelected(3, true);
+    window->lvwBilder_ColumnClick(1);
+    ASSERT_EQ(window->lvwBilder->selectedRows(), QList<int>{1});
+    const QString first = window->lvwBilder->items().text(1, 1);
+    EXPECT_EQ(first, QStringLiteral("Winterfeld.jpg"));  // descending now
+    EXPECT_EQ(window->staBar->panelText(1), pictures + first);
+}
+
+TEST_F(ColumnSortWindow, AnEmptySearchListOnlyChangesItsSortState)
+{
+    ASSERT_TRUE(start());
+    window->lvwSuchliste_ColumnClick(2);
+    EXPECT_EQ(window->lvwSuchliste->items().sortKey(), 1);
+    EXPECT_EQ(iconsOf(*window->lvwSuchliste), QStringLiteral("2"));
+    EXPECT_EQ(window->lvwSuchliste->selectedCount(), 0);
+}
+
+TEST_F(ColumnSortWindow, OrderAndWidthsSurviveARestart)
+{
+    copySampleCollection();
+    ASSERT_TRUE(start());
+    const auto px = [this](int twips) { return modFormUtils::twipsToPixelsX(twips, window.get()); };
+    // Without any width setting every column has 2000 twips, the history 8000.
+    EXPECT_EQ(window->lvwBilder->colWidth(7), px(2000));
+    EXPECT_EQ(window->lvwVerlauf->colWidth(1), px(8000));
+    EXPECT_EQ(window->lvwExifTool->colWidth(2), px(2000));
+
+    ASSERT_TRUE(window->lvwBilder->setColPosition(3, 1));  // "Info" first
+    window->lvwSuchliste->setColPosition(5, 1);            // lost: only the picture list's order is kept
+    window->lvwBilder->setColWidth(4, px(3000));
+    window->lvwSuchliste->setColWidth(3, px(4500));   // the picture list's key: lost
+    window->lvwSuchliste->setColWidth(28, px(3600));  // its own key: kept
+    window->lvwOrdner->setColWidth(2, px(5100));
+    window->lvwBilder_ColumnClick(1);
+    exitCommand();
+    const QString order = storedSetting(QStringLiteral("ColOrder"));
+    EXPECT_TRUE(order.startsWith(QStringLiteral("2,3,1,4,"))) << order.toStdString();
+
+    ASSERT_TRUE(start());
+    EXPECT_EQ(window->lvwBilder->colPosition(3), 1);
+    EXPECT_EQ(window->lvwSuchliste->colPosition(3), 1);
+    EXPECT_EQ(window->lvwSuchliste->colOrder(), window->lvwBilder->colOrder());
+    EXPECT_EQ(window->lvwBilder->colWidth(4), px(3000));
+    EXPECT_EQ(window->lvwSuchliste->colWidth(3), window->lvwBilder->colWidth(3));
+    EXPECT_EQ(window->lvwSuchliste->colWidth(28), px(3600));
+    EXPECT_EQ(window->lvwOrdner->colWidth(2), px(5100));
+    // Sort state is not stored: ascending by column 1 again, no icon.
+    EXPECT_EQ(window->lvwBilder->items().sortOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(iconsOf(*window->lvwBilder), QString());
+}
+
+TEST_F(ColumnSortWindow, AMalformedColumnOrderLeavesTheDesignedOrder)
+{
+    copySampleCollection();
+    for (const char *text : {"3,1,2", "2,1,x,4", "1,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30",
+                             "40,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31"}) {
+        setting(QStringLiteral("ColOrder"), QString::fromLatin1(text));
+        ASSERT_TRUE(start()) << text;
+        for (int c = 1; c <= 31; ++c)
+            ASSERT_EQ(window->lvwBilder->colPosition(c), c) << text;
+        EXPECT_EQ(window->lvwBilder->items().count(), 7) << text;  // the start went on
+        window.reset();
+    }
+}
+
+TEST_F(ColumnSortWindow, GridLinesFollowTheMenuAndSurviveARestart)
+{
+    ASSERT_TRUE(start());
+    EXPECT_FALSE(window->lvwBilder->gridLines());
+    window->menus->mnuGitterlinien->trigger();
+    for (ListView *l : {static_cast<ListView *>(window->lvwBilder), static_cast<ListView *>(window->lvwSuchliste),
+                        window->lvwVerlauf, window->lvwOrdner, window->lvwMonat})
+        EXPECT_TRUE(l->gridLines());
+    EXPECT_FALSE(window->lvwExifTool->gridLines());
+    EXPECT_EQ(storedSetting(QStringLiteral("Gitterlinien")), QStringLiteral("ein"));
+    exitCommand();
+
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(window->lvwMonat->gridLines());
+    EXPECT_TRUE(window->menus->mnuGitterlinien->isChecked());
+    window->menus->mnuGitterlinien->trigger();
+    EXPECT_FALSE(window->lvwBilder->gridLines());
+    EXPECT_EQ(storedSetting(QStringLiteral("Gitterlinien")), QStringLiteral("aus"));
+}

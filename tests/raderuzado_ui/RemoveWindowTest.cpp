@@ -1,0 +1,145 @@
+// Removing entries, copying the selected pictures and rows, and opening the column editor.
+#include <QClipboard>
+#include <QFileInfo>
+
+#include "CollectionCommandsFixture.h"
+#include "CommandButton.h"
+#include "PictureListFile.h"
+#include "TabStrip.h"
+#include "frmSpalteLeer.h"
+#include "modOrdner.h"
+
+using TestSupport::readBytes;
+using TestSupport::writeBytes;
+
+class RemoveWindow : public CollectionCommandsFixture
+{
+protected:
+    void select(const QList<int> &rows)
+    {
+        window->lvwBilder->clearSelection();
+        for (int row : rows)
+            window->lvwBilder->setSelected(row, true);
+    }
+    QString clipboard() const { return QGuiApplication::clipboard()->text(); }
+};
+
+TEST_F(RemoveWindow, OnlyJaRemovesExactlyTheSelectedEntries)
+{
+    sampleCollection();
+    ASSERT_TRUE(start());
+    const QStringList all = entryTexts();
+    ASSERT_EQ(all.size(), 7);
+    const struct
+    {
+        const char *answer;
+        bool removed;
+    } cases[] = {{"Nein", false}, {"", false}, {"Ja", true}};
+    for (const auto &c : cases) {
+        select({2, 3, 6});  // neighbours too
+        window->EntfernenOhneFrage = false;
+        seam->answer(QString::fromLatin1(c.answer));
+        window->mnuEntfernen_Click();
+        EXPECT_EQ(lastRequest().prompt, QStringLiteral("Alle markierten Wallpaper aus der Liste entfernen?"));
+        EXPECT_EQ(lastRequest().style, 22);
+        EXPECT_EQ(lastRequest().defaultButton, 2);
+        EXPECT_EQ(lastRequest().title, QStringLiteral("Sicherheitsabfrage"));
+        EXPECT_FALSE(window->EntfernenOhneFrage);
+        const QStringList expected = c.removed ? QStringList{all[0], all[3], all[4], all[6]} : all;
+        EXPECT_EQ(entryTexts(), expected) << c.answer;
+    }
+    // The pictures stay on disk, and the list file changes with the next save only.
+    for (const QString &name : all)
+        EXPECT_TRUE(QFileInfo::exists(pictures + name)) << name.toStdString();
+    exitCommand();
+    EXPECT_EQ(readBytes(listFile()).count("\r\n"), 3 + 4);
+}
+
+TEST_F(RemoveWindow, WithoutQuestionWhenTheDisplayAsksForIt)
+{
+    sampleCollection();
+    ASSERT_TRUE(start());
+    window->tabBilder->setSelectedTab(2);  // the picture list's selection still counts
+    select({1});
+    window->EntfernenOhneFrage = true;
+    window->mnuEntfernen_Click();
+    EXPECT_TRUE(seam->requests().isEmpty());
+    EXPECT_EQ(window->lvwBilder->items().count(), 6);
+    EXPECT_FALSE(window->EntfernenOhneFrage);
+}
+
+TEST_F(RemoveWindow, CopyingPicturesNeverOverwritesAndSaysWhatItSkipped)
+{
+    sampleCollection();
+    ASSERT_TRUE(start());
+    QTemporaryDir target;
+    writeBytes(target.path() + QStringLiteral("/Winterfeld.jpg"), "eigenes Bild");
+    const QStringList all = entryTexts();
+    select({1, int(all.indexOf(QStringLiteral("Winterfeld.jpg"))) + 1, 2});
+
+    modOrdner::FolderChooserSeam chooser({target.path() + u'/'});
+    window->mnuCopyMarkBilder_Click();
+    EXPECT_EQ(chooser.titles(), QStringList{QStringLiteral("Ordnerpfad auswählen")});
+    EXPECT_EQ(readBytes(target.path() + QStringLiteral("/Winterfeld.jpg")), QByteArray("eigenes Bild"));
+    EXPECT_EQ(readBytes(target.path() + u'/' + all[0]), readBytes(pictures + all[0]));
+    EXPECT_EQ(readBytes(target.path() + u'/' + all[1]), readBytes(pictures + all[1]));
+    const DialogSeam::Request notice = lastRequest();
+    EXPECT_TRUE(notice.prompt.startsWith(QStringLiteral("2 markierte Bilder kopiert nach:\r\n") + target.path() + u'/'))
+        << notice.prompt.toStdString();
+    EXPECT_TRUE(notice.prompt.contains(QStringLiteral("Winterfeld.jpg")));
+    EXPECT_EQ(notice.title, QStringLiteral("markierte Bilder kopieren"));
+    EXPECT_EQ(notice.back, DialogColors::vbColor(0xC0FFC0));
+
+    // Cancel: nothing copied, nothing said.
+    const qsizetype asked = seam->requests().size();
+    window->mnuCopyMarkBilder_Click();
+    EXPECT_EQ(seam->requests().size(), asked);
+}
+
+TEST_F(RemoveWindow, RowsAndNamesToTheClipboardByTab)
+{
+    sampleCollection();
+    ASSERT_TRUE(start());
+    const QStringList all = entryTexts();
+    select({3, 1});
+    window->mnuCopyMarkNamen_Click();
+    EXPECT_EQ(clipboard(), all[0] + QStringLiteral("\r\n") + all[2] + QStringLiteral("\r\n"));
+
+    window->mnuCopyMarkListenEintraege_Click();
+    const QStringList lines = clipboard().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[2].isEmpty());
+    EXPECT_EQ(lines[0].count(u'\t'), 31);  // every field after its own tab
+    EXPECT_TRUE(lines[0].startsWith(u'\t' + all[0] + u'\t'));
+
+    // The month list gives its five fields; the history, folders and Exif tabs nothing.
+    window->lvwMonat->items().clear();
+    window->lvwMonat->items().addRow({QStringLiteral("m.jpg"), QStringLiteral("2020"), QStringLiteral("05"),
+                                      QStringLiteral("01"), QStringLiteral("2020.05.01 12.00.00")});
+    window->lvwMonat->setSelected(1, true);
+    window->tabBilder->setSelectedTab(5);
+    window->mnuCopyMarkListenEintraege_Click();
+    EXPECT_EQ(clipboard(), QStringLiteral("\tm.jpg\t2020\t05\t01\t2020.05.01 12.00.00\r\n"));
+    for (int tab : {3, 4, 6}) {
+        window->tabBilder->setSelectedTab(tab);
+        window->mnuCopyMarkListenEintraege_Click();
+        EXPECT_TRUE(clipboard().isEmpty()) << tab;
+        QGuiApplication::clipboard()->setText(QStringLiteral("alt"));
+        window->mnuCopyMarkNamen_Click();
+        EXPECT_TRUE(clipboard().isEmpty()) << tab;
+    }
+}
+
+TEST_F(RemoveWindow, TheColumnEditorOpensAfterTheBackup)
+{
+    sampleCollection();
+    const QByteArray list = readBytes(listFile());
+    ASSERT_TRUE(start());
+    bool backupFirst = false;
+    whenModal<frmSpalteLeer>([&](frmSpalteLeer *d) {
+        backupFirst = readBytes(pictures + PictureListFile::BackupName) == list;
+        d->cmdExit->click();
+    });
+    window->mnuSpalteninhaltKill_Click();
+    EXPECT_TRUE(backupFirst);
+}
