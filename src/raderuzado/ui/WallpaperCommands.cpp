@@ -13,6 +13,7 @@
 #include "ProgramFolder.h"
 #include "RaderuzadoState.h"
 #include "SaveAs.h"
+#include "WaitCursor.h"
 #include "WallpaperSetter.h"
 #include "WallpaperShow.h"
 #include "frmFotoSkalierung.h"
@@ -22,23 +23,6 @@
 #include "modMsgKesp.h"
 
 namespace {
-
-// The hourglass while a command works; the normal pointer again before any box shows.
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { release(); }
-    void release()
-    {
-        if (m_on)
-            QApplication::restoreOverrideCursor();
-        m_on = false;
-    }
-
-private:
-    bool m_on = true;
-};
 
 QString chooseSaveFile(QWidget *parent, const QString &title, const QString &folder, const QString &name,
                        const QStringList &filters, int &filterIndex)
@@ -103,7 +87,7 @@ void WallpaperCommands::runDialog(QDialog &dialog)
 
 void WallpaperCommands::Hintergrundbild(const ListSelection &selection, int &AktuelleBildNr)
 {
-    BusyCursor busy;
+    WaitCursor busy;
     WallpaperShow command(*m_state.store, setter(), m_cacheFolder);
     WallpaperShow::Request request;
     request.tab = selection.tab;
@@ -244,7 +228,7 @@ void WallpaperCommands::mnuBildSpeichernUnter_Click(const QString &pictureListEn
         return;
 
     const SaveAs::Conversion conversion = SaveAs::conversionFor(*type, jpeg);
-    BusyCursor busy;
+    WaitCursor busy;
     const QString error = PictureConversion::convert(source, target, conversion.format, conversion.size, conversion.quality);
     busy.release();
     if (!error.isEmpty())

@@ -10,19 +10,10 @@
 #include "PictureListFile.h"
 #include "PictureListView.h"
 #include "TabStrip.h"
+#include "WaitCursor.h"
 #include "modMsgKesp.h"
 
 namespace {
-
-// The hourglass for as long as the object lives.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 // The list-index error of a current number beyond the list: it passes without a message.
 constexpr int kIndexOutOfBounds = 35600;

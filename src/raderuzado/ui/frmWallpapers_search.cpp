@@ -16,30 +16,12 @@
 #include "Search.h"
 #include "SearchList.h"
 #include "TabStrip.h"
+#include "WaitCursor.h"
 #include "WallpaperMenus.h"
 #include "modFormUtils.h"
 #include "modMsgKesp.h"
 
 namespace {
-
-// The hourglass until the hit is shown or the procedure ends.
-class Hourglass
-{
-public:
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { release(); }
-    Hourglass(const Hourglass &) = delete;
-    Hourglass &operator=(const Hourglass &) = delete;
-    void release()
-    {
-        if (m_on)
-            QApplication::restoreOverrideCursor();
-        m_on = false;
-    }
-
-private:
-    bool m_on = true;
-};
 
 using PictureRows = ModelRows<ListViewModel>;
 
@@ -72,7 +54,7 @@ void frmWallpapers::connectSearchCommands()
 
 void frmWallpapers::applySearch(const Search::Outcome &outcome, bool countsBeforeMessage)
 {
-    Hourglass hourglass;
+    WaitCursor hourglass;
     if (outcome.clearSelection)
         lvwBilder->clearSelection();
     if (!outcome.marked.isEmpty()) {
@@ -168,7 +150,7 @@ void frmWallpapers::mnuSuchliste_Click()
     if (WeitersuchenText.isEmpty())
         return;
     // 5. to 7. Each matching entry once, unselected, ticked, "X" = "1".
-    Hourglass hourglass;
+    WaitCursor hourglass;
     const ListViewModel &pictures = lvwBilder->items();
     const QList<int> hits = SearchList::mnuSuchliste(PictureRows(pictures), WeitersuchenText);
     std::vector<ListRow> rows;
@@ -189,7 +171,7 @@ void frmWallpapers::mnuSuchliste_Click()
 
 void frmWallpapers::SuchlisteEntfernen()
 {
-    Hourglass hourglass;
+    WaitCursor hourglass;
     for (int row : SearchList::SuchlisteEntfernen(lvwSuchliste->selectedRows()))
         lvwSuchliste->items().removeRow(row);
     clearPreview();
@@ -212,7 +194,7 @@ void frmWallpapers::lvwVerlauf_MouseUp(Qt::MouseButton Button)
     const int selected = lvwVerlauf->selectedItem();
     if (selected < 1)
         return;
-    Hourglass hourglass;
+    WaitCursor hourglass;
     const Search::Outcome outcome = Search::VerlaufKlick(
         PictureRows(lvwBilder->items()), lvwVerlauf->items().text(selected, 1), WeitersuchenText, WeitersuchenStart);
     SucheAusVerlauf = true;
