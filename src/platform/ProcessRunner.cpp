@@ -72,8 +72,15 @@ QString ProcessRunner::findProgram(const QString &name)
         return {};
     if (name.contains(u'/'))
         return isExecutableFile(name) ? QFileInfo(name).absoluteFilePath() : QString();
-    if (QCoreApplication::instance()) {
-        const QString beside = QCoreApplication::applicationDirPath() + u'/' + name;
+    // SUITE_PROGRAM_DIR stands in for the own executable's folder (tests point it at their
+    // fake programs; set but empty, no folder comes first).
+    QString own;
+    if (qEnvironmentVariableIsSet("SUITE_PROGRAM_DIR"))
+        own = qEnvironmentVariable("SUITE_PROGRAM_DIR");
+    else if (QCoreApplication::instance())
+        own = QCoreApplication::applicationDirPath();
+    if (!own.isEmpty()) {
+        const QString beside = own + u'/' + name;
         if (isExecutableFile(beside))
             return beside;
     }

@@ -127,6 +127,8 @@ TEST(ProcessRunner, FindsProgramsInTheProgramFolderBeforePath)
     fakes.add(QStringLiteral("suite-helper"));
     fakes.add(QStringLiteral("only-on-path"));
     EXPECT_EQ(ProcessRunner::findProgram(QStringLiteral("suite-helper")), fakes.dir() + QStringLiteral("/suite-helper"));
+    // From here on the fakes are only on PATH, not in the folder that comes first.
+    ScopedEnv noOwnFolder("SUITE_PROGRAM_DIR", QByteArray(""));
 
     const QString own = ProgramFolder::path() + QStringLiteral("suite-helper");
     QDir().mkpath(ProgramFolder::path());

@@ -100,9 +100,7 @@ TEST(StartupChanger, AutostartEntryStartsDawnshiftFoundOnPath)
     // The Exec line names Dawnshift by its full path: beside our executable when it was
     // built there, else the one on PATH.
     const QStringList exec = DesktopEntry::splitExec(DesktopEntry::value(text, QStringLiteral("Exec")));
-    ASSERT_EQ(exec, QStringList{ProcessRunner::findProgram(QStringLiteral("dawnshift"))});
-    if (exec.first() != commands.dir() + QStringLiteral("/dawnshift"))
-        GTEST_SKIP() << "the real Dawnshift lies beside the tests; its Exec line is not run";
+    ASSERT_EQ(exec, QStringList{commands.dir() + QStringLiteral("/dawnshift")});
     QProcess run;
     run.start(exec.first(), exec.mid(1));
     ASSERT_TRUE(run.waitForFinished(5000));
@@ -117,14 +115,12 @@ TEST(StartupChanger, NoAutostartEntryWithoutDawnshift)
 {
     const QByteArray oldPath = qgetenv("PATH");
     qputenv("PATH", "/nonexistent");
-    if (!ProcessRunner::findProgram(QStringLiteral("dawnshift")).isEmpty()) {
-        qputenv("PATH", oldPath);
-        GTEST_SKIP() << "Dawnshift lies beside the tests";
-    }
+    qputenv("SUITE_PROGRAM_DIR", "");  // not the Dawnshift built beside the tests either
     FakeShell shell;
     EXPECT_FALSE(createAutostart(shell, QStringLiteral("/p/")));
     EXPECT_TRUE(shell.calls.isEmpty());
     qputenv("PATH", oldPath);
+    qunsetenv("SUITE_PROGRAM_DIR");
     EXPECT_EQ(autostartQuestion().style, 12);
     EXPECT_EQ(autostartQuestion().prompt, QStringLiteral("Verknüpfung im Autostartordner anlegen ?"));
     EXPECT_EQ(autostartFailed().prompt, QStringLiteral("Fehler beim der Erstellen einer Verknüpfung im Autostart-Ordner!"));
@@ -164,8 +160,7 @@ TEST(StartupChanger, TheRealRunnerStartsDawnshiftFromPath)
 {
     TestSupport::FakeCommands commands;
     commands.add(QStringLiteral("dawnshift"), 0, QStringLiteral("touch '%1/ran'").arg(commands.dir()));
-    if (ProcessRunner::findProgram(QStringLiteral("dawnshift")) != commands.dir() + QStringLiteral("/dawnshift"))
-        GTEST_SKIP() << "the real Dawnshift lies beside the tests; it is not started from a test";
+    ASSERT_EQ(ProcessRunner::findProgram(QStringLiteral("dawnshift")), commands.dir() + QStringLiteral("/dawnshift"));
     LinuxProcessRunner runner;
     QTemporaryDir program;
     ASSERT_TRUE(startDawnshift(runner, program.path() + u'/'));

@@ -133,9 +133,6 @@ TEST_F(WallpaperWiring, MenuAndToolButtonSetTheSelectedPicture)
 
 TEST_F(WallpaperWiring, IntervalWritesTheListAndStartsDawnshift)
 {
-    // Dawnshift beside the test program would be found before the one on PATH.
-    if (QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/dawnshift")))
-        GTEST_SKIP() << "a real dawnshift stands beside the test program";
     const QString ran = fake.dir() + QStringLiteral("/dawnshift.ran");
     fake.add(QStringLiteral("dawnshift"), 0, QStringLiteral("echo started >> '%1'").arg(ran));
     ASSERT_TRUE(start());

@@ -32,11 +32,19 @@ FakeCommands::FakeCommands()
 {
     m_oldPath = qgetenv("PATH");
     qputenv("PATH", m_dir.path().toLocal8Bit() + ':' + m_oldPath);
+    // The suite's own programs built beside the tests must not win over the fakes.
+    m_oldProgramDir = qgetenv("SUITE_PROGRAM_DIR");
+    m_hadProgramDir = qEnvironmentVariableIsSet("SUITE_PROGRAM_DIR");
+    qputenv("SUITE_PROGRAM_DIR", m_dir.path().toLocal8Bit());
 }
 
 FakeCommands::~FakeCommands()
 {
     qputenv("PATH", m_oldPath);
+    if (m_hadProgramDir)
+        qputenv("SUITE_PROGRAM_DIR", m_oldProgramDir);
+    else
+        qunsetenv("SUITE_PROGRAM_DIR");
 }
 
 void FakeCommands::add(const QString &name, int exitCode, const QString &extraScript)

@@ -16,7 +16,7 @@ QString fixture(const QString &name);
 QByteArray readBytes(const QString &path);
 void writeBytes(const QString &path, const QByteArray &data);
 
-// A fake program on PATH for as long as the object lives: a shell script that appends
+// A fake program on PATH (and first in the program search) for as long as the object lives: a shell script that appends
 // its arguments, one per line, to "<name>.args" in the folder and exits with the code.
 class FakeCommands
 {
@@ -30,6 +30,8 @@ public:
 private:
     QTemporaryDir m_dir;
     QByteArray m_oldPath;
+    QByteArray m_oldProgramDir;
+    bool m_hadProgramDir = false;
 };
 
 }  // namespace TestSupport
