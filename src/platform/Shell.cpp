@@ -163,27 +163,27 @@ QString Shell::autostartPath(const QString &name)
            + QStringLiteral(".desktop");
 }
 
-QByteArray Shell::desktopEntryText(const ShortcutSpec &spec)
+QByteArray Shell::desktopEntryText(const ShortcutSpec &entry)
 {
     QStringList exec;
-    const QFileInfo target(spec.target);
+    const QFileInfo target(entry.target);
     // A document or folder is opened by its associated program, as a Windows link does.
     if (target.exists() && !(target.isFile() && target.isExecutable()))
         exec << QStringLiteral("xdg-open");
-    exec << spec.target;
-    exec << spec.arguments;
+    exec << entry.target;
+    exec << entry.arguments;
     QStringList quoted;
     for (const QString &a : exec)
         quoted << DesktopEntry::quoteArgument(a);
 
-    const QString name = spec.name.isEmpty() ? target.completeBaseName() : spec.name;
+    const QString name = entry.name.isEmpty() ? target.completeBaseName() : entry.name;
     QString text = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\n");
     text += QStringLiteral("Name=") + DesktopEntry::escapeValue(name) + u'\n';
-    if (!spec.description.isEmpty())
-        text += QStringLiteral("Comment=") + DesktopEntry::escapeValue(spec.description) + u'\n';
+    if (!entry.description.isEmpty())
+        text += QStringLiteral("Comment=") + DesktopEntry::escapeValue(entry.description) + u'\n';
     text += QStringLiteral("Exec=") + DesktopEntry::escapeValue(quoted.join(u' ')) + u'\n';
-    if (!spec.workingDirectory.isEmpty())
-        text += QStringLiteral("Path=") + DesktopEntry::escapeValue(spec.workingDirectory) + u'\n';
+    if (!entry.workingDirectory.isEmpty())
+        text += QStringLiteral("Path=") + DesktopEntry::escapeValue(entry.workingDirectory) + u'\n';
     text += QStringLiteral("Terminal=false\n");
     return text.toUtf8();
 }
@@ -281,12 +281,12 @@ bool XdgShell::moveToTrash(const QString &path, QString *error)
     return fail(QStringLiteral("could not move to the trash: ") + path);
 }
 
-bool XdgShell::createShortcut(const QString &linkFile, const ShortcutSpec &spec)
+bool XdgShell::createShortcut(const QString &linkFile, const ShortcutSpec &entry)
 {
-    if (linkFile.isEmpty() || spec.target.isEmpty())
+    if (linkFile.isEmpty() || entry.target.isEmpty())
         return false;
     QDir().mkpath(QFileInfo(linkFile).absolutePath());
-    if (!AtomicSave::write(linkFile, desktopEntryText(spec)))
+    if (!AtomicSave::write(linkFile, desktopEntryText(entry)))
         return false;
     // Desktops start only launchers marked executable.
     QFile::setPermissions(linkFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
@@ -294,11 +294,11 @@ bool XdgShell::createShortcut(const QString &linkFile, const ShortcutSpec &spec)
     return true;
 }
 
-bool XdgShell::createAutostartEntry(const QString &name, const ShortcutSpec &spec)
+bool XdgShell::createAutostartEntry(const QString &name, const ShortcutSpec &entry)
 {
     if (name.isEmpty())
         return false;
-    return createShortcut(autostartPath(name), spec);
+    return createShortcut(autostartPath(name), entry);
 }
 
 bool XdgShell::autostartEntryExists(const QString &name) const
@@ -376,20 +376,20 @@ bool FakeShell::moveToTrash(const QString &path, QString *error)
     return answer;
 }
 
-bool FakeShell::createShortcut(const QString &linkFile, const ShortcutSpec &spec)
+bool FakeShell::createShortcut(const QString &linkFile, const ShortcutSpec &entry)
 {
     calls << QStringLiteral("createShortcut ") + linkFile;
     if (answer)
-        shortcuts.append({linkFile, spec});
+        shortcuts.append({linkFile, entry});
     return answer;
 }
 
-bool FakeShell::createAutostartEntry(const QString &name, const ShortcutSpec &spec)
+bool FakeShell::createAutostartEntry(const QString &name, const ShortcutSpec &entry)
 {
     calls << QStringLiteral("createAutostartEntry ") + name;
     if (!answer)
         return false;
-    shortcuts.append({name, spec});
+    shortcuts.append({name, entry});
     if (!autostart.contains(name))
         autostart << name;
     return true;

@@ -35,9 +35,9 @@ public:
     // land in a trash folder.
     virtual bool moveToTrash(const QString &path, QString *error = nullptr) = 0;
     // Writes (or replaces) a .desktop launcher at linkFile, atomically.
-    virtual bool createShortcut(const QString &linkFile, const ShortcutSpec &spec) = 0;
+    virtual bool createShortcut(const QString &linkFile, const ShortcutSpec &entry) = 0;
     // $XDG_CONFIG_HOME/autostart/<name>.desktop
-    virtual bool createAutostartEntry(const QString &name, const ShortcutSpec &spec) = 0;
+    virtual bool createAutostartEntry(const QString &name, const ShortcutSpec &entry) = 0;
     virtual bool autostartEntryExists(const QString &name) const = 0;
     virtual bool removeAutostartEntry(const QString &name) = 0;
     // The folder with a final "/"; empty when the system names none.
@@ -50,8 +50,8 @@ public:
     static bool isAllowedAddress(const QString &address);
     // $XDG_CONFIG_HOME/autostart/<name>.desktop
     static QString autostartPath(const QString &name);
-    // The text of a .desktop file for spec.
-    static QByteArray desktopEntryText(const ShortcutSpec &spec);
+    // The text of a .desktop file for entry.
+    static QByteArray desktopEntryText(const ShortcutSpec &entry);
 };
 
 class XdgShell : public Shell
@@ -64,8 +64,8 @@ public:
     bool openAddress(const QString &address) override;
     QString associatedProgram(const QString &filePath) override;
     bool moveToTrash(const QString &path, QString *error = nullptr) override;
-    bool createShortcut(const QString &linkFile, const ShortcutSpec &spec) override;
-    bool createAutostartEntry(const QString &name, const ShortcutSpec &spec) override;
+    bool createShortcut(const QString &linkFile, const ShortcutSpec &entry) override;
+    bool createAutostartEntry(const QString &name, const ShortcutSpec &entry) override;
     bool autostartEntryExists(const QString &name) const override;
     bool removeAutostartEntry(const QString &name) override;
     QString specialFolder(SpecialFolder which) const override;
@@ -84,8 +84,8 @@ public:
     bool openAddress(const QString &address) override;
     QString associatedProgram(const QString &filePath) override;
     bool moveToTrash(const QString &path, QString *error = nullptr) override;
-    bool createShortcut(const QString &linkFile, const ShortcutSpec &spec) override;
-    bool createAutostartEntry(const QString &name, const ShortcutSpec &spec) override;
+    bool createShortcut(const QString &linkFile, const ShortcutSpec &entry) override;
+    bool createAutostartEntry(const QString &name, const ShortcutSpec &entry) override;
     bool autostartEntryExists(const QString &name) const override;
     bool removeAutostartEntry(const QString &name) override;
     QString specialFolder(SpecialFolder which) const override;

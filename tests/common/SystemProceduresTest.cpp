@@ -122,12 +122,12 @@ TEST(ShellProcedures, CreateShortcutSplitsItsArguments)
                                QStringLiteral("\"/home/u/Mein Bild.jpg\" 25"), QStringLiteral("Hintergrund"),
                                QStringLiteral("/home/u/"), QStringLiteral("CTRL+ALT+D"), shell));
     ASSERT_EQ(shell.shortcuts.size(), 1);
-    const ShortcutSpec &spec = shell.shortcuts.first().second;
+    const ShortcutSpec &entry = shell.shortcuts.first().second;
     EXPECT_EQ(shell.shortcuts.first().first, QStringLiteral("/tmp/x/Dawnshift.desktop"));
-    EXPECT_EQ(spec.target, QStringLiteral("/usr/bin/dawnshift"));
-    EXPECT_EQ(spec.arguments, (QStringList{QStringLiteral("/home/u/Mein Bild.jpg"), QStringLiteral("25")}));
-    EXPECT_EQ(spec.description, QStringLiteral("Hintergrund"));
-    EXPECT_EQ(spec.workingDirectory, QStringLiteral("/home/u/"));
+    EXPECT_EQ(entry.target, QStringLiteral("/usr/bin/dawnshift"));
+    EXPECT_EQ(entry.arguments, (QStringList{QStringLiteral("/home/u/Mein Bild.jpg"), QStringLiteral("25")}));
+    EXPECT_EQ(entry.description, QStringLiteral("Hintergrund"));
+    EXPECT_EQ(entry.workingDirectory, QStringLiteral("/home/u/"));
 
     shell.answer = false;
     EXPECT_FALSE(CreateShortcut(QStringLiteral("/usr/bin/x"), QStringLiteral("/tmp/x/y.desktop"), {}, {}, {}, {}, shell));

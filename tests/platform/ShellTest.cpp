@@ -63,12 +63,12 @@ TEST(Shell, AutostartEntryCreateAndRemove)
     XdgShell shell;
     const QString name = QStringLiteral("Dawnshift");
     EXPECT_FALSE(shell.autostartEntryExists(name));
-    ShortcutSpec spec;
-    spec.target = QStringLiteral("/opt/suite/bin/dawnshift");
-    spec.arguments = {QStringLiteral("/auto"), QStringLiteral("Meine Bilder/100%")};
-    spec.description = QStringLiteral("Hintergrund beim Start wechseln");
-    spec.workingDirectory = QStringLiteral("/opt/suite");
-    ASSERT_TRUE(shell.createAutostartEntry(name, spec));
+    ShortcutSpec entry;
+    entry.target = QStringLiteral("/opt/suite/bin/dawnshift");
+    entry.arguments = {QStringLiteral("/auto"), QStringLiteral("Meine Bilder/100%")};
+    entry.description = QStringLiteral("Hintergrund beim Start wechseln");
+    entry.workingDirectory = QStringLiteral("/opt/suite");
+    ASSERT_TRUE(shell.createAutostartEntry(name, entry));
     EXPECT_TRUE(shell.autostartEntryExists(name));
 
     const QString path = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart/Dawnshift.desktop");
@@ -76,10 +76,10 @@ TEST(Shell, AutostartEntryCreateAndRemove)
     const QByteArray text = TestSupport::readBytes(path);
     EXPECT_TRUE(text.startsWith("[Desktop Entry]\n"));
     EXPECT_EQ(DesktopEntry::value(text, QStringLiteral("Name")), QStringLiteral("dawnshift"));
-    EXPECT_EQ(DesktopEntry::value(text, QStringLiteral("Comment")), spec.description);
-    EXPECT_EQ(DesktopEntry::value(text, QStringLiteral("Path")), spec.workingDirectory);
+    EXPECT_EQ(DesktopEntry::value(text, QStringLiteral("Comment")), entry.description);
+    EXPECT_EQ(DesktopEntry::value(text, QStringLiteral("Path")), entry.workingDirectory);
     EXPECT_EQ(DesktopEntry::splitExec(DesktopEntry::value(text, QStringLiteral("Exec"))),
-              QStringList{spec.target} + spec.arguments);
+              QStringList{entry.target} + entry.arguments);
 
     EXPECT_TRUE(shell.removeAutostartEntry(name));
     EXPECT_FALSE(shell.autostartEntryExists(name));
@@ -93,13 +93,13 @@ TEST(Shell, ShortcutToADocumentOpensItWithItsProgram)
     const QString doc = dir.path() + QStringLiteral("/Hilfe.html");
     TestSupport::writeBytes(doc, "<html/>");
     XdgShell shell;
-    ShortcutSpec spec;
-    spec.target = doc;
-    spec.name = QStringLiteral(" Hilfe\nzu \\ allem");
+    ShortcutSpec entry;
+    entry.target = doc;
+    entry.name = QStringLiteral(" Hilfe\nzu \\ allem");
     const QString link = dir.path() + QStringLiteral("/Verknüpfung.desktop");
-    ASSERT_TRUE(shell.createShortcut(link, spec));
+    ASSERT_TRUE(shell.createShortcut(link, entry));
     const QByteArray text = TestSupport::readBytes(link);
-    EXPECT_EQ(DesktopEntry::value(text, QStringLiteral("Name")), spec.name);
+    EXPECT_EQ(DesktopEntry::value(text, QStringLiteral("Name")), entry.name);
     EXPECT_EQ(DesktopEntry::splitExec(DesktopEntry::value(text, QStringLiteral("Exec"))),
               (QStringList{"xdg-open", doc}));
     EXPECT_TRUE(QFileInfo(link).isExecutable());

@@ -15,12 +15,12 @@ bool CreateShortcut(const QString &Target, const QString &LinkFile, const QStrin
     Q_UNUSED(HotKey);
     if (Target.isEmpty() || LinkFile.isEmpty())
         return false;
-    ShortcutSpec spec;
-    spec.target = Target;
-    spec.arguments = QProcess::splitCommand(Arguments);
-    spec.description = Description;
-    spec.workingDirectory = WorkingDirectory;
-    return shell.createShortcut(LinkFile, spec);
+    ShortcutSpec entry;
+    entry.target = Target;
+    entry.arguments = QProcess::splitCommand(Arguments);
+    entry.description = Description;
+    entry.workingDirectory = WorkingDirectory;
+    return shell.createShortcut(LinkFile, entry);
 }
 
 QString GetAssociatedProgram(const QString &FileName, Shell &shell)

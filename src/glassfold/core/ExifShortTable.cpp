@@ -84,13 +84,13 @@ QList<ExifTableRow> rows(const QString &picturePath)
     reader.Load(picturePath);
     QList<ExifTableRow> out;
     out.reserve(int(std::size(kRows)));
-    for (const RowSpec &spec : kRows) {
-        ExifTableRow row{QString::fromLatin1(spec.caption), {}, spec.bold};
+    for (const RowSpec &def : kRows) {
+        ExifTableRow row{QString::fromLatin1(def.caption), {}, def.bold};
         bool ok = false;
-        const QVariant value = reader.Tag(spec.tag, &ok);
+        const QVariant value = reader.Tag(def.tag, &ok);
         // A failing lookup (no Exif data at all) leaves the cell empty, " sec" included.
         if (ok)
-            row.value = cellText(spec.rule, ExifWords::valueText(value));
+            row.value = cellText(def.rule, ExifWords::valueText(value));
         out.append(row);
     }
     return out;

@@ -98,20 +98,20 @@ BoxMessage autostartFailed()
 
 ShortcutSpec autostartSpec(const QString &programFolder)
 {
-    ShortcutSpec spec;
-    spec.target = ProcessRunner::findProgram(DawnshiftProgram);
-    spec.description = QStringLiteral("Dawnshift");
-    spec.workingDirectory = withoutSlash(programFolder);
-    spec.name = QStringLiteral("Dawnshift");
-    return spec;
+    ShortcutSpec entry;
+    entry.target = ProcessRunner::findProgram(DawnshiftProgram);
+    entry.description = QStringLiteral("Dawnshift");
+    entry.workingDirectory = withoutSlash(programFolder);
+    entry.name = QStringLiteral("Dawnshift");
+    return entry;
 }
 
 bool createAutostart(Shell &shell, const QString &programFolder)
 {
-    const ShortcutSpec spec = autostartSpec(programFolder);
-    if (spec.target.isEmpty())
+    const ShortcutSpec entry = autostartSpec(programFolder);
+    if (entry.target.isEmpty())
         return false;
-    return shell.createAutostartEntry(AutostartName, spec);
+    return shell.createAutostartEntry(AutostartName, entry);
 }
 
 PictureNumber dawnshiftNumber(const std::optional<QString> &bildChangeNr, int current, int rowCount)
