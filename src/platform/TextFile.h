@@ -14,6 +14,9 @@ struct ReadResult {
     QStringList lines;
 };
 
+// The file's bytes; false (and error set) when it cannot be read.
+bool readBytes(const QString &path, QByteArray &bytes, QString &error);
+
 // A final line end does not make an empty last line.
 ReadResult readLines(const QString &path);
 QStringList splitLines(const QString &text);

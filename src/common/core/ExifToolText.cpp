@@ -144,16 +144,9 @@ QList<Row> parse(const QString &text)
 ReadResult read(const QString &path)
 {
     ReadResult r;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        r.error = f.errorString();
+    QByteArray bytes;
+    if (!TextFile::readBytes(path, bytes, r.error))
         return r;
-    }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        r.error = f.errorString();
-        return r;
-    }
     r.rows = parse(decode(bytes));
     r.ok = true;
     return r;
