@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "BenchPictures.h"
+
 #include "CameraPanel.h"
 #include "ExifTab.h"
 #include "ExifToolLoader.h"
@@ -20,28 +22,6 @@
 namespace {
 
 constexpr int kPictures = 6;
-
-// A photo-like picture: gradients and noise, so the JPEG decoder has real work.
-QImage photo(int seed)
-{
-    QImage img(4000, 3000, QImage::Format_RGB32);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, 4000, 3000);
-    g.setColorAt(0, QColor::fromHsv((seed * 53) % 360, 120, 220));
-    g.setColorAt(1, QColor::fromHsv((seed * 53 + 140) % 360, 200, 90));
-    p.fillRect(img.rect(), g);
-    p.end();
-    QRandomGenerator rng(seed);
-    for (int y = 0; y < img.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            const int n = int(rng.bounded(32)) - 16;
-            const QRgb c = line[x];
-            line[x] = qRgb(qBound(0, qRed(c) + n, 255), qBound(0, qGreen(c) + n, 255), qBound(0, qBlue(c) + n, 255));
-        }
-    }
-    return img;
-}
 
 QByteArray textFile(int i)
 {
@@ -65,7 +45,7 @@ struct Folder
     {
         for (int i = 0; i < kPictures; ++i) {
             const QString path = dir.filePath(QStringLiteral("Foto%1.jpg").arg(i));
-            photo(i).save(path, "JPG", 90);
+            BenchPictures::photo(i).save(path, "JPG", 90);
             QFile f(ExifToolText::textFileName(path));
             if (f.open(QIODevice::WriteOnly))
                 f.write(textFile(i));
