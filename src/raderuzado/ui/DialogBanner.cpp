@@ -4,9 +4,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "CommandButton.h"
 #include "DialogColors.h"
 #include "DialogFont.h"
 #include "VelmoraLogo.h"
+#include "modFormUtils.h"
 
 DialogBanner DialogBanner::make(QWidget *dialog, const QString &title, int titlePointSize)
 {
@@ -28,5 +30,16 @@ DialogBanner DialogBanner::make(QWidget *dialog, const QString &title, int title
     b.logo->setPixmap(VelmoraLogo::pixmap(QSize(64, 52), dialog->devicePixelRatioF()));
     row->addWidget(b.title, 1);
     row->addWidget(b.logo);
+    return b;
+}
+
+CommandButton *dialogButton(QWidget *dialog, QBoxLayout *row, const QString &caption, const QString &tip)
+{
+    auto *b = new CommandButton(caption, dialog);
+    if (!tip.isEmpty())
+        b->setToolTip(tip);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setMinimumSize(modFormUtils::twipsSize(1200, 390, dialog));
+    row->addWidget(b);
     return b;
 }

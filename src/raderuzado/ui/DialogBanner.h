@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class CommandButton;
+class QBoxLayout;
 class QFrame;
 class QLabel;
 class QWidget;
@@ -15,3 +17,8 @@ struct DialogBanner
 
     static DialogBanner make(QWidget *dialog, const QString &title, int titlePointSize = 18);
 };
+
+// A text button of the dialogs' bottom row, at least the designed 1200 x 390 twips, added
+// to `row`.
+CommandButton *dialogButton(QWidget *dialog, QBoxLayout *row, const QString &caption,
+                            const QString &tip = QString());

@@ -15,7 +15,6 @@
 #include "RaderuzadoSettings.h"
 #include "SettingsStore.h"
 #include "modFarbverlauf.h"
-#include "modFormUtils.h"
 
 frmExtension::frmExtension(RaderuzadoSettings &settings, const QString &pictureFolder, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -81,13 +80,7 @@ void frmExtension::build()
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(14, 4, 14, 0);
     buttons->setSpacing(8);
-    const auto button = [this, buttons](const QString &caption) {
-        auto *b = new CommandButton(caption, this);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setMinimumSize(modFormUtils::twipsSize(1200, 390, this));
-        buttons->addWidget(b);
-        return b;
-    };
+    const auto button = [this, buttons](const QString &caption) { return dialogButton(this, buttons, caption); };
     cmdOK = button(QStringLiteral("&OK"));
     buttons->addStretch(1);
     cmdExit = button(QStringLiteral("E&xit "));

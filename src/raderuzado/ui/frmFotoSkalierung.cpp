@@ -73,13 +73,7 @@ void frmFotoSkalierung::build(const QString &programFolder)
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(14, 4, 14, 0);
     buttons->setSpacing(8);
-    const auto button = [this, buttons](const QString &caption) {
-        auto *b = new CommandButton(caption, this);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setMinimumSize(modFormUtils::twipsSize(1200, 390, this));
-        buttons->addWidget(b);
-        return b;
-    };
+    const auto button = [this, buttons](const QString &caption) { return dialogButton(this, buttons, caption); };
     cmdOK = button(QStringLiteral("&OK"));
     cmdInfo = button(QStringLiteral("&Info"));
     buttons->addStretch(1);

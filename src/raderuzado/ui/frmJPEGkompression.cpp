@@ -100,12 +100,9 @@ void frmJPEGkompression::build()
 
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(14, 4, 14, 0);
-    cmdOK = new CommandButton(QStringLiteral("&OK"), this);
-    cmdOK->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    cmdOK->setMinimumSize(modFormUtils::twipsSize(1200, 390, this));
-    cmdOK->setDefault(true);
     buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
+    cmdOK = dialogButton(this, buttons, QStringLiteral("&OK"));
+    cmdOK->setDefault(true);
     column->addLayout(buttons);
 
     connect(txtWidth, &CaptionTextBox::gotFocus, this, &frmJPEGkompression::txtWidth_GotFocus);

@@ -11,6 +11,7 @@
 
 #include "CaptionTextBox.h"
 #include "CommandButton.h"
+#include "DialogBanner.h"
 #include "DialogColors.h"
 #include "DialogFont.h"
 #include "RaderuzadoState.h"
@@ -133,12 +134,7 @@ void frmSpeicherpfad::build()
     buttons->setContentsMargins(14, 4, 14, 0);
     buttons->setSpacing(8);
     const auto button = [this, buttons](const QString &caption, const QString &tip) {
-        auto *b = new CommandButton(caption, this);
-        b->setToolTip(tip);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setMinimumSize(modFormUtils::twipsSize(1200, 390, this));
-        buttons->addWidget(b);
-        return b;
+        return dialogButton(this, buttons, caption, tip);
     };
     cmdOK = button(QStringLiteral("&OK"), QString());
     cmdUpdate = button(QStringLiteral("&Update"), QStringLiteral(" kopiert die Daten nach einem Update an den Speicherort "));
