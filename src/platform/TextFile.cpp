@@ -2,6 +2,9 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <sys/stat.h>
+
 #include "Cp1252.h"
 
 namespace TextFile {
@@ -25,16 +28,45 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
-bool readBytes(const QString &path, QByteArray &bytes, QString &error)
+QString regularFileProblem(const QString &path)
 {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        if (errno == ELOOP)
+            return QStringLiteral("Die Verknüpfung führt im Kreis: %1").arg(path);
+        if (errno == ENOENT || errno == ENOTDIR)
+            return QStringLiteral("Datei nicht gefunden: %1").arg(path);
+        return QStringLiteral("Auf die Datei kann nicht zugegriffen werden: %1").arg(path);
+    }
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("Keine normale Datei (Ordner, Pipe oder Gerät): %1").arg(path);
+    return {};
+}
+
+bool readBytes(const QString &path, QByteArray &bytes, QString &error, qint64 maxBytes)
+{
+    if (const QString problem = regularFileProblem(path); !problem.isEmpty()) {
+        error = problem;
+        return false;
+    }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         error = f.errorString();
         return false;
     }
-    bytes = f.readAll();
+    if (f.size() > maxBytes) {
+        error = QStringLiteral("Die Datei ist zu groß (%1 Bytes): %2").arg(f.size()).arg(path);
+        return false;
+    }
+    // read() with a cap, so a file that grows while it is read cannot exhaust memory.
+    bytes = f.read(maxBytes + 1);
     if (f.error() != QFileDevice::NoError) {
         error = f.errorString();
+        return false;
+    }
+    if (bytes.size() > maxBytes) {
+        bytes.clear();
+        error = QStringLiteral("Die Datei ist zu groß: %1").arg(path);
         return false;
     }
     return true;

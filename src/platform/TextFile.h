@@ -14,8 +14,17 @@ struct ReadResult {
     QStringList lines;
 };
 
-// The file's bytes; false (and error set) when it cannot be read.
-bool readBytes(const QString &path, QByteArray &bytes, QString &error);
+// Lists of 200,000 entries stay far below this; anything larger is not one of our files.
+inline constexpr qint64 kMaxTextFileBytes = 256LL * 1024 * 1024;
+
+// Empty when path names a regular file (or a link to one); otherwise the reason in German.
+// A FIFO or device would block or never end when read, so it is refused, never opened.
+QString regularFileProblem(const QString &path);
+
+// The file's bytes; false (and error set) when it cannot be read, is no regular file or
+// is larger than maxBytes.
+bool readBytes(const QString &path, QByteArray &bytes, QString &error,
+               qint64 maxBytes = kMaxTextFileBytes);
 
 // A final line end does not make an empty last line.
 ReadResult readLines(const QString &path);

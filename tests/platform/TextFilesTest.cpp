@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "AtomicSave.h"
 #include "Cp1252.h"
@@ -52,6 +53,36 @@ TEST(TextFile, MissingFileIsAnError)
     const auto r = TextFile::readLines(QStringLiteral("/nonexistent/x.txt"));
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.isEmpty());
+}
+
+TEST(TextFile, OnlyRegularFilesAreRead)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString loop = dir.filePath(QStringLiteral("loop"));
+    ASSERT_TRUE(QFile::link(loop, loop));
+    const QString big = dir.filePath(QStringLiteral("big"));
+    TestSupport::writeBytes(big, QByteArray(100, 'x'));
+    struct Case { QString path; qint64 cap; };
+    const Case refused[] = {
+        {fifo, TextFile::kMaxTextFileBytes},             // would block for ever
+        {QStringLiteral("/dev/zero"), TextFile::kMaxTextFileBytes},  // would never end
+        {dir.path(), TextFile::kMaxTextFileBytes},
+        {loop, TextFile::kMaxTextFileBytes},
+        {big, 99},
+    };
+    for (const Case &c : refused) {
+        QByteArray bytes;
+        QString error;
+        EXPECT_FALSE(TextFile::readBytes(c.path, bytes, error, c.cap)) << c.path.toStdString();
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_TRUE(bytes.isEmpty());
+    }
+    QByteArray bytes;
+    QString error;
+    EXPECT_TRUE(TextFile::readBytes(big, bytes, error, 100));
+    EXPECT_EQ(bytes.size(), 100);
 }
 
 TEST(AtomicSave, FailedWriteLeavesOldFileWhole)
