@@ -2,9 +2,9 @@
 #include <QColor>
 #include <QtGlobal>
 
-// The suite's dialog colours. The original stores colours as &H00BBGGRR numbers (red in
-// the lowest byte); vbColor() turns such a number into a QColor, so every constant can
-// be written as the number the dialogs were designed with.
+// The suite's dialog colours. Settings and designs give colours as &H00BBGGRR numbers
+// (red in the lowest byte); vbColor() turns such a number into a QColor, so every
+// constant can be written as the number the dialogs were designed with.
 namespace DialogColors {
 
 constexpr QColor vbColor(quint32 bgr)

@@ -69,7 +69,7 @@ void frmInputKesp::setUp(const QString &prompt, const QString &title, const QStr
     txtInputText->setFocus();
 }
 
-// The designed label holds four lines of the original font; a longer prompt, or a wider
+// The designed label holds four lines of the dialog font; a longer prompt, or a wider
 // font, moves the text box and the window's bottom down instead of cutting the prompt.
 void frmInputKesp::fitPrompt()
 {

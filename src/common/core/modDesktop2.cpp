@@ -73,7 +73,8 @@ int statusFor(const QImageReader &reader, const QString &fileName)
     return modDesktop2::GdipUnknownImageFormat;
 }
 
-// Transparent pixels become black, as the bitmap handle of the original was filled.
+// Transparent pixels become black: the wallpaper and the preview have no background to
+// show through.
 QImage opaque(const QImage &image)
 {
     if (!image.hasAlphaChannel())

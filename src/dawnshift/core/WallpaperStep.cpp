@@ -15,7 +15,7 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-// The JPEG quality of the reduced copy, as the original converter used it.
+// The JPEG quality of the reduced copy: small enough for a quick desktop, no visible loss.
 constexpr int CopyQuality = 80;
 
 }  // namespace

@@ -6,9 +6,8 @@
 
 namespace {
 
-// The lists hold German texts and the original sorted them the way a German Windows
-// compares text, ignoring letter case; one fixed collation keeps the order the same on
-// every machine.
+// The lists hold German texts, sorted as German readers expect, ignoring letter case;
+// one fixed collation keeps the order the same on every machine.
 const QCollator &collator()
 {
     static const QCollator c = [] {

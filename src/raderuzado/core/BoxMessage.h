@@ -3,7 +3,8 @@
 #include <QtGlobal>
 
 // A message box as the window shows it through MsgKesp: logic says what to ask or tell,
-// the window shows it. Colours are the original's &H00BBGGRR numbers.
+// the window shows it. Colours are &H00BBGGRR numbers,
+// as the settings store them.
 struct BoxMessage
 {
     QString prompt;

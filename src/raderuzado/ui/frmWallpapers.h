@@ -249,7 +249,7 @@ public:
     int LetzterSortKey = 0;
     bool SortUmkehren = false;
 
-    // Controls. The original's hidden helpers have no control here: the header icons
+    // Controls. Hidden helpers need no control of their own here: the header icons
     // (imlKopf) are ListView::arrowIcon, the file dialogs (CommonDialog1) QFileDialog, the
     // folder listing of the import (filSystemRoot) a QDir, and the save-as picture store
     // (imgSpeichernUnter) a QImage of the command that uses it.
