@@ -13,31 +13,11 @@
 #include "WallpaperCopy.h"
 #include "WallpaperSetter.h"
 #include "WallpaperShow.h"
+#include "ScopedEnv.h"
 
 using TestSupport::readBytes;
 
 namespace {
-
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char *name, const QByteArray &value) : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedEnv()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    QByteArray m_old;
-    bool m_had;
-};
 
 QStringList filesIn(const QString &folder)
 {

@@ -20,29 +20,9 @@
 #include "WallpaperMenus.h"
 #include "WallpaperSetter.h"
 #include "WindowFixture.h"
+#include "ScopedEnv.h"
 
 namespace {
-
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char *name, const QByteArray &value) : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedEnv()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    QByteArray m_old;
-    bool m_had;
-};
 
 // Lets events run until `done` holds or the time is up.
 bool waitUntil(const std::function<bool()> &done, int ms = 5000)
