@@ -235,6 +235,26 @@ TEST_F(TrayFixture, PaintPrograms)
     EXPECT_EQ(runner.calls.size(), 1);
 }
 
+TEST_F(TrayFixture, APaintProgramPathIsShownAsItIs)
+{
+    // An "&" in a folder name must not turn into a shortcut mark (and vanish).
+    const QString path = dir.path() + QStringLiteral("/Farbe & Form/<b>malen</b>");
+    settings.setValue(QStringLiteral("Bildbearbeitung 2"), path);
+    tray = nullptr;
+    frmTrayIcon::Setup setup;
+    setup.loop = loop.get();
+    setup.settings = &settings;
+    setup.runner = &runner;
+    setup.shell = &shell;
+    setup.prompts = &prompts;
+    tray = std::make_unique<frmTrayIcon>(setup);
+    tray->Form_Load();
+    QAction *entry = tray->mnuPaintprog[2];
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_EQ(entry->iconText(), path);  // the caption without its shortcut marks
+    EXPECT_EQ(entry->toolTip(), path);
+}
+
 TEST_F(TrayFixture, ANameThatLeadsOutOfThePictureFolderIsRefused)
 {
     loop->state().lvwBilder[0].Wallpaper = QStringLiteral("../../etc/passwd");
