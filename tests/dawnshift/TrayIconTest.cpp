@@ -213,6 +213,23 @@ TEST_F(TrayFixture, LastWallpaperDoesNothingBeforeASecondPass)
     EXPECT_TRUE(lastRequest().prompt.endsWith(QStringLiteral("eins.jpg\r\n\r\nBild-Nr.: 1")));
 }
 
+TEST_F(TrayFixture, LastWallpaperThatCannotBeConvertedIsSetAsItIs)
+{
+    tray->runCommand(TrayCommands::Next);
+    clock.advance(1);
+    loop->tick();
+    TestSupport::writeBytes(pictures + QStringLiteral("eins.jpg"), "kein Bild");
+    const qsizetype asked = seam.requests().size();
+    tray->mnuLastWallpaper->trigger();
+    ASSERT_EQ(seam.requests().size(), asked + 2);
+    const DialogSeam::Request &error = seam.requests()[asked];
+    EXPECT_EQ(error.title, QStringLiteral("frmTrayIcon_mnuLastWallpaper_Click"));
+    EXPECT_TRUE(error.prompt.startsWith(QStringLiteral("Fehler!\r\n")));
+    EXPECT_EQ(setter.paths.last(), pictures + QStringLiteral("eins.jpg"));
+    EXPECT_EQ(lastRequest().title, QStringLiteral("letztes Wallpaper"));  // the command goes on
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("eins.jpg"));
+}
+
 TEST_F(TrayFixture, PaintPrograms)
 {
     // An existing program gets the current picture as its own argument.
