@@ -36,8 +36,8 @@ void showRows(QTreeWidget *list, const QList<ExifTableRow> &rows)
     QList<QTreeWidgetItem *> items;
     items.reserve(rows.size());
     for (const ExifTableRow &row : rows) {
-        // The cell ends at its first zero character (padding in fixed-size EXIF
-        // texts); the value itself keeps the zero.
+        // The cell ends at its first zero character, where a C string would end; the
+        // value itself keeps the zero.
         auto *item = new QTreeWidgetItem({row.caption, row.value.left(row.value.indexOf(QChar(0)))});
         if (row.bold) {
             item->setFont(0, bold);

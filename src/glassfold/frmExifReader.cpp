@@ -57,6 +57,7 @@ frmExifReader::frmExifReader(const GlassfoldState &state, SettingsStore &setting
     imgLogo->setPixmap(ExifEmblem::pixmap(imgLogo->width()));
 
     lblLogo = new QLabel(QStringLiteral("Exif Reader"), fraLogo);
+    lblLogo->setTextFormat(Qt::PlainText);
     lblLogo->setFont(segoe(18));
     lblLogo->move(twipsRect(2190, 75, 0, 0, this).topLeft());
     lblLogo->adjustSize();
@@ -68,6 +69,7 @@ frmExifReader::frmExifReader(const GlassfoldState &state, SettingsStore &setting
     connect(cmdExifExtentions, &QPushButton::clicked, this, &frmExifReader::cmdExifExtentions_Click);
 
     lblBildname = new QLabel(fraLogo);
+    lblBildname->setTextFormat(Qt::PlainText);  // a file name, never markup
     lblBildname->setFont(segoe(9.75));
     lblBildname->setGeometry(twipsRect(75, 750, 5865, 315, this));
 

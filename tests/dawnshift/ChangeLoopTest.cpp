@@ -112,6 +112,34 @@ TEST_F(LoopFixture, NoIntervalChangesOnceAndEnds)
     EXPECT_EQ(l.state().BildAnzahl, 3);
 }
 
+TEST_F(LoopFixture, AStoredNumberThatNamesNoEntryStartsAtTheFirst)
+{
+    // A negative number would make every candidate miss the list, so no pass ever set a
+    // picture; such a value (and one that is no number) counts as the start value.
+    const struct
+    {
+        const char *stored;
+        const char *set;
+    } cases[] = {{"-5", "1.jpg"}, {"-1", "1.jpg"}, {"-2147483648", "1.jpg"}, {"-0.4", "1.jpg"},
+                 {"abc", "1.jpg"}, {"", "1.jpg"},  {"2 Bilder", "3.jpg"},   {"99", "2.jpg"}};
+    writeList(3);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        setter.paths.clear();
+        settings.setValue(QStringLiteral("BildChangeNr"), QString::fromLatin1(c.stored));
+        ChangeLoop &l = make();
+        l.start();
+        ASSERT_EQ(setter.paths.size(), 1);
+        EXPECT_EQ(setName(0), QString::fromLatin1(c.set));
+    }
+
+    ChangeLoop &l = make();
+    l.start();
+    settings.setValue(QStringLiteral("BildChangeNr"), QStringLiteral("-3"));
+    l.takeNumberFromSettings();
+    EXPECT_EQ(l.state().BildChangeNr, 1);  // the command's default
+}
+
 TEST_F(LoopFixture, AnIntervalThatIsNoNumberCountsAsNone)
 {
     writeList(2);

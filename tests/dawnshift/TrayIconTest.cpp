@@ -213,6 +213,23 @@ TEST_F(TrayFixture, LastWallpaperDoesNothingBeforeASecondPass)
     EXPECT_TRUE(lastRequest().prompt.endsWith(QStringLiteral("eins.jpg\r\n\r\nBild-Nr.: 1")));
 }
 
+TEST_F(TrayFixture, LastWallpaperThatCannotBeConvertedIsSetAsItIs)
+{
+    tray->runCommand(TrayCommands::Next);
+    clock.advance(1);
+    loop->tick();
+    TestSupport::writeBytes(pictures + QStringLiteral("eins.jpg"), "kein Bild");
+    const qsizetype asked = seam.requests().size();
+    tray->mnuLastWallpaper->trigger();
+    ASSERT_EQ(seam.requests().size(), asked + 2);
+    const DialogSeam::Request &error = seam.requests()[asked];
+    EXPECT_EQ(error.title, QStringLiteral("frmTrayIcon_mnuLastWallpaper_Click"));
+    EXPECT_TRUE(error.prompt.startsWith(QStringLiteral("Fehler!\r\n")));
+    EXPECT_EQ(setter.paths.last(), pictures + QStringLiteral("eins.jpg"));
+    EXPECT_EQ(lastRequest().title, QStringLiteral("letztes Wallpaper"));  // the command goes on
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("eins.jpg"));
+}
+
 TEST_F(TrayFixture, PaintPrograms)
 {
     // An existing program gets the current picture as its own argument.
@@ -233,6 +250,26 @@ TEST_F(TrayFixture, PaintPrograms)
     EXPECT_EQ(tray->mnuPaintprog[3]->text(), QStringLiteral("leer"));
     EXPECT_EQ(settings.value(QStringLiteral("Bildbearbeitung 3"), {}), dir.path() + QStringLiteral("/entfernt"));
     EXPECT_EQ(runner.calls.size(), 1);
+}
+
+TEST_F(TrayFixture, APaintProgramPathIsShownAsItIs)
+{
+    // An "&" in a folder name must not turn into a shortcut mark (and vanish).
+    const QString path = dir.path() + QStringLiteral("/Farbe & Form/<b>malen</b>");
+    settings.setValue(QStringLiteral("Bildbearbeitung 2"), path);
+    tray = nullptr;
+    frmTrayIcon::Setup setup;
+    setup.loop = loop.get();
+    setup.settings = &settings;
+    setup.runner = &runner;
+    setup.shell = &shell;
+    setup.prompts = &prompts;
+    tray = std::make_unique<frmTrayIcon>(setup);
+    tray->Form_Load();
+    QAction *entry = tray->mnuPaintprog[2];
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_EQ(entry->iconText(), path);  // the caption without its shortcut marks
+    EXPECT_EQ(entry->toolTip(), path);
 }
 
 TEST_F(TrayFixture, ANameThatLeadsOutOfThePictureFolderIsRefused)

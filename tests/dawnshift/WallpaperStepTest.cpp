@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "DawnshiftTestUtil.h"
+#include "PictureConversion.h"
 #include "Prompts.h"
 #include "SettingsStore.h"
 #include "WallpaperSetter.h"
@@ -132,18 +133,81 @@ TEST_F(StepFixture, AFailedConversionIsReportedAndThePictureItselfIsSet)
     EXPECT_TRUE(copies().isEmpty());
 }
 
-TEST_F(StepFixture, LastWallpaperGivesUpAfterItsRetriesAndReports)
+TEST_F(StepFixture, LastWallpaperShowsAConversionErrorAndSetsThePictureItself)
 {
     const QString broken = pictures + QStringLiteral("kaputt.jpg");
     TestSupport::writeBytes(broken, "kein Bild");
+    int calls = 0;
+    step.setConverter([&calls](const QString &source, const QString &target, const QByteArray &format, QSize size,
+                               int quality) {
+        ++calls;
+        return PictureConversion::convert(source, target, format, size, quality);
+    });
     const WallpaperStep::Outcome out = step.run(broken, SizeRule::Variant::LastWallpaper, false, 4);
-    EXPECT_TRUE(out.reported);
-    EXPECT_TRUE(setter.paths.isEmpty());
-    ASSERT_EQ(prompts.messages.size(), 1);  // once, after the last attempt
+    EXPECT_EQ(calls, 1);  // only a "JPEG error" is tried again
+    EXPECT_FALSE(out.reported);
+    EXPECT_EQ(setter.paths, QStringList{broken});
+    EXPECT_EQ(settings.value(QStringLiteral("BildChangeNr"), {}), QStringLiteral("4"));
+    ASSERT_EQ(prompts.messages.size(), 1);
     const Prompts::Message &m = prompts.messages[0];
+    EXPECT_TRUE(m.prompt.startsWith(QStringLiteral("Fehler!\r\nBild kann nicht gelesen werden")));
     EXPECT_EQ(m.title, QStringLiteral("frmTrayIcon_mnuLastWallpaper_Click"));
+    EXPECT_EQ(m.back, MessageColors::ErrorBack);
     EXPECT_TRUE(m.placed);
-    EXPECT_TRUE(m.prompt.contains(QStringLiteral("\r\n") + broken + QStringLiteral("\r\nsb= ") + broken));
-    EXPECT_TRUE(m.prompt.contains(QStringLiteral("sFile1 und sFile2 ")));
-    EXPECT_TRUE(m.prompt.contains(QStringLiteral("sMsg Bild kann nicht gelesen werden")));
+    EXPECT_TRUE(copies().isEmpty());
+}
+
+TEST_F(StepFixture, OnlyLastWallpaperTriesAJpegErrorAgainAndGivesUpInTime)
+{
+    settings.setValue(QStringLiteral("maxBildhohe"), QStringLiteral("32"));  // every variant converts
+    const QString p = picture(QStringLiteral("bild.jpg"), QSize(64, 48));
+    const QString jpegError = QStringLiteral("Bild kann nicht gelesen werden: bild.jpg (JPEG error 42)");
+    struct Case
+    {
+        SizeRule::Variant variant;
+        int failures;      // the converter fails this often, then works
+        int calls;         // expected calls of the converter
+        bool copySet;      // the converted copy became the wallpaper
+        bool pictureSet;   // the picture itself became the wallpaper
+        bool reported;     // the command gave up with its trace
+    };
+    const int last = 1 + WallpaperStep::LastWallpaperRetries;
+    const Case cases[] = {
+        {SizeRule::Variant::LastWallpaper, 2, 3, true, false, false},
+        {SizeRule::Variant::LastWallpaper, 99, last, false, false, true},
+        {SizeRule::Variant::ChangeLoop, 2, 1, false, true, false},
+        {SizeRule::Variant::Reload, 2, 1, false, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(WallpaperStep::errorTitle(c.variant).toStdString() + " failures " + std::to_string(c.failures));
+        setter.paths.clear();
+        prompts.messages.clear();
+        int calls = 0;
+        step.setConverter([&](const QString &source, const QString &target, const QByteArray &format, QSize size,
+                              int quality) {
+            if (++calls <= c.failures)
+                return jpegError;
+            return PictureConversion::convert(source, target, format, size, quality);
+        });
+        const WallpaperStep::Outcome out = step.run(p, c.variant, false, 2);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(out.reported, c.reported);
+        if (c.copySet) {
+            ASSERT_EQ(setter.paths.size(), 1);
+            EXPECT_TRUE(setter.paths[0].startsWith(cache + WallpaperStep::CopyPrefix));
+            EXPECT_TRUE(prompts.messages.isEmpty());
+        } else if (c.pictureSet) {
+            EXPECT_EQ(setter.paths, QStringList{p});
+            ASSERT_EQ(prompts.messages.size(), 1);
+            EXPECT_EQ(prompts.messages[0].prompt, QStringLiteral("Fehler!\r\n") + jpegError);
+        } else {
+            EXPECT_TRUE(setter.paths.isEmpty());
+            ASSERT_EQ(prompts.messages.size(), 1);  // once, after the last attempt
+            const Prompts::Message &m = prompts.messages[0];
+            EXPECT_EQ(m.title, QStringLiteral("frmTrayIcon_mnuLastWallpaper_Click"));
+            EXPECT_TRUE(m.placed);
+            EXPECT_TRUE(m.prompt.startsWith(jpegError + QStringLiteral("\r\n") + p + QStringLiteral("\r\nsb= ") + p));
+            EXPECT_TRUE(m.prompt.contains(QStringLiteral("sMsg ") + jpegError));
+        }
+    }
 }

@@ -481,6 +481,50 @@ TEST_F(ExifReaderTest, EntryCountBeyondTheFileReadsWhatIsThere)
     EXPECT_LT(r.records().size(), 10u);
 }
 
+TEST_F(ExifReaderTest, LongChainsOfSmallIfdsAreReadWhileLoopsAndOverlapsStop)
+{
+    // Hundreds of one-entry IFDs (18 bytes each) before the Exif IFD: sound, however many.
+    constexpr int chained = 600;
+    enum class Damage { None, LinkBack, LinkIntoAnIfd };
+    const struct
+    {
+        Damage damage;
+        Status status;
+    } cases[] = {{Damage::None, Status::Ok}, {Damage::LinkBack, Status::Loop},
+                 {Damage::LinkIntoAnIfd, Status::Overlap}};
+    for (bool intel : {true, false}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(intel ? "II " : "MM ") + std::to_string(int(c.damage)));
+            TiffBuilder b(intel);
+            const int ifd0 = b.addIfd();
+            b.ascii(ifd0, 271, "Maker");
+            QList<int> chain;
+            for (int k = 0; k < chained; ++k) {
+                chain.append(b.addIfd());
+                b.shorts(chain.last(), quint16(5000 + k), {1});
+            }
+            const int sub = b.addIfd(false);
+            b.setExifIfd(ifd0, sub);
+            b.shorts(sub, 34855, {100});
+            b.build();
+            if (c.damage == Damage::LinkBack)
+                b.setLink(chain.last(), b.ifdOffset(chain[300]));
+            else if (c.damage == Damage::LinkIntoAnIfd)
+                b.setLink(chain.last(), b.ifdOffset(chain[300]) + 2);  // its first entry
+            ExifReader r;
+            EXPECT_EQ(r.Load(write(TiffBuilder::jpeg(b.build()))), c.status);
+            EXPECT_EQ(r.Tag(5000 + chained - 1), QVariant(qint64(1)));
+            if (c.damage == Damage::None) {
+                EXPECT_EQ(r.Tag(34855), QVariant(qint64(100)));  // the ISO
+                EXPECT_EQ(r.Tag(0), QVariant(qint64(2 + chained + 1)));
+            } else {
+                EXPECT_FALSE(r.Tag(34855).isValid());
+                EXPECT_EQ(r.Tag(0), QVariant(qint64(2 + chained)));
+            }
+        }
+    }
+}
+
 TEST_F(ExifReaderTest, CraftedFilesCannotBlowUpTimeOrMemory)
 {
     // Overlapping IFDs: an IFD of 4096 entries every 8 bytes, each linking to the next.
@@ -499,7 +543,7 @@ TEST_F(ExifReaderTest, CraftedFilesCannotBlowUpTimeOrMemory)
         t.start();
         const Status st = r.Load(write(TiffBuilder::jpeg(tiff)));
         EXPECT_LT(t.elapsed(), 2000);
-        EXPECT_EQ(st, Status::TooLarge);
+        EXPECT_EQ(st, Status::Overlap);
         EXPECT_LE(qint64(r.records().size()), tiff.size() / 12 + 256);
     }
     // Thousands of entries all pointing at the same large value.

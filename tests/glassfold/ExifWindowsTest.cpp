@@ -20,7 +20,7 @@ namespace {
 
 // A small encoded picture with a camera's Exif data spliced in, big-endian like most
 // cameras write it.
-QByteArray taggedJpeg()
+QByteArray taggedJpeg(const QByteArray &make = "NIKON CORPORATION")
 {
     QImage img(160, 120, QImage::Format_RGB32);
     for (int y = 0; y < img.height(); ++y)
@@ -35,7 +35,7 @@ QByteArray taggedJpeg()
     const int ifd0 = b.addIfd();
     const int ifd1 = b.addIfd();
     const int sub = b.addIfd(false);
-    b.ascii(ifd0, 271, "NIKON CORPORATION");
+    b.ascii(ifd0, 271, make);
     b.ascii(ifd0, 272, "NIKON D750");
     b.rational(ifd0, 282, 300, 1);
     b.shorts(ifd0, 296, {2});
@@ -252,4 +252,28 @@ TEST_F(ExifWindowsTest, PictureWithoutExifShowsCaptionsOnly)
     full.ExifReaderExtension();
     ASSERT_EQ(full.lvwExifEx->topLevelItemCount(), 124);
     EXPECT_EQ(cell(full.lvwExifEx, 1, 1), QStringLiteral("plain.png"));
+}
+
+TEST_F(ExifWindowsTest, NamesAndValuesFromTheFileAreNeverMarkup)
+{
+    // Taken as rich text, the image would be read from /dev/zero without end.
+    const QByteArray make = "<h1>x</h1><img src=\"/dev/zero\">";
+    const QString name = QStringLiteral("<b>Bild<img src=zero>.jpg");
+    TestSupport::writeBytes(dir.filePath(name), taggedJpeg(make));
+    state.AktuellerDateiname = name;
+    frmExifReader w(state, settings);
+    activate(&w);
+    EXPECT_EQ(w.lblBildname->text(), name);
+    EXPECT_EQ(cell(w.lvwExif, 0, 1), QString::fromLatin1(make));
+    for (const QLabel *label : w.findChildren<QLabel *>()) {
+        if (!label->text().isEmpty()) {
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+        }
+    }
+    EXPECT_FALSE(w.grab().isNull());
+
+    frmExifExReader full(state, settings);
+    full.ExifReaderExtension();
+    EXPECT_EQ(cell(full.lvwExifEx, 1, 1), name);
+    EXPECT_FALSE(full.grab().isNull());
 }

@@ -1,5 +1,8 @@
 #include "DawnshiftSettings.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+
 #include "NumberText.h"
 #include "SettingsStore.h"
 #include "SettingsTable.h"
@@ -35,7 +38,14 @@ QString readPfadBildOrdner(const SettingsStore &s, const QString &programFolder)
 
 int readBildChangeNr(const SettingsStore &s, const QString &defaultText)
 {
-    return NumberText::whole(NumberText::leadingNumber(s.value(BildChangeNr, defaultText)));
+    // A number below 0 or a text without one names no entry and would keep every pass from
+    // choosing: such a value counts as the default, where the choice starts afresh.
+    static const QRegularExpression number(QStringLiteral("^[ \\t\\r\\n]*[+-]?\\.?[0-9]"));
+    const QString text = s.value(BildChangeNr, defaultText);
+    const int nr = NumberText::whole(NumberText::leadingNumber(text));
+    if (nr < 0 || !number.match(text).hasMatch())
+        return std::max(0, NumberText::whole(NumberText::leadingNumber(defaultText)));
+    return nr;
 }
 
 bool readBildZufaellig(const SettingsStore &s)

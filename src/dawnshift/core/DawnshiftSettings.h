@@ -26,7 +26,8 @@ inline const QString EmptyPaintProgram = QStringLiteral("leer");
 int readIntervall(const SettingsStore &s);
 // The picture folder, ending in "/"; the program folder when it was never set.
 QString readPfadBildOrdner(const SettingsStore &s, const QString &programFolder);
-// The leading number, rounded; `defaultText` when the key is missing.
+// The leading number, rounded; `defaultText` when the key is missing, holds no number or
+// a negative one.
 int readBildChangeNr(const SettingsStore &s, const QString &defaultText = QStringLiteral("0"));
 // Exactly "True".
 bool readBildZufaellig(const SettingsStore &s);

@@ -15,14 +15,21 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-// The JPEG quality of the reduced copy: small enough for a quick desktop, no visible loss.
+// The JPEG quality of the reduced copy.
 constexpr int CopyQuality = 80;
+
+// A passing fault of the JPEG decoder: "letztes Wallpaper" tries again.
+bool isJpegError(const QString &error)
+{
+    return error.contains(QStringLiteral("JPEG error"));
+}
 
 }  // namespace
 
 WallpaperStep::WallpaperStep(SettingsStore &settings, WallpaperSetter &setter, Prompts &prompts,
                              const QString &cacheFolder)
-    : m_settings(settings), m_setter(setter), m_prompts(prompts), m_cacheFolder(cacheFolder)
+    : m_settings(settings), m_setter(setter), m_prompts(prompts), m_cacheFolder(cacheFolder),
+      m_convert(&PictureConversion::convert)
 {
 }
 
@@ -52,15 +59,14 @@ WallpaperStep::Outcome WallpaperStep::run(const QString &picture, SizeRule::Vari
         const QString copy = newCopyPath();
         const int attempts = variant == SizeRule::Variant::LastWallpaper ? 1 + LastWallpaperRetries : 1;
         for (int i = 0; i < attempts; ++i) {
-            out.convertError =
-                PictureConversion::convert(picture, copy, "jpeg", out.decision.size, CopyQuality);
-            if (out.convertError.isEmpty())
+            out.convertError = m_convert(picture, copy, "jpeg", out.decision.size, CopyQuality);
+            if (!isJpegError(out.convertError))
                 break;
         }
         if (out.convertError.isEmpty()) {
             out.copy = copy;
             target = copy;
-        } else if (variant == SizeRule::Variant::LastWallpaper) {
+        } else if (variant == SizeRule::Variant::LastWallpaper && isJpegError(out.convertError)) {
             Prompts::Message m;
             m.prompt = out.convertError + kCrLf + picture + kCrLf + QStringLiteral("sb= ") + picture + kCrLf +
                        QStringLiteral("sFile1 und sFile2 ") + picture + kCrLf + copy + kCrLf + QStringLiteral("sMsg ") +

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "SizeRule.h"
 
@@ -15,7 +16,8 @@ class WallpaperSetter;
 class WallpaperStep
 {
 public:
-    // "letztes Wallpaper" tries a failing conversion this many more times before it reports.
+    // "letztes Wallpaper" tries a conversion that failed with a "JPEG error" this many more
+    // times before it reports; any other conversion error sets the picture itself.
     static constexpr int LastWallpaperRetries = 3;
     static inline const QString CopyPrefix = QStringLiteral("dawnshift-wallpaper-");
 
@@ -29,12 +31,19 @@ public:
         bool reported = false; // "letztes Wallpaper" gave up and reported: the command ends
     };
 
+    // Writes source as target (type, size, quality); "" on success, else why not.
+    using Converter = std::function<QString(const QString &source, const QString &target, const QByteArray &format,
+                                            QSize size, int quality)>;
+
     // cacheFolder ends in "/".
     WallpaperStep(SettingsStore &settings, WallpaperSetter &setter, Prompts &prompts, const QString &cacheFolder);
 
     // Sets `picture`; while `pause` is on the conversion runs but nothing is set and the
     // number is not saved. After a picture was set "BildChangeNr" is saved.
     Outcome run(const QString &picture, SizeRule::Variant variant, bool pause, int BildChangeNr);
+
+    // Replaces the picture converter (tests).
+    void setConverter(Converter converter) { m_convert = std::move(converter); }
 
     // The error titles of the three callers.
     static QString errorTitle(SizeRule::Variant variant);
@@ -47,4 +56,5 @@ private:
     WallpaperSetter &m_setter;
     Prompts &m_prompts;
     QString m_cacheFolder;
+    Converter m_convert;
 };

@@ -33,6 +33,13 @@ bool leavesFolder(const QString &name)
     return name.contains(u'/') || name.contains(QStringLiteral(".."));
 }
 
+// A stored path as a menu caption: shown as it is, an "&" in it is no shortcut mark.
+QString menuCaption(const QString &path)
+{
+    QString caption = path;
+    return caption.replace(u'&', QStringLiteral("&&"));
+}
+
 }  // namespace
 
 frmTrayIcon::frmTrayIcon(const Setup &setup, QWidget *parent) : QWidget(parent), m_setup(setup)
@@ -156,7 +163,7 @@ void frmTrayIcon::RegistryLesen()
 {
     for (int n = 1; n <= DawnshiftSettings::PaintProgramCount; ++n) {
         m_paintPaths[n] = DawnshiftSettings::readBildbearbeitung(*m_setup.settings, n);
-        mnuPaintprog[n]->setText(m_paintPaths[n]);
+        mnuPaintprog[n]->setText(menuCaption(m_paintPaths[n]));
         mnuPaintprog[n]->setVisible(m_paintPaths[n] != DawnshiftSettings::EmptyPaintProgram);
     }
 }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <set>
+#include <iterator>
+#include <map>
 
 #include "Cp1252.h"
 #include "ExifFileBytes.h"
@@ -90,9 +91,12 @@ ExifReader::Status ExifReader::Load(const QString &picFile)
     if (!bytes.open(m_fileName))
         return Status::CannotOpen;
     m_bytes = &bytes;
-    // Budgets in proportion to the file: a sound file never reaches them, a crafted one
-    // cannot make the walk take more time or memory than a few passes over its bytes.
-    m_entryBudget = bytes.size() / 12 + 256;  // an entry takes 12 bytes of its own
+    // Budgets in proportion to the file. IFDs never share bytes (the walk stops at one that
+    // would), so an IFD and its entries cost at most one unit per 6 bytes (an empty linked
+    // IFD), and sound values, each in bytes of its own, add up to less than the file. Only
+    // values that share bytes can reach the value budget: the walk then takes no more than
+    // a few passes over the file.
+    m_entryBudget = bytes.size() / 6 + 256;
     m_valueBudget = 2 * bytes.size() + 65536;
     struct Detach {
         ExifReader *r;
@@ -182,16 +186,24 @@ QString ExifReader::PadLeft(const QString &text, int length, const QString &padd
 ExifReader::Status ExifReader::ReadIfdChain(qint64 position)
 {
     bool subEntered = false;
-    std::set<qint64> visited;
+    std::map<qint64, qint64> tables;  // the IFDs read so far: start -> end (exclusive)
     qint64 p = position;
     for (;;) {
-        if (!visited.insert(p).second)
+        if (tables.count(p))
             return Status::Loop;
         if (--m_entryBudget < 0)
             return Status::TooLarge;
         quint32 n = 0;
         if (!read16(p, &n))
             return Status::OutOfRange;
+        // Count, entries and, where it is read, the link. An IFD that shares bytes with one
+        // read before is damage: crafted chains of overlapping IFDs multiply the work.
+        const qint64 end = p + 2 + 12 * qint64(n) + (subEntered ? 0 : 4);
+        const auto after = tables.lower_bound(p);
+        if ((after != tables.end() && after->first < end) ||
+            (after != tables.begin() && std::prev(after)->second > p))
+            return Status::Overlap;
+        tables.emplace_hint(after, p, end);
         if (const Status st = readEntries(p, n, false); st != Status::Ok)
             return st;
 

@@ -11,8 +11,9 @@ class ExifFileBytes;
 // picture's path, ask Tag per value, drop it.
 //
 // Every read is bounds-checked. A damaged file (an IFD or value beyond the end, a link
-// back to an IFD already read, counts out of proportion to the file) ends the walk with
-// what was read so far and reports why through Load's status; nothing is thrown.
+// back to an IFD already read, IFDs that overlap, values out of proportion to the file)
+// ends the walk with what was read so far and reports why through Load's status; nothing
+// is thrown.
 class ExifReader
 {
 public:
@@ -26,6 +27,7 @@ public:
         TypeError,      // an Exif sub-IFD pointer that is no whole number
         Loop,           // a link back to an IFD already read ended the walk
         TooLarge,       // entries or values out of proportion to the file ended the walk
+        Overlap,        // an IFD that shares bytes with one already read ended the walk
     };
 
     ExifReader();
