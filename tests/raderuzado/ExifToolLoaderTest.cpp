@@ -38,6 +38,7 @@ public:
     QList<QStringList> runs;
     QByteArray text = "---- IFD0 ----\r\nMake                : Canon\r\n";
     ProcessStatus status = ProcessStatus::Finished;
+    int exitCode = 0;
     std::function<void(const QString &picture)> during;  // runs while "ExifTool" runs
 
     ProcessResult run(const QString &, const QStringList &arguments, const ProcessOptions &) override
@@ -46,11 +47,12 @@ public:
         const QString picture = arguments.last();
         if (during)
             during(picture);
-        if (status == ProcessStatus::Finished && !text.isNull())
-            writeBytes(ExifToolText::textFileName(picture), text);
+        const qsizetype w = arguments.indexOf(QStringLiteral("-w!"));
+        if (!text.isNull() && w >= 0)
+            writeBytes(ExifToolText::outputFile(arguments[w + 1], picture), text);
         ProcessResult r;
         r.status = status;
-        r.exitCode = 0;
+        r.exitCode = exitCode;
         return r;
     }
     bool startDetached(const QString &, const QStringList &, const QString &, qint64 *) override { return false; }
@@ -164,13 +166,68 @@ TEST(ExifToolLoader, FailedOrHungRunsLeaveAnEmptyTab)
     EXPECT_FALSE(nothing.message.has_value());
 
     runner.status = ProcessStatus::TimedOut;
-    runner.during = [](const QString &p) { writeBytes(ExifToolText::textFileName(p), "---- IFD0 ----\r\nMa"); };
+    runner.text = "---- IFD0 ----\r\nMa";  // what it had written when it was ended
     const ExifToolLoader::Result hung = loader.ExifToolLaden(picture(dir, QStringLiteral("b.jpg")));
     EXPECT_EQ(hung.status, Status::NoTextFile);
     ASSERT_TRUE(hung.message.has_value());
     EXPECT_TRUE(hung.message->prompt.startsWith(QStringLiteral("ExifTool hat nach 2 Sekunden nicht geantwortet")));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("b.txt"))));  // half a report is no cache
     EXPECT_FALSE(loader.busy());
+}
+
+// A run on a full disk leaves an empty report, and a failed run a partial one: neither
+// may become the picture's cache.
+TEST(ExifToolLoader, AFailedRunLeavesNoTextFileAndAnEmptyOneIsNoCache)
+{
+    QTemporaryDir dir;
+    ProgramFolder prog;
+    ScriptedRunner runner;
+    ExifToolLoader loader(runner, prog.path());
+    const QString pic = picture(dir, QStringLiteral("a.jpg"));
+    const QString text = dir.filePath(QStringLiteral("a.txt"));
+    const auto filesInDir = [&] { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
+
+    runner.text = "";
+    EXPECT_EQ(loader.ExifToolLaden(pic).status, Status::NoTextFile);
+    EXPECT_EQ(filesInDir(), QStringList{"a.jpg"});
+
+    runner.text = "---- IFD0 ----\r\nMake : Canon\r\n";
+    runner.exitCode = 1;
+    EXPECT_EQ(loader.ExifToolLaden(pic).status, Status::NoTextFile);
+    EXPECT_EQ(filesInDir(), QStringList{"a.jpg"});
+
+    // An empty text file from such a run is passed over and replaced by the next good run.
+    writeBytes(text, "");
+    runner.exitCode = 0;
+    runner.runs.clear();
+    const ExifToolLoader::Result r = loader.ExifToolLaden(pic);
+    EXPECT_EQ(runner.runs.size(), 1);
+    EXPECT_EQ(r.status, Status::Loaded);
+    EXPECT_EQ(readBytes(text), QByteArray("---- IFD0 ----\r\nMake : Canon\r\n"));
+    EXPECT_EQ(filesInDir(), (QStringList{"a.jpg", "a.txt"}));
+
+    QFile::remove(text);
+    writeBytes(text, "");
+    runner.runs.clear();
+    EXPECT_EQ(loader.createTextFiles({pic}).created, 1);
+    EXPECT_EQ(runner.runs.size(), 1);
+}
+
+TEST(ExifToolLoader, APictureNameThatLeavesTheFolderIsRefused)
+{
+    QTemporaryDir dir;
+    ProgramFolder prog;
+    ScriptedRunner runner;
+    ExifToolLoader loader(runner, prog.path());
+    QDir(dir.path()).mkdir(QStringLiteral("Bilder"));
+    picture(dir, QStringLiteral("outside.jpg"));
+    for (const QString &entry : {QStringLiteral("../outside.jpg"), QStringLiteral("./../outside.jpg")}) {
+        const QString path = dir.filePath(QStringLiteral("Bilder/")) + entry;
+        EXPECT_EQ(loader.ExifToolLaden(path).status, Status::PictureMissing);
+        EXPECT_EQ(loader.createTextFiles({path}).runs, 0);
+    }
+    EXPECT_TRUE(runner.runs.isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("outside.txt"))));
 }
 
 TEST(ExifToolLoader, ALoadAskedForWhileOneRunsIsNotNested)

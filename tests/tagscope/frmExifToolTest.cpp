@@ -90,67 +90,131 @@ TEST(frmExifTool, ExistingReportIsShownWithoutRunningAndSurvivesTheExit)
     EXPECT_EQ(h.folderFiles(), (QStringList{"IMG_0815.jpg", "IMG_0815.txt"}));
 }
 
-TEST(frmExifTool, EnglishRunGoesToThePrivateFolderAndIsRemovedAtExit)
+// The report goes beside the picture in the chosen language, through a part file; "TXT
+// save" keeps it for the next start, which then runs nothing.
+TEST(frmExifTool, ReportGoesBesideThePictureInEveryLanguage)
 {
-    TagscopeHarness h;
-    const QString picture = h.makePicture(QStringLiteral("IMG_0815.jpeg"));
-    h.open();
-    h.window->CommandAbfrage(picture);
-
-    ASSERT_EQ(h.exiftool->calls.size(), 1);
-    const QString folder = h.state.reports->privateFolder();
-    EXPECT_EQ(h.exiftool->calls[0].program, QStringLiteral("/opt/exiftool/exiftool"));
-    EXPECT_EQ(h.exiftool->calls[0].arguments,
-              (QStringList{"-lang", "en", "-a", "-u", "-g1", "-w!", folder + QStringLiteral("/%f.txt"), picture}));
-    const QString report = folder + QStringLiteral("/IMG_0815.txt");
-    EXPECT_EQ(h.window->ExifTextDatei, report);
-    EXPECT_EQ(h.window->lvwExifTool->items().count(), 73);
-    EXPECT_TRUE(h.window->lvwExifTool->items().isBold(h.window->lvwExifTool->items().count()));  // Lens ID
-    EXPECT_EQ(h.folderFiles(), QStringList{"IMG_0815.jpeg"});
-
-    h.window->close();
-    EXPECT_FALSE(QFile::exists(report));
-    EXPECT_EQ(h.folderFiles(), QStringList{"IMG_0815.jpeg"});
-}
-
-TEST(frmExifTool, GermanRunWritesTheCacheWhichTxtSaveKeeps)
-{
-    for (const bool keep : {false, true}) {
+    struct Case {
+        const char *language;
+        bool keep;
+    };
+    for (const Case c : {Case{"en", true}, Case{"en", false}, Case{"de", true}, Case{"de", false}}) {
+        SCOPED_TRACE(std::string(c.language) + (c.keep ? " kept" : " not kept"));
         TagscopeHarness h;
-        h.state.settings->setValue(QStringLiteral("TagscopeSprache"), QStringLiteral("de"));
-        h.state.settings->setValue(QStringLiteral("TXTcheck"), keep ? QStringLiteral("1") : QStringLiteral("0"));
-        const QString picture = h.makePicture(QStringLiteral("Abend.jpg"));
+        h.state.settings->setValue(QStringLiteral("TagscopeSprache"), QString::fromLatin1(c.language));
+        h.state.settings->setValue(QStringLiteral("TXTcheck"), c.keep ? QStringLiteral("1") : QStringLiteral("0"));
+        const QString picture = h.makePicture(QStringLiteral("IMG_0815.jpeg"));
+        const QString report = h.pictures.filePath(QStringLiteral("IMG_0815.txt"));
         h.open();
         h.window->CommandAbfrage(picture);
+
         ASSERT_EQ(h.exiftool->calls.size(), 1);
-        EXPECT_EQ(h.exiftool->calls[0].arguments,
-                  (QStringList{"-lang", "de", "-a", "-u", "-g1", "-w!", "txt", picture}));
-        EXPECT_EQ(h.window->ExifTextDatei, h.pictures.filePath(QStringLiteral("Abend.txt")));
-        EXPECT_EQ(h.window->lblExif[10]->text(), QStringLiteral("Automatisch"));
+        const QStringList &args = h.exiftool->calls[0].arguments;
+        EXPECT_EQ(h.exiftool->calls[0].program, QStringLiteral("/opt/exiftool/exiftool"));
+        ASSERT_EQ(args.size(), 8);
+        EXPECT_EQ(args.mid(0, 6), (QStringList{"-lang", QString::fromLatin1(c.language), "-a", "-u", "-g1", "-w!"}));
+        EXPECT_TRUE(args[6].startsWith(QStringLiteral("%d.%f.txt."))) << args[6].toStdString();
+        EXPECT_EQ(args[7], picture);
+        EXPECT_EQ(h.window->ExifTextDatei, report);
+        EXPECT_EQ(TestSupport::readBytes(report), h.exiftool->reports.value(QString::fromLatin1(c.language)));
+        EXPECT_EQ(h.window->lvwExifTool->items().count(), 73);
+        EXPECT_EQ(h.folderFiles(), (QStringList{"IMG_0815.jpeg", "IMG_0815.txt"}));
+        EXPECT_TRUE(h.state.reports->privateFolder().isEmpty());
+
         h.window->close();
-        EXPECT_EQ(QFile::exists(h.pictures.filePath(QStringLiteral("Abend.txt"))), keep) << keep;
+        EXPECT_EQ(QFile::exists(report), c.keep);
+        EXPECT_TRUE(QDir(h.temp.path()).isEmpty());
+
+        // The next start shows the kept report and runs nothing.
+        h.exiftool->calls.clear();
+        h.open();
+        h.window->CommandAbfrage(picture);
+        EXPECT_EQ(h.exiftool->calls.size(), c.keep ? 0 : 1);
+        EXPECT_EQ(h.window->lvwExifTool->items().count(), 73);
     }
+}
+
+TEST(frmExifTool, NotesBesideThePictureAreNeverReplacedAndTheirStandInGoesWithTheWindow)
+{
+    TagscopeHarness h;
+    h.state.settings->setValue(QStringLiteral("TXTcheck"), QStringLiteral("1"));
+    const QString picture = h.makePicture(QStringLiteral("Abend.jpg"));
+    const QString notes = h.pictures.filePath(QStringLiteral("Abend.txt"));
+    TestSupport::writeBytes(notes, "Einkaufen: Brot\r\n");
+    h.open();
+    h.window->CommandAbfrage(picture);  // shown as it is, as the cache it stands for
+    EXPECT_TRUE(h.exiftool->calls.isEmpty());
+    h.window->cmdExif_Click();
+    ASSERT_EQ(h.exiftool->calls.size(), 1);
+    const QString folder = h.state.reports->privateFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_TRUE(h.window->ExifTextDatei.startsWith(folder));
+    EXPECT_EQ(h.window->lvwExifTool->items().count(), 73);
+    h.window->close();
+    EXPECT_EQ(TestSupport::readBytes(notes), QByteArray("Einkaufen: Brot\r\n"));
+    EXPECT_FALSE(QDir(folder).exists());
+    EXPECT_TRUE(QDir(h.temp.path()).isEmpty());
+}
+
+TEST(frmExifTool, AFailedRunLeavesNoTextFile)
+{
+    TagscopeHarness h;
+    const QString picture = h.makePicture(QStringLiteral("Abend.jpg"));
+    h.exiftool->reports[QStringLiteral("en")] = QByteArray("");  // a full disk
+    h.open();
+    h.window->CommandAbfrage(picture);
+    EXPECT_EQ(h.folderFiles(), QStringList{"Abend.jpg"});
+    EXPECT_EQ(h.window->lvwExifTool->items().count(), 0);
+
+    h.exiftool->reports[QStringLiteral("en")] = "---- IFD0 ----\r\nMake : Canon\r\n";
+    h.exiftool->result.exitCode = 1;
+    h.window->cmdExif_Click();
+    EXPECT_EQ(h.folderFiles(), QStringList{"Abend.jpg"});
+
+    // An empty text file left by such a run is no cache: the next start runs ExifTool.
+    TestSupport::writeBytes(h.pictures.filePath(QStringLiteral("Abend.txt")), "");
+    h.exiftool->result.exitCode = 0;
+    h.exiftool->calls.clear();
+    h.window->CommandAbfrage(picture);
+    EXPECT_EQ(h.exiftool->calls.size(), 1);
+    EXPECT_EQ(TestSupport::readBytes(h.pictures.filePath(QStringLiteral("Abend.txt"))),
+              QByteArray("---- IFD0 ----\r\nMake : Canon\r\n"));
 }
 
 TEST(frmExifTool, ChoosingALanguageRunsAgainAndRemovesOnlyOwnReports)
 {
     TagscopeHarness h;
     const QString picture = h.makePicture(QStringLiteral("IMG_0815.jpg"));
+    const QString report = h.pictures.filePath(QStringLiteral("IMG_0815.txt"));
     h.open();
-    h.window->CommandAbfrage(picture);  // English, in the private folder
-    const QString english = h.window->ExifTextDatei;
-    ASSERT_TRUE(QFile::exists(english));
+    h.window->CommandAbfrage(picture);  // English, beside the picture
+    ASSERT_EQ(TestSupport::readBytes(report), h.exiftool->reports.value(QStringLiteral("en")));
 
     h.window->lblExif[11]->setText(QStringLiteral("kept"));
+    h.exiftool->reports.remove(QStringLiteral("de"));  // this run writes nothing
     h.window->cboSprache->setCurrentIndex(0);  // "de"
     h.window->cboSprache_Click();
-    EXPECT_FALSE(QFile::exists(english));
+    EXPECT_FALSE(QFile::exists(report));  // ours, and "TXT save" is off
     EXPECT_EQ(h.state.settings->value(QStringLiteral("TagscopeSprache")), QStringLiteral("de"));
     ASSERT_EQ(h.exiftool->calls.size(), 2);
     EXPECT_EQ(h.exiftool->calls[1].arguments[1], QStringLiteral("de"));
-    EXPECT_EQ(h.window->ExifTextDatei, h.pictures.filePath(QStringLiteral("IMG_0815.txt")));
+
+    h.exiftool->reports[QStringLiteral("de")] = TestSupport::readBytes(TestSupport::fixture(QStringLiteral("tagscope/IMG_0815_de.txt")));
+    h.window->cboSprache_Click();
+    EXPECT_EQ(h.window->ExifTextDatei, report);
     EXPECT_EQ(h.window->lvwExifTool->items().count(), 73);
     EXPECT_EQ(h.window->lblExif[11]->text(), QStringLiteral("11.65 m"));
+
+    // A report that was there before this start is replaced by a run but never deleted.
+    h.window->close();
+    TestSupport::writeBytes(report, h.exiftool->reports.value(QStringLiteral("de")));
+    h.open();
+    h.window->CommandAbfrage(picture);
+    h.window->cboSprache->setCurrentIndex(1);  // "en"
+    h.window->cboSprache_Click();
+    EXPECT_EQ(TestSupport::readBytes(report), h.exiftool->reports.value(QStringLiteral("en")));
+    h.window->close();
+    EXPECT_TRUE(QFile::exists(report));
 }
 
 TEST(frmExifTool, TypedLanguageIsCheckedBeforeExifToolSeesIt)

@@ -269,7 +269,7 @@ void frmExifTool::CommandAbfrage(const QString &commandLine)
     txtBildpfad->setText(picture);
     ExifTextDatei = ReportFiles::cachedReport(picture);
     m_reportPicture = picture;
-    if (!ExifTextDatei.isEmpty() && QFileInfo::exists(ExifTextDatei)) {
+    if (ExifToolText::isUsableReport(ExifTextDatei)) {
         cmdAnzeigen_Click();
     } else if (!QFileInfo(picture).isFile()) {
         modMsgKesp::ErrorBox(this, 53, QStringLiteral("File not found: ") + picture,
@@ -296,7 +296,7 @@ void frmExifTool::cmdDatei_Click()
     ExifTextDatei = ReportFiles::cachedReport(picture);
     m_reportPicture = picture;
     QApplication::restoreOverrideCursor();
-    if (!ExifTextDatei.isEmpty() && QFileInfo::exists(ExifTextDatei))
+    if (ExifToolText::isUsableReport(ExifTextDatei))
         cmdAnzeigen_Click();
     else
         cmdExif_Click();
@@ -373,7 +373,8 @@ void frmExifTool::Form_Unload()
     lvw_SpaltenbreiteSpeichern();
     if (!chkTXT->isChecked())
         m_state.reports->removeIfOwn(ExifTextDatei);
-    m_state.reports->setKeepPrivateFolder(chkTXT->isChecked());
+    // A report that could not go beside its picture does not outlive the window.
+    m_state.reports->removePrivateFolder();
     m_closed = true;
 }
 
