@@ -363,3 +363,35 @@ TEST(ExifToolLoader, RealExifToolFillsTheTabAndThePanel)
     EXPECT_EQ(runner.runs, 1);  // the text file is reused
     EXPECT_EQ(second.rows, first.rows);
 }
+
+// Maker notes repeat many labels with values of their own; the standard groups win.
+TEST(ExiftoolDatenabgleich, MakerNotesOnlyFillWhatTheStandardGroupsLack)
+{
+    const QList<ExifToolText::Row> rows =
+        ExifToolText::read(TestSupport::fixture(QStringLiteral("tagscope/Nikon_D750_en.txt"))).rows;
+    ASSERT_FALSE(rows.isEmpty());
+    CameraPanel::ExifTargets t;
+    CameraPanel::ExiftoolDatenabgleich(rows, t);
+    using namespace CameraPanel;
+    EXPECT_EQ(t.lblExif[Kamera], QStringLiteral("NIKON CORPORATION"));
+    EXPECT_EQ(t.lblExif[Objektiv], QStringLiteral("AF-S Nikkor 50mm f/1.8G"));
+    EXPECT_EQ(t.lblExif[BelichtProg], QStringLiteral("Manual"));
+    EXPECT_EQ(t.lblExif[Brennweite], QStringLiteral("50.0 mm"));
+    EXPECT_EQ(t.lblExif[Verschlusszeit], QStringLiteral("1/125 s"));
+    EXPECT_EQ(t.lblExif[Blende], QStringLiteral("f/0.64"));
+    EXPECT_EQ(t.lblExif[ISO], QStringLiteral("100"));
+    EXPECT_EQ(t.lblExif[Hyperfokal], QStringLiteral("13,72 m"));
+    EXPECT_EQ(t.lblExif[Weissabgleich], QStringLiteral("Manual"));
+    EXPECT_EQ(t.software, QStringLiteral("Ver.1.10"));
+    EXPECT_EQ(t.fotoErstellDatum, QStringLiteral("2021:07:14 18:30:05"));
+
+    // German labels the same way; a value only the maker notes have is taken from them.
+    const QList<ExifToolText::Row> german = ExifToolText::parse(QStringLiteral(
+        "---- ExifIFD ----\r\nISO-Empfindlichkeit : 100\r\nWeißabgleich : Automatisch\r\n"
+        "---- Nikon ----\r\nISO-Empfindlichkeit : 0\r\nWeißabgleich : Auto1\r\nObjektiv-ID : Nikkor\r\n"));
+    CameraPanel::ExifTargets g;
+    CameraPanel::ExiftoolDatenabgleich(german, g);
+    EXPECT_EQ(g.lblExif[ISO], QStringLiteral("100"));
+    EXPECT_EQ(g.lblExif[Weissabgleich], QStringLiteral("Auto."));
+    EXPECT_EQ(g.lblExif[Objektiv], QStringLiteral("Nikkor"));
+}

@@ -48,7 +48,7 @@ TEST(ExifToolIntegration, RealRunsWriteReadAndCleanUp)
     ASSERT_GT(make, 0);
     EXPECT_TRUE(items.isBold(make));
     EXPECT_EQ(items.text(make, 2), QStringLiteral(" Canon"));
-    EXPECT_EQ(w.lblExif[5]->text(), QStringLiteral("Canon Canon EOS 80D"));
+    EXPECT_EQ(w.lblExif[5]->text(), QStringLiteral("Canon EOS 80D"));
     EXPECT_EQ(w.lblExif[0]->text(), QStringLiteral("f/5.6"));
     EXPECT_EQ(w.lblExif[3]->text(), QStringLiteral("200"));
     EXPECT_EQ(w.lblExif[10]->text(), QStringLiteral("Automatisch"));
@@ -60,7 +60,7 @@ TEST(ExifToolIntegration, RealRunsWriteReadAndCleanUp)
     EXPECT_TRUE(TestSupport::readBytes(german).contains("Camera Model Name"));
     EXPECT_EQ(QDir(h.pictures.filePath(QStringLiteral("Urlaub 2023"))).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"IMG.1.jpeg", "IMG.1.txt"}));
-    EXPECT_EQ(w.lblExif[5]->text(), QStringLiteral("Canon Canon EOS 80D"));
+    EXPECT_EQ(w.lblExif[5]->text(), QStringLiteral("Canon EOS 80D"));
     EXPECT_EQ(w.lblExif[10]->text(), QStringLiteral("Auto"));
 
     const QString english = w.ExifTextDatei;

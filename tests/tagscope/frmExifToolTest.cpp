@@ -80,7 +80,7 @@ TEST(frmExifTool, ExistingReportIsShownWithoutRunningAndSurvivesTheExit)
     EXPECT_EQ(w.ExifTextDatei, cache);
     ASSERT_EQ(w.lvwExifTool->items().count(), 73);
     EXPECT_TRUE(w.optExif[2]->isChecked());  // the stored group, "Exif" by default
-    EXPECT_EQ(w.lblExif[5]->text(), QStringLiteral("Canon Canon EOS 80D"));
+    EXPECT_EQ(w.lblExif[5]->text(), QStringLiteral("Canon EOS 80D"));
     EXPECT_EQ(w.lblExif[2]->text(), QStringLiteral("35.0 mm x 1.6 = 56 mm KB"));
     EXPECT_FALSE(w.imgFoto->pixmap().isNull());
 
@@ -438,6 +438,22 @@ TEST(frmExifTool, CameraPictureComesFromTheProgramFolder)
     h.window->CommandAbfrage(picture);
     EXPECT_FALSE(h.window->picKamera->pixmap().isNull());
     EXPECT_TRUE(h.window->picObjektiv->pixmap().isNull());
+}
+
+TEST(frmExifTool, SortedListStillPrefersTheStandardGroups)
+{
+    TagscopeHarness h;
+    h.state.settings->setValue(QStringLiteral("ExiftoolSort"), QStringLiteral("1"));
+    h.exiftool->reports[QStringLiteral("en")] =
+        TestSupport::readBytes(TestSupport::fixture(QStringLiteral("tagscope/Nikon_D750_en.txt")));
+    const QString picture = h.makePicture(QStringLiteral("DSC_0042.jpg"));
+    h.open();
+    h.window->CommandAbfrage(picture);
+    ASSERT_TRUE(h.window->lvwExifTool->items().isSorted());
+    EXPECT_EQ(h.window->lblExif[3]->text(), QStringLiteral("100"));
+    EXPECT_EQ(h.window->lblExif[0]->text(), QStringLiteral("f/0.64"));
+    EXPECT_EQ(h.window->lblExif[9]->text(), QStringLiteral("Manual"));
+    EXPECT_EQ(h.window->lblExif[5]->text(), QStringLiteral("NIKON D750"));
 }
 
 TEST(frmExifTool, SettingsAreWrittenAtExit)

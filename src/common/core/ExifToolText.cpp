@@ -180,6 +180,34 @@ QString groupHeader(QStringView groupName)
     return QStringLiteral("---- ") + groupName + QStringLiteral(" ----");
 }
 
+QString groupName(QStringView headerLine)
+{
+    const QStringView line = headerLine.endsWith(u'\r') ? headerLine.chopped(1) : headerLine;
+    if (line.size() <= 10 || !line.startsWith(u"---- ") || !line.endsWith(u" ----"))
+        return QString();
+    return line.sliced(5, line.size() - 10).toString();
+}
+
+QStringList groupsOf(const QList<Row> &rows)
+{
+    QStringList groups;
+    groups.reserve(rows.size());
+    QString current;
+    for (const Row &row : rows) {
+        if (row.label.isEmpty()) {
+            if (const QString name = groupName(row.value); !name.isEmpty())
+                current = name;
+        }
+        groups.append(current);
+    }
+    return groups;
+}
+
+bool isStandardGroup(QStringView group)
+{
+    return group.isEmpty() || group == u"IFD0" || group == u"ExifIFD" || group == u"Composite";
+}
+
 QString trimBlanks(QStringView text)
 {
     qsizetype b = 0;

@@ -62,6 +62,17 @@ void SONDERZEICHEN(QList<Row> &rows);
 
 // "---- " name " ----", the header line of a group.
 QString groupHeader(QStringView groupName);
+// The group name of a header line ("---- IFD0 ----" gives "IFD0"); empty for any other line.
+QString groupName(QStringView headerLine);
+// The group of each row: the name of the nearest group header line above it, empty above
+// the first one.
+QStringList groupsOf(const QList<Row> &rows);
+// The groups whose values stand for the picture: the main image directory (IFD0), the Exif
+// directory (ExifIFD) and ExifTool's computed values (Composite); rows of a report without
+// group headings count as theirs. Maker notes and the other groups repeat many labels with
+// values of their own (a Nikon's "ISO" 0 beside the Exif ISO 100): they only fill what
+// these groups lack.
+bool isStandardGroup(QStringView group);
 // Leading and trailing blanks removed (blanks only, as labels are compared).
 QString trimBlanks(QStringView text);
 
