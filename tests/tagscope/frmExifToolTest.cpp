@@ -456,6 +456,35 @@ TEST(frmExifTool, SortedListStillPrefersTheStandardGroups)
     EXPECT_EQ(h.window->lblExif[5]->text(), QStringLiteral("NIKON D750"));
 }
 
+// Values from a report are text: markup in them is shown as it stands and loads nothing
+// (rendered as rich text, the <img> below would read /dev/zero for ever).
+TEST(frmExifTool, ReportValuesAreShownAsPlainText)
+{
+    TagscopeHarness h;
+    h.exiftool->reports[QStringLiteral("en")] =
+        "---- IFD0 ----\r\nMake                            : <b>X</b>\r\n"
+        "Camera Model Name               : <img src=\"/dev/zero\">\r\n"
+        "---- ExifIFD ----\r\nISO                             : <h1>100</h1>\r\n"
+        "---- Composite ----\r\nLens ID                         : <a href=\"file:///etc\">L</a>\r\n";
+    const QString picture = h.makePicture(QStringLiteral("Abend.jpg"));
+    h.open();
+    h.window->CommandAbfrage(picture);
+    frmExifTool &w = *h.window;
+    ASSERT_EQ(w.lblExif[5]->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w.lblExif[5]->text(), QStringLiteral("<b>X</b> <img src=\"/dev/zero\">"));
+    EXPECT_EQ(w.lblExif[3]->text(), QStringLiteral("<h1>100</h1>"));
+    for (QLabel *label : std::initializer_list<QLabel *>{w.lblExif[0], w.lblExif[3], w.lblExif[4], w.lblExif[5],
+                                                         w.lblExif[11], w.imgFoto, w.picKamera, w.picObjektiv})
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    // Laid out and painted as the characters they are.
+    const QLabel *iso = w.lblExif[3];
+    EXPECT_EQ(iso->sizeHint().width() - iso->contentsMargins().left() - iso->contentsMargins().right()
+                  - 2 * iso->margin(),
+              iso->fontMetrics().horizontalAdvance(iso->text()));
+    w.show();
+    EXPECT_FALSE(w.grab().isNull());
+}
+
 TEST(frmExifTool, SettingsAreWrittenAtExit)
 {
     TagscopeHarness h;
