@@ -485,6 +485,24 @@ TEST(frmExifTool, ReportValuesAreShownAsPlainText)
     EXPECT_FALSE(w.grab().isNull());
 }
 
+TEST(frmExifTool, TheValueColumnTakesTheFreeWidth)
+{
+    TagscopeHarness h;
+    const QString picture = h.makePicture(QStringLiteral("IMG_0815.jpg"));
+    h.open();
+    h.window->show();
+    h.window->CommandAbfrage(picture);
+    QApplication::processEvents();
+    const ListView &list = *h.window->lvwExifTool;
+    EXPECT_EQ(list.colWidth(1), modFormUtils::twipsToPixelsX(2000, h.window.get()));
+    EXPECT_EQ(list.colWidth(1) + list.colWidth(2), list.viewport()->width());
+    EXPECT_GT(list.colWidth(2), list.colWidth(1));
+
+    h.window->resize(h.window->width() + 200, h.window->height());
+    QApplication::processEvents();
+    EXPECT_EQ(list.colWidth(1) + list.colWidth(2), list.viewport()->width());
+}
+
 TEST(frmExifTool, SettingsAreWrittenAtExit)
 {
     TagscopeHarness h;

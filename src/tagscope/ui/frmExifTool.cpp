@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStyle>
@@ -176,6 +177,9 @@ void frmExifTool::buildControls()
     lvwExifTool->setColWidth(1, twipsToPixelsX(4000, this));
     lvwExifTool->setColWidth(2, twipsToPixelsX(6000, this));
     lvwExifTool->setMultiSelect(true);
+    // Values are long ("Program AE", dates, lens names): the value column takes the width
+    // the label column leaves, instead of cutting text beside an empty half of the list.
+    lvwExifTool->header()->setStretchLastSection(true);
     lvwExifTool->setGeometry(twipsRect(150, 5700, 10380, 5595, this));
     connect(lvwExifTool, &ListView::columnClick, this, &frmExifTool::lvwExifTool_ColumnClick);
 }
