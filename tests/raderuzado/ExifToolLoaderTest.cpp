@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -211,6 +212,15 @@ TEST(ExifToolLoader, AFailedRunLeavesNoTextFileAndAnEmptyOneIsNoCache)
     runner.runs.clear();
     EXPECT_EQ(loader.createTextFiles({pic}).created, 1);
     EXPECT_EQ(runner.runs.size(), 1);
+
+    // Something other than a file at the text file's place is left alone.
+    QFile::remove(text);
+    QDir(dir.path()).mkdir(QStringLiteral("a.txt"));
+    runner.runs.clear();
+    EXPECT_EQ(loader.ExifToolLaden(pic).status, Status::NoTextFile);
+    EXPECT_EQ(loader.createTextFiles({pic}).runs, 0);
+    EXPECT_TRUE(runner.runs.isEmpty());
+    EXPECT_TRUE(QFileInfo(text).isDir());
 }
 
 TEST(ExifToolLoader, APictureNameThatLeavesTheFolderIsRefused)

@@ -1,5 +1,6 @@
 #include "ExifToolLoader.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include "PictureDisplay.h"
@@ -29,6 +30,16 @@ bool isPlainPath(const QString &picturePath)
             return false;
     }
     return !picturePath.isEmpty();
+}
+
+// Where a run may put the text file: nothing there yet, or an empty regular file (a run
+// on a full disk). A FIFO, a folder or a link there is left alone.
+bool mayWrite(const QString &textFile)
+{
+    const QFileInfo info(textFile);
+    if (info.isSymLink())
+        return false;
+    return !info.exists() || (info.isFile() && info.size() == 0);
 }
 
 }  // namespace
@@ -62,7 +73,7 @@ ProcessResult ExifToolLoader::runExifTool(const QString &picturePath)
     const ProcessResult run = m_runner.run(
         program, ExifToolText::arguments(ExifTab::Language, picturePath, false, part.target), options);
     const QString textFile = ExifToolText::textFileName(picturePath);
-    ExifToolText::finishReport(part.path, textFile, run.succeeded() && !ExifToolText::isUsableReport(textFile));
+    ExifToolText::finishReport(part.path, textFile, run.succeeded() && mayWrite(textFile));
     return run;
 }
 
@@ -82,7 +93,7 @@ ExifToolLoader::Result ExifToolLoader::ExifToolLaden(const QString &picturePath)
     r.textFile = ExifToolText::textFileName(picturePath);
     {
         BusyFlag busy(m_busy);
-        if (!ExifToolText::isUsableReport(r.textFile)) {
+        if (!ExifToolText::isUsableReport(r.textFile) && mayWrite(r.textFile)) {
             const ProcessResult run = runExifTool(picturePath);
             if (run.status == ProcessStatus::Busy) {
                 // Another wait of the program is running; try again when it has ended.
@@ -129,7 +140,7 @@ ExifToolLoader::Batch ExifToolLoader::createTextFiles(const QStringList &picture
         if (!isPlainPath(picture) || !PictureDisplay::pictureFileExists(picture))
             continue;
         const QString textFile = ExifToolText::textFileName(picture);
-        if (ExifToolText::isUsableReport(textFile))
+        if (ExifToolText::isUsableReport(textFile) || !mayWrite(textFile))
             continue;
         const ProcessResult run = runExifTool(picture);
         ++b.runs;
