@@ -1,4 +1,9 @@
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -152,8 +157,134 @@ TEST(ExifToolText, ArgumentListOfAReportRun)
     EXPECT_EQ(ExifToolText::arguments(QStringLiteral("de"), QStringLiteral("/Fotos/Urlaub 2023/a b.jpg ")),
               (QStringList{"-lang", "de", "-a", "-u", "-g1", "-w!", "txt", "/Fotos/Urlaub 2023/a b.jpg "}));
     EXPECT_EQ(ExifToolText::arguments(QStringLiteral("en"), QStringLiteral("/F/-x.jpg"), true,
-                                      QStringLiteral("/tmp/100% sure")),
-              (QStringList{"-lang", "en", "-a", "-u", "-g1", "-k", "-w!", "/tmp/100%% sure/%f.txt", "/F/-x.jpg"}));
+                                      QStringLiteral("%d.%f.txt.abc.part")),
+              (QStringList{"-lang", "en", "-a", "-u", "-g1", "-k", "-w!", "%d.%f.txt.abc.part", "/F/-x.jpg"}));
     const QStringList relative = ExifToolText::arguments(QStringLiteral("de"), QStringLiteral("-x.jpg"));
     EXPECT_EQ(relative.last(), QDir::current().absoluteFilePath(QStringLiteral("-x.jpg")));
+}
+
+// The name ExifTool gives its output, for an extension and for a name format; "%" in a
+// picture's own name is no code.
+TEST(ExifToolText, OutputFileIsTheNameExifToolWrites)
+{
+    struct Case {
+        const char *target;
+        const char *picture;
+        const char *file;
+    };
+    const Case cases[] = {
+        {"txt", "/F/Abend.jpeg", "/F/Abend.txt"},
+        {"txt", "/F/README", "/F/README.txt"},
+        {"txt", "/F/a.b.c", "/F/a.b.txt"},
+        {"%d.%f.txt.x1.part", "/F/100%d Urlaub/a.b.jpg", "/F/100%d Urlaub/.a.b.txt.x1.part"},
+        {"%d.%f.txt.x1.part", "/F/%f.jpg", "/F/.%f.txt.x1.part"},
+        {"/tmp/t/.%f.txt.x1.part", "/F/README", "/tmp/t/.README.txt.x1.part"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ExifToolText::outputFile(QString::fromUtf8(c.target), QString::fromUtf8(c.picture)),
+                  QString::fromUtf8(c.file))
+            << c.target << " " << c.picture;
+    for (const char *picture : {"/F/Abend.jpeg", "/F/README", "/F/a.b.c", "/F/.hidden"}) {
+        const ExifToolText::PartFile part = ExifToolText::partFile(QString::fromUtf8(picture));
+        EXPECT_EQ(QFileInfo(part.path).absolutePath(), QStringLiteral("/F"));
+        EXPECT_EQ(QFileInfo(part.path).fileName().left(1), QStringLiteral("."));
+        EXPECT_TRUE(part.path.startsWith(QFileInfo(ExifToolText::textFileName(QString::fromUtf8(picture)))
+                                             .absolutePath() + QStringLiteral("/.")
+                                         + QFileInfo(ExifToolText::textFileName(QString::fromUtf8(picture))).fileName()))
+            << picture;
+    }
+    EXPECT_TRUE(ExifToolText::partFile(QStringLiteral("/F/a.jpg"), QStringLiteral("/tmp/100%d")).target.isEmpty());
+    EXPECT_NE(ExifToolText::partFile(QStringLiteral("/F/a.jpg")).target,
+              ExifToolText::partFile(QStringLiteral("/F/a.jpg")).target);
+}
+
+// The real ExifTool writes the part file where outputFile says, also in a folder whose
+// name holds what ExifTool would read as a code.
+TEST(ExifToolText, RealExifToolWritesThePartFile)
+{
+    const QString exiftool = QStandardPaths::findExecutable(QStringLiteral("exiftool"));
+    if (exiftool.isEmpty())
+        GTEST_SKIP() << "exiftool is not installed";
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("100%d %f"));
+    const QString picture = dir.filePath(QStringLiteral("100%d %f/Abend.1.jpeg"));
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(picture, "JPG"));
+    const ExifToolText::PartFile part = ExifToolText::partFile(picture);
+    QProcess run;
+    run.start(exiftool, ExifToolText::arguments(QStringLiteral("en"), picture, false, part.target));
+    ASSERT_TRUE(run.waitForFinished(30000));
+    ASSERT_EQ(run.exitCode(), 0);
+    ASSERT_TRUE(QFile::exists(part.path));
+    const QString text = ExifToolText::textFileName(picture);
+    EXPECT_TRUE(ExifToolText::finishReport(part.path, text, true));
+    EXPECT_TRUE(ExifToolText::looksLikeReport(text));
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("100%d %f"))).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"Abend.1.jpeg", "Abend.1.txt"}));
+}
+
+TEST(ExifToolText, OnlyAWholeReportReplacesTheTextFile)
+{
+    QTemporaryDir dir;
+    const QString text = dir.filePath(QStringLiteral("a.txt"));
+    const QString part = dir.filePath(QStringLiteral(".a.txt.x.part"));
+    TestSupport::writeBytes(text, "old");
+    TestSupport::writeBytes(part, "new");
+    EXPECT_FALSE(ExifToolText::finishReport(part, text, false));
+    TestSupport::writeBytes(part, "");
+    EXPECT_FALSE(ExifToolText::finishReport(part, text, true));
+    EXPECT_FALSE(QFile::exists(part));
+    EXPECT_EQ(TestSupport::readBytes(text), QByteArray("old"));
+    TestSupport::writeBytes(part, "new");
+    EXPECT_TRUE(ExifToolText::finishReport(part, text, true));
+    EXPECT_FALSE(QFile::exists(part));
+    EXPECT_EQ(TestSupport::readBytes(text), QByteArray("new"));
+
+    EXPECT_TRUE(ExifToolText::isUsableReport(text));
+    TestSupport::writeBytes(text, "");
+    EXPECT_FALSE(ExifToolText::isUsableReport(text));
+    EXPECT_FALSE(ExifToolText::isUsableReport(dir.path()));
+    EXPECT_FALSE(ExifToolText::isUsableReport(QString()));
+}
+
+TEST(ExifToolText, ReportsAreRecognisedByTheirFirstGroupHeader)
+{
+    struct Case {
+        QByteArray text;
+        bool report;
+    };
+    const Case cases[] = {
+        {"---- ExifTool ----\r\nExifTool Version Number : 12.57\r\n", true},
+        {"\xEF\xBB\xBF---- IFD0 ----\nMake : Canon\n", true},
+        {"Einkaufen: Brot\r\n---- IFD0 ----\r\n", false},
+        {"---- IFD0 ----", false},
+        {"", false},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        const QString path = dir.filePath(QStringLiteral("r.txt"));
+        TestSupport::writeBytes(path, c.text);
+        EXPECT_EQ(ExifToolText::looksLikeReport(path), c.report) << c.text.constData();
+    }
+    EXPECT_FALSE(ExifToolText::looksLikeReport(dir.path()));
+}
+
+// A report far beyond any picture's (one line of 20 MB) is refused before it is decoded.
+TEST(ExifToolText, AHugeReportIsNotRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("huge.txt"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QByteArray block(1024 * 1024, 'x');
+        f.write("Make : ");
+        for (int i = 0; i < 20; ++i)
+            f.write(block);
+    }
+    const ExifToolText::ReadResult r = ExifToolText::read(path);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.rows.isEmpty());
+    EXPECT_FALSE(r.error.isEmpty());
 }

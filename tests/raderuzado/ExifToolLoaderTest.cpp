@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -38,6 +39,7 @@ public:
     QList<QStringList> runs;
     QByteArray text = "---- IFD0 ----\r\nMake                : Canon\r\n";
     ProcessStatus status = ProcessStatus::Finished;
+    int exitCode = 0;
     std::function<void(const QString &picture)> during;  // runs while "ExifTool" runs
 
     ProcessResult run(const QString &, const QStringList &arguments, const ProcessOptions &) override
@@ -46,11 +48,12 @@ public:
         const QString picture = arguments.last();
         if (during)
             during(picture);
-        if (status == ProcessStatus::Finished && !text.isNull())
-            writeBytes(ExifToolText::textFileName(picture), text);
+        const qsizetype w = arguments.indexOf(QStringLiteral("-w!"));
+        if (!text.isNull() && w >= 0)
+            writeBytes(ExifToolText::outputFile(arguments[w + 1], picture), text);
         ProcessResult r;
         r.status = status;
-        r.exitCode = 0;
+        r.exitCode = exitCode;
         return r;
     }
     bool startDetached(const QString &, const QStringList &, const QString &, qint64 *) override { return false; }
@@ -164,13 +167,77 @@ TEST(ExifToolLoader, FailedOrHungRunsLeaveAnEmptyTab)
     EXPECT_FALSE(nothing.message.has_value());
 
     runner.status = ProcessStatus::TimedOut;
-    runner.during = [](const QString &p) { writeBytes(ExifToolText::textFileName(p), "---- IFD0 ----\r\nMa"); };
+    runner.text = "---- IFD0 ----\r\nMa";  // what it had written when it was ended
     const ExifToolLoader::Result hung = loader.ExifToolLaden(picture(dir, QStringLiteral("b.jpg")));
     EXPECT_EQ(hung.status, Status::NoTextFile);
     ASSERT_TRUE(hung.message.has_value());
     EXPECT_TRUE(hung.message->prompt.startsWith(QStringLiteral("ExifTool hat nach 2 Sekunden nicht geantwortet")));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("b.txt"))));  // half a report is no cache
     EXPECT_FALSE(loader.busy());
+}
+
+// A run on a full disk leaves an empty report, and a failed run a partial one: neither
+// may become the picture's cache.
+TEST(ExifToolLoader, AFailedRunLeavesNoTextFileAndAnEmptyOneIsNoCache)
+{
+    QTemporaryDir dir;
+    ProgramFolder prog;
+    ScriptedRunner runner;
+    ExifToolLoader loader(runner, prog.path());
+    const QString pic = picture(dir, QStringLiteral("a.jpg"));
+    const QString text = dir.filePath(QStringLiteral("a.txt"));
+    const auto filesInDir = [&] { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
+
+    runner.text = "";
+    EXPECT_EQ(loader.ExifToolLaden(pic).status, Status::NoTextFile);
+    EXPECT_EQ(filesInDir(), QStringList{"a.jpg"});
+
+    runner.text = "---- IFD0 ----\r\nMake : Canon\r\n";
+    runner.exitCode = 1;
+    EXPECT_EQ(loader.ExifToolLaden(pic).status, Status::NoTextFile);
+    EXPECT_EQ(filesInDir(), QStringList{"a.jpg"});
+
+    // An empty text file from such a run is passed over and replaced by the next good run.
+    writeBytes(text, "");
+    runner.exitCode = 0;
+    runner.runs.clear();
+    const ExifToolLoader::Result r = loader.ExifToolLaden(pic);
+    EXPECT_EQ(runner.runs.size(), 1);
+    EXPECT_EQ(r.status, Status::Loaded);
+    EXPECT_EQ(readBytes(text), QByteArray("---- IFD0 ----\r\nMake : Canon\r\n"));
+    EXPECT_EQ(filesInDir(), (QStringList{"a.jpg", "a.txt"}));
+
+    QFile::remove(text);
+    writeBytes(text, "");
+    runner.runs.clear();
+    EXPECT_EQ(loader.createTextFiles({pic}).created, 1);
+    EXPECT_EQ(runner.runs.size(), 1);
+
+    // Something other than a file at the text file's place is left alone.
+    QFile::remove(text);
+    QDir(dir.path()).mkdir(QStringLiteral("a.txt"));
+    runner.runs.clear();
+    EXPECT_EQ(loader.ExifToolLaden(pic).status, Status::NoTextFile);
+    EXPECT_EQ(loader.createTextFiles({pic}).runs, 0);
+    EXPECT_TRUE(runner.runs.isEmpty());
+    EXPECT_TRUE(QFileInfo(text).isDir());
+}
+
+TEST(ExifToolLoader, APictureNameThatLeavesTheFolderIsRefused)
+{
+    QTemporaryDir dir;
+    ProgramFolder prog;
+    ScriptedRunner runner;
+    ExifToolLoader loader(runner, prog.path());
+    QDir(dir.path()).mkdir(QStringLiteral("Bilder"));
+    picture(dir, QStringLiteral("outside.jpg"));
+    for (const QString &entry : {QStringLiteral("../outside.jpg"), QStringLiteral("./../outside.jpg")}) {
+        const QString path = dir.filePath(QStringLiteral("Bilder/")) + entry;
+        EXPECT_EQ(loader.ExifToolLaden(path).status, Status::PictureMissing);
+        EXPECT_EQ(loader.createTextFiles({path}).runs, 0);
+    }
+    EXPECT_TRUE(runner.runs.isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("outside.txt"))));
 }
 
 TEST(ExifToolLoader, ALoadAskedForWhileOneRunsIsNotNested)
@@ -305,4 +372,36 @@ TEST(ExifToolLoader, RealExifToolFillsTheTabAndThePanel)
     const ExifToolLoader::Result second = loader.ExifToolLaden(pic);
     EXPECT_EQ(runner.runs, 1);  // the text file is reused
     EXPECT_EQ(second.rows, first.rows);
+}
+
+// Maker notes repeat many labels with values of their own; the standard groups win.
+TEST(ExiftoolDatenabgleich, MakerNotesOnlyFillWhatTheStandardGroupsLack)
+{
+    const QList<ExifToolText::Row> rows =
+        ExifToolText::read(TestSupport::fixture(QStringLiteral("tagscope/Nikon_D750_en.txt"))).rows;
+    ASSERT_FALSE(rows.isEmpty());
+    CameraPanel::ExifTargets t;
+    CameraPanel::ExiftoolDatenabgleich(rows, t);
+    using namespace CameraPanel;
+    EXPECT_EQ(t.lblExif[Kamera], QStringLiteral("NIKON CORPORATION"));
+    EXPECT_EQ(t.lblExif[Objektiv], QStringLiteral("AF-S Nikkor 50mm f/1.8G"));
+    EXPECT_EQ(t.lblExif[BelichtProg], QStringLiteral("Manual"));
+    EXPECT_EQ(t.lblExif[Brennweite], QStringLiteral("50.0 mm"));
+    EXPECT_EQ(t.lblExif[Verschlusszeit], QStringLiteral("1/125 s"));
+    EXPECT_EQ(t.lblExif[Blende], QStringLiteral("f/0.64"));
+    EXPECT_EQ(t.lblExif[ISO], QStringLiteral("100"));
+    EXPECT_EQ(t.lblExif[Hyperfokal], QStringLiteral("13,72 m"));
+    EXPECT_EQ(t.lblExif[Weissabgleich], QStringLiteral("Manual"));
+    EXPECT_EQ(t.software, QStringLiteral("Ver.1.10"));
+    EXPECT_EQ(t.fotoErstellDatum, QStringLiteral("2021:07:14 18:30:05"));
+
+    // German labels the same way; a value only the maker notes have is taken from them.
+    const QList<ExifToolText::Row> german = ExifToolText::parse(QStringLiteral(
+        "---- ExifIFD ----\r\nISO-Empfindlichkeit : 100\r\nWeißabgleich : Automatisch\r\n"
+        "---- Nikon ----\r\nISO-Empfindlichkeit : 0\r\nWeißabgleich : Auto1\r\nObjektiv-ID : Nikkor\r\n"));
+    CameraPanel::ExifTargets g;
+    CameraPanel::ExiftoolDatenabgleich(german, g);
+    EXPECT_EQ(g.lblExif[ISO], QStringLiteral("100"));
+    EXPECT_EQ(g.lblExif[Weissabgleich], QStringLiteral("Auto."));
+    EXPECT_EQ(g.lblExif[Objektiv], QStringLiteral("Nikkor"));
 }

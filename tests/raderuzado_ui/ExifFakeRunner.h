@@ -31,7 +31,9 @@ public:
             whileRunning(picture);
         if (report) {
             const QByteArray text = report(picture);
-            QFile file(ExifToolText::textFileName(picture));
+            const qsizetype w = arguments.indexOf(QStringLiteral("-w!"));
+            QFile file(w >= 0 ? ExifToolText::outputFile(arguments.value(w + 1), picture)
+                              : ExifToolText::textFileName(picture));
             if (!text.isNull() && file.open(QIODevice::WriteOnly))
                 file.write(text);
         }

@@ -231,7 +231,7 @@ TEST_F(ExifTabWindow, TagscopeGetsThePictureAsItsOnlyArgument)
     EXPECT_TRUE(window->cmdButton[15]->isEnabled());
     // ExifTool got the picture as an absolute path: a name starting with "-" is no option.
     ASSERT_EQ(runner.runs(), 1);
-    EXPECT_EQ(runner.calls[0].arguments, ExifTab::arguments(pictures + QStringLiteral("-Zwei.jpg")));
+    EXPECT_EQ(runner.calls[0].arguments.mid(0, 6), ExifTab::arguments(pictures + QStringLiteral("-Zwei.jpg")).mid(0, 6));
     EXPECT_EQ(runner.calls[0].arguments.last(), pictures + QStringLiteral("-Zwei.jpg"));
     runner.calls.clear();
 

@@ -23,7 +23,7 @@ TEST(CameraPanel, EnglishReportFillsEveryLabel)
     const auto fill = CameraPanel::Kamera(fixtureRows("tagscope/IMG_0815_en.txt"), {}, QStringLiteral("/prog/"));
     const CameraPanel::Labels expected = {
         QStringLiteral("f/5.6"), QStringLiteral("1/250 sec"), QStringLiteral("35.0 mm x 1.6 = 56 mm KB"),
-        QStringLiteral("200"), QStringLiteral("EF-S 18-55mm"), QStringLiteral("Canon Canon EOS 80D"),
+        QStringLiteral("200"), QStringLiteral("EF-S 18-55mm"), QStringLiteral("Canon EOS 80D"),
         QStringLiteral("Multi-segment"), QStringLiteral("-0.3 EV"), QStringLiteral("Program AE"),
         QStringLiteral("Auto"), QStringLiteral("Auto"), QStringLiteral("11.65 m"),
     };
@@ -36,7 +36,7 @@ TEST(CameraPanel, EnglishReportFillsEveryLabel)
 TEST(CameraPanel, GermanReportFillsEveryLabel)
 {
     const auto fill = CameraPanel::Kamera(fixtureRows("tagscope/IMG_0815_de.txt"), {}, QStringLiteral("/prog"));
-    EXPECT_EQ(fill.labels[5], QStringLiteral("Canon Canon EOS 80D"));
+    EXPECT_EQ(fill.labels[5], QStringLiteral("Canon EOS 80D"));
     EXPECT_EQ(fill.labels[4], QStringLiteral("EF-S 18-55mm"));
     // The first "Brennweite" only; the composite one with its 35 mm note is passed over.
     EXPECT_EQ(fill.labels[2], QStringLiteral("35.0 mm x 1.6 = 56 mm KB"));
@@ -109,4 +109,60 @@ TEST(CameraPanel, MakerLinkTakesOnlyPlainWords)
     };
     for (const Case &c : cases)
         EXPECT_EQ(CameraPanel::makerAddress(QString::fromUtf8(c.line)), QString::fromUtf8(c.address)) << c.line;
+}
+
+// Maker notes repeat many labels with values of their own; the standard groups win, and
+// the maker line names the maker once.
+TEST(CameraPanel, MakerNotesOnlyFillWhatTheStandardGroupsLack)
+{
+    const auto fill = CameraPanel::Kamera(fixtureRows("tagscope/Nikon_D750_en.txt"), {}, QStringLiteral("/prog/"));
+    const CameraPanel::Labels expected = {
+        QStringLiteral("f/0.64"), QStringLiteral("1/125 sec"), QStringLiteral("50.0 mm x 1.0 = 50 mm KB"),
+        QStringLiteral("100"), QStringLiteral("AF-S Nikkor 50mm f/1.8G"), QStringLiteral("NIKON D750"),
+        QStringLiteral("Multi-segment"), QStringLiteral("0 EV"), QStringLiteral("Manual"),
+        QStringLiteral("Manual"), QStringLiteral("Manual"), QStringLiteral("13.72 m"),
+    };
+    for (int i = 0; i < CameraPanel::LabelCount; ++i)
+        EXPECT_EQ(fill.labels[size_t(i)], expected[size_t(i)]) << "lblExif(" << i << ")";
+    EXPECT_EQ(fill.cameraPicture, QStringLiteral("/prog/NIKON CORPORATION NIKON D750.jpg"));
+    EXPECT_EQ(CameraPanel::makerAddress(fill.labels[5]), QStringLiteral("https://www.nikon.com"));
+
+    // What no standard group has comes from the maker notes.
+    const auto lensOnlyInMakerNotes = CameraPanel::Kamera(
+        {TagRow{QStringLiteral("ISO"), QStringLiteral(" 100"), false, false, QStringLiteral("ExifIFD")},
+         TagRow{QStringLiteral("ISO"), QStringLiteral(" 0"), false, false, QStringLiteral("Nikon")},
+         TagRow{QStringLiteral("Lens ID"), QStringLiteral(" Nikkor"), false, false, QStringLiteral("Nikon")}},
+        {}, QString());
+    EXPECT_EQ(lensOnlyInMakerNotes.labels[3], QStringLiteral("100"));
+    EXPECT_EQ(lensOnlyInMakerNotes.labels[4], QStringLiteral("Nikkor"));
+}
+
+TEST(CameraPanel, TheMakerLineNamesTheMakerOnce)
+{
+    struct Case {
+        const char *make;
+        const char *model;
+        const char *line;
+        const char *picture;
+    };
+    const Case cases[] = {
+        {"GoPro", "HERO6 Black", "GoPro HERO6 Black", "/p/GoPro HERO6 Black.jpg"},
+        {"Canon", "Canon EOS 80D", "Canon EOS 80D", "/p/Canon Canon EOS 80D.jpg"},
+        {"NIKON CORPORATION", "NIKON D750", "NIKON D750", "/p/NIKON CORPORATION NIKON D750.jpg"},
+        {"Canon", "Canonet", "Canon Canonet", "/p/Canon Canonet.jpg"},
+        {"", "HERO6 Black", "HERO6 Black", "/p/HERO6 Black.jpg"},
+    };
+    for (const Case &c : cases) {
+        // The maker note's model row again, as a GoPro writes it.
+        const QList<TagRow> rows = {
+            TagRow{QStringLiteral("Make"), u' ' + QString::fromUtf8(c.make), false, false, QStringLiteral("IFD0")},
+            TagRow{QStringLiteral("Camera Model Name"), u' ' + QString::fromUtf8(c.model), false, false,
+                   QStringLiteral("IFD0")},
+            TagRow{QStringLiteral("Camera Model Name"), u' ' + QString::fromUtf8(c.model), false, false,
+                   QStringLiteral("GoPro")},
+        };
+        const auto fill = CameraPanel::Kamera(rows, {}, QStringLiteral("/p/"));
+        EXPECT_EQ(fill.labels[5], QString::fromUtf8(c.line)) << c.model;
+        EXPECT_EQ(fill.cameraPicture, QString::fromUtf8(c.picture)) << c.model;
+    }
 }

@@ -21,7 +21,7 @@ TEST(ExifRun, HiddenRunStartsExifToolItself)
 {
     const auto p = ExifRun::plan(QStringLiteral("/usr/bin/exiftool"), QStringLiteral("/usr/bin/xterm"),
                                  QStringLiteral("/Fotos/IMG_0815.jpg"), QStringLiteral("en"), false,
-                                 QString(), QStringLiteral("/Fotos/IMG_0815.txt"));
+                                 QStringLiteral("txt"), QStringLiteral("/Fotos/IMG_0815.txt"));
     EXPECT_FALSE(p.visible);
     EXPECT_EQ(p.program, QStringLiteral("/usr/bin/exiftool"));
     EXPECT_EQ(p.arguments, (QStringList{"-lang", "en", "-a", "-u", "-g1", "-w!", "txt", "/Fotos/IMG_0815.jpg"}));
@@ -32,7 +32,7 @@ TEST(ExifRun, ShownRunGoesThroughTheTerminalAndKeepsItOpen)
 {
     const auto p = ExifRun::plan(QStringLiteral("/usr/bin/exiftool"), QStringLiteral("/usr/bin/xterm"),
                                  QStringLiteral("/Fotos/IMG_0815.jpg"), QStringLiteral("fr"), true,
-                                 QStringLiteral("/tmp/t"), QStringLiteral("/tmp/t/IMG_0815.txt"));
+                                 QStringLiteral("/tmp/t/%f.txt"), QStringLiteral("/tmp/t/IMG_0815.txt"));
     EXPECT_TRUE(p.visible);
     EXPECT_EQ(p.program, QStringLiteral("/usr/bin/xterm"));
     EXPECT_EQ(p.arguments, (QStringList{"-e", "/usr/bin/exiftool", "-lang", "fr", "-a", "-u", "-g1", "-k", "-w!",
@@ -40,10 +40,27 @@ TEST(ExifRun, ShownRunGoesThroughTheTerminalAndKeepsItOpen)
 
     // Without a terminal the run stays hidden, and "-k" would wait for a key nobody can press.
     const auto hidden = ExifRun::plan(QStringLiteral("/usr/bin/exiftool"), QString(), QStringLiteral("/F/a.jpg"),
-                                      QStringLiteral("de"), true, QString(), QStringLiteral("/F/a.txt"));
+                                      QStringLiteral("de"), true, QStringLiteral("txt"), QStringLiteral("/F/a.txt"));
     EXPECT_FALSE(hidden.visible);
     EXPECT_EQ(hidden.program, QStringLiteral("/usr/bin/exiftool"));
     EXPECT_FALSE(hidden.arguments.contains(QStringLiteral("-k")));
+}
+
+TEST(ExifRun, OnlyAHiddenRunIsJudgedByExifToolsExitCode)
+{
+    const auto hidden = ExifRun::plan(QStringLiteral("/usr/bin/exiftool"), QString(), QStringLiteral("/F/a.jpg"),
+                                      QStringLiteral("de"), false, QStringLiteral("txt"), QStringLiteral("/F/a.txt"));
+    const auto shown = ExifRun::plan(QStringLiteral("/usr/bin/exiftool"), QStringLiteral("/usr/bin/xterm"),
+                                     QStringLiteral("/F/a.jpg"), QStringLiteral("de"), true, QStringLiteral("txt"),
+                                     QStringLiteral("/F/a.txt"));
+    const ProcessResult ok{ProcessStatus::Finished, 0, {}, {}, {}};
+    const ProcessResult failed{ProcessStatus::Finished, 1, {}, {}, {}};
+    const ProcessResult timedOut{ProcessStatus::TimedOut, 0, {}, {}, {}};
+    EXPECT_TRUE(ExifRun::succeeded(hidden, ok));
+    EXPECT_FALSE(ExifRun::succeeded(hidden, failed));
+    EXPECT_FALSE(ExifRun::succeeded(hidden, timedOut));
+    EXPECT_TRUE(ExifRun::succeeded(shown, failed));
+    EXPECT_FALSE(ExifRun::succeeded(shown, timedOut));
 }
 
 TEST(TagscopeSettings, NumbersAreReadLeniently)

@@ -48,18 +48,19 @@ TEST(ExifToolIntegration, RealRunsWriteReadAndCleanUp)
     ASSERT_GT(make, 0);
     EXPECT_TRUE(items.isBold(make));
     EXPECT_EQ(items.text(make, 2), QStringLiteral(" Canon"));
-    EXPECT_EQ(w.lblExif[5]->text(), QStringLiteral("Canon Canon EOS 80D"));
+    EXPECT_EQ(w.lblExif[5]->text(), QStringLiteral("Canon EOS 80D"));
     EXPECT_EQ(w.lblExif[0]->text(), QStringLiteral("f/5.6"));
     EXPECT_EQ(w.lblExif[3]->text(), QStringLiteral("200"));
     EXPECT_EQ(w.lblExif[10]->text(), QStringLiteral("Automatisch"));
 
-    // English: the German file (made by this run) goes, the report lands in the private folder.
+    // English: the report replaces the German one beside the picture, and no part file stays.
     w.cboSprache->setCurrentIndex(1);
     w.cboSprache_Click();
-    EXPECT_FALSE(QFile::exists(german));
-    EXPECT_TRUE(w.ExifTextDatei.startsWith(h.state.reports->privateFolder()));
-    EXPECT_TRUE(QFile::exists(w.ExifTextDatei));
-    EXPECT_EQ(w.lblExif[5]->text(), QStringLiteral("Canon Canon EOS 80D"));
+    EXPECT_EQ(w.ExifTextDatei, german);
+    EXPECT_TRUE(TestSupport::readBytes(german).contains("Camera Model Name"));
+    EXPECT_EQ(QDir(h.pictures.filePath(QStringLiteral("Urlaub 2023"))).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"IMG.1.jpeg", "IMG.1.txt"}));
+    EXPECT_EQ(w.lblExif[5]->text(), QStringLiteral("Canon EOS 80D"));
     EXPECT_EQ(w.lblExif[10]->text(), QStringLiteral("Auto"));
 
     const QString english = w.ExifTextDatei;

@@ -3,122 +3,155 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "ExifToolText.h"
 #include "ReportFiles.h"
 #include "TestSupport.h"
 
 namespace {
 
-// What ExifTool does to the report file of a run.
-void fakeRun(ReportFiles &files, const QString &target)
+// What ExifTool does in a run: it writes the part file the run names.
+ReportFiles::Run fakeRun(ReportFiles &files, const QString &picture, const QByteArray &text = "---- IFD0 ----\nMake : New\n",
+                         bool succeeded = true)
 {
-    files.beforeRun(target);
-    TestSupport::writeBytes(target, "---- IFD0 ----\nMake : New\n");
-    files.afterRun(target);
+    const ReportFiles::Run run = files.prepare(picture);
+    if (!run.report.isEmpty()) {
+        EXPECT_EQ(ExifToolText::outputFile(run.target, picture), run.part);
+        TestSupport::writeBytes(run.part, text);
+        files.finish(run, succeeded);
+    }
+    return run;
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 }  // namespace
 
-TEST(ReportFiles, DeletesOnlyWhatItsOwnRunCreated)
+TEST(ReportFiles, TheReportGoesBesideThePictureAndOnlyOwnReportsAreDeleted)
 {
     QTemporaryDir dir;
-    const QString picture = dir.filePath(QStringLiteral("IMG_0815.jpg"));
+    QTemporaryDir temp;
+    const QString picture = dir.filePath(QStringLiteral("IMG_0815.jpeg"));
     TestSupport::writeBytes(picture, "jpeg");
-    ReportFiles files(dir.path());
+    ReportFiles files(temp.path());
 
-    const QString report = files.report(picture, QStringLiteral("de"));
-    EXPECT_EQ(report, dir.filePath(QStringLiteral("IMG_0815.txt")));
-    EXPECT_TRUE(files.outputFolder(picture, QStringLiteral("de")).isEmpty());
-    fakeRun(files, report);
-    EXPECT_TRUE(files.isOwn(report));
+    const ReportFiles::Run run = fakeRun(files, picture);
+    EXPECT_EQ(run.report, dir.filePath(QStringLiteral("IMG_0815.txt")));
+    EXPECT_EQ(QFileInfo(run.part).absolutePath(), dir.path());  // renamed in the same folder
+    EXPECT_EQ(filesIn(dir.path()), (QStringList{"IMG_0815.jpeg", "IMG_0815.txt"}));
+    EXPECT_TRUE(files.privateFolder().isEmpty());
+    EXPECT_TRUE(files.isOwn(run.report));
+    fakeRun(files, picture);  // a second run over our own report: still ours
+    EXPECT_TRUE(files.isOwn(run.report));
     EXPECT_FALSE(files.removeIfOwn(picture));
     EXPECT_TRUE(QFile::exists(picture));
-    EXPECT_TRUE(files.removeIfOwn(report));
-    EXPECT_FALSE(QFile::exists(report));
-    EXPECT_FALSE(files.removeIfOwn(report));  // once only
+    EXPECT_TRUE(files.removeIfOwn(run.report));
+    EXPECT_FALSE(QFile::exists(run.report));
+    EXPECT_FALSE(files.removeIfOwn(run.report));  // once only
 }
 
-TEST(ReportFiles, TheManagersCacheSurvivesEvenWhenARunOverwroteIt)
+TEST(ReportFiles, AReportOfAnotherProgramIsReplacedButNeverDeleted)
 {
     QTemporaryDir dir;
     const QString picture = dir.filePath(QStringLiteral("Abend.jpg"));
     const QString cache = dir.filePath(QStringLiteral("Abend.txt"));
-    TestSupport::writeBytes(cache, "---- IFD0 ----\nGer\xC3\xA4tehersteller : Canon\n");
+    TestSupport::writeBytes(cache, "---- ExifTool ----\r\nExifTool-Version : 12.57\r\n");
     ReportFiles files(dir.path());
     EXPECT_EQ(ReportFiles::cachedReport(picture), cache);
     EXPECT_FALSE(files.removeIfOwn(cache));
-    fakeRun(files, files.report(picture, QStringLiteral("de")));
+    const ReportFiles::Run run = fakeRun(files, picture);
+    EXPECT_EQ(run.report, cache);
+    EXPECT_EQ(TestSupport::readBytes(cache), QByteArray("---- IFD0 ----\nMake : New\n"));
     EXPECT_FALSE(files.isOwn(cache));
     EXPECT_FALSE(files.removeIfOwn(cache));
     EXPECT_TRUE(QFile::exists(cache));
 }
 
-TEST(ReportFiles, NeverAFileOfAnotherName)
+// A text file that is no ExifTool report, or no regular file, or the picture itself:
+// the run goes to the private folder, which goes with the window.
+TEST(ReportFiles, AnyOtherFileAtTheReportsPlaceIsNeverTouched)
+{
+    struct Case {
+        const char *picture;
+        const char *occupant;  // file at the report's place; nullptr: the picture itself
+        QByteArray text;
+    };
+    const Case cases[] = {
+        {"Abend.jpg", "Abend.txt", "my notes\r\n---- not a report ----\r\n"},
+        {"Abend.jpg", "Abend.txt", "---- IFD0 ----"},  // no line end: not what ExifTool writes
+        {"notes.txt", nullptr, "my notes"},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        QTemporaryDir temp;
+        const QString picture = dir.filePath(QString::fromLatin1(c.picture));
+        const QString occupant = c.occupant ? dir.filePath(QString::fromLatin1(c.occupant)) : picture;
+        TestSupport::writeBytes(occupant, c.text);
+        if (occupant != picture)
+            TestSupport::writeBytes(picture, "jpeg");
+        QString folder;
+        {
+            ReportFiles files(temp.path());
+            const ReportFiles::Run run = fakeRun(files, picture);
+            folder = files.privateFolder();
+            ASSERT_FALSE(folder.isEmpty()) << c.picture;
+            EXPECT_TRUE(run.report.startsWith(folder));
+            EXPECT_TRUE(QFile::exists(run.report));
+            EXPECT_FALSE(files.removeIfOwn(occupant));
+            files.removePrivateFolder();
+            EXPECT_FALSE(QDir(folder).exists());
+        }
+        EXPECT_EQ(TestSupport::readBytes(occupant), c.text);
+        EXPECT_EQ(filesIn(dir.path()).size(), occupant == picture ? 1 : 2);
+        EXPECT_TRUE(filesIn(temp.path()).isEmpty());
+    }
+
+    // A folder that could not be read as a file is no report either.
+    QTemporaryDir dir;
+    QTemporaryDir temp;
+    QDir(dir.path()).mkdir(QStringLiteral("Abend.txt"));
+    ReportFiles files(temp.path());
+    EXPECT_TRUE(files.prepare(dir.filePath(QStringLiteral("Abend.jpg"))).report.startsWith(temp.path()));
+}
+
+TEST(ReportFiles, AFailedOrEmptyRunLeavesNoFileAndTheOldReportAsItWas)
 {
     QTemporaryDir dir;
-    const QString picture = dir.filePath(QStringLiteral("README"));
-    const QString unrelated = dir.filePath(QStringLiteral("RE.txt"));
-    TestSupport::writeBytes(picture, "picture");
-    TestSupport::writeBytes(unrelated, "notes");
-    {
-        ReportFiles files(dir.path());
-        const QString report = files.report(picture, QStringLiteral("de"));
-        EXPECT_EQ(report, dir.filePath(QStringLiteral("README.txt")));
-        fakeRun(files, report);
-        EXPECT_FALSE(files.removeIfOwn(unrelated));
-        EXPECT_TRUE(files.removeIfOwn(report));
-    }
-    EXPECT_EQ(TestSupport::readBytes(unrelated), QByteArray("notes"));
-    EXPECT_TRUE(QFile::exists(picture));
-}
-
-TEST(ReportFiles, OtherLanguagesGoToThePrivateFolder)
-{
-    QTemporaryDir pictures;
-    QTemporaryDir temp;
-    const QString picture = pictures.filePath(QStringLiteral("IMG_0815.jpeg"));
-    const QString cache = pictures.filePath(QStringLiteral("IMG_0815.txt"));
-    TestSupport::writeBytes(cache, "German cache");
-    QString privateFolder;
-    {
-        ReportFiles files(temp.path());
-        const QString report = files.report(picture, QStringLiteral("en"));
-        privateFolder = files.privateFolder();
-        ASSERT_FALSE(privateFolder.isEmpty());
-        EXPECT_TRUE(privateFolder.startsWith(temp.path()));
-        EXPECT_EQ(files.outputFolder(picture, QStringLiteral("en")), privateFolder);
-        EXPECT_EQ(report, QDir(privateFolder).filePath(QStringLiteral("IMG_0815.txt")));
-        fakeRun(files, report);
-        fakeRun(files, report);  // a second run in the same folder is ours as well
-        EXPECT_TRUE(files.isOwn(report));
-    }
-    EXPECT_FALSE(QDir(privateFolder).exists());
-    EXPECT_EQ(TestSupport::readBytes(cache), QByteArray("German cache"));
-}
-
-TEST(ReportFiles, TxtSaveKeepsThePrivateFolder)
-{
-    QTemporaryDir temp;
-    QString report;
-    {
-        ReportFiles files(temp.path());
-        report = files.report(QStringLiteral("/Fotos/a.jpg"), QStringLiteral("fr"));
-        fakeRun(files, report);
-        files.setKeepPrivateFolder(true);
-    }
-    EXPECT_TRUE(QFile::exists(report));
-}
-
-TEST(ReportFiles, APictureNamedLikeItsReportIsNeverOverwritten)
-{
-    QTemporaryDir dir;
-    const QString picture = dir.filePath(QStringLiteral("notes.txt"));
-    TestSupport::writeBytes(picture, "my notes");
+    const QString picture = dir.filePath(QStringLiteral("Abend.jpg"));
+    TestSupport::writeBytes(picture, "jpeg");
     ReportFiles files(dir.path());
-    EXPECT_TRUE(ReportFiles::cachedReport(picture).isEmpty());
-    const QString report = files.report(picture, QStringLiteral("de"));
-    EXPECT_NE(report, picture);
-    EXPECT_TRUE(report.startsWith(files.privateFolder()));
-    EXPECT_FALSE(files.outputFolder(picture, QStringLiteral("de")).isEmpty());
-    EXPECT_FALSE(files.removeIfOwn(picture));
-    EXPECT_EQ(TestSupport::readBytes(picture), QByteArray("my notes"));
+    fakeRun(files, picture, "---- IFD0 ----\nMake : Failed\n", false);
+    fakeRun(files, picture, QByteArray(""));  // a full disk: ExifTool wrote nothing
+    EXPECT_EQ(filesIn(dir.path()), QStringList{"Abend.jpg"});
+
+    const ReportFiles::Run good = fakeRun(files, picture);
+    fakeRun(files, picture, "", true);
+    fakeRun(files, picture, "---- IFD0 ----\nMake : Failed\n", false);
+    EXPECT_EQ(filesIn(dir.path()), (QStringList{"Abend.jpg", "Abend.txt"}));
+    EXPECT_EQ(TestSupport::readBytes(good.report), QByteArray("---- IFD0 ----\nMake : New\n"));
+
+    // An empty text file holds nothing: a run may replace it.
+    QFile::remove(good.report);
+    TestSupport::writeBytes(good.report, "");
+    EXPECT_EQ(fakeRun(files, picture).report, good.report);
+    EXPECT_EQ(TestSupport::readBytes(good.report), QByteArray("---- IFD0 ----\nMake : New\n"));
+}
+
+TEST(ReportFiles, ARunThatEndsAfterTheWindowClosedLeavesNoFolder)
+{
+    QTemporaryDir dir;
+    QTemporaryDir temp;
+    const QString picture = dir.filePath(QStringLiteral("notes.txt"));  // its report cannot go beside it
+    TestSupport::writeBytes(picture, "my notes");
+    ReportFiles files(temp.path());
+    const ReportFiles::Run run = files.prepare(picture);
+    ASSERT_FALSE(run.report.isEmpty());
+    files.removePrivateFolder();
+    // ExifTool makes the folder again for its output.
+    QDir().mkpath(QFileInfo(run.part).absolutePath());
+    TestSupport::writeBytes(run.part, "---- IFD0 ----\n");
+    EXPECT_FALSE(files.finish(run, true));
+    EXPECT_TRUE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }

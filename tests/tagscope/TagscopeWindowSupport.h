@@ -30,20 +30,13 @@ public:
         const qsizetype l = arguments.indexOf(QStringLiteral("-lang"));
         if (w >= 0 && w + 1 < arguments.size() && l >= 0) {
             const QString picture = arguments.last();
-            QString target = arguments[w + 1];
-            QString file;
-            if (target == QLatin1String("txt")) {
-                file = ExifToolText::textFileName(picture);
-            } else {
-                target = target.left(target.lastIndexOf(u'/')).replace(QStringLiteral("%%"), QStringLiteral("%"));
-                file = ExifToolText::textFileNameIn(target, picture);
-            }
+            const QString file = ExifToolText::outputFile(arguments[w + 1], picture);
             const QString language = arguments[l + 1];
             if (reports.contains(language))
                 TestSupport::writeBytes(file, reports.value(language));
             written.append(file);
         }
-        return ProcessResult{ProcessStatus::Finished, 0, {}, {}, {}};
+        return result;
     }
     bool startDetached(const QString &program, const QStringList &arguments, const QString &, qint64 *pid) override
     {
@@ -59,6 +52,7 @@ public:
     QStringList detached;
     QStringList written;
     QMap<QString, QByteArray> reports;  // by language code
+    ProcessResult result{ProcessStatus::Finished, 0, {}, {}, {}};
 };
 
 // A window over fakes, a picture folder and a private temporary folder.

@@ -80,7 +80,7 @@ TEST(frmExifTool, ExistingReportIsShownWithoutRunningAndSurvivesTheExit)
     EXPECT_EQ(w.ExifTextDatei, cache);
     ASSERT_EQ(w.lvwExifTool->items().count(), 73);
     EXPECT_TRUE(w.optExif[2]->isChecked());  // the stored group, "Exif" by default
-    EXPECT_EQ(w.lblExif[5]->text(), QStringLiteral("Canon Canon EOS 80D"));
+    EXPECT_EQ(w.lblExif[5]->text(), QStringLiteral("Canon EOS 80D"));
     EXPECT_EQ(w.lblExif[2]->text(), QStringLiteral("35.0 mm x 1.6 = 56 mm KB"));
     EXPECT_FALSE(w.imgFoto->pixmap().isNull());
 
@@ -90,67 +90,131 @@ TEST(frmExifTool, ExistingReportIsShownWithoutRunningAndSurvivesTheExit)
     EXPECT_EQ(h.folderFiles(), (QStringList{"IMG_0815.jpg", "IMG_0815.txt"}));
 }
 
-TEST(frmExifTool, EnglishRunGoesToThePrivateFolderAndIsRemovedAtExit)
+// The report goes beside the picture in the chosen language, through a part file; "TXT
+// save" keeps it for the next start, which then runs nothing.
+TEST(frmExifTool, ReportGoesBesideThePictureInEveryLanguage)
 {
-    TagscopeHarness h;
-    const QString picture = h.makePicture(QStringLiteral("IMG_0815.jpeg"));
-    h.open();
-    h.window->CommandAbfrage(picture);
-
-    ASSERT_EQ(h.exiftool->calls.size(), 1);
-    const QString folder = h.state.reports->privateFolder();
-    EXPECT_EQ(h.exiftool->calls[0].program, QStringLiteral("/opt/exiftool/exiftool"));
-    EXPECT_EQ(h.exiftool->calls[0].arguments,
-              (QStringList{"-lang", "en", "-a", "-u", "-g1", "-w!", folder + QStringLiteral("/%f.txt"), picture}));
-    const QString report = folder + QStringLiteral("/IMG_0815.txt");
-    EXPECT_EQ(h.window->ExifTextDatei, report);
-    EXPECT_EQ(h.window->lvwExifTool->items().count(), 73);
-    EXPECT_TRUE(h.window->lvwExifTool->items().isBold(h.window->lvwExifTool->items().count()));  // Lens ID
-    EXPECT_EQ(h.folderFiles(), QStringList{"IMG_0815.jpeg"});
-
-    h.window->close();
-    EXPECT_FALSE(QFile::exists(report));
-    EXPECT_EQ(h.folderFiles(), QStringList{"IMG_0815.jpeg"});
-}
-
-TEST(frmExifTool, GermanRunWritesTheCacheWhichTxtSaveKeeps)
-{
-    for (const bool keep : {false, true}) {
+    struct Case {
+        const char *language;
+        bool keep;
+    };
+    for (const Case c : {Case{"en", true}, Case{"en", false}, Case{"de", true}, Case{"de", false}}) {
+        SCOPED_TRACE(std::string(c.language) + (c.keep ? " kept" : " not kept"));
         TagscopeHarness h;
-        h.state.settings->setValue(QStringLiteral("TagscopeSprache"), QStringLiteral("de"));
-        h.state.settings->setValue(QStringLiteral("TXTcheck"), keep ? QStringLiteral("1") : QStringLiteral("0"));
-        const QString picture = h.makePicture(QStringLiteral("Abend.jpg"));
+        h.state.settings->setValue(QStringLiteral("TagscopeSprache"), QString::fromLatin1(c.language));
+        h.state.settings->setValue(QStringLiteral("TXTcheck"), c.keep ? QStringLiteral("1") : QStringLiteral("0"));
+        const QString picture = h.makePicture(QStringLiteral("IMG_0815.jpeg"));
+        const QString report = h.pictures.filePath(QStringLiteral("IMG_0815.txt"));
         h.open();
         h.window->CommandAbfrage(picture);
+
         ASSERT_EQ(h.exiftool->calls.size(), 1);
-        EXPECT_EQ(h.exiftool->calls[0].arguments,
-                  (QStringList{"-lang", "de", "-a", "-u", "-g1", "-w!", "txt", picture}));
-        EXPECT_EQ(h.window->ExifTextDatei, h.pictures.filePath(QStringLiteral("Abend.txt")));
-        EXPECT_EQ(h.window->lblExif[10]->text(), QStringLiteral("Automatisch"));
+        const QStringList &args = h.exiftool->calls[0].arguments;
+        EXPECT_EQ(h.exiftool->calls[0].program, QStringLiteral("/opt/exiftool/exiftool"));
+        ASSERT_EQ(args.size(), 8);
+        EXPECT_EQ(args.mid(0, 6), (QStringList{"-lang", QString::fromLatin1(c.language), "-a", "-u", "-g1", "-w!"}));
+        EXPECT_TRUE(args[6].startsWith(QStringLiteral("%d.%f.txt."))) << args[6].toStdString();
+        EXPECT_EQ(args[7], picture);
+        EXPECT_EQ(h.window->ExifTextDatei, report);
+        EXPECT_EQ(TestSupport::readBytes(report), h.exiftool->reports.value(QString::fromLatin1(c.language)));
+        EXPECT_EQ(h.window->lvwExifTool->items().count(), 73);
+        EXPECT_EQ(h.folderFiles(), (QStringList{"IMG_0815.jpeg", "IMG_0815.txt"}));
+        EXPECT_TRUE(h.state.reports->privateFolder().isEmpty());
+
         h.window->close();
-        EXPECT_EQ(QFile::exists(h.pictures.filePath(QStringLiteral("Abend.txt"))), keep) << keep;
+        EXPECT_EQ(QFile::exists(report), c.keep);
+        EXPECT_TRUE(QDir(h.temp.path()).isEmpty());
+
+        // The next start shows the kept report and runs nothing.
+        h.exiftool->calls.clear();
+        h.open();
+        h.window->CommandAbfrage(picture);
+        EXPECT_EQ(h.exiftool->calls.size(), c.keep ? 0 : 1);
+        EXPECT_EQ(h.window->lvwExifTool->items().count(), 73);
     }
+}
+
+TEST(frmExifTool, NotesBesideThePictureAreNeverReplacedAndTheirStandInGoesWithTheWindow)
+{
+    TagscopeHarness h;
+    h.state.settings->setValue(QStringLiteral("TXTcheck"), QStringLiteral("1"));
+    const QString picture = h.makePicture(QStringLiteral("Abend.jpg"));
+    const QString notes = h.pictures.filePath(QStringLiteral("Abend.txt"));
+    TestSupport::writeBytes(notes, "Einkaufen: Brot\r\n");
+    h.open();
+    h.window->CommandAbfrage(picture);  // shown as it is, as the cache it stands for
+    EXPECT_TRUE(h.exiftool->calls.isEmpty());
+    h.window->cmdExif_Click();
+    ASSERT_EQ(h.exiftool->calls.size(), 1);
+    const QString folder = h.state.reports->privateFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_TRUE(h.window->ExifTextDatei.startsWith(folder));
+    EXPECT_EQ(h.window->lvwExifTool->items().count(), 73);
+    h.window->close();
+    EXPECT_EQ(TestSupport::readBytes(notes), QByteArray("Einkaufen: Brot\r\n"));
+    EXPECT_FALSE(QDir(folder).exists());
+    EXPECT_TRUE(QDir(h.temp.path()).isEmpty());
+}
+
+TEST(frmExifTool, AFailedRunLeavesNoTextFile)
+{
+    TagscopeHarness h;
+    const QString picture = h.makePicture(QStringLiteral("Abend.jpg"));
+    h.exiftool->reports[QStringLiteral("en")] = QByteArray("");  // a full disk
+    h.open();
+    h.window->CommandAbfrage(picture);
+    EXPECT_EQ(h.folderFiles(), QStringList{"Abend.jpg"});
+    EXPECT_EQ(h.window->lvwExifTool->items().count(), 0);
+
+    h.exiftool->reports[QStringLiteral("en")] = "---- IFD0 ----\r\nMake : Canon\r\n";
+    h.exiftool->result.exitCode = 1;
+    h.window->cmdExif_Click();
+    EXPECT_EQ(h.folderFiles(), QStringList{"Abend.jpg"});
+
+    // An empty text file left by such a run is no cache: the next start runs ExifTool.
+    TestSupport::writeBytes(h.pictures.filePath(QStringLiteral("Abend.txt")), "");
+    h.exiftool->result.exitCode = 0;
+    h.exiftool->calls.clear();
+    h.window->CommandAbfrage(picture);
+    EXPECT_EQ(h.exiftool->calls.size(), 1);
+    EXPECT_EQ(TestSupport::readBytes(h.pictures.filePath(QStringLiteral("Abend.txt"))),
+              QByteArray("---- IFD0 ----\r\nMake : Canon\r\n"));
 }
 
 TEST(frmExifTool, ChoosingALanguageRunsAgainAndRemovesOnlyOwnReports)
 {
     TagscopeHarness h;
     const QString picture = h.makePicture(QStringLiteral("IMG_0815.jpg"));
+    const QString report = h.pictures.filePath(QStringLiteral("IMG_0815.txt"));
     h.open();
-    h.window->CommandAbfrage(picture);  // English, in the private folder
-    const QString english = h.window->ExifTextDatei;
-    ASSERT_TRUE(QFile::exists(english));
+    h.window->CommandAbfrage(picture);  // English, beside the picture
+    ASSERT_EQ(TestSupport::readBytes(report), h.exiftool->reports.value(QStringLiteral("en")));
 
     h.window->lblExif[11]->setText(QStringLiteral("kept"));
+    h.exiftool->reports.remove(QStringLiteral("de"));  // this run writes nothing
     h.window->cboSprache->setCurrentIndex(0);  // "de"
     h.window->cboSprache_Click();
-    EXPECT_FALSE(QFile::exists(english));
+    EXPECT_FALSE(QFile::exists(report));  // ours, and "TXT save" is off
     EXPECT_EQ(h.state.settings->value(QStringLiteral("TagscopeSprache")), QStringLiteral("de"));
     ASSERT_EQ(h.exiftool->calls.size(), 2);
     EXPECT_EQ(h.exiftool->calls[1].arguments[1], QStringLiteral("de"));
-    EXPECT_EQ(h.window->ExifTextDatei, h.pictures.filePath(QStringLiteral("IMG_0815.txt")));
+
+    h.exiftool->reports[QStringLiteral("de")] = TestSupport::readBytes(TestSupport::fixture(QStringLiteral("tagscope/IMG_0815_de.txt")));
+    h.window->cboSprache_Click();
+    EXPECT_EQ(h.window->ExifTextDatei, report);
     EXPECT_EQ(h.window->lvwExifTool->items().count(), 73);
     EXPECT_EQ(h.window->lblExif[11]->text(), QStringLiteral("11.65 m"));
+
+    // A report that was there before this start is replaced by a run but never deleted.
+    h.window->close();
+    TestSupport::writeBytes(report, h.exiftool->reports.value(QStringLiteral("de")));
+    h.open();
+    h.window->CommandAbfrage(picture);
+    h.window->cboSprache->setCurrentIndex(1);  // "en"
+    h.window->cboSprache_Click();
+    EXPECT_EQ(TestSupport::readBytes(report), h.exiftool->reports.value(QStringLiteral("en")));
+    h.window->close();
+    EXPECT_TRUE(QFile::exists(report));
 }
 
 TEST(frmExifTool, TypedLanguageIsCheckedBeforeExifToolSeesIt)
@@ -374,6 +438,69 @@ TEST(frmExifTool, CameraPictureComesFromTheProgramFolder)
     h.window->CommandAbfrage(picture);
     EXPECT_FALSE(h.window->picKamera->pixmap().isNull());
     EXPECT_TRUE(h.window->picObjektiv->pixmap().isNull());
+}
+
+TEST(frmExifTool, SortedListStillPrefersTheStandardGroups)
+{
+    TagscopeHarness h;
+    h.state.settings->setValue(QStringLiteral("ExiftoolSort"), QStringLiteral("1"));
+    h.exiftool->reports[QStringLiteral("en")] =
+        TestSupport::readBytes(TestSupport::fixture(QStringLiteral("tagscope/Nikon_D750_en.txt")));
+    const QString picture = h.makePicture(QStringLiteral("DSC_0042.jpg"));
+    h.open();
+    h.window->CommandAbfrage(picture);
+    ASSERT_TRUE(h.window->lvwExifTool->items().isSorted());
+    EXPECT_EQ(h.window->lblExif[3]->text(), QStringLiteral("100"));
+    EXPECT_EQ(h.window->lblExif[0]->text(), QStringLiteral("f/0.64"));
+    EXPECT_EQ(h.window->lblExif[9]->text(), QStringLiteral("Manual"));
+    EXPECT_EQ(h.window->lblExif[5]->text(), QStringLiteral("NIKON D750"));
+}
+
+// Values from a report are text: markup in them is shown as it stands and loads nothing
+// (rendered as rich text, the <img> below would read /dev/zero for ever).
+TEST(frmExifTool, ReportValuesAreShownAsPlainText)
+{
+    TagscopeHarness h;
+    h.exiftool->reports[QStringLiteral("en")] =
+        "---- IFD0 ----\r\nMake                            : <b>X</b>\r\n"
+        "Camera Model Name               : <img src=\"/dev/zero\">\r\n"
+        "---- ExifIFD ----\r\nISO                             : <h1>100</h1>\r\n"
+        "---- Composite ----\r\nLens ID                         : <a href=\"file:///etc\">L</a>\r\n";
+    const QString picture = h.makePicture(QStringLiteral("Abend.jpg"));
+    h.open();
+    h.window->CommandAbfrage(picture);
+    frmExifTool &w = *h.window;
+    ASSERT_EQ(w.lblExif[5]->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w.lblExif[5]->text(), QStringLiteral("<b>X</b> <img src=\"/dev/zero\">"));
+    EXPECT_EQ(w.lblExif[3]->text(), QStringLiteral("<h1>100</h1>"));
+    for (QLabel *label : std::initializer_list<QLabel *>{w.lblExif[0], w.lblExif[3], w.lblExif[4], w.lblExif[5],
+                                                         w.lblExif[11], w.imgFoto, w.picKamera, w.picObjektiv})
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    // Laid out and painted as the characters they are.
+    const QLabel *iso = w.lblExif[3];
+    EXPECT_EQ(iso->sizeHint().width() - iso->contentsMargins().left() - iso->contentsMargins().right()
+                  - 2 * iso->margin(),
+              iso->fontMetrics().horizontalAdvance(iso->text()));
+    w.show();
+    EXPECT_FALSE(w.grab().isNull());
+}
+
+TEST(frmExifTool, TheValueColumnTakesTheFreeWidth)
+{
+    TagscopeHarness h;
+    const QString picture = h.makePicture(QStringLiteral("IMG_0815.jpg"));
+    h.open();
+    h.window->show();
+    h.window->CommandAbfrage(picture);
+    QApplication::processEvents();
+    const ListView &list = *h.window->lvwExifTool;
+    EXPECT_EQ(list.colWidth(1), modFormUtils::twipsToPixelsX(2000, h.window.get()));
+    EXPECT_EQ(list.colWidth(1) + list.colWidth(2), list.viewport()->width());
+    EXPECT_GT(list.colWidth(2), list.colWidth(1));
+
+    h.window->resize(h.window->width() + 200, h.window->height());
+    QApplication::processEvents();
+    EXPECT_EQ(list.colWidth(1) + list.colWidth(2), list.viewport()->width());
 }
 
 TEST(frmExifTool, SettingsAreWrittenAtExit)

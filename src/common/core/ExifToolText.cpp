@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <array>
+#include <cstdio>
 
 #include "Cp1252.h"
 #include "TextFile.h"
@@ -145,7 +147,7 @@ ReadResult read(const QString &path)
 {
     ReadResult r;
     QByteArray bytes;
-    if (!TextFile::readBytes(path, bytes, r.error))
+    if (!TextFile::readBytes(path, bytes, r.error, kMaxReportBytes))
         return r;
     r.rows = parse(decode(bytes));
     r.ok = true;
@@ -178,6 +180,34 @@ QString groupHeader(QStringView groupName)
     return QStringLiteral("---- ") + groupName + QStringLiteral(" ----");
 }
 
+QString groupName(QStringView headerLine)
+{
+    const QStringView line = headerLine.endsWith(u'\r') ? headerLine.chopped(1) : headerLine;
+    if (line.size() <= 10 || !line.startsWith(u"---- ") || !line.endsWith(u" ----"))
+        return QString();
+    return line.sliced(5, line.size() - 10).toString();
+}
+
+QStringList groupsOf(const QList<Row> &rows)
+{
+    QStringList groups;
+    groups.reserve(rows.size());
+    QString current;
+    for (const Row &row : rows) {
+        if (row.label.isEmpty()) {
+            if (const QString name = groupName(row.value); !name.isEmpty())
+                current = name;
+        }
+        groups.append(current);
+    }
+    return groups;
+}
+
+bool isStandardGroup(QStringView group)
+{
+    return group.isEmpty() || group == u"IFD0" || group == u"ExifIFD" || group == u"Composite";
+}
+
 QString trimBlanks(QStringView text)
 {
     qsizetype b = 0;
@@ -208,27 +238,100 @@ bool isLanguageCode(QStringView code)
     return (code[2] == u'-' || code[2] == u'_') && isAsciiLetter(code[3]) && isAsciiLetter(code[4]);
 }
 
-QStringList arguments(const QString &language, const QString &picturePath, bool keepOpen,
-                      const QString &outputFolder)
+QStringList arguments(const QString &language, const QString &picturePath, bool keepOpen, const QString &target)
 {
     QStringList args{QStringLiteral("-lang"), language, QStringLiteral("-a"), QStringLiteral("-u"),
                      QStringLiteral("-g1")};
     if (keepOpen)
         args << QStringLiteral("-k");
-    args << QStringLiteral("-w!");
-    if (outputFolder.isEmpty()) {
-        args << QStringLiteral("txt");
-    } else {
-        // ExifTool reads the target as a format: "%" must be doubled, "%f" is the
-        // picture's name without extension.
-        QString folder = QFileInfo(outputFolder).absoluteFilePath();
-        folder.replace(u'%', QStringLiteral("%%"));
-        if (!folder.endsWith(u'/'))
-            folder += u'/';
-        args << folder + QStringLiteral("%f.txt");
-    }
-    args << QFileInfo(picturePath).absoluteFilePath();
+    args << QStringLiteral("-w!") << target << QFileInfo(picturePath).absoluteFilePath();
     return args;
+}
+
+QString outputFile(const QString &target, const QString &picturePath)
+{
+    const QString picture = QFileInfo(picturePath).absoluteFilePath();
+    const qsizetype slash = picture.lastIndexOf(u'/');
+    const qsizetype dot = extensionDot(picture);
+    const QString folder = picture.left(slash + 1);
+    const QString name = picture.mid(slash + 1, (dot < 0 ? picture.size() : dot) - slash - 1);
+    const QString extension = dot < 0 ? QString() : picture.mid(dot + 1);
+    if (!target.contains(u'%'))
+        return folder + name + (target.contains(u'.') ? QString() : QStringLiteral(".")) + target;
+    QString out;
+    for (qsizetype i = 0; i < target.size(); ++i) {
+        const QChar c = target[i];
+        const QChar code = i + 1 < target.size() ? target[i + 1] : QChar();
+        if (c == u'%' && (code == u'd' || code == u'f' || code == u'e')) {
+            out += code == u'd' ? folder : code == u'f' ? name : extension;
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+PartFile partFile(const QString &picturePath, const QString &folder)
+{
+    static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
+    QString token;
+    for (int i = 0; i < 10; ++i)
+        token += letters[int(QRandomGenerator::global()->bounded(qsizetype(letters.size())))];
+    PartFile part;
+    if (folder.isEmpty()) {
+        part.target = QStringLiteral("%d.%f.txt.") + token + QStringLiteral(".part");
+    } else {
+        QString dir = QFileInfo(folder).absoluteFilePath();
+        if (dir.contains(u'%'))
+            return part;
+        if (!dir.endsWith(u'/'))
+            dir += u'/';
+        part.target = dir + QStringLiteral(".%f.txt.") + token + QStringLiteral(".part");
+    }
+    part.path = outputFile(part.target, picturePath);
+    return part;
+}
+
+bool finishReport(const QString &partPath, const QString &finalPath, bool succeeded)
+{
+    const QFileInfo part(partPath);
+    if (!succeeded || !part.isFile() || part.isSymLink() || part.size() == 0) {
+        if (part.exists() || part.isSymLink())
+            QFile::remove(partPath);
+        return false;
+    }
+    // rename() replaces the target in one step: a reader sees the old report or the new one.
+    if (std::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(finalPath).constData()) != 0) {
+        QFile::remove(partPath);
+        return false;
+    }
+    return true;
+}
+
+bool isUsableReport(const QString &path)
+{
+    const QFileInfo info(path);
+    return TextFile::regularFileProblem(path).isEmpty() && info.size() > 0;
+}
+
+bool looksLikeReport(const QString &path)
+{
+    if (!TextFile::regularFileProblem(path).isEmpty())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray head = file.read(256);
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head.remove(0, 3);
+    const qsizetype end = head.indexOf('\n');
+    if (end < 0)
+        return false;
+    QByteArray first = head.left(end);
+    if (first.endsWith('\r'))
+        first.chop(1);
+    return first.size() > 10 && first.startsWith("---- ") && first.endsWith(" ----");
 }
 
 }  // namespace ExifToolText

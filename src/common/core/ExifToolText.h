@@ -41,7 +41,8 @@ QString decode(QByteArrayView bytes);
 // The reading rule for one line.
 Row splitLine(const QString &line);
 
-// Reads the whole file, splits every line and repairs labels and values (SONDERZEICHEN).
+// Reads the whole file (at most kMaxReportBytes), splits every line and repairs labels and
+// values (SONDERZEICHEN).
 ReadResult read(const QString &path);
 // The same for text already in memory.
 QList<Row> parse(const QString &text);
@@ -61,6 +62,17 @@ void SONDERZEICHEN(QList<Row> &rows);
 
 // "---- " name " ----", the header line of a group.
 QString groupHeader(QStringView groupName);
+// The group name of a header line ("---- IFD0 ----" gives "IFD0"); empty for any other line.
+QString groupName(QStringView headerLine);
+// The group of each row: the name of the nearest group header line above it, empty above
+// the first one.
+QStringList groupsOf(const QList<Row> &rows);
+// The groups whose values stand for the picture: the main image directory (IFD0), the Exif
+// directory (ExifIFD) and ExifTool's computed values (Composite); rows of a report without
+// group headings count as theirs. Maker notes and the other groups repeat many labels with
+// values of their own (a Nikon's "ISO" 0 beside the Exif ISO 100): they only fill what
+// these groups lack.
+bool isStandardGroup(QStringView group);
 // Leading and trailing blanks removed (blanks only, as labels are compared).
 QString trimBlanks(QStringView text);
 
@@ -72,9 +84,35 @@ bool isLanguageCode(QStringView code);
 
 // The argument list of a report run: -lang <code> -a -u -g1 [-k] -w! <target> <picture>.
 // The picture path is made absolute (a path beginning with "-" cannot pass as an option).
-// With an output folder the report goes there (textFileNameIn) instead of beside the
-// picture. The language must have passed isLanguageCode().
+// target is ExifTool's output name: "txt" (beside the picture, its text file) or a name
+// format (partFile). The language must have passed isLanguageCode().
 QStringList arguments(const QString &language, const QString &picturePath, bool keepOpen = false,
-                      const QString &outputFolder = QString());
+                      const QString &target = QStringLiteral("txt"));
+
+// The file ExifTool writes for the picture with this -w target: an extension replaces the
+// picture's, "%d" (folder with its "/"), "%f" (name without extension) and "%e"
+// (extension) stand for the parts of the picture's path.
+QString outputFile(const QString &target, const QString &picturePath);
+
+// Reports larger than this are not an ExifTool report of one picture and are not read.
+inline constexpr qint64 kMaxReportBytes = 16LL * 1024 * 1024;
+
+// A run writes to a hidden part file in a folder, and only a complete report takes the
+// text file's name: a run that fails (a full disk, a time-out) leaves no text file behind
+// that would stand for the picture's data from then on.
+struct PartFile {
+    QString target;  // the -w argument
+    QString path;    // the file that run writes
+};
+// A part file beside the picture's text file (folder empty), or in folder, which must not
+// hold a "%" (ExifTool would read it as a name code); empty target then.
+PartFile partFile(const QString &picturePath, const QString &folder = QString());
+// After the run: when it succeeded and wrote a non-empty part file, the part file replaces
+// finalPath (true); otherwise the part file is removed and finalPath left as it was.
+bool finishReport(const QString &partPath, const QString &finalPath, bool succeeded);
+// A text file that may serve as the picture's cache: a regular file that is not empty.
+bool isUsableReport(const QString &path);
+// A regular file that begins with a group header line, as ExifTool's grouped report does.
+bool looksLikeReport(const QString &path);
 
 }  // namespace ExifToolText

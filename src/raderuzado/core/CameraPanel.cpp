@@ -1,6 +1,7 @@
 #include "CameraPanel.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 #include "ExifSummary.h"
 
@@ -94,6 +95,19 @@ QString formed(const QString &value, Form form)
     return value;
 }
 
+QString *targetOf(const Rule &rule, ExifTargets &targets)
+{
+    switch (rule.target) {
+    case Target::Label:
+        return &targets.lblExif[size_t(rule.label)];
+    case Target::Software:
+        return &targets.software;
+    case Target::Datum:
+        return &targets.fotoErstellDatum;
+    }
+    return &targets.software;
+}
+
 }  // namespace
 
 QString cameraPictureName(const QString &make, const QString &model)
@@ -147,37 +161,41 @@ QString shortened(const QString &value)
 
 void ExiftoolDatenabgleich(const QList<ExifToolText::Row> &rows, ExifTargets &targets)
 {
-    for (const ExifToolText::Row &row : rows) {
-        const QString label = ExifToolText::trimBlanks(row.label);
+    // Each row with its rule and value; which targets a standard group fills.
+    struct Use {
+        const Rule *rule = nullptr;
+        QString value;
+        bool standard = true;
+    };
+    const QStringList groups = ExifToolText::groupsOf(rows);
+    QList<Use> uses(rows.size());
+    QSet<const QString *> filledByStandard;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QString label = ExifToolText::trimBlanks(rows[i].label);
         if (label.isEmpty())
             continue;
-        const Rule *rule = nullptr;
         for (const Rule &r : rules()) {
             if (r.labels.contains(label)) {
-                rule = &r;
+                uses[i].rule = &r;
                 break;
             }
         }
-        if (!rule)
+        if (!uses[i].rule)
             continue;
-        const QString value = ExifToolText::trimBlanks(row.value);
-        if (value.isEmpty())
+        uses[i].value = ExifToolText::trimBlanks(rows[i].value);
+        uses[i].standard = ExifToolText::isStandardGroup(groups[i]);
+        if (uses[i].standard && !uses[i].value.isEmpty())
+            filledByStandard.insert(targetOf(*uses[i].rule, targets));
+    }
+    for (const Use &use : uses) {
+        if (!use.rule || use.value.isEmpty())
             continue;
-        QString *target = nullptr;
-        switch (rule->target) {
-        case Target::Label:
-            target = &targets.lblExif[size_t(rule->label)];
-            break;
-        case Target::Software:
-            target = &targets.software;
-            break;
-        case Target::Datum:
-            target = &targets.fotoErstellDatum;
-            break;
-        }
-        if (rule->when == When::WhileEmpty && !target->isEmpty())
+        QString *target = targetOf(*use.rule, targets);
+        if (!use.standard && filledByStandard.contains(target))
             continue;
-        *target = formed(value, rule->form);
+        if (use.rule->when == When::WhileEmpty && !target->isEmpty())
+            continue;
+        *target = formed(use.value, use.rule->form);
     }
 }
 

@@ -60,7 +60,8 @@ QString shortened(const QString &value);
 
 // ExiftoolDatenabgleich over the EXIF tab's rows, first to last. Labels and values are
 // compared with outer blanks removed; labels exactly (German and English labels); a row
-// with an empty value changes nothing.
+// with an empty value changes nothing. A target that a row of the standard groups
+// (ExifToolText::isStandardGroup) fills takes no value from maker notes or other groups.
 void ExiftoolDatenabgleich(const QList<ExifToolText::Row> &rows, ExifTargets &targets);
 
 // The row the tab scrolls to the top: the last whose value is exactly "---- IFD0 ----";

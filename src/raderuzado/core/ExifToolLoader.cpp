@@ -1,7 +1,7 @@
 #include "ExifToolLoader.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include "PictureDisplay.h"
 
@@ -20,17 +20,26 @@ private:
     bool &m_flag;
 };
 
-bool isFile(const QString &path)
+// A picture path made of the folder and a list entry: an entry such as "../outside.jpg"
+// would have ExifTool write a text file outside the picture folder.
+bool isPlainPath(const QString &picturePath)
 {
-    return QFileInfo(path).isFile();
+    const QStringList parts = picturePath.split(u'/');
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        if (parts[i].isEmpty() || parts[i] == u"." || parts[i] == u"..")
+            return false;
+    }
+    return !picturePath.isEmpty();
 }
 
-// A run ended after its time-out may have left half a report; it was not there before
-// the run, and as a cache it would stand for the picture's data from now on.
-void dropUnfinished(const QString &textFile)
+// Where a run may put the text file: nothing there yet, or an empty regular file (a run
+// on a full disk). A FIFO, a folder or a link there is left alone.
+bool mayWrite(const QString &textFile)
 {
-    if (isFile(textFile))
-        QFile::remove(textFile);
+    const QFileInfo info(textFile);
+    if (info.isSymLink())
+        return false;
+    return !info.exists() || (info.isFile() && info.size() == 0);
 }
 
 }  // namespace
@@ -58,7 +67,14 @@ ProcessResult ExifToolLoader::runExifTool(const QString &picturePath)
     ProcessOptions options;
     options.timeoutMs = m_timeoutMs;
     options.eventsWhileWaiting = true;
-    return m_runner.run(program, ExifTab::arguments(picturePath), options);
+    // ExifTool writes a part file; only a whole report of a run that ended well becomes
+    // the text file, and only where no usable one has appeared meanwhile.
+    const ExifToolText::PartFile part = ExifToolText::partFile(picturePath);
+    const ProcessResult run = m_runner.run(
+        program, ExifToolText::arguments(ExifTab::Language, picturePath, false, part.target), options);
+    const QString textFile = ExifToolText::textFileName(picturePath);
+    ExifToolText::finishReport(part.path, textFile, run.succeeded() && mayWrite(textFile));
+    return run;
 }
 
 ExifToolLoader::Result ExifToolLoader::ExifToolLaden(const QString &picturePath)
@@ -69,7 +85,7 @@ ExifToolLoader::Result ExifToolLoader::ExifToolLaden(const QString &picturePath)
         r.status = Result::Status::Busy;
         return r;
     }
-    if (!PictureDisplay::pictureFileExists(picturePath)) {
+    if (!isPlainPath(picturePath) || !PictureDisplay::pictureFileExists(picturePath)) {
         r.status = Result::Status::PictureMissing;
         r.message = ExifTab::pictureMissingMessage(picturePath);
         return r;
@@ -77,7 +93,7 @@ ExifToolLoader::Result ExifToolLoader::ExifToolLaden(const QString &picturePath)
     r.textFile = ExifToolText::textFileName(picturePath);
     {
         BusyFlag busy(m_busy);
-        if (!isFile(r.textFile)) {
+        if (!ExifToolText::isUsableReport(r.textFile) && mayWrite(r.textFile)) {
             const ProcessResult run = runExifTool(picturePath);
             if (run.status == ProcessStatus::Busy) {
                 // Another wait of the program is running; try again when it has ended.
@@ -87,13 +103,12 @@ ExifToolLoader::Result ExifToolLoader::ExifToolLaden(const QString &picturePath)
             }
             r.ranExifTool = run.status != ProcessStatus::FailedToStart;
             r.run = run.status;
-            if (run.status == ProcessStatus::TimedOut) {
-                dropUnfinished(r.textFile);
+            if (run.status == ProcessStatus::TimedOut)
                 r.message = ExifTab::hungMessage(picturePath, m_timeoutMs);
-            }
         }
     }
-    if (isFile(r.textFile)) {
+    // An empty text file (a run on a full disk) is no cache.
+    if (ExifToolText::isUsableReport(r.textFile)) {
         const ExifToolText::ReadResult read = ExifToolText::read(r.textFile);
         r.rows = ExifTab::tabRows(read.rows);
         r.status = Result::Status::Loaded;
@@ -122,18 +137,16 @@ ExifToolLoader::Batch ExifToolLoader::createTextFiles(const QStringList &picture
             return b;
         }
         const QString &picture = picturePaths[i];
-        if (!PictureDisplay::pictureFileExists(picture))
+        if (!isPlainPath(picture) || !PictureDisplay::pictureFileExists(picture))
             continue;
         const QString textFile = ExifToolText::textFileName(picture);
-        if (isFile(textFile))
+        if (ExifToolText::isUsableReport(textFile) || !mayWrite(textFile))
             continue;
         const ProcessResult run = runExifTool(picture);
         ++b.runs;
-        if (run.status == ProcessStatus::TimedOut) {
-            dropUnfinished(textFile);
+        if (run.status == ProcessStatus::TimedOut)
             b.hung.append(picture);
-        }
-        if (isFile(textFile))
+        if (ExifToolText::isUsableReport(textFile))
             ++b.created;
     }
     if (progress)

@@ -10,7 +10,8 @@
 #include "ProcessRunner.h"
 
 // ExifToolLaden without the window: finds or makes the picture's ExifTool text file and
-// reads it into the EXIF tab's rows. ExifTool runs only when the text file is missing; the
+// reads it into the EXIF tab's rows. ExifTool runs only when the text file is missing (or
+// empty), and its report takes the text file's name only when the run ended well; the
 // wait keeps the window alive, ends after a time-out, and never runs inside itself: a
 // load asked for while one runs is remembered and handed back, not nested.
 class ExifToolLoader
@@ -25,7 +26,8 @@ public:
             Loaded,          // the tab is cleared and takes `rows` (then ExiftoolDatenabgleich)
             NoTextFile,      // ExifTool missing, failed or wrote nothing: the tab is cleared,
                              // stays empty, and ExiftoolDatenabgleich still runs
-            PictureMissing,  // show `message`; the tab keeps its rows, nothing else runs
+            PictureMissing,  // show `message`; the tab keeps its rows, nothing else runs (also
+                             // for a path whose entry is no plain file name)
             Busy             // a load (or another wait of the program) is running: nothing
                              // changes now; the running load hands the picture back in
                              // supersededBy, otherwise takePending() has it
@@ -35,7 +37,7 @@ public:
         QString textFile;
         bool ranExifTool = false;
         std::optional<ProcessStatus> run;  // how the run ended, when there was one
-        // Picture missing, or ExifTool hung and was ended (what it had written is removed).
+        // Picture missing, or ExifTool hung and was ended (it leaves no text file).
         std::optional<BoxMessage> message;
         // A load for another picture was asked for while this one ran: the window shows
         // that picture now and loads the tab again for it.

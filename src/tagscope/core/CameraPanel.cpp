@@ -1,6 +1,7 @@
 #include "CameraPanel.h"
 
 #include <QDir>
+#include <QSet>
 
 #include "ExifToolText.h"
 
@@ -112,30 +113,60 @@ QString DATEIZEICHEN(const QString &Dateiname)
     return s;
 }
 
+// The maker-and-model line: the model alone when it already begins with the maker's name
+// ("Canon" and "Canon EOS 80D", "NIKON CORPORATION" and "NIKON D750"), else the maker, a
+// blank and the model.
+QString makerAndModel(const QString &maker, const QString &model)
+{
+    const QString m = ExifToolText::trimBlanks(maker);
+    const QString name = m.left(m.indexOf(u' '));  // the whole text when it has no blank
+    if (!name.isEmpty() && model.startsWith(name, Qt::CaseInsensitive)
+        && (model.size() == name.size() || model[name.size()] == u' '))
+        return model;
+    return ExifToolText::trimBlanks(QString(m + u' ' + model));
+}
+
 Fill Kamera(const QList<TagRow> &rowsInViewOrder, const Labels &current, const QString &programFolder)
 {
     Fill fill;
     fill.labels = current;
     QString cameraText;
+    QString cameraFile;  // the picture keeps the maker and model both, as it is named
+    QString maker;
     QString focal35;
     bool focalTaken = false;
     QString &makerLine = fill.labels[MakerLabel];
+
+    // A value that a standard group has is never taken from maker notes or other groups.
+    const auto slot = [](const KeyRule &rule) { return rule.kind == Kind::Plain ? rule.label : 100 + int(rule.kind); };
+    QSet<int> filledByStandard;
+    for (const TagRow &row : rowsInViewOrder) {
+        const KeyRule *rule = ruleFor(ExifToolText::trimBlanks(row.tag));
+        if (rule && ExifToolText::isStandardGroup(row.group))
+            filledByStandard.insert(slot(*rule));
+    }
 
     for (const TagRow &row : rowsInViewOrder) {
         const KeyRule *rule = ruleFor(ExifToolText::trimBlanks(row.tag));
         if (!rule)
             continue;
+        if (!ExifToolText::isStandardGroup(row.group) && filledByStandard.contains(slot(*rule)))
+            continue;
         const QString value = ExifToolText::trimBlanks(row.value);
         switch (rule->kind) {
         case Kind::Maker:
+            maker = value;
             makerLine = withoutDcHeader(value);
             break;
-        case Kind::Model:
-            makerLine = makerLine + u' ' + value;
-            makerLine.remove(QStringLiteral("---- XMP-xmp ----"));
-            makerLine = withoutDcHeader(ExifToolText::trimBlanks(makerLine));
+        case Kind::Model: {
+            QString model = value;
+            model.remove(QStringLiteral("---- XMP-xmp ----"));
+            model = ExifToolText::trimBlanks(model);
+            makerLine = withoutDcHeader(makerAndModel(maker, model));
             cameraText = makerLine;
+            cameraFile = withoutDcHeader(ExifToolText::trimBlanks(QString(maker + u' ' + model)));
             break;
+        }
         case Kind::Lens:
             fill.labels[LensLabel] = value;
             fill.lensPicture = pictureFile(programFolder, value);
@@ -159,8 +190,8 @@ Fill Kamera(const QList<TagRow> &rowsInViewOrder, const Labels &current, const Q
         }
     }
     makerLine = withoutDcHeader(cameraText);
-    if (!cameraText.isEmpty())
-        fill.cameraPicture = pictureFile(programFolder, cameraText);
+    if (!cameraFile.isEmpty())
+        fill.cameraPicture = pictureFile(programFolder, cameraFile);
     return fill;
 }
 

@@ -29,7 +29,11 @@ struct Fill {
 };
 
 // Fills the panel from the rows in the list's current order. Labels start as they are
-// (nothing clears them); a row writes its label by its blank-trimmed tag.
+// (nothing clears them); a row writes its label by its blank-trimmed tag. A value that a
+// row of the standard groups (ExifToolText::isStandardGroup) gives is not overwritten by
+// maker notes or other groups. The maker line names the maker once: a model that begins
+// with the maker's name stands alone ("Canon EOS 80D"); the camera picture keeps its name
+// of maker, blank and model.
 Fill Kamera(const QList<TagRow> &rowsInViewOrder, const Labels &current, const QString &programFolder);
 
 // The maker's word of the maker-and-model line: the text up to its first blank ("Fuji"

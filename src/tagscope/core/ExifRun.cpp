@@ -27,12 +27,12 @@ QString findTerminal()
 }
 
 Plan plan(const QString &exiftool, const QString &terminal, const QString &picturePath,
-          const QString &language, bool show, const QString &outputFolder, const QString &report)
+          const QString &language, bool show, const QString &target, const QString &report)
 {
     Plan p;
     p.report = report;
     p.visible = show && !terminal.isEmpty();
-    const QStringList args = ExifToolText::arguments(language, picturePath, p.visible, outputFolder);
+    const QStringList args = ExifToolText::arguments(language, picturePath, p.visible, target);
     if (p.visible) {
         p.program = terminal;
         p.arguments = QStringList{QStringLiteral("-e"), exiftool} + args;
@@ -43,6 +43,11 @@ Plan plan(const QString &exiftool, const QString &terminal, const QString &pictu
         p.timeoutMs = HiddenTimeoutMs;
     }
     return p;
+}
+
+bool succeeded(const Plan &plan, const ProcessResult &result)
+{
+    return plan.visible ? result.finished() : result.succeeded();
 }
 
 }  // namespace ExifRun

@@ -23,8 +23,7 @@ ReportFiles::ReportFiles(const QString &tempParent)
 
 ReportFiles::~ReportFiles()
 {
-    if (m_dir)
-        m_dir->setAutoRemove(!m_keep);
+    removePrivateFolder();
 }
 
 bool ReportFiles::samePath(const QString &a, const QString &b)
@@ -38,36 +37,56 @@ QString ReportFiles::cachedReport(const QString &picturePath)
     return samePath(text, picturePath) ? QString() : text;
 }
 
-QString ReportFiles::outputFolder(const QString &picturePath, const QString &language)
+bool ReportFiles::mayReplace(const QString &path) const
 {
-    if (language == QLatin1String("de") && !cachedReport(picturePath).isEmpty())
-        return QString();
-    return ensurePrivateFolder() ? m_dir->path() : QString();
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    if (isOwn(path))
+        return true;
+    // A regular file only: an ExifTool report, or an empty file that holds nothing.
+    if (info.isSymLink() || !info.isFile())
+        return false;
+    return info.size() == 0 || ExifToolText::looksLikeReport(path);
 }
 
-QString ReportFiles::report(const QString &picturePath, const QString &language)
+ReportFiles::Run ReportFiles::prepare(const QString &picturePath)
 {
-    if (language == QLatin1String("de") && !cachedReport(picturePath).isEmpty())
-        return absolute(cachedReport(picturePath));
+    Run run;
+    const QString beside = cachedReport(picturePath);
+    if (!beside.isEmpty() && mayReplace(beside)) {
+        const ExifToolText::PartFile part = ExifToolText::partFile(picturePath);
+        run = {part.target, part.path, absolute(beside)};
+        return run;
+    }
     if (!ensurePrivateFolder())
-        return QString();
-    return ExifToolText::textFileNameIn(m_dir->path(), picturePath);
+        return run;
+    const ExifToolText::PartFile part = ExifToolText::partFile(picturePath, m_dir->path());
+    if (part.target.isEmpty())
+        return run;
+    run = {part.target, part.path, ExifToolText::textFileNameIn(m_dir->path(), picturePath)};
+    return run;
 }
 
-void ReportFiles::beforeRun(const QString &target)
+bool ReportFiles::finish(const Run &run, bool succeeded)
 {
-    m_pending = absolute(target);
-    m_pendingExisted = QFileInfo::exists(m_pending);
-}
-
-void ReportFiles::afterRun(const QString &target)
-{
-    const QString path = absolute(target);
-    if (path != m_pending)
-        return;
-    if ((!m_pendingExisted || inPrivateFolder(path)) && QFileInfo::exists(path))
-        m_created.insert(path);
-    m_pending.clear();
+    if (run.report.isEmpty())
+        return false;
+    const QString report = absolute(run.report);
+    const bool privateReport = inPrivateFolder(report);
+    // The window closed while the run went on: its folder goes again.
+    if (!m_removedFolder.isEmpty() && QFileInfo(report).absolutePath() == m_removedFolder) {
+        QDir(m_removedFolder).removeRecursively();
+        return false;
+    }
+    // What is at the report's place may have changed while ExifTool ran.
+    const bool allowed = privateReport || mayReplace(report);
+    const bool existed = QFileInfo::exists(report);
+    if (!ExifToolText::finishReport(run.part, report, succeeded && allowed))
+        return false;
+    if (!existed || privateReport)
+        m_created.insert(report);
+    return true;
 }
 
 bool ReportFiles::isOwn(const QString &path) const
@@ -84,9 +103,13 @@ bool ReportFiles::removeIfOwn(const QString &path)
     return QFile::remove(p);
 }
 
-void ReportFiles::setKeepPrivateFolder(bool keep)
+void ReportFiles::removePrivateFolder()
 {
-    m_keep = keep;
+    if (!m_dir)
+        return;
+    if (m_dir->isValid())
+        m_removedFolder = QFileInfo(m_dir->path()).absoluteFilePath();
+    m_dir.reset();  // removes the folder with what is in it
 }
 
 QString ReportFiles::privateFolder() const

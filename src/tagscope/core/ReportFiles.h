@@ -5,13 +5,14 @@
 
 class QTemporaryDir;
 
-// Where Tagscope's ExifTool reports go and which of them Tagscope may delete.
+// Where Tagscope's ExifTool reports go and which of them Tagscope may replace or delete.
 //
-// A German report is the picture's own ExifTool text file, the cache that the wallpaper
-// manager and its parameter editor read. A report in any other language goes to a folder
-// of this run instead, so it never replaces that cache; so does a report whose name would
-// be the picture itself. Tagscope deletes only a file that one of its own runs created in
-// this session: never a text file that was there before, never the picture.
+// A report, in whatever language, is the picture's own ExifTool text file beside it: the
+// cache that later starts and the wallpaper manager read. Tagscope replaces that file only
+// with a complete report, and only when it is one of its own, an ExifTool report or empty;
+// a text file of another kind there (or one whose name is the picture itself) is never
+// touched: the report then goes to a private folder that lives as long as the window.
+// Tagscope deletes only a file that one of its own runs created in this session.
 class ReportFiles
 {
 public:
@@ -24,34 +25,35 @@ public:
     // The picture's own text file when it may serve as a report: empty when its name is
     // the picture's.
     static QString cachedReport(const QString &picturePath);
-    // The folder a run must write into: empty for beside the picture (German, and a
-    // name that is not the picture's), else this session's private folder (empty too
-    // when that folder cannot be made: then report() is empty and nothing runs).
-    QString outputFolder(const QString &picturePath, const QString &language);
-    // The file a run with this language writes.
-    QString report(const QString &picturePath, const QString &language);
 
-    // Around every run: a target that did not exist before and exists after was created
-    // by us.
-    void beforeRun(const QString &target);
-    void afterRun(const QString &target);
+    // One ExifTool run: ExifTool writes `part` (its -w argument is `target`), and the part
+    // becomes `report` when the run has succeeded. Empty report: nothing may run.
+    struct Run {
+        QString target;
+        QString part;
+        QString report;
+    };
+    Run prepare(const QString &picturePath);
+    // After the run: true when the report is there, new and complete; a failed run leaves
+    // no file behind and the old report as it was.
+    bool finish(const Run &run, bool succeeded);
 
     bool isOwn(const QString &path) const;
     // Deletes path when it is one of ours; true when it was deleted.
     bool removeIfOwn(const QString &path);
-    // Whether the private folder and its reports outlive this object ("TXT save").
-    void setKeepPrivateFolder(bool keep);
+    // Removes the private folder with everything in it (the window closes).
+    void removePrivateFolder();
     QString privateFolder() const;
 
 private:
     static bool samePath(const QString &a, const QString &b);
+    // Whether a run may put its report at path, beside the picture.
+    bool mayReplace(const QString &path) const;
     bool ensurePrivateFolder();
     bool inPrivateFolder(const QString &path) const;
 
     QString m_tempParent;
     std::unique_ptr<QTemporaryDir> m_dir;
-    bool m_keep = false;
-    QString m_pending;      // target of the run under way
-    bool m_pendingExisted = false;
+    QString m_removedFolder;  // a run still under way may make it again: removed again
     QSet<QString> m_created;  // absolute paths
 };

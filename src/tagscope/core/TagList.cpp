@@ -46,8 +46,10 @@ ReadResult read(const QString &textFile)
     r.ok = file.ok;
     r.error = file.error;
     r.rows.reserve(file.rows.size());
-    for (const ExifToolText::Row &line : file.rows) {
-        TagRow row{line.label, line.value, false, line.header};
+    const QStringList groups = ExifToolText::groupsOf(file.rows);
+    for (qsizetype i = 0; i < file.rows.size(); ++i) {
+        const ExifToolText::Row &line = file.rows[i];
+        TagRow row{line.label, line.value, false, line.header, groups[i]};
         row.bold = !row.header && isKeyTag(row.tag);
         r.rows.append(std::move(row));
     }

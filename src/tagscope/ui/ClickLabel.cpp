@@ -2,6 +2,11 @@
 
 #include <QMouseEvent>
 
+ClickLabel::ClickLabel(QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
 void ClickLabel::mousePressEvent(QMouseEvent *event)
 {
     Q_EMIT mouseDown();

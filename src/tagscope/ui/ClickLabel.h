@@ -2,12 +2,13 @@
 #include <QLabel>
 
 // A label that reports the mouse going down and up and a click (release inside), as the
-// camera panel's link and the thumbnail need.
+// camera panel's link and the thumbnail need. Its text comes from ExifTool reports, so it
+// is always plain text: a camera model such as <img src="/dev/zero"> is shown, not loaded.
 class ClickLabel : public QLabel
 {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit ClickLabel(QWidget *parent = nullptr);
 
 Q_SIGNALS:
     void mouseDown();

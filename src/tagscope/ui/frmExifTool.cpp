@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStyle>
@@ -176,6 +177,9 @@ void frmExifTool::buildControls()
     lvwExifTool->setColWidth(1, twipsToPixelsX(4000, this));
     lvwExifTool->setColWidth(2, twipsToPixelsX(6000, this));
     lvwExifTool->setMultiSelect(true);
+    // Values are long ("Program AE", dates, lens names): the value column takes the width
+    // the label column leaves, instead of cutting text beside an empty half of the list.
+    lvwExifTool->header()->setStretchLastSection(true);
     lvwExifTool->setGeometry(twipsRect(150, 5700, 10380, 5595, this));
     connect(lvwExifTool, &ListView::columnClick, this, &frmExifTool::lvwExifTool_ColumnClick);
 }
@@ -269,7 +273,7 @@ void frmExifTool::CommandAbfrage(const QString &commandLine)
     txtBildpfad->setText(picture);
     ExifTextDatei = ReportFiles::cachedReport(picture);
     m_reportPicture = picture;
-    if (!ExifTextDatei.isEmpty() && QFileInfo::exists(ExifTextDatei)) {
+    if (ExifToolText::isUsableReport(ExifTextDatei)) {
         cmdAnzeigen_Click();
     } else if (!QFileInfo(picture).isFile()) {
         modMsgKesp::ErrorBox(this, 53, QStringLiteral("File not found: ") + picture,
@@ -296,7 +300,7 @@ void frmExifTool::cmdDatei_Click()
     ExifTextDatei = ReportFiles::cachedReport(picture);
     m_reportPicture = picture;
     QApplication::restoreOverrideCursor();
-    if (!ExifTextDatei.isEmpty() && QFileInfo::exists(ExifTextDatei))
+    if (ExifToolText::isUsableReport(ExifTextDatei))
         cmdAnzeigen_Click();
     else
         cmdExif_Click();
@@ -373,7 +377,8 @@ void frmExifTool::Form_Unload()
     lvw_SpaltenbreiteSpeichern();
     if (!chkTXT->isChecked())
         m_state.reports->removeIfOwn(ExifTextDatei);
-    m_state.reports->setKeepPrivateFolder(chkTXT->isChecked());
+    // A report that could not go beside its picture does not outlive the window.
+    m_state.reports->removePrivateFolder();
     m_closed = true;
 }
 

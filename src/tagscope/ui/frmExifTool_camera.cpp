@@ -94,10 +94,12 @@ void frmExifTool::buildCameraPanel()
     lblExif[CameraPanel::LensLabel]->setGeometry(12, 34, 585, 22);
 
     picKamera = new QLabel(fraKamera);
+    picKamera->setTextFormat(Qt::PlainText);
     picKamera->setToolTip(QStringLiteral(" B 111 x H 77 Pixel "));
     picKamera->setAlignment(Qt::AlignCenter);
     picKamera->setGeometry(12, 66, 111, 77);
     picObjektiv = new QLabel(fraKamera);
+    picObjektiv->setTextFormat(Qt::PlainText);
     picObjektiv->setToolTip(QStringLiteral(" B 77 x H 111 Pixel "));
     picObjektiv->setAlignment(Qt::AlignCenter);
     picObjektiv->setGeometry(605, 8, 77, 111);

@@ -35,7 +35,9 @@ void frmExifTool::cmdAnzeigen_Click()
     std::vector<ListRow> rows;
     rows.reserve(size_t(report.rows.size()));
     for (const TagRow &r : report.rows)
-        rows.push_back(ListRow{{r.tag, r.value}, QString(), false, r.bold});
+        // The group rides along as a third text the two columns do not show, so that it
+        // stays with its row through sorting.
+        rows.push_back(ListRow{{r.tag, r.value, r.group}, QString(), false, r.bold});
     items.appendRows(std::move(rows));
     QApplication::restoreOverrideCursor();
 
@@ -108,7 +110,7 @@ QList<TagRow> frmExifTool::rowsInViewOrder() const
     QList<TagRow> rows;
     rows.reserve(items.count());
     for (int row = 1; row <= items.count(); ++row)
-        rows.append(TagRow{items.text(row, 1), items.text(row, 2), items.isBold(row), false});
+        rows.append(TagRow{items.text(row, 1), items.text(row, 2), items.isBold(row), false, items.text(row, 3)});
     return rows;
 }
 

@@ -36,23 +36,22 @@ void frmExifTool::cmdExif_Click()
     const QString pathText = txtBildpfad->text();
     const QString picture = pictureAbsolute();
     ReportFiles &reports = *m_state.reports;
-    const QString report = reports.report(picture, language);
-    if (report.isEmpty())
-        return;  // no private folder for a report in this language
+    const ReportFiles::Run reportRun = reports.prepare(picture);
+    if (reportRun.report.isEmpty())
+        return;  // no place for the report
     const ExifRun::Plan plan = ExifRun::plan(m_state.exiftool, m_state.terminal, picture, language,
-                                             chkExiftool->isChecked(), reports.outputFolder(picture, language),
-                                             report);
+                                             chkExiftool->isChecked(), reportRun.target, reportRun.report);
 
     QPointer<frmExifTool> alive(this);
     setBusy(true);
-    reports.beforeRun(report);
     ProcessOptions options;
     options.timeoutMs = plan.timeoutMs;
-    m_state.runner->run(plan.program, plan.arguments, options);
-    reports.afterRun(report);
+    const ProcessResult result = m_state.runner->run(plan.program, plan.arguments, options);
+    reports.finish(reportRun, ExifRun::succeeded(plan, result));
     if (!alive)
         return;
     setBusy(false);
+    const QString report = reportRun.report;
     if (m_closed) {
         // The window closed while ExifTool ran: what the run left is removed as at exit.
         if (!chkTXT->isChecked())
