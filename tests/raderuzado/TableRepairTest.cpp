@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include "PictureListFile.h"
@@ -19,11 +20,14 @@ std::function<QString()> counterGuids()
 // A fake ExifTool: writes the text file beside the picture, with a date taken when the
 // picture's name holds "datum".
 const QString FakeExifTool = QStringLiteral(
-    "for last; do :; done\n"
+    "prev=; out=\n"
+    "for a; do [ \"$prev\" = '-w!' ] && out=$a; prev=$a; last=$a; done\n"
+    "d=${last%/*}/; f=${last##*/}; f=${f%.*}\n"
+    "out=$(printf '%s' \"$out\" | sed -e \"s|%d|$d|\" -e \"s|%f|$f|\")\n"
     "case \"$last\" in\n"
     "  *datum*) printf -- '---- ExifIFD ----\\r\\nErstellungsdatum/-uhrzeit       : 2019:05:12 10:11:12+02:00\\r\\n'"
-    " > \"${last%.*}.txt\" ;;\n"
-    "  *) printf -- '---- IFD0 ----\\r\\nKameramodell                    : X\\r\\n' > \"${last%.*}.txt\" ;;\n"
+    " > \"$out\" ;;\n"
+    "  *) printf -- '---- IFD0 ----\\r\\nKameramodell                    : X\\r\\n' > \"$out\" ;;\n"
     "esac");
 
 PictureEntry named(const char *name)
@@ -197,6 +201,32 @@ TEST(TableRepair, WithoutExifToolTheDatesStay)
     EXPECT_EQ(r.dates, 4);
     EXPECT_TRUE(r.message().startsWith(QStringLiteral("Tabelle bearbeitet!\r\n")));
     EXPECT_TRUE(r.message().contains(QStringLiteral("ExifTool nicht gefunden"))) << r.message().toStdString();
+}
+
+TEST(TableRepair, AFailedRunLeavesNoTextFileAndAnEmptyOneIsNoCache)
+{
+    Collection c;
+    const QString textFile = c.folder() + QStringLiteral("mitdatum.txt");
+    TestSupport::writeBytes(textFile, "");  // left by a run that once failed
+    TestSupport::FakeCommands fake;
+    // A full disk: half a report, then the run fails.
+    fake.add(QStringLiteral("broken"), 1,
+             QStringLiteral("prev=; for a; do [ \"$prev\" = '-w!' ] && out=$a; prev=$a; last=$a; done\n"
+                            "d=${last%/*}/; f=${last##*/}; f=${f%.*}\n"
+                            "out=$(printf '%s' \"$out\" | sed -e \"s|%d|$d|\" -e \"s|%f|$f|\")\n"
+                            "printf -- '---- ExifIFD ----\\r\\nErstell' > \"$out\""));
+    fake.add(QStringLiteral("exiftool"), 0, FakeExifTool);
+    LinuxProcessRunner runner;
+    const QString picture = c.folder() + QStringLiteral("mitdatum.jpg");
+
+    const TableRepair::ExifDate failed = TableRepair::readExifDate(picture, fake.dir() + QStringLiteral("/broken"), runner);
+    EXPECT_EQ(failed.problem, TableRepair::ExifDate::ExifToolFailed);
+    EXPECT_EQ(TestSupport::readBytes(textFile), QByteArray());  // nothing half-written took its place
+    EXPECT_EQ(QDir(c.folder()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".part")), QStringList());
+
+    const TableRepair::ExifDate found = TableRepair::readExifDate(picture, fake.dir() + QStringLiteral("/exiftool"), runner);
+    EXPECT_EQ(found.status, TableRepair::ExifDate::Found);
+    EXPECT_EQ(found.value, QStringLiteral("2019:05:12 10:11:12+02:00"));
 }
 
 TEST(TableRepair, BacksUpTheListFileFirst)

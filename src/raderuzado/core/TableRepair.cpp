@@ -157,7 +157,10 @@ ExifDate readExifDate(const QString &picturePath, const QString &exiftool, Proce
         return d;
     }
     const QString textFile = ExifToolText::textFileName(picturePath);
-    if (!QFileInfo::exists(textFile)) {
+    // An empty text file (a run that once failed) is no cache; anything but a regular file
+    // at that name is left alone and read as a failure below.
+    const QFileInfo existing(textFile);
+    if (!existing.exists() || (existing.isFile() && !existing.isSymLink() && existing.size() == 0)) {
         if (exiftool.isEmpty()) {
             d.problem = ExifDate::ExifToolMissing;
             d.reason = QStringLiteral("ExifTool nicht gefunden");
@@ -165,8 +168,12 @@ ExifDate readExifDate(const QString &picturePath, const QString &exiftool, Proce
         }
         ProcessOptions options;
         options.timeoutMs = modDesktop3::WaitForProcessTimeoutMs;
-        const ProcessResult run = runner.run(exiftool, ExifToolText::arguments(QStringLiteral("de"), picturePath), options);
-        if (!QFileInfo::exists(textFile)) {
+        // Only a whole report of a run that ended well takes the text file's name.
+        const ExifToolText::PartFile part = ExifToolText::partFile(picturePath);
+        const ProcessResult run = runner.run(
+            exiftool, ExifToolText::arguments(QStringLiteral("de"), picturePath, false, part.target), options);
+        ExifToolText::finishReport(part.path, textFile, run.succeeded());
+        if (!ExifToolText::isUsableReport(textFile)) {
             d.problem = ExifDate::ExifToolFailed;
             d.reason = run.errorText.isEmpty() ? QStringLiteral("ExifTool ohne Ergebnis") : run.errorText;
             return d;
