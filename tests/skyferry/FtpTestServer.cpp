@@ -1,5 +1,6 @@
 #include "FtpTestServer.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -9,7 +10,7 @@ namespace {
 const char *kScript = R"PY(
 import logging, os, sys
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, TLS_FTPHandler, ThrottledDTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler, TLS_DTPHandler, TLS_FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 home, port, password, logfile, tls, strict, rate = sys.argv[1:8]
@@ -17,20 +18,47 @@ logging.basicConfig(filename=logfile, level=logging.DEBUG)
 auth = DummyAuthorizer()
 auth.add_user("sky", password, home, perm="elradfmwMT")
 auth.add_user("ro", password, home, perm="elr")
+# Like a usual anonymous upload folder: store, but neither rename nor delete nor read.
+auth.add_user("up", password, home, perm="elw")
 
 base = TLS_FTPHandler if tls != "-" else FTPHandler
+dtp_base = TLS_DTPHandler if tls != "-" else DTPHandler
+if int(rate) > 0:  # only without TLS
+    class Rated(ThrottledDTPHandler):
+        read_limit = int(rate)
+    dtp_base = Rated
+
+class Dtp(dtp_base):
+    def readable(self):
+        # libcurl starts a protected data connection's handshake before the transfer
+        # command; let the handshake run instead of taking it for a dropped connection.
+        if getattr(self, "_ssl_requested", False) and getattr(self, "_ssl_accepting", False):
+            return True
+        return super().readable()
+    def handle_read_event(self):
+        super().handle_read_event()
+        # A file named "...cut..." loses its data connection after a few kilobytes.
+        if self.file_obj is not None and "cut" in os.path.basename(self.file_obj.name) \
+                and self.tot_bytes_received > 4000:
+            self._resp = ("426 Connection cut.", logging.debug)
+            self.close()
 
 class Handler(base):
     authorizer = auth
+    dtp_handler = Dtp
+    # A refused login is answered at once.
+    auth_failed_timeout = 0
     def ftp_STOR(self, file, mode="w"):
         if "refuse" in os.path.basename(file):
             self.respond("550 Refused.")
             return
         return super().ftp_STOR(file, mode)
-    def ftp_PROT(self, line):
-        # pyftpdlib drops a protected data connection that libcurl opens before the
-        # transfer command; the control connection (login included) stays protected.
-        self.respond("536 Data protection not offered.")
+    def ftp_SIZE(self, path):
+        # A file named "...badsize..." is reported one byte short.
+        if "badsize" in os.path.basename(path) and os.path.isfile(path):
+            self.respond("213 %d" % (os.path.getsize(path) - 1))
+            return
+        return super().ftp_SIZE(path)
     def ftp_RNTO(self, path):
         if strict == "1" and os.path.exists(path):
             self.respond("550 File exists.")
@@ -39,10 +67,6 @@ class Handler(base):
 
 if tls != "-":
     Handler.certfile = tls
-if int(rate) > 0:
-    class Slow(ThrottledDTPHandler):
-        read_limit = int(rate)
-    Handler.dtp_handler = Slow
 
 server = FTPServer(("127.0.0.1", int(port)), Handler)
 print(server.address[1], flush=True)
@@ -126,4 +150,21 @@ QString FtpTestServer::log() const
 int FtpTestServer::logins() const
 {
     return int(log().count(QRegularExpression(QStringLiteral("USER '[^']*' logged in"))));
+}
+
+QString FtpTestServer::pin() const
+{
+    QProcess x509;
+    x509.start(QStringLiteral("openssl"), {QStringLiteral("x509"), QStringLiteral("-in"), certificate(),
+                                          QStringLiteral("-pubkey"), QStringLiteral("-noout")});
+    if (!x509.waitForFinished(10000) || x509.exitCode() != 0)
+        return QString();
+    QProcess der;
+    der.start(QStringLiteral("openssl"), {QStringLiteral("pkey"), QStringLiteral("-pubin"), QStringLiteral("-outform"), QStringLiteral("der")});
+    der.write(x509.readAllStandardOutput());
+    der.closeWriteChannel();
+    if (!der.waitForFinished(10000) || der.exitCode() != 0)
+        return QString();
+    const QByteArray hash = QCryptographicHash::hash(der.readAllStandardOutput(), QCryptographicHash::Sha256);
+    return QStringLiteral("sha256//") + QString::fromLatin1(hash.toBase64());
 }

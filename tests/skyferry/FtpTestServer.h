@@ -4,13 +4,17 @@
 #include <QTemporaryDir>
 
 // A real FTP server on 127.0.0.1 for the tests: pyftpdlib under Debian's Python, with a
-// temporary home folder. Users: "sky" may do everything, "ro" may only read. Any file
-// whose name holds "refuse" is refused to everyone.
+// temporary home folder. Users: "sky" may do everything, "ro" may only read, "up" may
+// store but not rename, delete or read (an upload-only account). A refused login is
+// answered at once. Files whose names hold certain words misbehave for everyone:
+// "refuse" is refused, "cut" loses its data connection after 4 kB, "badsize" is
+// reported one byte short by SIZE.
 class FtpTestServer
 {
 public:
     static inline const QString User = QStringLiteral("sky");
     static inline const QString ReadOnlyUser = QStringLiteral("ro");
+    static inline const QString UploadOnlyUser = QStringLiteral("up");
     static inline const QString Password = QStringLiteral("Kl4ppe#Sky 9");
 
     struct Options {
@@ -33,8 +37,12 @@ public:
     // The server's own log: one line per command.
     QString log() const;
     int logins() const;
+    // How often the log holds this text (such as "<- USER").
+    int logCount(const QString &text) const { return int(log().count(text)); }
     // The certificate the TLS server shows (PEM), also good as a CA file.
     QString certificate() const { return m_dir.path() + QStringLiteral("/cert.pem"); }
+    // The certificate's public key as a pin: "sha256//<base64>"; empty before start().
+    QString pin() const;
 
 private:
     Options m_options;

@@ -40,23 +40,40 @@ TEST(SkyferryAddress, ServerTextBecomesAnFtpAddressOrNothing)
         EXPECT_EQ(modFTP::baseUrl(c.server), c.url) << qPrintable(c.server);
 }
 
-TEST(SkyferryAddress, RemoteNamesAreEncodedAndTravelUnderATemporaryName)
+TEST(SkyferryAddress, RemoteNamesAreEncoded)
 {
     const struct {
         QString remote;
         QByteArray path;
-        QString temporary;
     } cases[] = {
-        {QStringLiteral("/cam/x.jpg"), "%2Fcam/x.jpg", QStringLiteral("/cam/.x.jpg.part")},
-        {QStringLiteral("x.jpg"), "x.jpg", QStringLiteral(".x.jpg.part")},
-        {QStringLiteral("camx.jpg"), "camx.jpg", QStringLiteral(".camx.jpg.part")},
-        {QStringLiteral("cam/my photo #1?.jpg"), "cam/my%20photo%20%231%3F.jpg", QStringLiteral("cam/.my photo #1?.jpg.part")},
-        {QStringLiteral("100%.jpg"), "100%25.jpg", QStringLiteral(".100%.jpg.part")},
+        {QStringLiteral("/cam/x.jpg"), "%2Fcam/x.jpg"},
+        {QStringLiteral("x.jpg"), "x.jpg"},
+        {QStringLiteral("camx.jpg"), "camx.jpg"},
+        {QStringLiteral("cam/my photo #1?.jpg"), "cam/my%20photo%20%231%3F.jpg"},
+        {QStringLiteral("100%.jpg"), "100%25.jpg"},
     };
-    for (const auto &c : cases) {
+    for (const auto &c : cases)
         EXPECT_EQ(modFTP::urlPath(c.remote), c.path) << qPrintable(c.remote);
-        EXPECT_EQ(modFTP::temporaryName(c.remote), c.temporary) << qPrintable(c.remote);
-    }
+}
+
+TEST(SkyferryAddress, OnlyPinsInCurlsHashFormAreTaken)
+{
+    const QString key = QStringLiteral("KA1fDhvKag0rcwlu2LiKuao7ZGpugsqf+FYq4NjqkqY=");
+    const struct {
+        QString pin;
+        bool valid;
+    } cases[] = {
+        {QStringLiteral("sha256//") + key, true},
+        {QStringLiteral("sha256//") + key + QStringLiteral(";sha256//") + key, true},
+        {key, false},                                          // no "sha256//"
+        {QStringLiteral("/etc/ssl/cert.pem"), false},          // curl would read a file
+        {QStringLiteral("sha256//") + key.left(20), false},    // cut short
+        {QStringLiteral("sha256//") + key + u';', false},
+        {QStringLiteral("SHA256//") + key, false},
+        {QString(), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(modFTP::validPin(c.pin), c.valid) << qPrintable(c.pin);
 }
 
 TEST(SkyferryAddress, NamesWithLineBreaksAreRefused)
@@ -74,12 +91,13 @@ TEST(SkyferryEvents, StatusAndLogTexts)
     } cases[] = {
         {{UploadEvent::Connecting, {}, {}}, QStringLiteral("Online-Verbindung herstellen..."), QStringLiteral("Online-Verbindung herstellen...")},
         {{UploadEvent::Connected, {}, {}}, QStringLiteral("Verbindung hergestellt!"), QStringLiteral("Verbindung hergestellt")},
+        {{UploadEvent::Reconnected, {}, {}}, QStringLiteral("Verbindung wiederhergestellt!"), QStringLiteral("Verbindung wiederhergestellt")},
         {{UploadEvent::Uploaded, QStringLiteral("a b.jpg"), {}}, QStringLiteral("a b.jpg - Upload erfolgreich!"), QStringLiteral("a b.jpg - Upload erfolgreich")},
         {{UploadEvent::UploadFailed, QStringLiteral("a.jpg"), {}}, QStringLiteral("a.jpg - Fehler beim Upload der Datei!"),
          QStringLiteral("a.jpg - Fehler beim Upload der Datei")},
         {{UploadEvent::Disconnected, {}, {}}, QStringLiteral("Online-Verbindung getrennt!"), QStringLiteral("Online-Verbindung getrennt")},
-        {{UploadEvent::ConnectFailed, {}, QStringLiteral("Access denied: 530")}, QStringLiteral("Online-Verbindung fehlgeschlagen!"),
-         QStringLiteral("Online-Verbindung fehlgeschlagen (Access denied: 530)")},
+        {{UploadEvent::ConnectFailed, {}, QStringLiteral("Anmeldung abgelehnt")}, QStringLiteral("Online-Verbindung fehlgeschlagen!"),
+         QStringLiteral("Online-Verbindung fehlgeschlagen (Anmeldung abgelehnt)")},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(c.event.statusText(), c.status);
@@ -161,6 +179,29 @@ TEST_F(FtpAccessTest, StoredValuesAreReadAndThePasswordUnscrambled)
     EXPECT_EQ(a.server, QStringLiteral("ftp.example.com:2121"));
     EXPECT_EQ(a.folder, QStringLiteral("/cam/"));
     EXPECT_EQ(a.password, QStringLiteral("Geh eim!ß"));
+}
+
+TEST_F(FtpAccessTest, TransportAndPinAreRead)
+{
+    NoPasswordVault vault;
+    EXPECT_EQ(FtpAccess::read(lensdeck, vault).transport, FtpAccess::Transport::TlsWhenOffered);
+    const struct {
+        QString stored;
+        FtpAccess::Transport transport;
+    } cases[] = {
+        {QStringLiteral("0"), FtpAccess::Transport::TlsWhenOffered},
+        {QStringLiteral("1"), FtpAccess::Transport::TlsRequired},
+        {QStringLiteral(" 2 "), FtpAccess::Transport::Plain},
+        {QStringLiteral("3"), FtpAccess::Transport::TlsWhenOffered},
+        {QStringLiteral("ja"), FtpAccess::Transport::TlsWhenOffered},
+    };
+    for (const auto &c : cases) {
+        lensdeck.setValue(QStringLiteral("FTP-TLS"), c.stored);
+        EXPECT_EQ(FtpAccess::read(lensdeck, vault).transport, c.transport) << qPrintable(c.stored);
+    }
+    EXPECT_TRUE(FtpAccess::read(lensdeck, vault).pin.isEmpty());
+    lensdeck.setValue(QStringLiteral("FTP-Pin"), QStringLiteral(" sha256//abc= "));
+    EXPECT_EQ(FtpAccess::read(lensdeck, vault).pin, QStringLiteral("sha256//abc="));
 }
 
 TEST_F(FtpAccessTest, AnEmptyStoredPasswordIsNotTheDefault)

@@ -85,3 +85,26 @@ TEST(SkyferryProgram, UploadsKeepsFailuresSurvivesTheServerAndEndsOnQuit)
     EXPECT_FALSE(log.contains(FtpTestServer::Password));
     EXPECT_TRUE(log.contains(QStringLiteral("b.jpg - Upload erfolgreich")));
 }
+
+TEST(SkyferryProgram, EndsOnSigtermAsOnQuit)
+{
+    QDir(UploadFolders::queuePath()).removeRecursively();
+    QProcess skyferry;
+    skyferry.setProcessEnvironment(programEnvironment());
+    skyferry.start(QStringLiteral(SKYFERRY_EXE), {QStringLiteral("--interval"), QStringLiteral("200")});
+    ASSERT_TRUE(skyferry.waitForStarted());
+    // Running and answering: "activate" reaches it.
+    QProcess activate;
+    activate.setProcessEnvironment(programEnvironment());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            activate.start(QStringLiteral(SKYFERRY_EXE), {QStringLiteral("activate")});
+            return activate.waitForFinished(10000) && activate.exitCode() == 0;
+        },
+        10000));
+
+    skyferry.terminate();  // SIGTERM
+    ASSERT_TRUE(skyferry.waitForFinished(10000));
+    EXPECT_EQ(skyferry.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(skyferry.exitCode(), 0);
+}

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -91,26 +92,64 @@ TEST_F(SkyferryWindowTest, SecondStartWakesTheFirstAndLeavesItsLog)
 
 TEST_F(SkyferryWindowTest, PassesGoOnAfterTheServerWentAwayAndCameBack)
 {
-    FtpTestServer server;
-    ASSERT_TRUE(server.start());
-    const int port = server.port();
-    server.stop();
-    m_lensdeck.setValue(QStringLiteral("FTP-Server"), server.address());
+    // In place of the server, something that hangs up at once and counts the attempts.
+    QTcpServer broken;
+    ASSERT_TRUE(broken.listen(QHostAddress::LocalHost));
+    int attempts = 0;
+    QObject::connect(&broken, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket *s = broken.nextPendingConnection()) {
+            ++attempts;
+            s->abort();
+            s->deleteLater();
+        }
+    });
+    const quint16 port = broken.serverPort();
+    m_lensdeck.setValue(QStringLiteral("FTP-Server"), QStringLiteral("127.0.0.1:") + QString::number(port));
     queue(m_queue, QStringLiteral("a.jpg"), sample(4000, 1));
 
     frmSkyferry1 form(setup(100));
     ASSERT_TRUE(form.Form_Load());
-    // Two failed connections: the timer kept going after the first.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return texts().count(QStringLiteral("Online-Verbindung herstellen...")) >= 2; }, 10000));
+    // Three failed connections: the timer kept going, but the log tells of the outage once.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return attempts >= 3 && !form.passRunning(); }, 10000));
+    const QStringList down = texts();
+    ASSERT_EQ(down.size(), 2) << qPrintable(down.join(u'|'));
+    EXPECT_EQ(down[0], QStringLiteral("Online-Verbindung herstellen..."));
+    EXPECT_TRUE(down[1].startsWith(QStringLiteral("Online-Verbindung fehlgeschlagen ("))) << qPrintable(down[1]);
     EXPECT_TRUE(QFile::exists(m_queue + QStringLiteral("a.jpg")));
     EXPECT_EQ(form.findChild<QLabel *>(QStringLiteral("lblBez"))->text(), QStringLiteral("Online-Verbindung fehlgeschlagen!"));
 
+    broken.close();
+    FtpTestServer server;
     ASSERT_TRUE(server.start(port));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(m_queue + QStringLiteral("a.jpg")); }, 10000));
     EXPECT_EQ(TestSupport::readBytes(server.home() + QStringLiteral("/a.jpg")), sample(4000, 1));
     EXPECT_TRUE(QTest::qWaitFor([&] { return texts().endsWith(QStringLiteral("Online-Verbindung getrennt")); }, 5000));
-    EXPECT_TRUE(texts().contains(QStringLiteral("a.jpg - Upload erfolgreich")));
+    EXPECT_EQ(texts().mid(2), (QStringList{QStringLiteral("Verbindung wiederhergestellt"), QStringLiteral("a.jpg - Upload erfolgreich"),
+                                           QStringLiteral("Online-Verbindung getrennt")}));
     EXPECT_FALSE(QString::fromLatin1(TestSupport::readBytes(m_log)).contains(FtpTestServer::Password));
+}
+
+TEST_F(SkyferryWindowTest, RefusedLoginEndsThePassesWithOneLineThatSaysWhy)
+{
+    FtpTestServer server;
+    ASSERT_TRUE(server.start());
+    m_lensdeck.setValue(QStringLiteral("FTP-Server"), server.address());
+    m_lensdeck.setValue(QStringLiteral("FTP-Login"),
+                        modDesktop3::ScrambleText(QStringLiteral("falsch"), modDesktop3::ScrambleKey(m_lensdeck), true));
+    queue(m_queue, QStringLiteral("a.jpg"), sample(100, 3));
+
+    frmSkyferry1 form(setup(20));
+    ASSERT_TRUE(form.Form_Load());
+    const auto *timer = form.findChild<QTimer *>(QStringLiteral("Timer1"));
+    ASSERT_TRUE(timer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return texts().size() == 2 && !form.passRunning(); }, 10000));
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("Online-Verbindung herstellen..."),
+                                    QStringLiteral("Online-Verbindung fehlgeschlagen (Anmeldung abgelehnt; kein neuer Versuch bis zum nächsten Start)")}));
+    EXPECT_FALSE(timer->isActive());
+    QTest::qWait(200);  // ten intervals
+    EXPECT_EQ(server.logCount(QStringLiteral("<- PASS")), 1);
+    EXPECT_EQ(texts().size(), 2);
+    EXPECT_TRUE(QFile::exists(m_queue + QStringLiteral("a.jpg")));
 }
 
 TEST_F(SkyferryWindowTest, WindowStaysResponsiveDuringAnUploadAndQuitKeepsTheFile)

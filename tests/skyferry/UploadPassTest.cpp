@@ -141,36 +141,137 @@ TEST_F(UploadPassTest, RefusedUploadKeepsTheFileAndEndsThePass)
     EXPECT_EQ(logTexts(m_log).count(QStringLiteral("a.jpg - Fehler beim Upload der Datei")), 2);
 }
 
-TEST_F(UploadPassTest, FailedConnectionsAreLoggedAndKeepTheQueue)
+TEST_F(UploadPassTest, FailedConnectionsAreLoggedWithTheirCauseAndKeepTheQueue)
 {
     struct Case {
         const char *what;
         QString server;
         QString password;
+        UploadPass::Outcome outcome;
+        QString cause;
     };
     FtpTestServer server;
     ASSERT_TRUE(server.start());
     const Case cases[] = {
-        {"nothing listens on the port", QStringLiteral("127.0.0.1:") + QString::number(freePort()), FtpTestServer::Password},
-        {"login refused", server.address(), QStringLiteral("Falsch!Pw 77")},
-        {"no server set", QString(), FtpTestServer::Password},
-        {"not a host name", QStringLiteral("ftp://127.0.0.1/"), FtpTestServer::Password},
+        {"nothing listens on the port", QStringLiteral("127.0.0.1:") + QString::number(freePort()), FtpTestServer::Password,
+         UploadPass::Outcome::ConnectFailed, QStringLiteral("Server nicht erreichbar")},
+        {"login refused", server.address(), QStringLiteral("Falsch!Pw 77"), UploadPass::Outcome::LoginRefused,
+         QStringLiteral("Anmeldung abgelehnt; kein neuer Versuch bis zum nächsten Start")},
+        {"no server set", QString(), FtpTestServer::Password, UploadPass::Outcome::ConnectFailed,
+         QStringLiteral("Ungültiger Servername")},
+        {"not a host name", QStringLiteral("ftp://127.0.0.1/"), FtpTestServer::Password, UploadPass::Outcome::ConnectFailed,
+         QStringLiteral("Ungültiger Servername")},
     };
     queue(m_queue, QStringLiteral("a.jpg"), sample(100, 4));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(m_log);
         QStringList status;
-        EXPECT_EQ(pass(FtpAccess{c.server, FtpTestServer::User, c.password, QStringLiteral("/")}, &status),
-                  UploadPass::Outcome::ConnectFailed);
-        const QStringList texts = logTexts(m_log);
-        ASSERT_EQ(texts.size(), 2);
-        EXPECT_EQ(texts[0], kConnecting);
-        EXPECT_TRUE(texts[1].startsWith(QStringLiteral("Online-Verbindung fehlgeschlagen"))) << qPrintable(texts[1]);
+        EXPECT_EQ(pass(FtpAccess{c.server, FtpTestServer::User, c.password, QStringLiteral("/")}, &status), c.outcome);
+        EXPECT_EQ(logTexts(m_log), (QStringList{kConnecting, QStringLiteral("Online-Verbindung fehlgeschlagen (") + c.cause + u')'}));
         EXPECT_EQ(status.last(), QStringLiteral("Online-Verbindung fehlgeschlagen!"));
-        EXPECT_FALSE(texts.join(u'\n').contains(c.password));
         EXPECT_TRUE(QFile::exists(m_queue + QStringLiteral("a.jpg")));
     }
+    EXPECT_FALSE(QString::fromLatin1(readBytes(m_log)).contains(QStringLiteral("Falsch")));
+}
+
+TEST_F(UploadPassTest, AnOutageIsLoggedOnceAndTheReturnOnce)
+{
+    const int port = freePort();
+    FtpAccess a{QStringLiteral("127.0.0.1:") + QString::number(port), FtpTestServer::User, FtpTestServer::Password,
+                QStringLiteral("/")};
+    queue(m_queue, QStringLiteral("a.jpg"), sample(800, 11));
+    modFTP ftp;
+    ftp.setTimeouts({5, 10, 10});
+    UploadPass passes(a, m_queue, m_log);
+    QStringList status;
+    const auto seen = [&status](const UploadEvent &e) { status.append(e.statusText()); };
+
+    const QString down = QStringLiteral("Online-Verbindung fehlgeschlagen (Server nicht erreichbar)");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(passes.run(ftp, seen), UploadPass::Outcome::ConnectFailed);
+    EXPECT_EQ(logTexts(m_log), (QStringList{kConnecting, down}));
+    EXPECT_EQ(status.count(QStringLiteral("Online-Verbindung fehlgeschlagen!")), 3);  // the window still shows each
+
+    FtpTestServer server;
+    ASSERT_TRUE(server.start(port));
+    EXPECT_EQ(passes.run(ftp, seen), UploadPass::Outcome::Finished);
+    queue(m_queue, QStringLiteral("b.jpg"), sample(800, 12));
+    EXPECT_EQ(passes.run(ftp, seen), UploadPass::Outcome::Finished);
+    EXPECT_EQ(logTexts(m_log),
+              (QStringList{kConnecting, down, QStringLiteral("Verbindung wiederhergestellt"), QStringLiteral("a.jpg - Upload erfolgreich"),
+                           kDisconnected, kConnecting, kConnected, QStringLiteral("b.jpg - Upload erfolgreich"), kDisconnected}));
+}
+
+TEST_F(UploadPassTest, UploadOnlyAccountGetsTheFilesUnderTheirNames)
+{
+    FtpTestServer server;
+    ASSERT_TRUE(server.start());
+    QDir(server.home()).mkpath(QStringLiteral("upload"));
+    const QByteArray a = sample(90000, 13), b = sample(77, 14);
+    queue(m_queue, QStringLiteral("a.jpg"), a);
+    queue(m_queue, QStringLiteral("b.jpg"), b);
+
+    EXPECT_EQ(pass(access(server, QStringLiteral("upload/"), FtpTestServer::UploadOnlyUser)), UploadPass::Outcome::Finished);
+
+    EXPECT_EQ(readBytes(server.home() + QStringLiteral("/upload/a.jpg")), a);
+    EXPECT_EQ(readBytes(server.home() + QStringLiteral("/upload/b.jpg")), b);
+    EXPECT_EQ(QDir(server.home() + QStringLiteral("/upload")).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
+    EXPECT_TRUE(QDir(m_queue).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(logTexts(m_log), (QStringList{kConnecting, kConnected, QStringLiteral("a.jpg - Upload erfolgreich"),
+                                            QStringLiteral("b.jpg - Upload erfolgreich"), kDisconnected}));
+    // Each upload was confirmed by the size on the server.
+    EXPECT_EQ(server.logCount(QStringLiteral("<- SIZE ")), 2);
+    EXPECT_EQ(server.logCount(QStringLiteral("<- RNFR")), 0);
+}
+
+TEST_F(UploadPassTest, FailedTransferKeepsTheLocalFileAndRemovesThePartialOne)
+{
+    struct Case {
+        const char *what;
+        QString name;
+        QString user;
+        bool remoteLeft;  // the account may not delete it
+    };
+    const Case cases[] = {
+        {"connection lost", QStringLiteral("cut.jpg"), FtpTestServer::User, false},
+        {"size on the server differs", QStringLiteral("badsize.jpg"), FtpTestServer::User, false},
+        {"connection lost, upload-only account", QStringLiteral("cut.jpg"), FtpTestServer::UploadOnlyUser, true},
+        {"size differs, upload-only account", QStringLiteral("badsize.jpg"), FtpTestServer::UploadOnlyUser, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FtpTestServer server;
+        ASSERT_TRUE(server.start());
+        QFile::remove(m_log);
+        const QByteArray data = sample(300000, 15);
+        queue(m_queue, c.name, data);
+        queue(m_queue, QStringLiteral("later.jpg"), sample(10, 16));
+
+        EXPECT_EQ(pass(access(server, QStringLiteral("/"), c.user)), UploadPass::Outcome::Finished);
+
+        EXPECT_EQ(readBytes(m_queue + c.name), data);
+        EXPECT_TRUE(QFile::exists(m_queue + QStringLiteral("later.jpg")));
+        EXPECT_EQ(logTexts(m_log), (QStringList{kConnecting, kConnected, c.name + QStringLiteral(" - Fehler beim Upload der Datei"),
+                                                kDisconnected}));
+        EXPECT_EQ(server.logCount(QStringLiteral("<- DELE ") + c.name), 1);
+        EXPECT_EQ(QFile::exists(server.home() + u'/' + c.name), c.remoteLeft);
+        QFile::remove(m_queue + c.name);
+        QFile::remove(m_queue + QStringLiteral("later.jpg"));
+    }
+}
+
+TEST_F(UploadPassTest, RefusedStoreDoesNotDeleteTheServersCopy)
+{
+    FtpTestServer server;
+    ASSERT_TRUE(server.start());
+    TestSupport::writeBytes(server.home() + QStringLiteral("/refuse.jpg"), "yesterday's picture");
+    queue(m_queue, QStringLiteral("refuse.jpg"), sample(100, 17));
+    EXPECT_EQ(pass(access(server)), UploadPass::Outcome::Finished);
+    EXPECT_EQ(readBytes(server.home() + QStringLiteral("/refuse.jpg")), "yesterday's picture");
+    EXPECT_TRUE(QFile::exists(m_queue + QStringLiteral("refuse.jpg")));
+    EXPECT_EQ(server.logCount(QStringLiteral("<- DELE")), 0);
 }
 
 TEST_F(UploadPassTest, EmptyQueueLogsNothingAndDoesNotConnect)
@@ -237,4 +338,69 @@ TEST_F(UploadPassTest, TlsIsUsedWhenOfferedAndTheCertificateIsChecked)
     const qsizetype secured = log.indexOf(QStringLiteral("SSL connection established"));
     EXPECT_GE(secured, 0);
     EXPECT_LT(secured, log.indexOf(QStringLiteral("<- PASS")));
+}
+
+TEST_F(UploadPassTest, TransportSettingAndPinnedKeyDecideWhetherTheLoginIsSent)
+{
+    using T = FtpAccess::Transport;
+    FtpTestServer tls({true, false, 0});
+    ASSERT_TRUE(tls.start());
+    FtpTestServer plain;
+    ASSERT_TRUE(plain.start());
+    const QString right = tls.pin();
+    ASSERT_TRUE(modFTP::validPin(right)) << qPrintable(right);
+    const QString wrong = QStringLiteral("sha256//") + QString::fromLatin1(QByteArray(32, 'x').toBase64());
+    const QString untrusted = QStringLiteral("Zertifikat nicht vertrauenswürdig");
+    const QString mismatch = QStringLiteral("Schlüssel des Servers passt nicht zu FTP-Pin");
+    const QString noTls = QStringLiteral("Server bietet kein TLS an");
+
+    struct Case {
+        const char *what;
+        FtpTestServer *server;
+        T transport;
+        QString pin;
+        QString cause;  // empty: the upload works
+        bool secured;   // the login went over TLS
+    };
+    const Case cases[] = {
+        {"self-signed, TLS when offered", &tls, T::TlsWhenOffered, QString(), untrusted, false},
+        {"self-signed, TLS required", &tls, T::TlsRequired, QString(), untrusted, false},
+        {"right pin, TLS when offered", &tls, T::TlsWhenOffered, right, QString(), true},
+        {"right pin, TLS required", &tls, T::TlsRequired, right, QString(), true},
+        {"wrong pin, TLS required", &tls, T::TlsRequired, wrong, mismatch, false},
+        {"wrong pin, TLS when offered", &tls, T::TlsWhenOffered, wrong, mismatch, false},
+        {"pin that curl would take for a file", &tls, T::TlsRequired, tls.certificate(),
+         QStringLiteral("Ungültiger Schlüssel in FTP-Pin"), false},
+        {"plain FTP on a TLS server", &tls, T::Plain, QString(), QString(), false},
+        {"TLS required, server without TLS", &plain, T::TlsRequired, QString(), noTls, false},
+        {"pin, server without TLS", &plain, T::TlsWhenOffered, right, noTls, false},
+        {"TLS when offered, server without TLS", &plain, T::TlsWhenOffered, QString(), QString(), false},
+    };
+    int seed = 20;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(m_log);
+        QFile::remove(c.server->home() + QStringLiteral("/a.jpg"));
+        const QByteArray data = sample(20000, ++seed);
+        queue(m_queue, QStringLiteral("a.jpg"), data);
+        FtpAccess a = access(*c.server);
+        a.transport = c.transport;
+        a.pin = c.pin;
+        const int users = c.server->logCount(QStringLiteral("<- USER"));
+        const int secured = c.server->logCount(QStringLiteral("<- PBSZ"));
+
+        const UploadPass::Outcome outcome = pass(a);
+        if (c.cause.isEmpty()) {
+            EXPECT_EQ(outcome, UploadPass::Outcome::Finished);
+            EXPECT_EQ(readBytes(c.server->home() + QStringLiteral("/a.jpg")), data);
+            EXPECT_EQ(c.server->logCount(QStringLiteral("<- PBSZ")) > secured, c.secured);
+        } else {
+            EXPECT_EQ(outcome, UploadPass::Outcome::ConnectFailed);
+            EXPECT_EQ(logTexts(m_log), (QStringList{kConnecting, QStringLiteral("Online-Verbindung fehlgeschlagen (") + c.cause + u')'}));
+            EXPECT_TRUE(QFile::exists(m_queue + QStringLiteral("a.jpg")));
+            // The password never went out.
+            EXPECT_EQ(c.server->logCount(QStringLiteral("<- USER")), users);
+            QFile::remove(m_queue + QStringLiteral("a.jpg"));
+        }
+    }
 }

@@ -7,6 +7,8 @@ QString UploadEvent::statusText() const
         return QStringLiteral("Online-Verbindung herstellen...");
     case Connected:
         return QStringLiteral("Verbindung hergestellt!");
+    case Reconnected:
+        return QStringLiteral("Verbindung wiederhergestellt!");
     case ConnectFailed:
         return QStringLiteral("Online-Verbindung fehlgeschlagen!");
     case Uploaded:

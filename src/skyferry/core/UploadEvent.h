@@ -4,7 +4,8 @@
 
 // One step of an upload pass: the window shows statusText(), the log gets logText().
 struct UploadEvent {
-    enum Kind { Connecting, Connected, ConnectFailed, Uploaded, UploadFailed, Disconnected };
+    // Reconnected: the first connection after failed ones, in place of Connected.
+    enum Kind { Connecting, Connected, Reconnected, ConnectFailed, Uploaded, UploadFailed, Disconnected };
 
     Kind kind = Connecting;
     QString name;    // the file's name without folder (Uploaded, UploadFailed)

@@ -42,9 +42,11 @@ QString UploadPass::nextReady(const QString &queueFolder, const QDateTime &now)
     return QString();
 }
 
-void UploadPass::emitEvent(const UploadEvent &event, const std::function<void(const UploadEvent &)> &report) const
+void UploadPass::emitEvent(const UploadEvent &event, const std::function<void(const UploadEvent &)> &report,
+                           bool log) const
 {
-    modFTP::WriteLog(m_logPath, event.logText());
+    if (log)
+        modFTP::WriteLog(m_logPath, event.logText());
     if (report)
         report(event);
 }
@@ -54,15 +56,24 @@ UploadPass::Outcome UploadPass::run(modFTP &ftp, const std::function<void(const 
     if (nextReady(m_queueFolder).isEmpty())
         return Outcome::NothingToDo;
 
-    emitEvent({UploadEvent::Connecting, {}, {}}, report);
+    const bool failing = !m_loggedFailure.isEmpty();
+    emitEvent({UploadEvent::Connecting, {}, {}}, report, !failing);
+    ftp.setTransport(m_access.transport, m_access.pin);
     if (!ftp.Connect(m_access.server, m_access.user, m_access.password)) {
         ftp.Disconnect();
         if (ftp.cancelled())
             return Outcome::Cancelled;
-        emitEvent({UploadEvent::ConnectFailed, {}, ftp.lastError()}, report);
-        return Outcome::ConnectFailed;
+        const bool refused = ftp.lastFailure() == modFTP::Failure::LoginRefused;
+        QString reason = ftp.lastError();
+        if (refused)
+            reason += QStringLiteral("; kein neuer Versuch bis zum nächsten Start");
+        const bool fresh = reason != m_loggedFailure;
+        m_loggedFailure = reason;
+        emitEvent({UploadEvent::ConnectFailed, {}, reason}, report, fresh);
+        return refused ? Outcome::LoginRefused : Outcome::ConnectFailed;
     }
-    emitEvent({UploadEvent::Connected, {}, {}}, report);
+    m_loggedFailure.clear();
+    emitEvent({failing ? UploadEvent::Reconnected : UploadEvent::Connected, {}, {}}, report);
 
     for (QString name = nextReady(m_queueFolder); !name.isEmpty(); name = nextReady(m_queueFolder)) {
         const QString local = m_queueFolder + name;

@@ -9,13 +9,17 @@
 
 class modFTP;
 
-// One pass over the upload queue: when a file is ready, connect once, upload the ready
-// files in name order (each deleted only after the server confirmed it), disconnect. Every
-// step goes to the log and to the caller.
+// The passes over the upload queue. A pass: when a file is ready, connect once, upload
+// the ready files in name order (each deleted only after the server confirmed it),
+// disconnect. Every step goes to the caller and to the log, except while the connection
+// keeps failing: a failure is logged once (again only when its cause changes), and the
+// first connection that works again is logged as "Verbindung wiederhergestellt".
 class UploadPass
 {
 public:
-    enum class Outcome { NothingToDo, Finished, ConnectFailed, Cancelled };
+    // LoginRefused: the server refused the login; trying again every pass could lock
+    // the account, so the caller makes no further pass.
+    enum class Outcome { NothingToDo, Finished, ConnectFailed, LoginRefused, Cancelled };
 
     // A file modified this recently may still be being written: it waits for a later pass.
     static constexpr qint64 SettleMs = 2000;
@@ -31,9 +35,11 @@ public:
     static QString nextReady(const QString &queueFolder, const QDateTime &now = QDateTime::currentDateTime());
 
 private:
-    void emitEvent(const UploadEvent &event, const std::function<void(const UploadEvent &)> &report) const;
+    void emitEvent(const UploadEvent &event, const std::function<void(const UploadEvent &)> &report,
+                   bool log = true) const;
 
     FtpAccess m_access;
     QString m_queueFolder;  // ends with "/"
     QString m_logPath;
+    QString m_loggedFailure;  // the failure last logged; empty once a connection worked
 };

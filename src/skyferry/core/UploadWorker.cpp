@@ -1,9 +1,7 @@
 #include "UploadWorker.h"
 
-#include "UploadPass.h"
-
 UploadWorker::UploadWorker(const FtpAccess &access, const QString &queueFolder, const QString &logPath)
-    : m_access(access), m_queueFolder(queueFolder), m_logPath(logPath)
+    : m_pass(access, queueFolder, logPath)
 {
     qRegisterMetaType<UploadEvent>();
 }
@@ -11,9 +9,7 @@ UploadWorker::UploadWorker(const FtpAccess &access, const QString &queueFolder, 
 void UploadWorker::runPass()
 {
     UploadPass::Outcome outcome = UploadPass::Outcome::Cancelled;
-    if (!m_ftp.cancelled()) {
-        UploadPass pass(m_access, m_queueFolder, m_logPath);
-        outcome = pass.run(m_ftp, [this](const UploadEvent &e) { Q_EMIT event(e); });
-    }
+    if (!m_ftp.cancelled())
+        outcome = m_pass.run(m_ftp, [this](const UploadEvent &e) { Q_EMIT event(e); });
     Q_EMIT passFinished(int(outcome));
 }

@@ -3,6 +3,7 @@
 
 #include "FtpAccess.h"
 #include "UploadEvent.h"
+#include "UploadPass.h"
 #include "modFTP.h"
 
 // Runs upload passes on the thread it lives on, so that the window stays responsive
@@ -25,8 +26,6 @@ Q_SIGNALS:
     void passFinished(int outcome);
 
 private:
-    FtpAccess m_access;
-    QString m_queueFolder;
-    QString m_logPath;
+    UploadPass m_pass;  // kept from pass to pass: it remembers what it logged
     modFTP m_ftp;
 };

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <curl/curl.h>
 #include <mutex>
+#include <utility>
 
 #include "TextFile.h"
 
@@ -64,6 +65,35 @@ bool hasReply(const QList<QByteArray> &replies, const char *code)
         if (line.startsWith(code) && line.size() > 3 && line.at(3) == ' ')
             return true;
     return false;
+}
+
+// The German cause of a failed login request; an empty text for causes without one.
+std::pair<modFTP::Failure, QString> connectFailure(CURLcode code)
+{
+    using F = modFTP::Failure;
+    switch (code) {
+    case CURLE_LOGIN_DENIED:
+        return {F::LoginRefused, QStringLiteral("Anmeldung abgelehnt")};
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return {F::Unreachable, QStringLiteral("Server nicht gefunden")};
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_GOT_NOTHING:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+        return {F::Unreachable, QStringLiteral("Server nicht erreichbar")};
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return {F::CertificateUntrusted, QStringLiteral("Zertifikat nicht vertrauenswürdig")};
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        return {F::PinMismatch, QStringLiteral("Schlüssel des Servers passt nicht zu FTP-Pin")};
+    case CURLE_USE_SSL_FAILED:
+        return {F::TlsNotOffered, QStringLiteral("Server bietet kein TLS an")};
+    case CURLE_SSL_CONNECT_ERROR:
+        return {F::TlsFailed, QStringLiteral("TLS-Verbindung fehlgeschlagen")};
+    default:
+        return {F::Other, QString()};
+    }
 }
 
 }  // namespace
@@ -135,24 +165,42 @@ QByteArray modFTP::urlPath(const QString &remoteFile)
     return QUrl::toPercentEncoding(remoteFile, "/");
 }
 
-QString modFTP::temporaryName(const QString &remoteFile)
+bool modFTP::validPin(const QString &pin)
 {
-    const qsizetype slash = remoteFile.lastIndexOf(u'/');
-    return remoteFile.left(slash + 1) + u'.' + remoteFile.mid(slash + 1) + QStringLiteral(".part");
+    static const QRegularExpression form(QStringLiteral(R"(^sha256//[A-Za-z0-9+/]{43}=(;sha256//[A-Za-z0-9+/]{43}=)*$)"));
+    return form.match(pin).hasMatch();
+}
+
+void modFTP::setTransport(FtpAccess::Transport transport, const QString &pin)
+{
+    m_transport = transport;
+    m_pin = pin.trimmed();
+}
+
+void modFTP::fail(Failure failure, const QString &text)
+{
+    m_lastFailure = failure;
+    m_lastError = text;
 }
 
 bool modFTP::Connect(const QString &server, const QString &user, const QString &password)
 {
     Disconnect();
-    m_lastError.clear();
+    fail(Failure::None, QString());
     const QByteArray base = baseUrl(server);
     if (base.isEmpty()) {
-        m_lastError = QStringLiteral("Ungültiger Servername");
+        fail(Failure::InvalidSetting, QStringLiteral("Ungültiger Servername"));
+        return false;
+    }
+    const bool plain = m_transport == FtpAccess::Transport::Plain;
+    const bool pinned = !plain && !m_pin.isEmpty();
+    if (pinned && !validPin(m_pin)) {
+        fail(Failure::InvalidSetting, QStringLiteral("Ungültiger Schlüssel in FTP-Pin"));
         return false;
     }
     d->curl = curl_easy_init();
     if (!d->curl) {
-        m_lastError = QStringLiteral("libcurl konnte nicht gestartet werden");
+        fail(Failure::Other, QStringLiteral("libcurl konnte nicht gestartet werden"));
         return false;
     }
     d->base = base;
@@ -163,10 +211,21 @@ bool modFTP::Connect(const QString &server, const QString &user, const QString &
     curl_easy_setopt(c, CURLOPT_USERNAME, user.toUtf8().constData());
     curl_easy_setopt(c, CURLOPT_PASSWORD, password.toUtf8().constData());
     // TLS whenever the server offers it; a certificate that does not check out ends the
-    // connection instead of going on without TLS.
-    curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    // connection instead of going on without TLS. Required TLS protects the data
+    // connections too, and a pin requires TLS: otherwise a server that stops offering it
+    // would get the password in clear.
+    const bool required = pinned || m_transport == FtpAccess::Transport::TlsRequired;
+    curl_easy_setopt(c, CURLOPT_USE_SSL, long(plain ? CURLUSESSL_NONE : required ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    if (pinned) {
+        // The pin names the one key this server may have, so no authority needs to
+        // vouch for the certificate nor its name match.
+        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 0L);
+        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 0L);
+        curl_easy_setopt(c, CURLOPT_PINNEDPUBLICKEY, m_pin.toLatin1().constData());
+    } else {
+        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    }
     const QByteArray caFile = qgetenv("SUITE_FTP_CA_FILE");
     if (!caFile.isEmpty())
         curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
@@ -185,7 +244,10 @@ bool modFTP::Connect(const QString &server, const QString &user, const QString &
     curl_easy_setopt(c, CURLOPT_URL, base.constData());
     const CURLcode res = d->perform();
     if (res != CURLE_OK) {
-        m_lastError = d->errorText(res);
+        auto [failure, text] = connectFailure(res);
+        if (failure == Failure::TlsNotOffered && hasReply(d->replies, "234"))
+            text = QStringLiteral("Server schützt die Datenverbindung nicht mit TLS");
+        fail(failure, text.isEmpty() ? QStringLiteral("Verbindungsfehler: ") + d->errorText(res) : text);
         Disconnect();
         return false;
     }
@@ -194,9 +256,9 @@ bool modFTP::Connect(const QString &server, const QString &user, const QString &
 
 bool modFTP::PutFile(const QString &localFile, const QString &remoteFile, int flags)
 {
-    m_lastError.clear();
+    fail(Failure::None, QString());
     if (!d->curl) {
-        m_lastError = QStringLiteral("Keine Verbindung");
+        fail(Failure::Other, QStringLiteral("Keine Verbindung"));
         return false;
     }
     const qsizetype slash = remoteFile.lastIndexOf(u'/');
@@ -204,37 +266,37 @@ bool modFTP::PutFile(const QString &localFile, const QString &remoteFile, int fl
     // An FTP command ends at a line break, so such a name cannot be sent safely.
     if (name.isEmpty() || remoteFile.contains(u'\r') || remoteFile.contains(u'\n') || remoteFile.contains(QChar()))
     {
-        m_lastError = QStringLiteral("Ungültiger Dateiname");
+        fail(Failure::Other, QStringLiteral("Ungültiger Dateiname"));
         return false;
     }
-    const QString temporary = temporaryName(name);
 
     const QFileInfo before(localFile);
     QFile file(localFile);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_lastError = file.errorString();
+        fail(Failure::Other, file.errorString());
         return false;
     }
     const qint64 size = file.size();
     const QDateTime modified = before.lastModified();
     const bool binary = flags != FTP_TRANSFER_TYPE_ASCII;
 
+    // SIZE runs in the folder of the upload (libcurl changes into it first). A server
+    // that does not know it answers with an error, and the upload counts as unconfirmed.
     SList after;
-    after.add(QStringLiteral("RNFR ") + temporary);
-    after.add(QStringLiteral("RNTO ") + name);
-    after.add(QStringLiteral("*SIZE ") + name);
+    if (binary)
+        after.add(QStringLiteral("*SIZE ") + name);
 
     CURL *c = d->curl;
     curl_easy_setopt(c, CURLOPT_NOBODY, 0L);
     curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, binary ? 0L : 1L);
-    const QByteArray url = d->base + urlPath(remoteFile.left(slash + 1) + temporary);
+    const QByteArray url = d->base + urlPath(remoteFile);
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
     curl_easy_setopt(c, CURLOPT_READFUNCTION, readFromFile);
     curl_easy_setopt(c, CURLOPT_READDATA, &file);
     curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(size));
     curl_easy_setopt(c, CURLOPT_POSTQUOTE, after.list);
-    CURLcode res = d->perform();
+    const CURLcode res = d->perform();
     curl_off_t sent = -1;
     curl_easy_getinfo(c, CURLINFO_SIZE_UPLOAD_T, &sent);
     curl_easy_setopt(c, CURLOPT_POSTQUOTE, nullptr);
@@ -242,37 +304,51 @@ bool modFTP::PutFile(const QString &localFile, const QString &remoteFile, int fl
     curl_easy_setopt(c, CURLOPT_UPLOAD, 0L);
     curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);
     file.close();
-
-    // Some servers refuse to rename onto an existing file; the real name is then
-    // removed first, as a plain upload would have replaced it.
-    if (res == CURLE_QUOTE_ERROR && sent == size && hasReply(d->replies, "350") && !m_cancelled) {
-        SList replace;
-        replace.add(QStringLiteral("DELE ") + name);
-        replace.add(QStringLiteral("RNFR ") + temporary);
-        replace.add(QStringLiteral("RNTO ") + name);
-        replace.add(QStringLiteral("*SIZE ") + name);
-        res = d->commandsAt(d->base + urlPath(remoteFile.left(slash + 1)), replace.list);
-    }
-    if (res != CURLE_OK) {
-        m_lastError = d->errorText(res);
-        return false;
-    }
-    if (sent != size) {
-        m_lastError = QStringLiteral("Unvollständig übertragen");
-        return false;
-    }
+    // 125 or 150: the server opened the remote file, so a failure leaves part of it there.
+    const bool opened = hasReply(d->replies, "150") || hasReply(d->replies, "125");
     const qint64 onServer = reportedSize(d->replies);
-    if (binary && onServer >= 0 && onServer != size) {
-        m_lastError = QStringLiteral("Größe auf dem Server weicht ab");
+
+    if (res != CURLE_OK)
+        fail(Failure::Other, d->errorText(res));
+    else if (sent != size)
+        fail(Failure::Other, QStringLiteral("Unvollständig übertragen"));
+    else if (binary && onServer < 0)
+        fail(Failure::Other, QStringLiteral("Größe auf dem Server nicht bestätigt"));
+    else if (binary && onServer != size)
+        fail(Failure::Other, QStringLiteral("Größe auf dem Server weicht ab"));
+    if (m_lastFailure != Failure::None) {
+        // Best effort: an upload-only account may not delete, and the local file stays
+        // queued either way.
+        if (opened)
+            removeRemote(d->base + urlPath(remoteFile.left(slash + 1)), name);
         return false;
     }
     // A file that changed while it travelled is sent again rather than deleted.
     const QFileInfo now(localFile);
     if (!now.exists() || now.size() != size || now.lastModified() != modified) {
-        m_lastError = QStringLiteral("Datei während des Uploads geändert");
+        fail(Failure::Other, QStringLiteral("Datei während des Uploads geändert"));
         return false;
     }
     return true;
+}
+
+void modFTP::removeRemote(const QByteArray &folderUrl, const QString &name)
+{
+    SList remove;
+    remove.add(QStringLiteral("*DELE ") + name);
+    CURL *c = d->curl;
+    if (!m_cancelled) {
+        d->commandsAt(folderUrl, remove.list);
+        return;
+    }
+    // Even when the pass is being broken off, a half file should not stay under the real
+    // name; but it may hold up the end only briefly.
+    static std::atomic<bool> goOn{false};
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &goOn);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(CancelledCleanupMs));
+    d->commandsAt(folderUrl, remove.list);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &m_cancelled);
 }
 
 void modFTP::Disconnect()

@@ -3,10 +3,13 @@
 #include <atomic>
 #include <memory>
 
+#include "FtpAccess.h"
+
 // The FTP procedures of Skyferry over libcurl: one logged-in connection at a time, kept
 // open between Connect and Disconnect so that a pass uploads all its files over it.
-// TLS is used when the server offers it, with the certificate checked. Not thread-safe
-// except cancel(): one object belongs to one thread.
+// By default TLS is used when the server offers it, with the certificate checked
+// (setTransport chooses otherwise). Not thread-safe except cancel(): one object belongs
+// to one thread.
 class modFTP
 {
 public:
@@ -20,25 +23,45 @@ public:
         int responseSeconds = 60;
     };
 
+    // Why a Connect failed.
+    enum class Failure {
+        None,
+        InvalidSetting,        // server name or pin cannot be used
+        Unreachable,           // no answer: name unknown, nothing listening, network down
+        LoginRefused,          // the server refused user name or password (530)
+        CertificateUntrusted,  // no authority vouches for the certificate, or wrong name
+        PinMismatch,           // the server's key is not the pinned one
+        TlsNotOffered,         // TLS required, but the server does not offer it
+        TlsFailed,             // the TLS handshake failed
+        Other,
+    };
+
+    // How long removing a half-sent file may hold up a cancelled upload.
+    static constexpr int CancelledCleanupMs = 2000;
+
     modFTP();
     ~modFTP();  // Disconnect
     modFTP(const modFTP &) = delete;
     modFTP &operator=(const modFTP &) = delete;
 
     void setTimeouts(const Timeouts &timeouts) { m_timeouts = timeouts; }
+    // How the next Connect protects the connection; pin as FtpAccess keeps it.
+    void setTransport(FtpAccess::Transport transport, const QString &pin = QString());
 
     // Logs in to server ("host" or "host:port"); true when the server accepted the login.
     bool Connect(const QString &server, const QString &user, const QString &password);
     // Uploads localFile to remoteFile (a path as the server takes it: absolute from "/",
-    // otherwise below the login's folder). The data goes to a temporary name beside the
-    // target and is renamed when complete; true only when the server confirmed a complete
-    // copy under the real name.
+    // otherwise below the login's folder) with a plain STOR, since many upload accounts
+    // may not rename. True only when the server's SIZE of the file equals the local size.
+    // After a transfer that failed or was not confirmed, the remote file is removed when
+    // the account may do so.
     bool PutFile(const QString &localFile, const QString &remoteFile, int flags);
     void Disconnect();
     bool isConnected() const;
 
-    // Why the last Connect or PutFile failed (never holds the password).
+    // Why the last Connect or PutFile failed, in German (never holds the password).
     QString lastError() const { return m_lastError; }
+    Failure lastFailure() const { return m_lastFailure; }
     // Ends a running Connect or PutFile soon, from any thread; they then fail.
     void cancel() { m_cancelled = true; }
     bool cancelled() const { return m_cancelled; }
@@ -46,8 +69,9 @@ public:
     // Appends "<date and time> - <text>" to the log (Windows-1252, CR LF). Errors are lost.
     static void WriteLog(const QString &logPath, const QString &text);
 
-    // The temporary name a file travels under: "." + name + ".part" in the same folder.
-    static QString temporaryName(const QString &remoteFile);
+    // True for a pin in curl's "sha256//<base64>" form, several joined by ";". Anything
+    // else curl would take for a file name.
+    static bool validPin(const QString &pin);
     // The URL path of a remote file: percent-encoded, a leading "/" kept as "%2F" so that
     // the server reads it from its root.
     static QByteArray urlPath(const QString &remoteFile);
@@ -57,7 +81,14 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> d;
+    void fail(Failure failure, const QString &text);
+    // Sends DELE name in that folder; failures are ignored.
+    void removeRemote(const QByteArray &folderUrl, const QString &name);
+
     Timeouts m_timeouts;
+    FtpAccess::Transport m_transport = FtpAccess::Transport::TlsWhenOffered;
+    QString m_pin;
     QString m_lastError;
+    Failure m_lastFailure = Failure::None;
     std::atomic<bool> m_cancelled{false};
 };

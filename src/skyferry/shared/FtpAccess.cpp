@@ -10,6 +10,12 @@ FtpAccess FtpAccess::read(const SettingsStore &lensdeck, PasswordVault &vault)
     access.user = lensdeck.value(UserKey, DefaultUser);
     access.server = lensdeck.value(ServerKey);
     access.folder = lensdeck.value(FolderKey);
+    const QString transport = lensdeck.value(TlsKey).trimmed();
+    if (transport == QLatin1String("1"))
+        access.transport = Transport::TlsRequired;
+    else if (transport == QLatin1String("2"))
+        access.transport = Transport::Plain;
+    access.pin = lensdeck.value(PinKey).trimmed();
     if (const auto kept = vault.read(VaultKey))
         access.password = *kept;
     else if (lensdeck.contains(LoginKey))

@@ -5,6 +5,7 @@
 
 #include "PasswordVault.h"
 #include "QtTexts.h"
+#include "SessionEnd.h"
 #include "SettingsStore.h"
 #include "SingleInstance.h"
 #include "UploadFolders.h"
@@ -50,6 +51,8 @@ int run(int argc, char **argv)
     if (!form.Form_Load())
         return 0;
     QObject::connect(&form, &frmSkyferry1::unloaded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    // SIGTERM, SIGINT, SIGHUP and log-out end Skyferry the way "quit" does.
+    SessionEnd::install(&form, [&form] { form.close(); });
     form.showMinimized();
     return app.exec();
 }

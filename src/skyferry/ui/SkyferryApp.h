@@ -2,7 +2,8 @@
 
 // Skyferry's start: "skyferry" runs the uploader (one per user); "skyferry quit" or
 // "skyferry activate" sends that command to the running one and ends.
-// --interval <ms> sets the time between upload passes (default 15000).
+// --interval <ms> sets the time between upload passes (default 15000). SIGTERM, SIGINT,
+// SIGHUP and the end of the session end it as "quit" does.
 namespace SkyferryApp {
 
 int run(int argc, char **argv);

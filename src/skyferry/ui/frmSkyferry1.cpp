@@ -129,12 +129,13 @@ void frmSkyferry1::showPassEvent(const UploadEvent &event)
     refreshList();
 }
 
-void frmSkyferry1::onPassFinished()
+void frmSkyferry1::onPassFinished(int outcome)
 {
     m_passRunning = false;
     refreshList();
-    // After a failed connection too: the next pass tries again.
-    if (!m_unloading)
+    // After a failed connection too, the next pass tries again; a refused login is not
+    // tried again before the next start.
+    if (!m_unloading && outcome != int(UploadPass::Outcome::LoginRefused))
         Timer1->start();
 }
 

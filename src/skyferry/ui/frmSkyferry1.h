@@ -58,7 +58,7 @@ private:
     void createControls();
     void refreshList();
     void showPassEvent(const UploadEvent &event);
-    void onPassFinished();
+    void onPassFinished(int outcome);
     void onCommand(const QString &command);
     void stopWorker();
 
