@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "CameraPanel.h"
+#include "TagscopeCameraPanel.h"
 #include "TagRow.h"
 #include "TagscopeSettings.h"
 #include "TagscopeState.h"
@@ -74,7 +74,7 @@ public:
     CaptionTextBox *txtBildpfad = nullptr;
     CommandButton *cmdDatei = nullptr;
     QFrame *fraKamera = nullptr;
-    std::array<ClickLabel *, CameraPanel::LabelCount> lblExif{};
+    std::array<ClickLabel *, TagscopeCameraPanel::LabelCount> lblExif{};
     QLabel *picKamera = nullptr;
     QLabel *picObjektiv = nullptr;
     std::array<QLabel *, 10> imgIcon{};

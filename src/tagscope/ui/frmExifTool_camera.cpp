@@ -79,19 +79,19 @@ void frmExifTool::buildCameraPanel()
 
     QFont labelFont = dialogFont();
     labelFont.setPointSizeF(11.25);
-    for (int i = 0; i < CameraPanel::LabelCount; ++i) {
+    for (int i = 0; i < TagscopeCameraPanel::LabelCount; ++i) {
         auto *label = new ClickLabel(fraKamera);
         label->setFont(labelFont);
         lblExif[size_t(i)] = label;
         connect(label, &ClickLabel::clicked, this, [this, i] { lblExif_Click(i); });
     }
-    ClickLabel *maker = lblExif[CameraPanel::MakerLabel];
+    ClickLabel *maker = lblExif[TagscopeCameraPanel::MakerLabel];
     QPalette linkPalette = maker->palette();
     linkPalette.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
     maker->setPalette(linkPalette);
     maker->setCursor(Qt::UpArrowCursor);
     maker->setGeometry(12, 8, 585, 24);
-    lblExif[CameraPanel::LensLabel]->setGeometry(12, 34, 585, 22);
+    lblExif[TagscopeCameraPanel::LensLabel]->setGeometry(12, 34, 585, 22);
 
     picKamera = new QLabel(fraKamera);
     picKamera->setTextFormat(Qt::PlainText);
@@ -108,7 +108,7 @@ void frmExifTool::buildCameraPanel()
     struct Place { int label; int column; int row; };
     static constexpr Place places[] = {{0, 0, 0}, {1, 0, 1}, {2, 0, 2},  {3, 0, 3},  {7, 0, 4},
                                        {6, 1, 0}, {8, 1, 1}, {9, 1, 2}, {10, 1, 3}, {11, 1, 4}};
-    const auto &labels = CameraPanel::iconLabels();
+    const auto &labels = TagscopeCameraPanel::iconLabels();
     for (int k = 0; k < int(labels.size()); ++k) {
         const int label = labels[size_t(k)];
         const Place &place = *std::find_if(std::begin(places), std::end(places),
@@ -117,7 +117,7 @@ void frmExifTool::buildCameraPanel()
         const int y = 64 + place.row * 29;
         auto *icon = new QLabel(fraKamera);
         icon->setPixmap(iconPicture(iconSign(label)));
-        icon->setToolTip(CameraPanel::iconTooltip(label));
+        icon->setToolTip(TagscopeCameraPanel::iconTooltip(label));
         icon->setGeometry(x, y, 22, 22);
         imgIcon[size_t(k)] = icon;
         lblExif[size_t(label)]->setGeometry(x + 28, y - 1, place.column == 0 ? 225 : 180, 24);
@@ -133,11 +133,11 @@ void frmExifTool::clearCameraLabels()
 
 void frmExifTool::Kamera()
 {
-    CameraPanel::Labels current;
-    for (int i = 0; i < CameraPanel::LabelCount; ++i)
+    TagscopeCameraPanel::Labels current;
+    for (int i = 0; i < TagscopeCameraPanel::LabelCount; ++i)
         current[size_t(i)] = lblExif[size_t(i)]->text();
-    const CameraPanel::Fill fill = CameraPanel::Kamera(rowsInViewOrder(), current, m_state.programFolder);
-    for (int i = 0; i < CameraPanel::LabelCount; ++i)
+    const TagscopeCameraPanel::Fill fill = TagscopeCameraPanel::Kamera(rowsInViewOrder(), current, m_state.programFolder);
+    for (int i = 0; i < TagscopeCameraPanel::LabelCount; ++i)
         lblExif[size_t(i)]->setText(fill.labels[size_t(i)]);
     picKamera->setPixmap(fitted(loadPicture(fill.cameraPicture), picKamera->size()));
     picObjektiv->setPixmap(fitted(loadPicture(fill.lensPicture), picObjektiv->size()));
@@ -145,9 +145,9 @@ void frmExifTool::Kamera()
 
 void frmExifTool::lblExif_Click(int index)
 {
-    if (index != CameraPanel::MakerLabel)
+    if (index != TagscopeCameraPanel::MakerLabel)
         return;
-    const QString address = CameraPanel::makerAddress(lblExif[size_t(index)]->text());
+    const QString address = TagscopeCameraPanel::makerAddress(lblExif[size_t(index)]->text());
     if (!address.isEmpty())
         m_state.shell->openAddress(address);
 }

@@ -1,11 +1,11 @@
-#include "CameraPanel.h"
+#include "TagscopeCameraPanel.h"
 
 #include <QDir>
 #include <QSet>
 
 #include "ExifToolText.h"
 
-namespace CameraPanel {
+namespace TagscopeCameraPanel {
 
 namespace {
 
@@ -219,4 +219,4 @@ QString makerAddress(const QString &makerLine)
     return QStringLiteral("https://www.") + word.toLower() + QStringLiteral(".com");
 }
 
-}  // namespace CameraPanel
+}  // namespace TagscopeCameraPanel

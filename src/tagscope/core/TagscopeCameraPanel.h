@@ -7,7 +7,7 @@
 
 // The camera panel above the tag list: which rows fill which of the twelve labels, the
 // camera and lens pictures of the program folder, and the maker's web address.
-namespace CameraPanel {
+namespace TagscopeCameraPanel {
 
 inline constexpr int LabelCount = 12;
 inline constexpr int MakerLabel = 5;  // the maker-and-model line, a link
@@ -43,4 +43,4 @@ QString makerWord(const QString &makerLine);
 // digits and "-".
 QString makerAddress(const QString &makerLine);
 
-}  // namespace CameraPanel
+}  // namespace TagscopeCameraPanel

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CameraPanel.h"
+#include "TagscopeCameraPanel.h"
 #include "TagList.h"
 #include "TestSupport.h"
 
@@ -18,24 +18,24 @@ TagRow row(const char *tag, const char *value)
 
 }  // namespace
 
-TEST(CameraPanel, EnglishReportFillsEveryLabel)
+TEST(TagscopeCameraPanel, EnglishReportFillsEveryLabel)
 {
-    const auto fill = CameraPanel::Kamera(fixtureRows("tagscope/IMG_0815_en.txt"), {}, QStringLiteral("/prog/"));
-    const CameraPanel::Labels expected = {
+    const auto fill = TagscopeCameraPanel::Kamera(fixtureRows("tagscope/IMG_0815_en.txt"), {}, QStringLiteral("/prog/"));
+    const TagscopeCameraPanel::Labels expected = {
         QStringLiteral("f/5.6"), QStringLiteral("1/250 sec"), QStringLiteral("35.0 mm x 1.6 = 56 mm KB"),
         QStringLiteral("200"), QStringLiteral("EF-S 18-55mm"), QStringLiteral("Canon EOS 80D"),
         QStringLiteral("Multi-segment"), QStringLiteral("-0.3 EV"), QStringLiteral("Program AE"),
         QStringLiteral("Auto"), QStringLiteral("Auto"), QStringLiteral("11.65 m"),
     };
-    for (int i = 0; i < CameraPanel::LabelCount; ++i)
+    for (int i = 0; i < TagscopeCameraPanel::LabelCount; ++i)
         EXPECT_EQ(fill.labels[size_t(i)], expected[size_t(i)]) << "lblExif(" << i << ")";
     EXPECT_EQ(fill.cameraPicture, QStringLiteral("/prog/Canon Canon EOS 80D.jpg"));
     EXPECT_EQ(fill.lensPicture, QStringLiteral("/prog/EF-S 18-55mm.jpg"));
 }
 
-TEST(CameraPanel, GermanReportFillsEveryLabel)
+TEST(TagscopeCameraPanel, GermanReportFillsEveryLabel)
 {
-    const auto fill = CameraPanel::Kamera(fixtureRows("tagscope/IMG_0815_de.txt"), {}, QStringLiteral("/prog"));
+    const auto fill = TagscopeCameraPanel::Kamera(fixtureRows("tagscope/IMG_0815_de.txt"), {}, QStringLiteral("/prog"));
     EXPECT_EQ(fill.labels[5], QStringLiteral("Canon EOS 80D"));
     EXPECT_EQ(fill.labels[4], QStringLiteral("EF-S 18-55mm"));
     // The first "Brennweite" only; the composite one with its 35 mm note is passed over.
@@ -48,27 +48,27 @@ TEST(CameraPanel, GermanReportFillsEveryLabel)
     EXPECT_EQ(fill.cameraPicture, QStringLiteral("/prog/Canon Canon EOS 80D.jpg"));
 }
 
-TEST(CameraPanel, MakerWithoutModelLeavesTheLineEmpty)
+TEST(TagscopeCameraPanel, MakerWithoutModelLeavesTheLineEmpty)
 {
-    CameraPanel::Labels current;
+    TagscopeCameraPanel::Labels current;
     current[5] = QStringLiteral("Old line");
     current[11] = QStringLiteral("3.2 m");
-    const auto fill = CameraPanel::Kamera({row("Make          ", " Canon")}, current, QStringLiteral("/prog/"));
+    const auto fill = TagscopeCameraPanel::Kamera({row("Make          ", " Canon")}, current, QStringLiteral("/prog/"));
     EXPECT_EQ(fill.labels[5], QString());
     EXPECT_EQ(fill.cameraPicture, QString());
     EXPECT_EQ(fill.lensPicture, QString());
     EXPECT_EQ(fill.labels[11], QStringLiteral("3.2 m"));  // nothing clears a label
 }
 
-TEST(CameraPanel, ModelNameGivesAFileNameWithoutForbiddenCharacters)
+TEST(TagscopeCameraPanel, ModelNameGivesAFileNameWithoutForbiddenCharacters)
 {
-    const auto fill = CameraPanel::Kamera({row("Make", " OLYMPUS"), row("Camera Model Name", " E-M5 Mark II/III: \"x\"")},
+    const auto fill = TagscopeCameraPanel::Kamera({row("Make", " OLYMPUS"), row("Camera Model Name", " E-M5 Mark II/III: \"x\"")},
                                           {}, QStringLiteral("/prog/"));
     EXPECT_EQ(fill.labels[5], QStringLiteral("OLYMPUS E-M5 Mark II/III: \"x\""));
     EXPECT_EQ(fill.cameraPicture, QStringLiteral("/prog/OLYMPUS E-M5 Mark IIIII x.jpg"));
 }
 
-TEST(CameraPanel, FirstFocalLengthAndTheCropLine)
+TEST(TagscopeCameraPanel, FirstFocalLengthAndTheCropLine)
 {
     const QList<TagRow> rows = {
         row("Focal Length", " 50.0 mm"),
@@ -76,10 +76,10 @@ TEST(CameraPanel, FirstFocalLengthAndTheCropLine)
         row("Focal Length", " 50.0 mm (35 mm equivalent: 75.0 mm)"),
         row("Scale Factor To 35 mm Equivalent", " 1.5"),
     };
-    EXPECT_EQ(CameraPanel::Kamera(rows, {}, QString()).labels[2], QStringLiteral("50.0 mm x 1.5 = 75 mm KB"));
+    EXPECT_EQ(TagscopeCameraPanel::Kamera(rows, {}, QString()).labels[2], QStringLiteral("50.0 mm x 1.5 = 75 mm KB"));
 }
 
-TEST(CameraPanel, Dateizeichen)
+TEST(TagscopeCameraPanel, Dateizeichen)
 {
     struct Case { const char *in; const char *out; };
     const Case cases[] = {
@@ -88,10 +88,10 @@ TEST(CameraPanel, Dateizeichen)
         {"", ""},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(CameraPanel::DATEIZEICHEN(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+        EXPECT_EQ(TagscopeCameraPanel::DATEIZEICHEN(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
 }
 
-TEST(CameraPanel, MakerLinkTakesOnlyPlainWords)
+TEST(TagscopeCameraPanel, MakerLinkTakesOnlyPlainWords)
 {
     struct Case { const char *line; const char *address; };
     const Case cases[] = {
@@ -108,27 +108,27 @@ TEST(CameraPanel, MakerLinkTakesOnlyPlainWords)
         {"javascript:alert(1) Model", ""},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(CameraPanel::makerAddress(QString::fromUtf8(c.line)), QString::fromUtf8(c.address)) << c.line;
+        EXPECT_EQ(TagscopeCameraPanel::makerAddress(QString::fromUtf8(c.line)), QString::fromUtf8(c.address)) << c.line;
 }
 
 // Maker notes repeat many labels with values of their own; the standard groups win, and
 // the maker line names the maker once.
-TEST(CameraPanel, MakerNotesOnlyFillWhatTheStandardGroupsLack)
+TEST(TagscopeCameraPanel, MakerNotesOnlyFillWhatTheStandardGroupsLack)
 {
-    const auto fill = CameraPanel::Kamera(fixtureRows("tagscope/Nikon_D750_en.txt"), {}, QStringLiteral("/prog/"));
-    const CameraPanel::Labels expected = {
+    const auto fill = TagscopeCameraPanel::Kamera(fixtureRows("tagscope/Nikon_D750_en.txt"), {}, QStringLiteral("/prog/"));
+    const TagscopeCameraPanel::Labels expected = {
         QStringLiteral("f/0.64"), QStringLiteral("1/125 sec"), QStringLiteral("50.0 mm x 1.0 = 50 mm KB"),
         QStringLiteral("100"), QStringLiteral("AF-S Nikkor 50mm f/1.8G"), QStringLiteral("NIKON D750"),
         QStringLiteral("Multi-segment"), QStringLiteral("0 EV"), QStringLiteral("Manual"),
         QStringLiteral("Manual"), QStringLiteral("Manual"), QStringLiteral("13.72 m"),
     };
-    for (int i = 0; i < CameraPanel::LabelCount; ++i)
+    for (int i = 0; i < TagscopeCameraPanel::LabelCount; ++i)
         EXPECT_EQ(fill.labels[size_t(i)], expected[size_t(i)]) << "lblExif(" << i << ")";
     EXPECT_EQ(fill.cameraPicture, QStringLiteral("/prog/NIKON CORPORATION NIKON D750.jpg"));
-    EXPECT_EQ(CameraPanel::makerAddress(fill.labels[5]), QStringLiteral("https://www.nikon.com"));
+    EXPECT_EQ(TagscopeCameraPanel::makerAddress(fill.labels[5]), QStringLiteral("https://www.nikon.com"));
 
     // What no standard group has comes from the maker notes.
-    const auto lensOnlyInMakerNotes = CameraPanel::Kamera(
+    const auto lensOnlyInMakerNotes = TagscopeCameraPanel::Kamera(
         {TagRow{QStringLiteral("ISO"), QStringLiteral(" 100"), false, false, QStringLiteral("ExifIFD")},
          TagRow{QStringLiteral("ISO"), QStringLiteral(" 0"), false, false, QStringLiteral("Nikon")},
          TagRow{QStringLiteral("Lens ID"), QStringLiteral(" Nikkor"), false, false, QStringLiteral("Nikon")}},
@@ -137,7 +137,7 @@ TEST(CameraPanel, MakerNotesOnlyFillWhatTheStandardGroupsLack)
     EXPECT_EQ(lensOnlyInMakerNotes.labels[4], QStringLiteral("Nikkor"));
 }
 
-TEST(CameraPanel, TheMakerLineNamesTheMakerOnce)
+TEST(TagscopeCameraPanel, TheMakerLineNamesTheMakerOnce)
 {
     struct Case {
         const char *make;
@@ -161,7 +161,7 @@ TEST(CameraPanel, TheMakerLineNamesTheMakerOnce)
             TagRow{QStringLiteral("Camera Model Name"), u' ' + QString::fromUtf8(c.model), false, false,
                    QStringLiteral("GoPro")},
         };
-        const auto fill = CameraPanel::Kamera(rows, {}, QStringLiteral("/p/"));
+        const auto fill = TagscopeCameraPanel::Kamera(rows, {}, QStringLiteral("/p/"));
         EXPECT_EQ(fill.labels[5], QString::fromUtf8(c.line)) << c.model;
         EXPECT_EQ(fill.cameraPicture, QString::fromUtf8(c.picture)) << c.model;
     }
