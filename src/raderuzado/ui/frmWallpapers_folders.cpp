@@ -77,6 +77,8 @@ void frmWallpapers::OrdnerlisteLaden()
         lvwOrdner->items().addRow({e.name, e.path});
     m_folderListReadFrom = file;
     m_folderListComplete = read.list.loadedCompletely;
+    m_folderListOnDisk = read.list.onDisk;
+    m_folderListBeside = FileStamp();
     if (read.error.isSet())
         showError(read.error);
 }
@@ -89,10 +91,19 @@ void frmWallpapers::OrdnerlisteSpeichern()
     list.entries = folderEntries();
     list.loadedCompletely = m_folderListComplete;
     list.readFrom = m_folderListReadFrom;
+    list.onDisk = m_folderListOnDisk;
+    list.beside = m_folderListBeside;
     const QString file = FolderSwitch::folderListFile(*m_state.settings, modDesktop3::ComputerName());
-    // A list that did not load completely is never written over the file it came from.
+    // A list that did not load completely is never written over the file it came from, and
+    // a file that changed on disk since it was read is never overwritten.
     const FolderListFile::WriteResult written = FolderListFile::write(list, file);
-    if (!written.ok && !written.refused)
+    if (written.ok || !written.notice.isEmpty()) {
+        m_folderListOnDisk = written.onDisk;
+        m_folderListBeside = written.beside;
+    }
+    if (!written.notice.isEmpty() && (written.ok || !list.entries.isEmpty()))
+        message(written.notice, written.ok ? 1 : 3, FolderListFile::WriteErrorTitle, DialogColors::ErrorBackOrange);
+    else if (!written.ok && !written.refused)
         showError(written.error);
 }
 
@@ -115,10 +126,12 @@ bool frmWallpapers::saveListBeforeSwitch()
     }
     if (saved.ok)
         BildAnzahl = lvwBilder->items().count();
-    if (FolderSwitch::goOnAfterSave(saved))
+    if (FolderSwitch::goOnAfterSave(saved)) {
+        listWritten(saved);
         return true;
+    }
     // The edits still in the list would be lost with the switch: it stops here.
-    message(saved.error.message(), 3, PictureListFile::WriteErrorTitle, DialogColors::ErrorBackOrange);
+    listWritten(saved);
     return false;
 }
 
@@ -169,6 +182,9 @@ void frmWallpapers::mnuBildPfad_Click()
         AktuelleBildNr = 1;
         lvwBilder->items().clear();
         m_listLoadedCompletely = true;  // a new list: it may become the folder's file
+        m_listOnDisk = FileStamp::of(m_state.PfadBildOrdner + PictureListFile::FileName);
+        m_listBeside = FileStamp();
+        m_listKept.clear();
         ListeBereit = true;
         m_state.settings->setText(QStringLiteral("BildChangeNr"), QStringLiteral("1"));
         mnuAutoImport_Click();
@@ -247,6 +263,8 @@ void frmWallpapers::mnuOrdnerAuslagern_Click()
     list.entries = folderEntries();
     list.loadedCompletely = m_folderListComplete;
     list.readFrom = m_folderListReadFrom;
+    list.onDisk = m_folderListOnDisk;
+    list.beside = m_folderListBeside;
     FolderSwitch::Move moved;
     {
         const WaitCursor hourglass;
@@ -257,5 +275,7 @@ void frmWallpapers::mnuOrdnerAuslagern_Click()
         return;
     }
     m_state.OrdnerlistePfad = m_state.settings->text(QStringLiteral("Ordnerliste"));
+    m_folderListOnDisk = FileStamp::of(moved.newFile);
+    m_folderListBeside = FileStamp();
     showBox(*moved.notice);
 }

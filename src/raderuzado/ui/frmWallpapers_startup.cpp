@@ -44,8 +44,12 @@ bool frmWallpapers::Form_Load()
     lvw_SpaltenfolgeSetzen(settings.text(QStringLiteral("ColOrder")));
     lvw_SpaltenbreiteLaden();
     // 6. The picture list.
+    // Whatever stands at the path is read, so that a FIFO or a link loop is refused and
+    // kept from being written over; without a file the stamp says so, and a file that
+    // arrives later is not overwritten at Exit.
     const QString listFile = m_state.PfadBildOrdner + PictureListFile::FileName;
-    if (QFileInfo(listFile).isFile())
+    m_listOnDisk = FileStamp::of(listFile);
+    if (m_listOnDisk.exists)
         lvw_ReadData(lvwBilder, listFile);
     // 7.
     QCoreApplication::processEvents();
