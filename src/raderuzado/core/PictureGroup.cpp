@@ -72,7 +72,7 @@ QString fileFor(const QString &name, const QString &knownPath, const QString &pr
 {
     if (!knownPath.isEmpty() && groupName(knownPath) == name)
         return knownPath;
-    if (!isPlainFileName(name + Extension) || name.isEmpty())
+    if (!isPlainFileName(name))
         return QString();
     return programFolder + name + Extension;
 }
