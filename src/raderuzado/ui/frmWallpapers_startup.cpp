@@ -35,6 +35,9 @@ bool frmWallpapers::Form_Load()
         return false;
     m_primary = true;
     Q_EMIT primaryStarted();
+    // Settings that could not be read: said once here; they are not written back at Exit.
+    if (const QString problem = settings.store().loadProblem(); !problem.isEmpty())
+        message(problem, 3, QStringLiteral("Raderuzado"), DialogColors::ErrorBackOrange);
     // 3. Read by the about box.
     settings.setText(QStringLiteral("ProgrammName"), QStringLiteral("W a l l p a p e r s"));
     settings.setText(QStringLiteral("ErscheinungsJahr"), QStringLiteral("1999"));
