@@ -1,7 +1,10 @@
 // The main window keeps every entry of its list files through start, edit and Exit: names
 // outside Windows-1252, a line feed inside a field, a list that arrives after the start,
-// a folder that was missing at the start and a FIFO where the list should be.
+// a folder that was missing at the start, a FIFO where the list should be and a settings
+// file that cannot be read.
+#include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 #include <sys/stat.h>
 
 #include "PictureListView.h"
@@ -100,4 +103,24 @@ TEST_F(ListFilesWindow, AFifoWhereTheListShouldBeIsRefusedAndLeftAlone)
     struct stat st {};
     ASSERT_EQ(::lstat(QFile::encodeName(listFile()).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST_F(ListFilesWindow, ASettingsFileThatCannotBeReadIsSaidOnceAndNeverOverwritten)
+{
+    QFile::remove(settingsFile);
+    ASSERT_TRUE(QFile::link(settingsFile, settingsFile));  // a link loop
+    // Without its settings this is a first start: close the storage dialog as a user would.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget *dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+    poll.start(10);
+    ASSERT_TRUE(start());
+    poll.stop();
+    ASSERT_EQ(titles(), QStringList{QStringLiteral("Raderuzado")});
+    EXPECT_TRUE(seam->requests().first().prompt.contains(settingsFile));
+    exitCommand();
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("Raderuzado")});  // once, not again at Exit
+    EXPECT_TRUE(QFileInfo(settingsFile).isSymLink());
 }
