@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QMenu>
 
 #include "DialogColors.h"
@@ -239,6 +240,13 @@ void frmWallpapers::mnuListToOtherFolder_Click()
     {
         const WaitCursor hourglass;
         copy = FolderSwitch::listToOtherFolder(tabBilder->selectedTab(), pictureList(), folder);
+    }
+    // Written into the picture folder itself: that file is now the one the list stands for.
+    if (copy.outcome == FolderSwitch::ListCopy::Outcome::Copied &&
+        FileStamp::of(m_state.PfadBildOrdner + PictureListFile::FileName).path ==
+            FileStamp::of(QDir(folder).filePath(PictureListFile::FileName)).path) {
+        m_listOnDisk = FileStamp::of(m_state.PfadBildOrdner + PictureListFile::FileName);
+        m_listBeside = FileStamp();
     }
     if (copy.notice)
         showBox(*copy.notice);
