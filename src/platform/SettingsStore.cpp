@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "TextFile.h"
+
 namespace {
 
 const QString kGroup = QStringLiteral("Options");
@@ -49,15 +51,50 @@ struct IniSettingsStore::Impl {
     QString title;
     QString path;
     std::unique_ptr<QSettings> settings;
+    QString problem;                  // the file could not be read: nothing goes to it
+    QHash<QString, QString> inMemory; // the values of this run then
 };
+
+namespace {
+
+// Why the file at path cannot be read as settings; empty when it can (or is not there).
+// QSettings itself would block on a FIFO and overwrite a file it could not read.
+QString unreadable(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return QString();
+    if (const QString problem = TextFile::regularFileProblem(path); !problem.isEmpty())
+        return problem;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString() + QStringLiteral(": ") + path;
+    return QString();
+}
+
+QString problemText(const QString &detail)
+{
+    return QStringLiteral("Die Einstellungen konnten nicht gelesen werden; das Programm verwendet die "
+                          "Voreinstellungen und überschreibt die Datei nicht.\r\n\r\n") + detail;
+}
+
+}  // namespace
 
 IniSettingsStore::IniSettingsStore(const QString &title, const QString &path) : d(std::make_unique<Impl>())
 {
     d->title = title;
     d->path = path.isEmpty() ? filePath(title) : path;
+    if (const QString problem = unreadable(d->path); !problem.isEmpty()) {
+        d->problem = problemText(problem);
+        return;
+    }
     QDir().mkpath(QFileInfo(d->path).absolutePath());
     d->settings = std::make_unique<QSettings>(d->path, QSettings::IniFormat);
     d->settings->beginGroup(kGroup);
+    if (d->settings->status() != QSettings::NoError) {
+        d->problem = problemText(QStringLiteral("Die Datei ist keine lesbare Einstellungsdatei: ") + d->path);
+        d->settings.reset();
+    }
 }
 
 IniSettingsStore::~IniSettingsStore()
@@ -69,25 +106,50 @@ QString IniSettingsStore::title() const { return d->title; }
 
 QString IniSettingsStore::value(const QString &key, const QString &defaultValue) const
 {
+    if (!d->settings)
+        return d->inMemory.value(key, defaultValue);
     const QVariant v = d->settings->value(key);
     return v.isValid() ? v.toString() : defaultValue;
 }
 
-bool IniSettingsStore::contains(const QString &key) const { return d->settings->contains(key); }
+bool IniSettingsStore::contains(const QString &key) const
+{
+    return d->settings ? d->settings->contains(key) : d->inMemory.contains(key);
+}
 
-void IniSettingsStore::setValue(const QString &key, const QString &value) { d->settings->setValue(key, value); }
+void IniSettingsStore::setValue(const QString &key, const QString &value)
+{
+    if (d->settings)
+        d->settings->setValue(key, value);
+    else
+        d->inMemory.insert(key, value);
+}
 
-void IniSettingsStore::remove(const QString &key) { d->settings->remove(key); }
+void IniSettingsStore::remove(const QString &key)
+{
+    if (d->settings)
+        d->settings->remove(key);
+    else
+        d->inMemory.remove(key);
+}
 
-QStringList IniSettingsStore::keys() const { return d->settings->childKeys(); }
+QStringList IniSettingsStore::keys() const
+{
+    return d->settings ? d->settings->childKeys() : d->inMemory.keys();
+}
 
 bool IniSettingsStore::sync()
 {
+    // Settings that did not load are not written back: loadProblem() has said so.
+    if (!d->settings)
+        return true;
     d->settings->sync();
     if (QFile::exists(d->path))
         QFile::setPermissions(d->path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return d->settings->status() == QSettings::NoError;
 }
+
+QString IniSettingsStore::loadProblem() const { return d->problem; }
 
 MemorySettingsStore::MemorySettingsStore(const QString &title) : m_title(title) {}
 MemorySettingsStore::~MemorySettingsStore() = default;

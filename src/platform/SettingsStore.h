@@ -18,6 +18,9 @@ public:
     virtual QStringList keys() const = 0;
     // Writes pending changes; false when the file could not be written.
     virtual bool sync() = 0;
+    // Why the stored settings could not be read (German, for the program to show once);
+    // empty when they were. Such settings are used as defaults and never written back.
+    virtual QString loadProblem() const { return QString(); }
 
     // The store of a program title ("Raderuzado", "Lensdeck", ...). SUITE_SETTINGS=memory
     // gives an in-memory store shared by all users of the title in this process.
@@ -28,7 +31,8 @@ public:
 };
 
 // INI file under folder(), group [Options]. Files are created with mode 0600: one of
-// them holds the scrambled FTP password.
+// them holds the scrambled FTP password. A file that cannot be read (no regular file, no
+// access, not INI) is left alone: the program runs on defaults held in memory.
 class IniSettingsStore : public SettingsStore
 {
 public:
@@ -42,6 +46,7 @@ public:
     void remove(const QString &key) override;
     QStringList keys() const override;
     bool sync() override;
+    QString loadProblem() const override;
 
 private:
     struct Impl;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QPointer>
 #include <QTimer>
 #include <QtEndian>
@@ -95,8 +96,16 @@ QString SingleInstance::serverName(const QString &title)
     return name;
 }
 
+QString SingleInstance::lockPath(const QString &title)
+{
+    const QString name = serverName(title);
+    if (QDir::isAbsolutePath(name))
+        return name + QStringLiteral(".lock");
+    return QDir(QDir::tempPath()).filePath(name + QStringLiteral(".lock"));
+}
+
 LocalSocketSingleInstance::LocalSocketSingleInstance(const QString &title, QObject *parent)
-    : SingleInstance(parent), m_name(serverName(title))
+    : SingleInstance(parent), m_name(serverName(title)), m_lockPath(lockPath(title))
 {
 }
 
@@ -104,12 +113,24 @@ LocalSocketSingleInstance::~LocalSocketSingleInstance()
 {
     if (m_server)
         m_server->close();  // removes the socket file
+    // m_lock unlocks when it goes, after the socket is gone.
 }
 
 bool LocalSocketSingleInstance::tryBecomePrimary()
 {
     if (m_server || m_alone)
         return true;
+    // Only the holder of the lock may listen: checking for a listener and then listening
+    // leaves a gap in which a second start could do the same.
+    auto lock = std::make_unique<QLockFile>(m_lockPath);
+    lock->setStaleLockTime(0);  // a live primary holds it for as long as it runs
+    if (!lock->tryLock(0)) {
+        if (lock->error() == QLockFile::LockFailedError)
+            return false;
+        // No lock to be had (a read-only folder): the socket alone decides, as before.
+        qWarning("SingleInstance: cannot lock %s", qPrintable(m_lockPath));
+        lock.reset();
+    }
     if (someoneListens(m_name))
         return false;
     auto *server = new QLocalServer(this);
@@ -129,10 +150,12 @@ bool LocalSocketSingleInstance::tryBecomePrimary()
             qWarning("SingleInstance: cannot listen on %s: %s", qPrintable(m_name), qPrintable(server->errorString()));
             delete server;
             m_alone = true;
+            m_lock = std::move(lock);
             return true;
         }
     }
     m_server = server;
+    m_lock = std::move(lock);
     connect(m_server, &QLocalServer::newConnection, this, &LocalSocketSingleInstance::acceptConnection);
     return true;
 }

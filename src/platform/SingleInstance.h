@@ -5,6 +5,7 @@
 #include <memory>
 
 class QLocalServer;
+class QLockFile;
 
 // One running instance per user and program title. The first start becomes the primary
 // and listens; a later start sends it a command ("activate", "quit" or any other text)
@@ -22,6 +23,8 @@ public:
     // True when this object is now the primary: no other instance is listening. A socket
     // left behind by an instance that died is removed and taken over. When no socket can
     // be made at all, the answer is also true (the program runs alone, unreachable).
+    // A lock file per user and title decides first, so that of two starts at the same
+    // instant only one becomes the primary; a lock left by a process that died is taken over.
     virtual bool tryBecomePrimary() = 0;
     virtual bool isPrimary() const = 0;
     // Sends one command to the primary; true when a primary received it.
@@ -32,6 +35,8 @@ public:
     static std::unique_ptr<SingleInstance> create(const QString &title);
     // Name of the local socket: from the title and the user id.
     static QString serverName(const QString &title);
+    // The lock file beside the socket (in the temporary folder when the name is no path).
+    static QString lockPath(const QString &title);
 
 Q_SIGNALS:
     // Emitted by the primary for every command a later start sent.
@@ -53,6 +58,8 @@ private:
     void acceptConnection();
 
     QString m_name;
+    QString m_lockPath;
+    std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
     bool m_alone = false;
 };

@@ -17,7 +17,7 @@ TEST(PhraseList, ReadsPhrasesWithoutBarEmptyLinesAndRepeats)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Kamera.dat"));
-    writeBytes(path, "Canon EOS|\r\n\r\nNikon D7\xe4\r\nCanon EOS\r\n  \nLeica|Q\r");
+    writeBytes(path, "Canon EOS|\r\n\r\nNikon D7\xe4\r\nCanon EOS\r\n  \r\nLeica|Q\r");
     const PhraseList::ReadResult r = PhraseList::read(path);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.phrases, (QStringList{QStringLiteral("Canon EOS"), QStringLiteral("Nikon D7ä"), QStringLiteral("LeicaQ")}));

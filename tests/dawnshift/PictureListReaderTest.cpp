@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "DawnshiftTestUtil.h"
 #include "PictureConversion.h"
@@ -72,6 +73,33 @@ TEST(PictureListReader, ABrokenFileKeepsTheRowsReadBefore)
     ASSERT_EQ(r.rows.size(), 1);
     EXPECT_EQ(r.rows[0].Wallpaper, QStringLiteral("a.jpg"));
     EXPECT_EQ(r.headerCount, 5);
+}
+
+TEST(PictureListReader, ReadsTheSameListsRaderuzadoWrites)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    DawnshiftTest::writePicture(folder + QStringLiteral("Łódź.jpg"), QSize(8, 8));
+    DawnshiftTest::writePicture(folder + QStringLiteral("b.jpg"), QSize(8, 8));
+    // UTF-8 after its mark; an LF inside an Info field; a name that leaves the folder.
+    TestSupport::writeBytes(folder + QStringLiteral("Wallpaper.ini"),
+                            "\xEF\xBB\xBF" "3\r\nBildgruppe\r\n1\r\n"
+                            "\t\xC5\x81\xC3\xB3" "d\xC5\xBA.jpg\tOO00\tzwei\nZeilen\t1\r\n"
+                            "\t../b.jpg\tOO00\t\t1\r\n"
+                            "\tb.jpg\tOO00\t\t1\r\n");
+    const PictureListReader::Result r = PictureListReader::read(folder);
+    ASSERT_EQ(r.outcome, Outcome::Ok);
+    ASSERT_EQ(r.rows.size(), 2);
+    EXPECT_EQ(r.rows[0].Wallpaper, QStringLiteral("Łódź.jpg"));
+    EXPECT_EQ(r.rows[0].Info, QStringLiteral("zwei Zeilen"));
+    EXPECT_TRUE(r.rows[0].checked);
+    EXPECT_EQ(r.rows[1].Wallpaper, QStringLiteral("b.jpg"));
+    EXPECT_EQ(r.missing, QStringList{QStringLiteral("../b.jpg")});
+
+    // A FIFO where the list should be is refused, never waited on.
+    QFile::remove(folder + QStringLiteral("Wallpaper.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + QStringLiteral("Wallpaper.ini")).constData(), 0600), 0);
+    EXPECT_EQ(PictureListReader::read(folder).outcome, Outcome::Failed);
 }
 
 TEST(PictureListReader, Messages)

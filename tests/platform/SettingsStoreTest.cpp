@@ -1,5 +1,10 @@
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "SettingsStore.h"
 #include "TestSupport.h"
@@ -34,4 +39,51 @@ TEST(SettingsStore, MemoryStoreIsSharedPerTitle)
     EXPECT_FALSE(c.contains(QStringLiteral("k")));
     MemorySettingsStore::clearAll();
     EXPECT_FALSE(b.contains(QStringLiteral("k")));
+}
+
+TEST(SettingsStore, ASettingsFileThatCannotBeReadIsNeverOverwritten)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString loop = dir.filePath(QStringLiteral("loop.ini"));
+    ASSERT_TRUE(QFile::link(loop, loop));
+    const QString folder = dir.filePath(QStringLiteral("folder.ini"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString &path : {fifo, loop, folder}) {
+        {
+            IniSettingsStore store(QStringLiteral("Raderuzado"), path);  // must not block on the FIFO
+            EXPECT_FALSE(store.loadProblem().isEmpty()) << path.toStdString();
+            EXPECT_EQ(store.value(QStringLiteral("FormTop"), QStringLiteral("0")), QStringLiteral("0"));
+            store.setValue(QStringLiteral("FormTop"), QStringLiteral("300"));
+            EXPECT_EQ(store.value(QStringLiteral("FormTop"), QString()), QStringLiteral("300"));
+            EXPECT_TRUE(store.sync());
+        }
+        EXPECT_FALSE(QFileInfo(path).isFile()) << path.toStdString();
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(QFileInfo(loop).isSymLink());
+
+    const QString normal = dir.filePath(QStringLiteral("normal.ini"));
+    IniSettingsStore fine(QStringLiteral("Raderuzado"), normal);
+    EXPECT_TRUE(fine.loadProblem().isEmpty());
+}
+
+TEST(SettingsStore, AnUnreadableSettingsFileKeepsItsContents)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Raderuzado.ini"));
+    TestSupport::writeBytes(path, "[Options]\nFormTop=1200\n");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    {
+        IniSettingsStore store(QStringLiteral("Raderuzado"), path);
+        EXPECT_FALSE(store.loadProblem().isEmpty());
+        store.setValue(QStringLiteral("FormTop"), QStringLiteral("0"));
+    }
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(TestSupport::readBytes(path), "[Options]\nFormTop=1200\n");
 }

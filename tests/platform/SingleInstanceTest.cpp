@@ -1,6 +1,15 @@
 #include <QCoreApplication>
+#include <QFile>
+#include <QSysInfo>
+#include <QThread>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <latch>
+#include <memory>
+#include <limits>
+#include <vector>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -112,4 +121,47 @@ TEST(SingleInstance, FakeByEnvironment)
     Received spy(fake);
     fake->receive(SingleInstance::Quit);
     EXPECT_EQ(spy.commands, QStringList{"quit"});
+}
+
+TEST(SingleInstance, OfManyStartsAtTheSameInstantOnlyOneBecomesThePrimary)
+{
+    constexpr int kStarts = 8;
+    constexpr int kRounds = 25;
+    for (int round = 0; round < kRounds; ++round) {
+        const QString title = uniqueTitle("Race") + QString::number(round);
+        std::latch ready(kStarts);
+        std::latch decided(kStarts);
+        std::atomic<int> primaries{0};
+        std::vector<std::unique_ptr<QThread>> starts;
+        for (int i = 0; i < kStarts; ++i) {
+            starts.emplace_back(QThread::create([&] {
+                LocalSocketSingleInstance instance(title);
+                ready.arrive_and_wait();
+                if (instance.tryBecomePrimary())
+                    ++primaries;
+                decided.arrive_and_wait();  // each keeps its socket until all have decided
+            }));
+            starts.back()->start();
+        }
+        for (const auto &t : starts)
+            t->wait();
+        ASSERT_EQ(primaries.load(), 1) << "round " << round;
+    }
+}
+
+TEST(SingleInstance, ALockLeftByAProcessThatDiedIsTakenOver)
+{
+    const QString title = uniqueTitle("DeadLock");
+    const QString lock = SingleInstance::lockPath(title);
+    // A lock file naming a process that no longer runs.
+    {
+        QFile f(lock);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::number(std::numeric_limits<int>::max() - 7) + "\nraderuzado\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    auto first = SingleInstance::create(title);
+    EXPECT_TRUE(first->tryBecomePrimary());
+    EXPECT_FALSE(SingleInstance::create(title)->tryBecomePrimary());
+    first.reset();
+    EXPECT_FALSE(QFile::exists(lock));
 }

@@ -97,11 +97,25 @@ TEST(FolderListFile, LineBreaksInANameCannotBreakThePairs)
     const QList<Entry> entries = {
         {QStringLiteral("Zeile\r\neins\tmit Tab"), QStringLiteral("/a/b/")},
         {QStringLiteral("kaputt"), QStringLiteral("/a/zwei\nZeilen/")},   // would come back as another folder
-        {QStringLiteral("fremd"), QStringLiteral("/a/日本/")},             // no Windows-1252 byte for it
         {QStringLiteral("Größe"), QStringLiteral("/a/Größe/")},
     };
     const QByteArray bytes = FolderListFile::encode(entries);
     EXPECT_EQ(bytes, "Zeile  eins\tmit Tab\r\n/a/b/\r\nGr\xF6\xDF" "e\r\n/a/Gr\xF6\xDF" "e/\r\n");
+}
+
+TEST(FolderListFile, FolderNamesOutsideWindows1252SurviveASaveAndARead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("PC_Ordnerliste.ini"));
+    FolderListFile::FolderList list;
+    list.entries = {{QStringLiteral("Größe"), QStringLiteral("/a/Größe/")},
+                    {QStringLiteral("Фото"), QStringLiteral("/home/u/Фото/")},
+                    {QStringLiteral("日本"), QStringLiteral("/a/日本/")}};
+    ASSERT_TRUE(FolderListFile::write(list, path).ok);
+    EXPECT_TRUE(TestSupport::readBytes(path).startsWith("\xEF\xBB\xBF"));
+    const FolderListFile::ReadResult read = FolderListFile::read(path);
+    EXPECT_TRUE(read.list.loadedCompletely);
+    EXPECT_EQ(read.list.entries, list.entries);
 }
 
 TEST(FolderSwitch, DuplicatesNeedTheExactNameAndPath)

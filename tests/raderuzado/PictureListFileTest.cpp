@@ -194,18 +194,20 @@ TEST(PictureListFile, FieldBreaksAreWrittenAsBlanks)
     list.AktuelleBildNr = 1;
     ASSERT_TRUE(lvw_WriteData(list, p.ini()).ok);
 
+    // A text outside Windows-1252 makes the whole file UTF-8 after its mark.
     const QByteArray bytes = readBytes(p.ini());
-    EXPECT_TRUE(bytes.startsWith("1\r\nGrup  pe\r\n1\r\n"));
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF" "1\r\nGrup  pe\r\n1\r\n"));
     const QList<QByteArrayView> lines = ListFile::splitLines(bytes);
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[3].count('\t'), 31);
-    EXPECT_TRUE(lines[3].toByteArray().contains("eins zwei  drei vier f\xFCnf"));
-    EXPECT_TRUE(lines[3].toByteArray().contains("\t??\t"));
+    EXPECT_TRUE(lines[3].toByteArray().contains("eins zwei  drei vier f\xC3\xBCnf"));
+    EXPECT_TRUE(lines[3].toByteArray().contains(QByteArray(QByteArray("\t") + QStringLiteral("日本").toUtf8() + "\t")));
 
     p.addPictures({QStringLiteral("a.jpg")});
     const ReadResult r = readListFile(p.ini(), p.folder());
     ASSERT_EQ(r.list.entries.size(), 1);
     EXPECT_EQ(r.list.entries[0].Uhrzeit, QStringLiteral("12:00"));
+    EXPECT_EQ(r.list.entries[0].Ort, QStringLiteral("日本"));
 }
 
 TEST(PictureListFile, UndefinedCodePageBytesSurvive)

@@ -2,6 +2,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "TestSupport.h"
 #include "modSpeicherpfad.h"
@@ -138,7 +139,32 @@ TEST(Speicherpfad, UpdateListAndItsCopy)
     EXPECT_EQ(readBytes(target + QStringLiteral("TipOfDay.ini")), QByteArray("tipps"));
     EXPECT_EQ(readBytes(target + QStringLiteral("GeoDaten.ini")), QByteArray("geo"));
 
-    EXPECT_TRUE(readUpdateList(dir.path() + QStringLiteral("/leer/")).isEmpty());
+    QString problem;
+    EXPECT_TRUE(readUpdateList(dir.path() + QStringLiteral("/leer/"), nullptr, &problem).isEmpty());
+    EXPECT_TRUE(problem.isEmpty());  // no list: nothing to say
     // A target folder that is not there is not made: every file fails.
     EXPECT_EQ(runCopyPlan(updateCopyPlan(program, dir.path() + QStringLiteral("/nirgends/"), names)).size(), 3);
+}
+
+TEST(Speicherpfad, AnUpdateListThatIsNoRegularFileIsRefusedAndLeftAlone)
+{
+    QTemporaryDir dir;
+    const QString program = dir.path() + u'/';
+    ASSERT_EQ(::mkfifo(QFile::encodeName(program + UpdateListName).constData(), 0600), 0);
+    QString problem;
+    EXPECT_TRUE(readUpdateList(program, nullptr, &problem).isEmpty());  // must not block
+    EXPECT_FALSE(problem.isEmpty());
+}
+
+TEST(Speicherpfad, TheDataFolderIsMadeOrTheReasonGiven)
+{
+    QTemporaryDir dir;
+    const QString nested = dir.path() + QStringLiteral("/a/b/Raderuzado/");
+    EXPECT_TRUE(makeDataFolder(nested).isEmpty());
+    EXPECT_TRUE(QFileInfo(nested).isDir());
+    EXPECT_TRUE(makeDataFolder(nested).isEmpty());  // already there
+    const QString blocked = dir.path() + QStringLiteral("/datei");
+    writeBytes(blocked, "x");
+    EXPECT_TRUE(makeDataFolder(blocked + QStringLiteral("/")).contains(blocked));
+    EXPECT_TRUE(makeDataFolder(blocked + QStringLiteral("/Raderuzado/")).contains(blocked));
 }

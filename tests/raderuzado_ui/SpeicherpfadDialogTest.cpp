@@ -97,7 +97,7 @@ TEST_F(SpeicherpfadDialog, AFailedCopySwitchesNothingAndSaysWhy)
     EXPECT_TRUE(state->EinstellungSpeicherPfad.isEmpty());
 }
 
-TEST_F(SpeicherpfadDialog, NoStoresWithoutCopyingAndAClosedQuestionStoresNothing)
+TEST_F(SpeicherpfadDialog, NoStoresAndMakesTheFolderWithoutCopyingAndAClosedQuestionStoresNothing)
 {
     for (const QString &answer : {QString(), QStringLiteral("Nein")}) {
         seam = std::make_unique<DialogSeam>(QStringList{answer});
@@ -106,8 +106,25 @@ TEST_F(SpeicherpfadDialog, NoStoresWithoutCopyingAndAClosedQuestionStoresNothing
         d->cmdOK_Click();
         const QString stored = storedSetting(QStringLiteral("EinstellungSpeicherPfad"));
         EXPECT_EQ(stored, answer.isEmpty() ? QString() : target.path() + QStringLiteral("/Raderuzado/")) << answer.toStdString();
-        EXPECT_FALSE(QFileInfo::exists(target.path() + QStringLiteral("/Raderuzado")));
+        // "Nein" copies nothing, but the folder the lists go to at Exit is there.
+        EXPECT_EQ(QFileInfo(target.path() + QStringLiteral("/Raderuzado")).isDir(), !answer.isEmpty());
+        if (!answer.isEmpty()) {
+            EXPECT_TRUE(QDir(target.path() + QStringLiteral("/Raderuzado")).isEmpty());
+        }
     }
+}
+
+TEST_F(SpeicherpfadDialog, NoIsRefusedWithTheReasonWhenTheFolderCannotBeMade)
+{
+    TestSupport::writeBytes(target.path() + QStringLiteral("/Raderuzado"), "a file in the way");
+    seam = std::make_unique<DialogSeam>(QStringList{QStringLiteral("Nein")});
+    auto d = open();
+    chooseFreeFolder(*d, target.path());
+    d->cmdOK_Click();
+    EXPECT_TRUE(storedSetting(QStringLiteral("EinstellungSpeicherPfad")).isEmpty());
+    ASSERT_EQ(seam->requests().size(), 2);
+    EXPECT_TRUE(seam->requests().last().prompt.contains(target.path() + QStringLiteral("/Raderuzado")));
+    EXPECT_TRUE(seam->requests().last().prompt.contains(QStringLiteral("Der Speicherort bleibt unverändert.")));
 }
 
 TEST_F(SpeicherpfadDialog, OkWithoutAChangeAsksAndStoresNothing)

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include "TextFile.h"
+#include "ListFileCodec.h"
 
 namespace PhraseList {
 
@@ -24,9 +24,10 @@ struct Lines {
 
 Lines readRaw(const QString &path)
 {
-    if (!QFileInfo::exists(path))
+    // Only a path with nothing at all is an empty list; a FIFO or a link loop is refused.
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         return {true, QString(), {}};
-    const TextFile::ReadResult r = TextFile::readLines(path);
+    const ListFileCodec::ReadResult r = ListFileCodec::readLines(path);
     return {r.ok, r.error, r.lines};
 }
 
@@ -63,7 +64,7 @@ AtomicSave::Result append(const QString &path, const QString &text, bool *added)
         if (phraseOf(line) == phrase)
             return {true, QString()};
     raw.lines.append(phrase);
-    AtomicSave::Result r = TextFile::writeLines(path, raw.lines);
+    AtomicSave::Result r = ListFileCodec::writeLines(path, raw.lines);
     if (r && added)
         *added = true;
     return r;

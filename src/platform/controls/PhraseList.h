@@ -4,7 +4,8 @@
 
 #include "AtomicSave.h"
 
-// The phrase list of a text box (a "*.dat" file): one phrase a line, Windows-1252, CR LF.
+// The phrase list of a text box (a "*.dat" file): one phrase a line, CR LF, through the
+// list-file codec.
 // A "|" in a line is no part of the phrase.
 namespace PhraseList {
 

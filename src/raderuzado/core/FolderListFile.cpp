@@ -4,8 +4,8 @@
 #include <QFileInfo>
 
 #include "AtomicSave.h"
-#include "Cp1252.h"
-#include "ListFile.h"
+#include "ListFileCodec.h"
+#include "TextFile.h"
 #include "modDesktop3.h"
 
 namespace FolderListFile {
@@ -15,14 +15,6 @@ namespace {
 ErrorReport accessError(const QString &title, const QString &detail)
 {
     return {75, QStringLiteral("Fehler beim Zugriff auf Pfad/Datei (") + detail + u')', title};
-}
-
-void appendLine(QByteArray &out, QString text)
-{
-    text.replace(u'\r', u' ');
-    text.replace(u'\n', u' ');
-    out += Cp1252::encode(text);
-    out += "\r\n";
 }
 
 }  // namespace
@@ -44,29 +36,22 @@ ReadResult read(const QString &path)
 {
     ReadResult r;
     r.list.readFrom = path;
-    if (!QFileInfo(path).isFile()) {
-        r.fileMissing = QFileInfo(path).exists() == false;
-        if (!r.fileMissing) {  // a folder of that name: nothing readable, nothing to overwrite
-            r.list.loadedCompletely = false;
-            r.error = accessError(ReadErrorTitle, QStringLiteral("kein Dateiname: ") + path);
-        }
+    r.list.onDisk = FileStamp::of(path);
+    if (!r.list.onDisk.exists) {
+        r.fileMissing = true;
         return r;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    QString problem;
+    if (!TextFile::readBytes(path, bytes, problem)) {
+        // Nothing readable there, and nothing to overwrite.
         r.list.loadedCompletely = false;
-        r.error = accessError(ReadErrorTitle, file.errorString());
+        r.error = accessError(ReadErrorTitle, problem);
         return r;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        r.list.loadedCompletely = false;
-        r.error = accessError(ReadErrorTitle, file.errorString());
-        return r;
-    }
-    const QList<QByteArrayView> lines = ListFile::splitLines(bytes);
+    const QStringList lines = ListFileCodec::decodeLines(bytes);
     for (qsizetype i = 0; i + 1 < lines.size(); i += 2)
-        r.list.entries.append({Cp1252::decode(lines[i]), Cp1252::decode(lines[i + 1])});
+        r.list.entries.append({lines[i], lines[i + 1]});
     if (lines.size() % 2 != 0) {
         // A name whose path line is missing: the pairs before it stand, the file is not whole.
         r.list.loadedCompletely = false;
@@ -77,14 +62,14 @@ ReadResult read(const QString &path)
 
 QByteArray encode(const QList<Entry> &entries)
 {
-    QByteArray out;
+    QStringList lines;
     for (const Entry &e : entries) {
         if (!storable(e.path))
             continue;
-        appendLine(out, e.name);
-        appendLine(out, e.path);
+        lines.append(e.name);
+        lines.append(e.path);
     }
-    return out;
+    return ListFileCodec::encodeLines(lines);
 }
 
 WriteResult write(const FolderList &list, const QString &path)
@@ -94,12 +79,40 @@ WriteResult write(const FolderList &list, const QString &path)
         r.refused = true;
         return r;
     }
-    const AtomicSave::Result saved = AtomicSave::write(path, encode(list.entries));
-    if (!saved) {
-        r.error = accessError(WriteErrorTitle, saved.error);
+    r.onDisk = list.onDisk;
+    r.beside = list.beside;
+    if (!list.onDisk.taken() || list.onDisk.path != QFileInfo(path).absoluteFilePath()) {
+        // A new place for the list (the move command, a changed setting).
+        const AtomicSave::Result saved = AtomicSave::write(path, encode(list.entries));
+        if (!saved) {
+            r.error = accessError(WriteErrorTitle, saved.error);
+            return r;
+        }
+        r.onDisk = FileStamp::of(path);
+        r.beside = FileStamp();
+        r.ok = true;
         return r;
     }
-    r.ok = true;
+    const GuardedSave::Result saved = GuardedSave::write(encode(list.entries), list.onDisk, list.beside);
+    switch (saved.outcome) {
+    case GuardedSave::Result::Outcome::Written:
+        r.onDisk = saved.stamp;
+        r.ok = true;
+        break;
+    case GuardedSave::Result::Outcome::WrittenBeside:
+        r.beside = saved.stamp;
+        r.ok = true;
+        if (saved.newBeside)
+            r.notice = GuardedSave::besideNotice(path, saved.writtenTo);
+        break;
+    case GuardedSave::Result::Outcome::FolderWasMissing:
+        r.refused = true;
+        r.notice = GuardedSave::folderMissingNotice(path);
+        break;
+    case GuardedSave::Result::Outcome::Failed:
+        r.error = accessError(WriteErrorTitle, saved.error);
+        break;
+    }
     return r;
 }
 
@@ -107,8 +120,6 @@ bool storable(const QString &path)
 {
     for (QChar c : path) {
         if (c == u'\r' || c == u'\n')
-            return false;
-        if (c.unicode() >= 0x80 && Cp1252::fromUnicode(c.unicode()) < 0)
             return false;
     }
     return true;

@@ -6,28 +6,31 @@
 #include <QStringList>
 #include <QStringView>
 
+#include "ListFileCodec.h"
+
 // The tab-separated entry lines of the suite's list files ("Wallpaper.ini" and the
 // lookup lists): key, entry text, then one field per further column, joined by one TAB,
-// Windows-1252, CR LF. Fields are written as they are, except that a TAB, CR or LF inside
-// a field becomes a blank: it would otherwise split the field or the line on reading.
+// CR LF, in the list-file codec's encoding. Fields are written as they are, except that a
+// TAB, CR or LF inside a field becomes a blank: it would otherwise split the field or the
+// line on reading.
 namespace ListFile {
 
-// The lines of a file's bytes; a line ends at CR LF, a lone CR or a lone LF, and a final
-// line end does not make an empty last line.
+using Encoding = ListFileCodec::Encoding;
+
+// The lines of a file's body (see ListFileCodec::splitLines).
 QList<QByteArrayView> splitLines(QByteArrayView bytes);
 
-// Windows-1252 text of one field or line.
-QString decode(QByteArrayView bytes);
+// The text of one field or line.
+QString decode(QByteArrayView bytes, Encoding encoding = Encoding::Cp1252);
 
 // Splits an entry line at every TAB into exactly fieldCount fields: missing fields are
 // empty, surplus fields are dropped. `out` receives fieldCount strings.
-void splitEntryLine(QByteArrayView line, int fieldCount, QString *out);
-QStringList splitEntryLine(QByteArrayView line, int fieldCount);
+void splitEntryLine(QByteArrayView line, int fieldCount, QString *out, Encoding encoding = Encoding::Cp1252);
+QStringList splitEntryLine(QByteArrayView line, int fieldCount, Encoding encoding = Encoding::Cp1252);
 
-// Appends a field's Windows-1252 bytes; TAB, CR and LF become blanks, characters outside
-// the code page '?'.
-void appendField(QByteArray &out, QStringView text);
+// Appends a field's bytes; TAB, CR and LF become blanks.
+void appendField(QByteArray &out, QStringView text, Encoding encoding = Encoding::Cp1252);
 // A whole entry line: the fields joined by TAB, then CR LF.
-QByteArray entryLine(const QStringList &fields);
+QByteArray entryLine(const QStringList &fields, Encoding encoding = Encoding::Cp1252);
 
 }  // namespace ListFile

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include "TextFile.h"
+#include "ListFileCodec.h"
 
 namespace PictureGroup {
 
@@ -38,7 +38,8 @@ ReadResult read(const QString &path)
         r.error = QStringLiteral("Kein Gruppenname: ") + QFileInfo(path).fileName();
         return r;
     }
-    const TextFile::ReadResult t = TextFile::readLines(path);
+    r.onDisk = FileStamp::of(path);
+    const ListFileCodec::ReadResult t = ListFileCodec::readLines(path);
     r.ok = t.ok;
     r.error = t.error;
     if (t.ok)
@@ -59,7 +60,7 @@ QList<bool> ticksFor(const SearchRows &rows, const QStringList &names)
 
 QByteArray encode(const QStringList &tickedNames)
 {
-    return TextFile::encodeLines(tickedNames);
+    return ListFileCodec::encodeLines(tickedNames);
 }
 
 AtomicSave::Result write(const QString &path, const QStringList &tickedNames)
@@ -71,7 +72,46 @@ QString fileFor(const QString &name, const QString &knownPath, const QString &pr
 {
     if (!knownPath.isEmpty() && groupName(knownPath) == name)
         return knownPath;
+    if (!isPlainFileName(name))
+        return QString();
     return programFolder + name + Extension;
+}
+
+QString notPlainNameMessage(const QString &name)
+{
+    return QStringLiteral("Der Gruppenname \"%1\" ist kein gültiger Dateiname; die Bildgruppe wird nicht gespeichert.")
+        .arg(name);
+}
+
+RewriteResult rewrite(const QString &path, const QStringList &tickedNames, const FileStamp &known)
+{
+    RewriteResult r;
+    if (!known.taken() || known.path != QFileInfo(path).absoluteFilePath()) {
+        const AtomicSave::Result saved = write(path, tickedNames);
+        r.ok = saved.ok;
+        r.error = saved.error;
+        r.onDisk = FileStamp::of(path);
+        return r;
+    }
+    const GuardedSave::Result saved = GuardedSave::write(encode(tickedNames), known);
+    r.onDisk = known;
+    switch (saved.outcome) {
+    case GuardedSave::Result::Outcome::Written:
+        r.ok = true;
+        r.onDisk = saved.stamp;
+        break;
+    case GuardedSave::Result::Outcome::WrittenBeside:
+        r.ok = true;
+        r.notice = GuardedSave::besideNotice(path, saved.writtenTo);
+        break;
+    case GuardedSave::Result::Outcome::FolderWasMissing:
+        r.error = GuardedSave::folderMissingNotice(path);
+        break;
+    case GuardedSave::Result::Outcome::Failed:
+        r.error = saved.error;
+        break;
+    }
+    return r;
 }
 
 }  // namespace PictureGroup

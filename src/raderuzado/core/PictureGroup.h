@@ -4,10 +4,11 @@
 #include <QStringList>
 
 #include "AtomicSave.h"
+#include "FileStamp.h"
 #include "SearchRows.h"
 
 // Picture groups: a named set of check marks in a file "<name>.grp", one entry text a
-// line (Windows-1252, CR LF), no header. The group name is the file's name without its
+// line (CR LF, through the list-file codec), no header. The group name is the file's name without its
 // folder and its last four characters; "Bildgruppe" means no group is loaded.
 //
 // Load (mnuBildgruppeLaden_Click), in the window: nothing on tab 2 or 5; QFileDialog
@@ -49,6 +50,7 @@ struct ReadResult
     bool ok = false;
     QString error;
     QStringList names;  // every line, as it stands
+    FileStamp onDisk;   // the file as it was read
 };
 // Reads the whole file first, so that a file that cannot be read changes no check mark.
 ReadResult read(const QString &path);
@@ -64,7 +66,22 @@ QByteArray encode(const QStringList &tickedNames);
 
 // Where the import rewrites the loaded group: the file it was loaded from or last saved
 // to in this run (`knownPath`) when that file belongs to the group; otherwise
-// "<program folder><name>.grp".
+// "<program folder><name>.grp". "" when the name is no plain file name (a group name
+// taken from a list file such as "../../x"): nothing is written then.
 QString fileFor(const QString &groupName, const QString &knownPath, const QString &programFolder);
+// The message for such a name.
+QString notPlainNameMessage(const QString &groupName);
+
+struct RewriteResult
+{
+    bool ok = false;
+    QString error;
+    QString notice;    // the group went beside its file, which had changed on disk
+    FileStamp onDisk;  // the group file as written (or as it was, when it went beside)
+};
+// The import's rewrite of the loaded group: over `known` (the file as it was loaded or
+// last saved) only while it is unchanged on disk, else beside it; another path is written
+// as it stands.
+RewriteResult rewrite(const QString &path, const QStringList &tickedNames, const FileStamp &known);
 
 }  // namespace PictureGroup

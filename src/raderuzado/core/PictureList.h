@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 
+#include "FileStamp.h"
 #include "PictureEntry.h"
 
 // The picture list as "Wallpaper.ini" holds it: the rows in display order and the header
@@ -17,6 +18,16 @@ struct PictureList
     // new (no file there). A list that failed to load, or was never loaded, is not the
     // whole collection; writing it would lose the rest, so the writer refuses it.
     bool loadedCompletely = false;
+
+    // Entries whose file name is no plain name in the picture folder ("../x.jpg"): never
+    // shown or opened as a picture, but written back after the rows so that nothing is lost.
+    QList<PictureEntry> kept;
+
+    // The list file as it was when the list was last read from it or written to it; a save
+    // over that file goes ahead only while it is still so. `beside`: the file the list was
+    // last written to instead, when the list file had changed on disk.
+    FileStamp onDisk;
+    FileStamp beside;
 
     int BildAnzahl() const { return static_cast<int>(entries.size()); }
 };

@@ -11,9 +11,11 @@
 #include <sys/stat.h>
 
 #include "AtomicSave.h"
-#include "Cp1252.h"
+#include "FileStamp.h"
 #include "ListFile.h"
+#include "ListFileCodec.h"
 #include "NumberText.h"
+#include "TextFile.h"
 
 namespace PictureListFile {
 
@@ -124,43 +126,34 @@ QString Error::message() const
 ReadResult readListFile(const QString &path, const QString &pictureFolder)
 {
     ReadResult r;
-    if (!QFileInfo(path).isFile()) {
+    // Stamped before the read, so that a change while it is read counts as a change.
+    r.list.onDisk = FileStamp::of(path);
+    if (!r.list.onDisk.exists) {
         r.list.loadedCompletely = true;  // a new list: nothing there to lose
         return r;
     }
 
     r.status = ReadResult::Status::Failed;
     r.list.loadedCompletely = false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        r.error = accessError(file.errorString());
+    QByteArray bytes;
+    QString problem;
+    if (!TextFile::readBytes(path, bytes, problem)) {
+        r.error = accessError(problem);
         return r;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        r.error = accessError(file.errorString());
-        return r;
-    }
-    file.close();
 
-    const QList<QByteArrayView> lines = ListFile::splitLines(bytes);
+    const ListFileCodec::Body body = ListFileCodec::body(bytes);
+    const ListFileCodec::Encoding encoding = body.encoding;
+    const QList<QByteArrayView> lines = ListFileCodec::splitLines(body.bytes);
     if (lines.size() < 3) {
         r.error = {62, QStringLiteral("Einlesen hinter Dateiende")};
         return r;
     }
-    r.headerCount = NumberText::whole(NumberText::leadingNumber(ListFile::decode(lines[0])));
-    r.list.Gruppenname = ListFile::decode(lines[1]);
-    r.list.AktuelleBildNr = NumberText::whole(NumberText::leadingNumber(ListFile::decode(lines[2])));
+    r.headerCount = NumberText::whole(NumberText::leadingNumber(ListFileCodec::decode(lines[0], encoding)));
+    r.list.Gruppenname = ListFileCodec::decode(lines[1], encoding);
+    r.list.AktuelleBildNr = NumberText::whole(NumberText::leadingNumber(ListFileCodec::decode(lines[2], encoding)));
 
-    // Latin-1 and Windows-1252 differ only in 0x80..0x9F, which few fields hold.
-    const auto decode = [](QByteArrayView v) {
-        for (char c : v) {
-            const auto b = static_cast<unsigned char>(c);
-            if (b >= 0x80 && b < 0xA0)
-                return Cp1252::decode(v);
-        }
-        return QString::fromLatin1(v);
-    };
+    const auto decode = [encoding](QByteArrayView v) { return ListFileCodec::decode(v, encoding); };
     std::array<QString PictureEntry::*, kFieldCount> members{};
     members[0] = &PictureEntry::key;
     for (int c = 0; c < PictureEntry::ColumnCount; ++c)
@@ -190,6 +183,14 @@ ReadResult readListFile(const QString &path, const QString &pictureFolder)
             else if (len > 0)
                 e.*members[field] = texts[field].get(QByteArrayView(d + start, len), decode);
             start = end + 1;
+        }
+        // A name that could point outside the folder is never used as a path; its line is
+        // kept for the next save.
+        if (!isPlainFileName(e.Wallpaper) && !e.Wallpaper.isEmpty()) {
+            r.missing.append(e.Wallpaper);
+            r.list.kept.append(std::move(e));
+            r.list.entries.removeLast();
+            continue;
         }
         if (!pictureFolder.isEmpty() && !pictures.contains(e.Wallpaper)) {
             r.missing.append(e.Wallpaper);
@@ -229,6 +230,37 @@ ReadResult lvw_ReadData(const QString &path, const QString &pictureFolder, const
     return r;
 }
 
+namespace {
+
+bool everyTextFits(const PictureList &list)
+{
+    const auto entryFits = [](const PictureEntry &e) {
+        if (!ListFileCodec::fits(e.key))
+            return false;
+        for (int c = 0; c < PictureEntry::ColumnCount; ++c)
+            if (!ListFileCodec::fits(e.field(c)))
+                return false;
+        return true;
+    };
+    return ListFileCodec::fits(list.Gruppenname) && std::all_of(list.entries.cbegin(), list.entries.cend(), entryFits) &&
+           std::all_of(list.kept.cbegin(), list.kept.cend(), entryFits);
+}
+
+void appendEntry(QByteArray &out, const PictureEntry &e, ListFileCodec::Encoding encoding)
+{
+    ListFile::appendField(out, e.key, encoding);
+    for (int c = 0; c < PictureEntry::ColumnCount; ++c) {
+        out += '\t';
+        if (c == static_cast<int>(PictureEntry::Column::X))
+            out += e.checked ? '1' : '0';
+        else
+            ListFile::appendField(out, e.field(c), encoding);
+    }
+    out += "\r\n";
+}
+
+}  // namespace
+
 QByteArray encode(const PictureList &list)
 {
     QByteArray out;
@@ -238,27 +270,22 @@ QByteArray encode(const PictureList &list)
                     e.Objektiv.size();
     out.reserve(estimate * 2);
 
+    const ListFileCodec::Encoding encoding =
+        everyTextFits(list) ? ListFileCodec::Encoding::Cp1252 : ListFileCodec::Encoding::Utf8;
+    if (encoding == ListFileCodec::Encoding::Utf8)
+        out += ListFileCodec::Utf8Mark;
     out += QByteArray::number(list.BildAnzahl());
     out += "\r\n";
     // The group name is a whole line: a line break inside it would shift every entry.
-    QString group = list.Gruppenname;
-    group.replace(u'\r', u' ').replace(u'\n', u' ');
-    ListFile::appendField(out, group);
+    ListFileCodec::append(out, list.Gruppenname, encoding, false);
     out += "\r\n";
     out += QByteArray::number(list.AktuelleBildNr);
     out += "\r\n";
 
-    for (const PictureEntry &e : list.entries) {
-        ListFile::appendField(out, e.key);
-        for (int c = 0; c < PictureEntry::ColumnCount; ++c) {
-            out += '\t';
-            if (c == static_cast<int>(PictureEntry::Column::X))
-                out += e.checked ? '1' : '0';
-            else
-                ListFile::appendField(out, e.field(c));
-        }
-        out += "\r\n";
-    }
+    for (const PictureEntry &e : list.entries)
+        appendEntry(out, e, encoding);
+    for (const PictureEntry &e : list.kept)
+        appendEntry(out, e, encoding);
     return out;
 }
 
@@ -271,12 +298,39 @@ WriteResult lvw_WriteData(const PictureList &list, const QString &path)
                           QFileInfo(path).fileName() + QStringLiteral("\" bleibt unverändert.")};
         return r;
     }
-    const AtomicSave::Result saved = AtomicSave::write(path, encode(list));
-    if (!saved.ok) {
-        r.error = accessError(saved.error);
+    r.onDisk = list.onDisk;
+    r.beside = list.beside;
+    if (!list.onDisk.taken() || list.onDisk.path != QFileInfo(path).absoluteFilePath()) {
+        // Another folder's file, written on the user's command.
+        const AtomicSave::Result saved = AtomicSave::write(path, encode(list));
+        if (!saved.ok) {
+            r.error = accessError(saved.error);
+            return r;
+        }
+        r.ok = true;
         return r;
     }
-    r.ok = true;
+    const GuardedSave::Result saved = GuardedSave::write(encode(list), list.onDisk, list.beside);
+    switch (saved.outcome) {
+    case GuardedSave::Result::Outcome::Written:
+        r.onDisk = saved.stamp;
+        r.ok = true;
+        break;
+    case GuardedSave::Result::Outcome::WrittenBeside:
+        r.beside = saved.stamp;
+        r.ok = true;
+        if (saved.newBeside)
+            r.notice = GuardedSave::besideNotice(path, saved.writtenTo);
+        break;
+    case GuardedSave::Result::Outcome::FolderWasMissing:
+        r.refused = true;
+        r.notice = GuardedSave::folderMissingNotice(path);
+        r.error = {0, r.notice};
+        break;
+    case GuardedSave::Result::Outcome::Failed:
+        r.error = accessError(saved.error);
+        break;
+    }
     return r;
 }
 

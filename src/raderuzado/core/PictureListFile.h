@@ -51,7 +51,10 @@ struct ReadResult
 
 // Reads the file. Entries whose picture file is not in pictureFolder (ending in "/") are
 // left out and named in `missing`; an empty pictureFolder skips that test. A hidden (dot)
-// file counts as present. Rows keep the order of the file.
+// file counts as present. An entry whose name is no plain file name is named in `missing`
+// and goes to `list.kept`. Rows keep the order of the file. Only a regular file is read:
+// anything else at the path (a FIFO, a device, a link loop) fails the read and is left
+// alone. `list.onDisk` stamps the file as it was read (or its absence).
 ReadResult readListFile(const QString &path, const QString &pictureFolder);
 
 // The current picture number after reading: `BildChangeNr` (the setting's text) when it
@@ -67,12 +70,19 @@ struct WriteResult
     bool ok = false;
     bool refused = false;  // the list had not loaded completely; the file was not touched
     Error error;
+    // Over the list's own file (list.onDisk): the stamps the list keeps after the save.
+    FileStamp onDisk;
+    FileStamp beside;
+    QString notice;        // to tell the user: the list went beside its file, or nowhere
 };
 
 // The whole file, written atomically: a failed write leaves the old file as it was.
-// A list that is not loadedCompletely is refused and the file left untouched.
+// A list that is not loadedCompletely is refused and the file left untouched. Written over
+// the list's own file (path equal to list.onDisk's), the save goes ahead only while that
+// file is unchanged on disk; otherwise the list goes beside it (GuardedSave) and `notice`
+// says where; into a folder that was missing when the list was read nothing is written.
 WriteResult lvw_WriteData(const PictureList &list, const QString &path);
-// The bytes lvw_WriteData writes.
+// The bytes lvw_WriteData writes: Windows-1252 when every text fits, else UTF-8 with its mark.
 QByteArray encode(const PictureList &list);
 
 struct BackupResult

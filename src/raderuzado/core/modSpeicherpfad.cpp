@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 
 #include "AtomicSave.h"
-#include "TextFile.h"
+#include "ListFileCodec.h"
 
 namespace modSpeicherpfad {
 
@@ -130,12 +130,30 @@ QString copyQuestion(const QString &source, const QString &target)
         .join(QStringLiteral("\r\n"));
 }
 
-QStringList readUpdateList(const QString &programFolder, QStringList *refused)
+QString makeDataFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (info.exists() && !info.isDir())
+        return QStringLiteral("Dort ist schon eine Datei, kein Ordner: ") + folder;
+    if (!info.isDir() && !QDir().mkpath(folder))
+        return QStringLiteral("Der Ordner kann nicht angelegt werden: ") + folder;
+    if (!QFileInfo(folder).isWritable())
+        return QStringLiteral("In den Ordner kann nicht geschrieben werden: ") + folder;
+    return QString();
+}
+
+QStringList readUpdateList(const QString &programFolder, QStringList *refused, QString *problem)
 {
     QStringList names;
-    const TextFile::ReadResult read = TextFile::readLines(withSlash(programFolder) + UpdateListName);
-    if (!read.ok)
+    const QString path = withSlash(programFolder) + UpdateListName;
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         return names;
+    const ListFileCodec::ReadResult read = ListFileCodec::readLines(path);
+    if (!read.ok) {
+        if (problem)
+            *problem = read.error;
+        return names;
+    }
     for (const QString &line : read.lines) {
         const QString name = line.trimmed();
         if (name.isEmpty())

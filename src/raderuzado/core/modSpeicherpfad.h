@@ -34,14 +34,21 @@ QString dataFolderFor(Choice choice, const QString &programFolder, const QString
 // folder"); "" for a stored value outside 0 to 3.
 QString currentFolder(int storedChoice, const QString &programFolder, const QString &storedUserFolder, const QString &title);
 
+// Makes the data folder (with its parents) before a switch to it is stored without a copy,
+// so that the lists can be saved there at Exit. "" when it is there and writable, else
+// the reason in German; the switch is refused then.
+QString makeDataFolder(const QString &folder);
+
 // The restart notice and the copy question of OK.
 QString copyQuestion(const QString &source, const QString &target);
 inline const QString RestartNotice = QStringLiteral("Bitte starten Sie das Programm neu, damit die Einstellungen wirksam werden!");
 
 // The file names of "lstUpdate.ini" in the program folder, each line trimmed, in file
 // order. Empty lines and names that would leave the folder (absolute, "..") are skipped
-// and reported in `refused`.
-QStringList readUpdateList(const QString &programFolder, QStringList *refused = nullptr);
+// and reported in `refused`. A missing file is an empty list; anything at its place that
+// cannot be read (a FIFO, a device, a link loop) is left alone and its reason goes to
+// `problem`.
+QStringList readUpdateList(const QString &programFolder, QStringList *refused = nullptr, QString *problem = nullptr);
 
 struct CopyItem
 {

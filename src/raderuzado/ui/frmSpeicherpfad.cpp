@@ -171,7 +171,7 @@ void frmSpeicherpfad::Form_Load()
         txtUserOrdner->setEnabled(false);
     }
     m_currentFolder = modSpeicherpfad::currentFolder(stored, m_state.programFolder, storedUser, title());
-    lstUpdate = readUpdateList(m_state.programFolder);
+    lstUpdate = readUpdateList(m_state.programFolder, nullptr, &m_updateListProblem);
 }
 
 int frmSpeicherpfad::choice() const

@@ -48,6 +48,7 @@ public:
     std::array<QRadioButton *, 4> optSpeicherpfad{};
     CaptionTextBox *txtUserOrdner = nullptr;
     QStringList lstUpdate;  // the names of "lstUpdate.ini"
+    QString m_updateListProblem;  // why "lstUpdate.ini" could not be read
     QProgressBar *ProgressBar1 = nullptr;  // the current file's share; stays hidden
     QProgressBar *ProgressBar2 = nullptr;  // files done
     CommandButton *cmdOK = nullptr;

@@ -58,6 +58,14 @@ void frmSpeicherpfad::cmdOK_Click()
         store(target);
         restartNotice();
     } else if (answer == QLatin1String("Nein")) {
+        // Nothing is copied, but the folder must be there for the lists saved at Exit.
+        if (const QString problem = makeDataFolder(target); !problem.isEmpty()) {
+            modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(
+                this, problem + kCrLf + kCrLf + QStringLiteral("Der Speicherort bleibt unverändert."), 3, 0,
+                QStringLiteral("Programmordner kopieren"), 1, DialogColors::ErrorBack, DialogColors::Text);
+            close();
+            return;
+        }
         store(target);
         restartNotice();
     }
@@ -88,6 +96,12 @@ void frmSpeicherpfad::cmdUpdate_Click()
     const QString target = chosenFolder();
     if (target.isEmpty())
         return;
+    if (!m_updateListProblem.isEmpty()) {
+        // A list that is no regular file is left alone and nothing is copied.
+        modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(this, m_updateListProblem, 3, 0, QStringLiteral("Update"), 1,
+                                                          DialogColors::ErrorBack, DialogColors::Text);
+        return;
+    }
     CopyPlan plan = updateCopyPlan(m_state.programFolder, target, lstUpdate);
     // The data folder itself must be there already; folders inside it are made.
     if (QFileInfo(target).isDir())

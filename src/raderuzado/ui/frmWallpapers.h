@@ -12,6 +12,7 @@
 #include "FolderListFile.h"
 #include "PictureDisplay.h"
 #include "PictureList.h"
+#include "PictureListFile.h"
 #include "RaderuzadoState.h"
 #include "WallpaperCommands.h"
 
@@ -81,6 +82,8 @@ public:
     void lvw_WriteData(PictureListView *lvw, const QString &sDataFile);
     void KopieWallpaperINI();
     void mnuWallpaperIniSave_Click();
+    // Keeps the stamps of a save of the picture list and tells the user what needs telling.
+    void listWritten(const PictureListFile::WriteResult &written);
     // The picture list as it would be written now.
     PictureList pictureList() const;
     // False after a failed read: such a list is never written over its file.
@@ -159,6 +162,7 @@ public:
     std::function<void()> ImportParameterEditor;
     // The file of the group loaded or saved last; the import rewrites the group there.
     QString GruppenDatei;
+    FileStamp m_groupOnDisk;  // GruppenDatei as loaded or last saved
 
     // Wallpaper, start-up changer, save as and full screen (frmWallpapers_wallpaper.cpp);
     // each handler is one call into `wallpaperCommands`. Tool button 2 runs mnuAnzeigen.
@@ -366,6 +370,8 @@ private:
 
     bool m_folderListComplete = true;  // lvwOrdner stands for its whole file
     QString m_folderListReadFrom;
+    FileStamp m_folderListOnDisk;  // the folder list file as read or last written
+    FileStamp m_folderListBeside;
     PreviewBand *m_band = nullptr;
     bool m_widthPending = false;
     int m_wantedWidth = 0;
@@ -381,6 +387,11 @@ private:
 
     RaderuzadoState &m_state;
     bool m_listLoadedCompletely = true;
+    // The picture list file as last read or written, the file the list went to instead
+    // when that one had changed on disk, and the entries kept but never shown.
+    FileStamp m_listOnDisk;
+    FileStamp m_listBeside;
+    QList<PictureEntry> m_listKept;
     bool m_unloaded = false;
     bool m_sessionEnding = false;
     bool m_primary = false;

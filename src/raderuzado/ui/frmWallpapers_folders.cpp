@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QMenu>
 
 #include "DialogColors.h"
@@ -77,6 +78,8 @@ void frmWallpapers::OrdnerlisteLaden()
         lvwOrdner->items().addRow({e.name, e.path});
     m_folderListReadFrom = file;
     m_folderListComplete = read.list.loadedCompletely;
+    m_folderListOnDisk = read.list.onDisk;
+    m_folderListBeside = FileStamp();
     if (read.error.isSet())
         showError(read.error);
 }
@@ -89,10 +92,19 @@ void frmWallpapers::OrdnerlisteSpeichern()
     list.entries = folderEntries();
     list.loadedCompletely = m_folderListComplete;
     list.readFrom = m_folderListReadFrom;
+    list.onDisk = m_folderListOnDisk;
+    list.beside = m_folderListBeside;
     const QString file = FolderSwitch::folderListFile(*m_state.settings, modDesktop3::ComputerName());
-    // A list that did not load completely is never written over the file it came from.
+    // A list that did not load completely is never written over the file it came from, and
+    // a file that changed on disk since it was read is never overwritten.
     const FolderListFile::WriteResult written = FolderListFile::write(list, file);
-    if (!written.ok && !written.refused)
+    if (written.ok || !written.notice.isEmpty()) {
+        m_folderListOnDisk = written.onDisk;
+        m_folderListBeside = written.beside;
+    }
+    if (!written.notice.isEmpty() && (written.ok || !list.entries.isEmpty()))
+        message(written.notice, written.ok ? 1 : 3, FolderListFile::WriteErrorTitle, DialogColors::ErrorBackOrange);
+    else if (!written.ok && !written.refused)
         showError(written.error);
 }
 
@@ -115,10 +127,12 @@ bool frmWallpapers::saveListBeforeSwitch()
     }
     if (saved.ok)
         BildAnzahl = lvwBilder->items().count();
-    if (FolderSwitch::goOnAfterSave(saved))
+    if (FolderSwitch::goOnAfterSave(saved)) {
+        listWritten(saved);
         return true;
+    }
     // The edits still in the list would be lost with the switch: it stops here.
-    message(saved.error.message(), 3, PictureListFile::WriteErrorTitle, DialogColors::ErrorBackOrange);
+    listWritten(saved);
     return false;
 }
 
@@ -169,6 +183,9 @@ void frmWallpapers::mnuBildPfad_Click()
         AktuelleBildNr = 1;
         lvwBilder->items().clear();
         m_listLoadedCompletely = true;  // a new list: it may become the folder's file
+        m_listOnDisk = FileStamp::of(m_state.PfadBildOrdner + PictureListFile::FileName);
+        m_listBeside = FileStamp();
+        m_listKept.clear();
         ListeBereit = true;
         m_state.settings->setText(QStringLiteral("BildChangeNr"), QStringLiteral("1"));
         mnuAutoImport_Click();
@@ -224,6 +241,13 @@ void frmWallpapers::mnuListToOtherFolder_Click()
         const WaitCursor hourglass;
         copy = FolderSwitch::listToOtherFolder(tabBilder->selectedTab(), pictureList(), folder);
     }
+    // Written into the picture folder itself: that file is now the one the list stands for.
+    if (copy.outcome == FolderSwitch::ListCopy::Outcome::Copied &&
+        FileStamp::of(m_state.PfadBildOrdner + PictureListFile::FileName).path ==
+            FileStamp::of(QDir(folder).filePath(PictureListFile::FileName)).path) {
+        m_listOnDisk = FileStamp::of(m_state.PfadBildOrdner + PictureListFile::FileName);
+        m_listBeside = FileStamp();
+    }
     if (copy.notice)
         showBox(*copy.notice);
     else if (copy.error.isSet())
@@ -247,6 +271,8 @@ void frmWallpapers::mnuOrdnerAuslagern_Click()
     list.entries = folderEntries();
     list.loadedCompletely = m_folderListComplete;
     list.readFrom = m_folderListReadFrom;
+    list.onDisk = m_folderListOnDisk;
+    list.beside = m_folderListBeside;
     FolderSwitch::Move moved;
     {
         const WaitCursor hourglass;
@@ -257,5 +283,7 @@ void frmWallpapers::mnuOrdnerAuslagern_Click()
         return;
     }
     m_state.OrdnerlistePfad = m_state.settings->text(QStringLiteral("Ordnerliste"));
+    m_folderListOnDisk = FileStamp::of(moved.newFile);
+    m_folderListBeside = FileStamp();
     showBox(*moved.notice);
 }

@@ -62,6 +62,7 @@ void frmWallpapers::mnuBildgruppeLaden_Click()
             staBar->setPanelText(9, name);
             Gruppenname = name;
             GruppenDatei = path;
+            m_groupOnDisk = read.onDisk;
         }
     }
     ListeBereit = true;
@@ -112,5 +113,6 @@ void frmWallpapers::mnuBildgruppeSpeichern_Click()
     staBar->setPanelText(9, name);
     Gruppenname = name;
     GruppenDatei = path;
+    m_groupOnDisk = FileStamp::of(path);
     staBarAktuell();
 }

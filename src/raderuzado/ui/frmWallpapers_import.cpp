@@ -143,20 +143,30 @@ void frmWallpapers::mnuAutoImport_Click()
 
     // The loaded group takes in the new pictures, ticked as they are.
     const QString group = staBar->panelText(9);
-    if (Import::rewritesGroup(group, count)) {
+    const QString groupPath = PictureGroup::fileFor(group, GruppenDatei, m_state.programFolder);
+    if (Import::rewritesGroup(group, count) && groupPath.isEmpty()) {
+        // A group name from a list file is never a path outside the program folder.
+        modMsgKesp::LetzteAntwort() =
+            modMsgKesp::MsgKesp(this, PictureGroup::notPlainNameMessage(group), 3, 0, Import::ErrorTitle, 1,
+                                DialogColors::ErrorBackOrange, DialogColors::Text);
+    } else if (Import::rewritesGroup(group, count)) {
         ListeBereit = false;
-        AtomicSave::Result written;
-        QString path;
+        PictureGroup::RewriteResult written;
+        const QString path = groupPath;
         {
             const WaitCursor hourglass;
-            path = PictureGroup::fileFor(group, GruppenDatei, m_state.programFolder);
             QStringList ticked;
             for (int row = 1; row <= items.count(); ++row)
                 if (items.isChecked(row))
                     ticked.append(items.text(row, 1));
-            written = PictureGroup::write(path, ticked);
+            // The group file is replaced only while it is the one loaded or saved here.
+            written = PictureGroup::rewrite(path, ticked, path == GruppenDatei ? m_groupOnDisk : FileStamp());
         }
         ListeBereit = true;
+        m_groupOnDisk = written.onDisk;
+        if (!written.notice.isEmpty())
+            modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(this, written.notice, 1, 0, Import::ErrorTitle, 1,
+                                                              DialogColors::ErrorBackOrange, DialogColors::Text);
         if (!written.ok) {
             m_state.ImportParameterLauf = false;
             modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(

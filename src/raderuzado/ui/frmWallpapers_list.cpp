@@ -32,6 +32,11 @@ PictureList frmWallpapers::listOf(const PictureListView *lvw) const
     list.Gruppenname = Gruppenname;
     list.AktuelleBildNr = AktuelleBildNr;
     list.loadedCompletely = m_listLoadedCompletely;
+    if (lvw == lvwBilder) {
+        list.kept = m_listKept;
+        list.onDisk = m_listOnDisk;
+        list.beside = m_listBeside;
+    }
     return list;
 }
 
@@ -50,6 +55,9 @@ void frmWallpapers::lvw_ReadData(PictureListView *lvw, const QString &sDataFile)
                                              m_state.settings->text(QStringLiteral("BildChangeNr")));
         // Until a read ends well, what is in the list is not the whole collection.
         m_listLoadedCompletely = read.list.loadedCompletely;
+        m_listOnDisk = read.list.onDisk;
+        m_listBeside = FileStamp();
+        m_listKept = read.list.kept;
         if (read.status == ReadResult::Status::FileMissing) {
             ListeBereit = true;
             return;
@@ -80,8 +88,7 @@ void frmWallpapers::lvw_ReadData(PictureListView *lvw, const QString &sDataFile)
     if (missing.rewrite) {
         const WaitCursor hourglass;
         const WriteResult written = rewriteWithoutMissing(pictureList(), m_state.PfadBildOrdner);
-        if (!written.ok)
-            message(written.error.message(), 3, WriteErrorTitle, DialogColors::ErrorBackOrange);
+        listWritten(written);
     }
     ListeBereit = true;
     MonatListeLaden();
@@ -106,8 +113,27 @@ void frmWallpapers::lvw_WriteData(PictureListView *lvw, const QString &sDataFile
         }
     }
     ListeBereit = true;
-    if (!written.ok)
-        message(written.error.message(), 3, WriteErrorTitle, DialogColors::ErrorBackOrange);
+    listWritten(written);
+}
+
+void frmWallpapers::listWritten(const PictureListFile::WriteResult &written)
+{
+    if (written.ok || !written.error.isSet()) {
+        m_listOnDisk = written.onDisk;
+        m_listBeside = written.beside;
+    }
+    if (written.ok) {
+        if (!written.notice.isEmpty())
+            message(written.notice, 1, PictureListFile::FileName, DialogColors::ErrorBackOrange);
+        return;
+    }
+    // A list whose folder was missing when it was read: only an empty list goes unsaid.
+    if (!written.notice.isEmpty()) {
+        if (lvwBilder->items().count() > 0 || !m_listKept.isEmpty())
+            message(written.notice, 3, PictureListFile::FileName, DialogColors::ErrorBackOrange);
+        return;
+    }
+    message(written.error.message(), 3, PictureListFile::WriteErrorTitle, DialogColors::ErrorBackOrange);
 }
 
 void frmWallpapers::KopieWallpaperINI()

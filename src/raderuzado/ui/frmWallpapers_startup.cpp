@@ -35,6 +35,9 @@ bool frmWallpapers::Form_Load()
         return false;
     m_primary = true;
     Q_EMIT primaryStarted();
+    // Settings that could not be read: said once here; they are not written back at Exit.
+    if (const QString problem = settings.store().loadProblem(); !problem.isEmpty())
+        message(problem, 3, QStringLiteral("Raderuzado"), DialogColors::ErrorBackOrange);
     // 3. Read by the about box.
     settings.setText(QStringLiteral("ProgrammName"), QStringLiteral("W a l l p a p e r s"));
     settings.setText(QStringLiteral("ErscheinungsJahr"), QStringLiteral("1999"));
@@ -44,8 +47,12 @@ bool frmWallpapers::Form_Load()
     lvw_SpaltenfolgeSetzen(settings.text(QStringLiteral("ColOrder")));
     lvw_SpaltenbreiteLaden();
     // 6. The picture list.
+    // Whatever stands at the path is read, so that a FIFO or a link loop is refused and
+    // kept from being written over; without a file the stamp says so, and a file that
+    // arrives later is not overwritten at Exit.
     const QString listFile = m_state.PfadBildOrdner + PictureListFile::FileName;
-    if (QFileInfo(listFile).isFile())
+    m_listOnDisk = FileStamp::of(listFile);
+    if (m_listOnDisk.exists)
         lvw_ReadData(lvwBilder, listFile);
     // 7.
     QCoreApplication::processEvents();

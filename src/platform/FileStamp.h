@@ -1,0 +1,66 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+// What stood at a path when a program last read or wrote a file there. A list is saved over
+// its file only while the file is still that one: a file that appeared or changed since (a
+// share mounted late, a sync, a restore) is never overwritten.
+struct FileStamp
+{
+    QString path;               // empty: no stamp taken
+    bool folderExists = false;  // the file's folder was there
+    bool exists = false;        // anything at the path (a file, a FIFO, a link, ...)
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    quint32 mode = 0;
+
+    bool taken() const { return !path.isEmpty(); }
+    // The state on disk now.
+    static FileStamp of(const QString &path);
+    // The same file, unchanged (or still nothing there), in the same folder.
+    bool sameAs(const FileStamp &other) const;
+};
+
+// A plain file name: not empty, no "/", not "." or "..". Names taken from a file (a group
+// name, a list entry) must be plain, or they could reach outside their folder.
+bool isPlainFileName(const QString &name);
+
+// Saving a list file over the file it was read from.
+namespace GuardedSave {
+
+struct Result
+{
+    enum class Outcome {
+        Written,          // over `path`
+        WrittenBeside,    // the file had changed on disk: the list went to `writtenTo`
+        FolderWasMissing, // the folder was not there when the list was read: nothing written
+        Failed
+    };
+    Outcome outcome = Outcome::Failed;
+    QString writtenTo;
+    QString error;      // when Failed
+    FileStamp stamp;    // of the file written, when written
+    bool newBeside = false;  // WrittenBeside into a file of a new name
+
+    bool written() const { return outcome == Outcome::Written || outcome == Outcome::WrittenBeside; }
+};
+
+// Writes `data` atomically over `expected.path` while the file there is still `expected`
+// (or nothing is there now);
+// otherwise into `beside` when that is still the file last written beside, or else into a
+// new file besidePath() names. A folder that was missing when `expected` was taken is never
+// written into.
+Result write(const QByteArray &data, const FileStamp &expected, const FileStamp &beside = {});
+
+// "<name> (1).<ext>" beside the file, with the first number that is free.
+QString besidePath(const QString &path);
+
+// The user's notice of a list that went beside its file.
+QString besideNotice(const QString &path, const QString &writtenTo);
+// The notice of a list not written because its folder was missing when it was read.
+QString folderMissingNotice(const QString &path);
+
+}  // namespace GuardedSave

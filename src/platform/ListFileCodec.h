@@ -1,0 +1,62 @@
+#pragma once
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include "AtomicSave.h"
+
+// The one codec of the suite's list files (picture list, folder list, picture groups,
+// phrase and lookup lists). A list is written in Windows-1252, as collections kept on
+// Windows are, whenever every text fits; a list holding any other character (a Linux name
+// such as "Łódź.jpg") is written as UTF-8 after a byte-order mark, so that no name ever
+// becomes "?". A file that starts with the mark is read as UTF-8.
+//
+// Lines end at CR LF or at a lone CR; a lone LF stays inside its line and reads as a blank.
+// Only a file without any CR (edited on Linux) has its lines ended by LF.
+namespace ListFileCodec {
+
+enum class Encoding { Cp1252, Utf8 };
+
+inline constexpr QByteArrayView Utf8Mark("\xEF\xBB\xBF", 3);
+
+// The file's encoding and its bytes after the mark.
+struct Body
+{
+    Encoding encoding = Encoding::Cp1252;
+    QByteArrayView bytes;
+};
+Body body(QByteArrayView file);
+
+// The lines of a body; a final line end does not make an empty last line.
+QList<QByteArrayView> splitLines(QByteArrayView body);
+
+// The text of a line or field; a lone LF left inside it becomes a blank.
+QString decode(QByteArrayView bytes, Encoding encoding);
+
+// True when every character has a Windows-1252 byte.
+bool fits(QStringView text);
+
+// Appends a text's bytes. CR and LF become blanks (they would end the line), and so does
+// TAB when tabToBlank is set (a field, which a TAB would split). Windows-1252 only when
+// every text of the file fits().
+void append(QByteArray &out, QStringView text, Encoding encoding, bool tabToBlank);
+
+// One text a line: the texts of a file's bytes, and the bytes of a file of texts (each
+// followed by CR LF; a CR or LF inside a text becomes a blank).
+QStringList decodeLines(QByteArrayView file);
+QByteArray encodeLines(const QStringList &lines);
+
+struct ReadResult
+{
+    bool ok = false;
+    QString error;
+    QStringList lines;
+};
+// Reads only a regular file (never a FIFO, device or link loop), within the size cap.
+ReadResult readLines(const QString &path);
+AtomicSave::Result writeLines(const QString &path, const QStringList &lines);
+
+}  // namespace ListFileCodec
