@@ -12,6 +12,7 @@
 #include "QtTexts.h"
 #include "RandomSource.h"
 #include "SettingsStore.h"
+#include "modMsgKesp.h"
 #include "SessionEnd.h"
 #include "SettingsTable.h"
 #include "Shell.h"
@@ -65,6 +66,9 @@ private:
         }
 
         m_settings = SettingsStore::open(SettingsTable::Title);
+        // Settings that could not be read: said once; they are not written back.
+        if (const QString problem = m_settings->loadProblem(); !problem.isEmpty())
+            modMsgKesp::MsgKesp(nullptr, problem, 3, 0, QStringLiteral("Dawnshift"), 0);
         m_runner = ProcessRunner::create();
         m_shell = Shell::create(m_runner.get());
         m_setter = WallpaperSetter::create(m_settings.get(), m_runner.get());

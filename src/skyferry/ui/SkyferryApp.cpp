@@ -7,6 +7,7 @@
 #include "QtTexts.h"
 #include "SessionEnd.h"
 #include "SettingsStore.h"
+#include "modMsgKesp.h"
 #include "SingleInstance.h"
 #include "UploadFolders.h"
 #include "frmSkyferry1.h"
@@ -38,6 +39,9 @@ int run(int argc, char **argv)
     const int intervalMs = parser.value(interval).toInt(&ok);
     const auto lensdeck = SettingsStore::open(QStringLiteral("Lensdeck"));
     const auto vault = PasswordVault::open();
+    // Lensdeck's settings hold the FTP access; when they cannot be read, say so once.
+    if (const QString problem = lensdeck->loadProblem(); !problem.isEmpty())
+        modMsgKesp::MsgKesp(nullptr, problem, 3, 0, QStringLiteral("Skyferry"), 0);
 
     frmSkyferry1::Setup setup;
     setup.instance = instance.get();

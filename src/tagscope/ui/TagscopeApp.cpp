@@ -7,6 +7,7 @@
 #include "SessionEnd.h"
 #include "TagscopeState.h"
 #include "frmExifTool.h"
+#include "modMsgKesp.h"
 
 
 namespace TagscopeApp {
@@ -25,6 +26,9 @@ int run(int argc, char **argv, const char *version)
     SessionEnd::install(&window, [&window] { window.close(); });
     window.Form_Load();
     window.show();
+    // Settings that could not be read: said once; they are not written back.
+    if (const QString problem = state.settings->loadProblem(); !problem.isEmpty())
+        modMsgKesp::MsgKesp(&window, problem, 3, 0, QStringLiteral("Tagscope"), 0);
     QApplication::processEvents();  // painted before ExifTool may run
     window.CommandAbfrage(ExifRun::pictureFromCommandLine(QApplication::arguments().mid(1)));
     if (!window.isVisible())
