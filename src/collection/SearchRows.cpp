@@ -1,0 +1,23 @@
+#include "SearchRows.h"
+
+QString SearchRows::entryText(int row) const
+{
+    const QStringList &t = texts(row);
+    return t.isEmpty() ? QString() : t.first();
+}
+
+StringRows::StringRows(const QList<PictureEntry> &entries)
+{
+    m_rows.reserve(size_t(entries.size()));
+    for (const PictureEntry &e : entries)
+        m_rows.push_back(textsOf(e));
+}
+
+QStringList StringRows::textsOf(const PictureEntry &entry)
+{
+    QStringList t;
+    t.reserve(PictureEntry::ColumnCount);
+    for (int c = 0; c < PictureEntry::ColumnCount; ++c)
+        t.append(entry.field(c));
+    return t;
+}
