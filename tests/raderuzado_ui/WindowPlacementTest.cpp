@@ -1,0 +1,112 @@
+// The main window's stored outer place and size: kept through start and Exit under a
+// window manager, and a title bar that always starts on a screen.
+#include <csignal>
+#include <gtest/gtest.h>
+#include <memory>
+#include <unistd.h>
+
+#include "ProgramHome.h"
+#include "WindowLayout.h"
+#include "WindowManagerDisplay.h"
+
+namespace {
+
+struct PlaceCase
+{
+    const char *name;
+    QRect stored;
+    QRect expected;
+};
+
+const QRect Left(0, 0, 1600, 1000);
+const QRect Right(1600, 100, 1280, 900);
+
+}  // namespace
+
+TEST(WindowPlacement, TitleBarOnScreen)
+{
+    const PlaceCase cases[] = {
+        {"on the screen", {100, 50, 1000, 600}, {100, 50, 1000, 600}},
+        {"bottom beyond the screen, title on it", {100, 900, 1000, 600}, {100, 900, 1000, 600}},
+        {"mostly left of the screen, title partly on it", {-900, 50, 1000, 600}, {-900, 50, 1000, 600}},
+        {"title above the screen", {100, -60, 1000, 600}, {100, 0, 1000, 600}},
+        {"title in the last pixels of the screen", {100, 990, 1000, 600}, {100, 400, 1000, 600}},
+        {"far left and above", {-2000, -900, 1000, 600}, {0, 0, 1000, 600}},
+        {"title only over the edge pixels", {-990, 50, 1000, 600}, {0, 50, 1000, 600}},
+        {"on the second screen", {1700, 200, 1000, 600}, {1700, 200, 1000, 600}},
+        {"above the second screen, beside the first", {1800, 50, 1000, 600}, {1800, 100, 1000, 600}},
+        {"right of every screen", {3500, 300, 1000, 600}, {1880, 300, 1000, 600}},
+        {"larger than the screen it lands on", {-50, -50, 2000, 1200}, {0, 0, 2000, 1200}},
+    };
+    for (const PlaceCase &c : cases)
+        EXPECT_EQ(WindowLayout::titleBarOnScreen(c.stored, {Left, Right}), c.expected) << c.name;
+    EXPECT_EQ(WindowLayout::titleBarOnScreen({-5000, -5000, 800, 600}, {}), QRect(-5000, -5000, 800, 600));
+}
+
+// Raderuzado on an X server framed by openbox, as users run it.
+class WindowUnderWindowManager : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { s_display = std::make_unique<WindowManagerDisplay>(); }
+    static void TearDownTestSuite() { s_display.reset(); }
+    void SetUp() override
+    {
+        if (s_display->display().isEmpty())
+            GTEST_SKIP() << s_display->problem().toStdString();
+    }
+
+    // One start and one end by SIGTERM (which saves as Exit does); the window as it stood.
+    std::optional<WindowManagerDisplay::Window> startAndEnd()
+    {
+        auto p = home.start({}, s_display->display());
+        if (!home.waitUntilRunning(*p)) {
+            ADD_FAILURE() << p->readAllStandardError().toStdString();
+            return std::nullopt;
+        }
+        const std::optional<WindowManagerDisplay::Window> shown = s_display->settledWindow(QStringLiteral("Raderuzado"));
+        ::kill(pid_t(p->processId()), SIGTERM);
+        EXPECT_TRUE(endsWithin(*p, 10000));
+        EXPECT_EQ(p->exitCode(), 0);
+        return shown;
+    }
+
+    QRect storedOuter() const
+    {
+        return QRect(home.storedNumber("FormLeft").value_or(-1) / 15, home.storedNumber("FormTop").value_or(-1) / 15,
+                     home.storedNumber("FormWidth").value_or(-1) / 15, home.storedNumber("FormHeight").value_or(-1) / 15);
+    }
+
+    static inline std::unique_ptr<WindowManagerDisplay> s_display;
+    ProgramHome home;
+};
+
+TEST_F(WindowUnderWindowManager, StoredOuterGeometryRoundTripsThroughThreeStarts)
+{
+    home.writeSettings("WindowState=0\nFormLeft=3000\nFormTop=1500\nFormWidth=16455\nFormHeight=9840\n");
+    QRect first;
+    for (int start = 1; start <= 3; ++start) {
+        const std::optional<WindowManagerDisplay::Window> shown = startAndEnd();
+        ASSERT_TRUE(shown) << "start " << start;
+        EXPECT_FALSE(shown->frame.isNull());
+        const QRect stored = storedOuter();
+        // What is stored is the outer frame the window manager drew.
+        EXPECT_EQ(stored, shown->outer()) << "start " << start;
+        if (start == 1) {
+            // Place and height as stored; the width follows the preview's aspect ratio.
+            EXPECT_EQ(stored.topLeft(), QPoint(200, 100));
+            EXPECT_EQ(stored.height(), 656);
+            first = stored;
+        }
+        EXPECT_EQ(stored, first) << "start " << start;
+    }
+}
+
+TEST_F(WindowUnderWindowManager, AWindowStoredAboveTheScreenStartsWithItsTitleBarOnIt)
+{
+    home.writeSettings("WindowState=0\nFormLeft=-30000\nFormTop=-900\nFormWidth=16455\nFormHeight=9840\n");
+    const std::optional<WindowManagerDisplay::Window> shown = startAndEnd();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->outer().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(storedOuter().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(storedOuter().height(), 656);
+}
