@@ -1,13 +1,9 @@
 // The main window's stored outer place and size: kept through start and Exit under a
 // window manager, and a title bar that always starts on a screen.
-#include <csignal>
 #include <gtest/gtest.h>
-#include <memory>
-#include <unistd.h>
 
-#include "ProgramHome.h"
 #include "WindowLayout.h"
-#include "WindowManagerDisplay.h"
+#include "WindowManagerFixture.h"
 
 namespace {
 
@@ -42,43 +38,6 @@ TEST(WindowPlacement, TitleBarOnScreen)
         EXPECT_EQ(WindowLayout::titleBarOnScreen(c.stored, {Left, Right}), c.expected) << c.name;
     EXPECT_EQ(WindowLayout::titleBarOnScreen({-5000, -5000, 800, 600}, {}), QRect(-5000, -5000, 800, 600));
 }
-
-// Raderuzado on an X server framed by openbox, as users run it.
-class WindowUnderWindowManager : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite() { s_display = std::make_unique<WindowManagerDisplay>(); }
-    static void TearDownTestSuite() { s_display.reset(); }
-    void SetUp() override
-    {
-        if (s_display->display().isEmpty())
-            GTEST_SKIP() << s_display->problem().toStdString();
-    }
-
-    // One start and one end by SIGTERM (which saves as Exit does); the window as it stood.
-    std::optional<WindowManagerDisplay::Window> startAndEnd()
-    {
-        auto p = home.start({}, s_display->display());
-        if (!home.waitUntilRunning(*p)) {
-            ADD_FAILURE() << p->readAllStandardError().toStdString();
-            return std::nullopt;
-        }
-        const std::optional<WindowManagerDisplay::Window> shown = s_display->settledWindow(QStringLiteral("Raderuzado"));
-        ::kill(pid_t(p->processId()), SIGTERM);
-        EXPECT_TRUE(endsWithin(*p, 10000));
-        EXPECT_EQ(p->exitCode(), 0);
-        return shown;
-    }
-
-    QRect storedOuter() const
-    {
-        return QRect(home.storedNumber("FormLeft").value_or(-1) / 15, home.storedNumber("FormTop").value_or(-1) / 15,
-                     home.storedNumber("FormWidth").value_or(-1) / 15, home.storedNumber("FormHeight").value_or(-1) / 15);
-    }
-
-    static inline std::unique_ptr<WindowManagerDisplay> s_display;
-    ProgramHome home;
-};
 
 TEST_F(WindowUnderWindowManager, StoredOuterGeometryRoundTripsThroughThreeStarts)
 {

@@ -16,6 +16,7 @@
 #include "ListView.h"
 #include "PanelBar.h"
 #include "PictureListView.h"
+#include "PlainText.h"
 #include "TabStrip.h"
 #include "ToolButtonRow.h"
 #include "WallpaperMenus.h"
@@ -138,6 +139,6 @@ void frmWallpapers::EBVaktuell()
         CommandButton *button = cmdButton[size_t(ToolButtonRow::SlotButtons[size_t(n - 1)])];
         const QString caption = slotButtonCaption(menus->mnuPaintprog[size_t(n)]->text());
         button->setText(caption);
-        button->setToolTip(caption);
+        button->setToolTip(PlainText::toolTip(caption));  // a path from the settings
     }
 }
