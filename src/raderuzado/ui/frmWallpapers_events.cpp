@@ -101,10 +101,6 @@ void frmWallpapers::connectCommandSurface()
             entry = menus->mnuAnzeigen;
         else
             entry = toolCommand(index);
-        if (index == ToolButtonRow::CopyButton) {
-            button->setEnabled(true);  // its drop-down holds the GUID copy, always there
-            continue;
-        }
         if (!entry)
             continue;
         button->setEnabled(entry->isEnabled());
