@@ -150,6 +150,7 @@ void frmWallpapers::showEvent(QShowEvent *event)
 void frmWallpapers::mnuEinstellungen_Click()
 {
     frmSpeicherpfad dialog(m_state, this);
+    dialog.adjustSize();  // its own size, so that it can be centred
     modFormUtils::PositionForm(&dialog, this, QStringLiteral("center"), 10);
     dialog.exec();
 }
