@@ -1,6 +1,7 @@
 #include "VelmoraLogo.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -73,11 +74,18 @@ QPixmap pixmap(const QSize &size, qreal devicePixelRatio)
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setStyleHint(QFont::SansSerif);
     f.setBold(true);
-    f.setPixelSize(std::max(6, int(h * 0.2)));
-    f.setLetterSpacing(QFont::AbsoluteSpacing, h * 0.035);
+    // As large as the band's height allows, and smaller where the logo is narrow: the
+    // name stays whole inside the rounded corners.
+    const QString name = QStringLiteral("VELMORA");
+    for (int px = std::max(6, int(h * 0.2)); px >= 4; --px) {
+        f.setPixelSize(px);
+        f.setLetterSpacing(QFont::AbsoluteSpacing, px * 0.175);
+        if (QFontMetricsF(f).horizontalAdvance(name) <= w * 0.84)
+            break;
+    }
     p.setFont(f);
     p.setPen(QColor(250, 244, 232));
-    p.drawText(QRectF(0, horizon + h * 0.05, w, h - horizon - h * 0.05), Qt::AlignCenter, QStringLiteral("VELMORA"));
+    p.drawText(QRectF(0, horizon + h * 0.05, w, h - horizon - h * 0.05), Qt::AlignCenter, name);
 
     p.setClipping(false);
     p.setBrush(Qt::NoBrush);

@@ -1,6 +1,8 @@
 #include "modOrdner.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 
 namespace modOrdner {
@@ -9,10 +11,12 @@ namespace {
 FolderChooserSeam *g_seam = nullptr;
 }
 
-QString BrowseForFolder(const QString &Title)
+QString BrowseForFolder(const QString &Title, const QString &StartFolder)
 {
-    QString folder = g_seam ? g_seam->take(Title)
-                            : QFileDialog::getExistingDirectory(QApplication::activeWindow(), Title);
+    // Never the process's working folder, which means nothing to the user.
+    const QString start = !StartFolder.isEmpty() && QFileInfo(StartFolder).isDir() ? StartFolder : QDir::homePath();
+    QString folder = g_seam ? g_seam->take(Title, start)
+                            : QFileDialog::getExistingDirectory(QApplication::activeWindow(), Title, start);
     if (folder.isEmpty())
         return QString();
     if (!folder.endsWith(u'/'))
@@ -40,9 +44,10 @@ FolderChooserSeam *FolderChooserSeam::active()
     return g_seam;
 }
 
-QString FolderChooserSeam::take(const QString &title)
+QString FolderChooserSeam::take(const QString &title, const QString &startFolder)
 {
     m_titles.append(title);
+    m_startFolders.append(startFolder);
     return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
 }
 

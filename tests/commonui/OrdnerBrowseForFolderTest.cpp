@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -24,17 +25,20 @@ TEST(BrowseForFolder, ChosenFolderEndsWithOneSlashCancelIsEmpty)
 
 namespace {
 
-// Answers the folder chooser once it is open: accepts it in `folder`, or cancels.
-void answerChooser(const QString &folder, QString *title)
+// Answers the folder chooser once it is open: accepts it in `folder`, or cancels. The
+// folder it opened in goes to `opened`.
+void answerChooser(const QString &folder, QString *title, QString *opened = nullptr)
 {
     auto *timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, folder, title] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, folder, title, opened] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
         timer->stop();
         timer->deleteLater();
         *title = dialog->windowTitle();
+        if (opened)
+            *opened = dialog->directory().absolutePath();
         if (folder.isEmpty()) {
             dialog->reject();
             return;
@@ -57,4 +61,29 @@ TEST(BrowseForFolder, TheRealChooser)
 
     answerChooser(QString(), &title);
     EXPECT_EQ(BrowseForFolder(QStringLiteral("Abbrechen")), QString());
+}
+
+TEST(BrowseForFolder, OpensInTheStartFolderOrHomeNeverTheWorkingFolder)
+{
+    QTemporaryDir start;
+    QTemporaryDir working;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(working.path());
+    QString title;
+    QString opened;
+    answerChooser(QString(), &title, &opened);
+    BrowseForFolder(QStringLiteral("a"), start.path() + u'/');
+    EXPECT_EQ(opened, QDir(start.path()).absolutePath());
+    for (const QString &none : QStringList{QString(), start.path() + QStringLiteral("/fehlt/")}) {
+        opened.clear();
+        answerChooser(QString(), &title, &opened);
+        BrowseForFolder(QStringLiteral("b"), none);
+        EXPECT_EQ(opened, QDir::homePath()) << none.toStdString();
+    }
+    QDir::setCurrent(before);
+
+    FolderChooserSeam seam;
+    BrowseForFolder(QStringLiteral("c"), start.path());
+    BrowseForFolder(QStringLiteral("d"));
+    EXPECT_EQ(seam.startFolders(), (QStringList{start.path(), QDir::homePath()}));
 }

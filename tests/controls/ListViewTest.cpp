@@ -1,5 +1,8 @@
 #include <QDir>
+#include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include "ListView.h"
@@ -137,4 +140,37 @@ TEST(ListView, RefillKeepsColumnOrderAndWidths)
     v.items().setCheckBoxes(true);
     EXPECT_EQ(v.colOrder(), (QList<int>{3, 1, 2}));
     EXPECT_EQ(v.colWidth(2), 77);
+}
+
+// Enter that closes a message box goes up over the list: only a key whose press the list
+// had is the list's key-up.
+TEST(ListView, KeyUpOnlyForAKeyPressedOnTheList)
+{
+    ListView list;
+    QLineEdit other;
+    QList<int> ups;
+    QObject::connect(&list, &ListView::keyUp, [&](int key) { ups.append(key); });
+    auto send = [](QWidget *to, QEvent::Type type, int key, bool autoRepeat = false) {
+        QKeyEvent e(type, key, Qt::NoModifier, QString(), autoRepeat);
+        QApplication::sendEvent(to, &e);
+    };
+
+    send(&other, QEvent::KeyPress, Qt::Key_Return);
+    send(&list, QEvent::KeyRelease, Qt::Key_Return);
+    EXPECT_TRUE(ups.isEmpty());
+
+    send(&list, QEvent::KeyPress, Qt::Key_Down);
+    send(&list, QEvent::KeyPress, Qt::Key_Down, true);
+    send(&list, QEvent::KeyRelease, Qt::Key_Down, true);
+    send(&list, QEvent::KeyRelease, Qt::Key_Down);
+    send(&list, QEvent::KeyRelease, Qt::Key_Down);  // once per press
+    EXPECT_EQ(ups, QList<int>{Qt::Key_Down});
+
+    // Pressed on the list, then a box takes the focus: the release is the box's.
+    ups.clear();
+    send(&list, QEvent::KeyPress, Qt::Key_Return);
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(&list, &out);
+    send(&list, QEvent::KeyRelease, Qt::Key_Return);
+    EXPECT_TRUE(ups.isEmpty());
 }

@@ -349,7 +349,8 @@ TEST_F(CommandSurface, ToolButtonsFollowTheirMenuEntries)
     const std::pair<int, QAction *> pairs[] = {{0, m.mnuBildPfad},   {1, m.mnuAutoImport},  {2, m.mnuAnzeigen},
                                                {3, m.mnuParameter},  {6, m.mnuSuchen},      {7, m.mnuWeiterSuchen},
                                                {9, m.mnuGlassfold},  {11, m.mnuBeenden},    {13, m.mnuSuchliste},
-                                               {15, m.mnuExifTool},  {16, m.mnuMSfotos},    {21, m.mnuBackup}};
+                                               {15, m.mnuExifTool},  {16, m.mnuMSfotos},    {21, m.mnuBackup},
+                                               {12, m.mnuKopierenBildname}};
     for (const auto &[index, entry] : pairs) {
         EXPECT_EQ(window->cmdButton[size_t(index)]->isEnabled(), entry->isEnabled()) << index;
         const bool was = entry->isEnabled();

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPixmap>
+#include <QThreadPool>
 
 #include "CameraFrame.h"
 #include "ExifFakeRunner.h"
@@ -261,10 +262,14 @@ TEST_F(DisplayPanelsWindow, ALargePictureDecodesOffTheWindowThreadAndTheNewestWi
     EXPECT_LT(preview().pixmap().width(), 3000);  // decoded at the size it is shown
     EXPECT_NEAR(double(preview().pixmap().width()) / preview().pixmap().height(), 1.5, 0.02);
 
-    // A picture chosen while the large one decodes: the large one never shows.
+    // A picture chosen while the large one decodes: the large one never shows, also once
+    // its decode has ended and its result has come back to the window.
     choose(1);
+    EXPECT_TRUE(window->previewLoading());
     choose(2);
     ASSERT_TRUE(waitForPreview(*window));
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(20000));
+    QCoreApplication::sendPostedEvents();
     QApplication::processEvents();
     EXPECT_NEAR(double(preview().pixmap().width()) / preview().pixmap().height(), 2.0, 0.02);
 }

@@ -205,3 +205,26 @@ TEST_F(EventLists, ASearchListClickReadsItsEntryAfterThePendingEventsRan)
     window->lvwSuchliste_ItemClick();
     EXPECT_EQ(window->lvwBilder->selectedRows(), QList<int>{3});
 }
+
+// Enter that answers the box goes up over the list: that key-up is not the list's, so the
+// box does not come straight back.
+TEST_F(EventLists, TheKeyThatClosedTheMissingPictureBoxDoesNotShowTheEntryAgain)
+{
+    startWith({QStringLiteral("a.jpg"), QStringLiteral("b.jpg")});
+    QFile::remove(pictures + QStringLiteral("b.jpg"));
+    PictureListView &list = *window->lvwBilder;
+    list.setFocus();
+    list.clearSelection();
+    list.setSelectedItem(1);
+    auto missingBoxes = [&] {
+        int n = 0;
+        for (const DialogSeam::Request &r : seam->requests())
+            n += r.prompt.startsWith(QStringLiteral("Bild nicht gefunden!"));
+        return n;
+    };
+    seam->answer(QStringLiteral("Nein"));
+    QTest::keyClick(&list, Qt::Key_Down);
+    ASSERT_EQ(missingBoxes(), 1);
+    QTest::keyRelease(&list, Qt::Key_Return);  // its press went to the box
+    EXPECT_EQ(missingBoxes(), 1);
+}

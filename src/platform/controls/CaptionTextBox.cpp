@@ -38,6 +38,7 @@ void CaptionTextBox::build()
     layout->setContentsMargins(3, 1, 1, 1);
     layout->setSpacing(2);
     m_caption = new QLabel(this);
+    m_caption->setTextFormat(Qt::PlainText);
     m_caption->hide();
     m_caption->installEventFilter(this);
     m_edit = new QLineEdit(this);

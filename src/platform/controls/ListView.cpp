@@ -234,6 +234,8 @@ void ListView::drawRow(QPainter *painter, const QStyleOptionViewItem &option, co
 
 void ListView::keyPressEvent(QKeyEvent *event)
 {
+    if (!event->isAutoRepeat())
+        m_keysDown.insert(event->key());
     Q_EMIT keyDown(event->key(), event->modifiers());
     QTreeView::keyPressEvent(event);
 }
@@ -241,8 +243,16 @@ void ListView::keyPressEvent(QKeyEvent *event)
 void ListView::keyReleaseEvent(QKeyEvent *event)
 {
     QTreeView::keyReleaseEvent(event);
-    if (!event->isAutoRepeat())
+    // The release of a key pressed elsewhere (Enter that closed a message box) is not the
+    // list's: it would show the entry, and its box, again.
+    if (!event->isAutoRepeat() && m_keysDown.remove(event->key()))
         Q_EMIT keyUp(event->key());
+}
+
+void ListView::focusOutEvent(QFocusEvent *event)
+{
+    m_keysDown.clear();  // what is released now happens in another control
+    QTreeView::focusOutEvent(event);
 }
 
 void ListView::mousePressEvent(QMouseEvent *event)

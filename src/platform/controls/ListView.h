@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QSet>
 #include <QTreeView>
 
 #include "ListViewModel.h"
@@ -51,7 +52,7 @@ Q_SIGNALS:
     void itemCheck(int row, bool checked);
     void columnClick(int column);
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
-    void keyUp(int key);
+    void keyUp(int key);  // only for a key whose press the list had
     void mouseDown(Qt::MouseButton button);
     void mouseUp(Qt::MouseButton button);
 
@@ -59,6 +60,7 @@ protected:
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -66,4 +68,5 @@ protected:
 private:
     ListViewModel *m_model;
     bool m_gridLines = false;
+    QSet<int> m_keysDown;  // pressed while the list had the focus
 };

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "CameraSymbols.h"
 #include "modFormUtils.h"
 
 namespace {
@@ -60,6 +61,7 @@ CameraFrame::CameraFrame(QWidget *parent) : QFrame(parent)
     picObjektiv->setGeometry(twipsRect(400, 1575, 1155, 1665, this));
     imgOnline = new QLabel(this);
     imgOnline->setGeometry(twipsRect(6830, 210, kIconSize, kIconSize, this));
+    imgOnline->setPixmap(CameraSymbols::online(imgOnline->width(), devicePixelRatio()));
     imgOnline->hide();
 
     for (const ValuePlace &v : kPlaces) {
@@ -73,6 +75,7 @@ CameraFrame::CameraFrame(QWidget *parent) : QFrame(parent)
             auto *icon = new QLabel(this);
             icon->setToolTip(QString::fromUtf8(v.tip));
             icon->setGeometry(twipsRect(v.iconLeft, v.iconTop, kIconSize, kIconSize, this));
+            icon->setPixmap(CameraSymbols::symbol(v.icon, icon->width(), devicePixelRatio()));
             imgIcon[size_t(v.icon)] = icon;
         }
     }

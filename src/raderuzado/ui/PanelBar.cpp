@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "PlainText.h"
+
 PanelBar::PanelBar(int panels, QWidget *parent) : QFrame(parent)
 {
     auto *layout = new QHBoxLayout(this);
@@ -10,6 +12,7 @@ PanelBar::PanelBar(int panels, QWidget *parent) : QFrame(parent)
     layout->setSpacing(2);
     for (int i = 0; i < panels; ++i) {
         auto *label = new QLabel(this);
+        label->setTextFormat(Qt::PlainText);  // names, infos and ExifTool values as written
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         label->setContentsMargins(4, 0, 4, 0);
@@ -47,7 +50,7 @@ void PanelBar::setPanelText(int panel, const QString &text)
 void PanelBar::setPanelToolTip(int panel, const QString &text)
 {
     if (QLabel *p = this->panel(panel))
-        p->setToolTip(text);
+        p->setToolTip(PlainText::toolTip(text));
 }
 
 void PanelBar::setPanelMinimumWidth(int panel, int pixels)

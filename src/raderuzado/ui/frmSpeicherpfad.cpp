@@ -114,7 +114,8 @@ void frmSpeicherpfad::build()
     choices->addLayout(freeRow);
     connect(txtUserOrdner, &CaptionTextBox::changed, this, &frmSpeicherpfad::txtUserOrdner_Change);
     connect(txtUserOrdner, &CaptionTextBox::buttonClick, this, [this] {
-        const QString folder = modOrdner::BrowseForFolder(QStringLiteral("Ordner für Daten und Einstellungen"));
+        const QString folder = modOrdner::BrowseForFolder(QStringLiteral("Ordner für Daten und Einstellungen"),
+                                                               m_state.PfadBildOrdner);
         if (!folder.isEmpty())
             txtUserOrdner->setText(folder);
     });

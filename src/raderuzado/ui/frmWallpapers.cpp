@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "CameraFrame.h"
@@ -131,5 +132,12 @@ bool frmWallpapers::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         Form_Activate();
-    return QMainWindow::event(event);
+    const bool result = QMainWindow::event(event);
+    // A window started maximised gets its stored normal place when it becomes normal.
+    if (event->type() == QEvent::WindowStateChange && m_wantedOuter.isValid() && !m_placePending &&
+        windowState() == Qt::WindowNoState) {
+        m_placePending = true;
+        QTimer::singleShot(0, this, &frmWallpapers::placeOuter);
+    }
+    return result;
 }

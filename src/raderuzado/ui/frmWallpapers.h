@@ -322,10 +322,13 @@ private:
     WallpaperCommands::ListSelection wallpaperSelection() const;
     // After the full-screen view: entry `shown` of the tab's list selected and shown.
     void showAfterFullScreen(int tab, int startedFrom, int shown);
-    // Where RegistryLesen would put the window; the outer size is finished once the
-    // window manager's frame is known.
+    // Where RegistryLesen puts the window (outer edges, twips), with its title bar on a
+    // screen; the client area is fitted once the window manager's frame is known.
     void applyGeometry(std::optional<double> left, std::optional<double> top, std::optional<double> width,
                        std::optional<double> height);
+    void placeOuter();
+    // The outer rectangle the settings get: the wanted one while it is not placed yet.
+    QRect outerGeometry() const;
     // Shows a notice or error as the message box, or on the error output when the session
     // ends and nobody may be asked.
     QString message(const QString &prompt, int style, const QString &title, const QColor &back);
@@ -396,5 +399,7 @@ private:
     bool m_sessionEnding = false;
     bool m_primary = false;
     bool m_shiftOnList = false;  // Shift went down on the picture or search list
-    QSize m_outerSize;  // wanted outer size while the frame is not known yet
+    QRect m_wantedOuter;  // outer place and size (pixels) until the frame is known
+    int m_frameWaits = 0;
+    bool m_placePending = false;
 };

@@ -18,6 +18,7 @@
 #include "ListTabs.h"
 #include "PanelBar.h"
 #include "PictureListView.h"
+#include "PlainText.h"
 #include "TabStrip.h"
 #include "ToolButtonRow.h"
 #include "WallpaperMenus.h"
@@ -100,10 +101,6 @@ void frmWallpapers::connectCommandSurface()
             entry = menus->mnuAnzeigen;
         else
             entry = toolCommand(index);
-        if (index == ToolButtonRow::CopyButton) {
-            button->setEnabled(true);  // its drop-down holds the GUID copy, always there
-            continue;
-        }
         if (!entry)
             continue;
         button->setEnabled(entry->isEnabled());
@@ -265,7 +262,8 @@ void frmWallpapers::cmdButton_MouseEnter(int Index)
 {
     // The tooltip names the slot's program as it is now.
     if (const int slot = ToolButtonRow::slotOfButton(Index))
-        cmdButton[size_t(Index)]->setToolTip(slotButtonCaption(menus->mnuPaintprog[size_t(slot)]->text()));
+        cmdButton[size_t(Index)]->setToolTip(
+            PlainText::toolTip(slotButtonCaption(menus->mnuPaintprog[size_t(slot)]->text())));
 }
 
 void frmWallpapers::cmdCopy_Click(int Index)

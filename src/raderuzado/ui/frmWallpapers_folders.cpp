@@ -155,8 +155,8 @@ void frmWallpapers::mnuBildPfad_Click()
             return;
         VorherigerPfad = m_state.PfadBildOrdner;
         bool cancelled = false;
-        folder = FolderSwitch::targetFolder(modOrdner::BrowseForFolder(FolderSwitch::ChooserTitle), VorherigerPfad,
-                                            true, &cancelled);
+        folder = FolderSwitch::targetFolder(modOrdner::BrowseForFolder(FolderSwitch::ChooserTitle, VorherigerPfad),
+                                            VorherigerPfad, true, &cancelled);
         if (cancelled) {
             m_state.PfadBildOrdner = VorherigerPfad;
             return;
@@ -233,7 +233,7 @@ void frmWallpapers::mnuOrdnerPfadKill_Click()
 
 void frmWallpapers::mnuListToOtherFolder_Click()
 {
-    const QString folder = modOrdner::BrowseForFolder(FolderSwitch::ChooserTitle);
+    const QString folder = modOrdner::BrowseForFolder(FolderSwitch::ChooserTitle, m_state.PfadBildOrdner);
     if (folder.isEmpty())
         return;
     FolderSwitch::ListCopy copy;
@@ -264,7 +264,8 @@ void frmWallpapers::mnuOrdnerAuslagern_Click()
     // Only "Ja" goes on: a box closed without an answer is no consent.
     if (!FolderSwitch::moveAgreed(showBox(FolderSwitch::moveQuestion(stored))))
         return;
-    const QString folder = modOrdner::BrowseForFolder(FolderSwitch::ChooserTitle);
+    const QString folder =
+        modOrdner::BrowseForFolder(FolderSwitch::ChooserTitle, stored.isEmpty() ? m_state.PfadBildOrdner : stored);
     if (folder.isEmpty())
         return;
     FolderListFile::FolderList list;

@@ -98,6 +98,14 @@ void frmWallpapers::Form_Resize()
 
 void frmWallpapers::fitWindowWidth(int outerWidthTwips)
 {
+    if (m_wantedOuter.isValid()) {
+        // Not placed yet: the width joins the outer rectangle that is placed with the frame.
+        int outer = twipsToPixelsX(outerWidthTwips, this);
+        if (const QScreen *s = screen())
+            outer = std::min(outer, s->availableGeometry().width());
+        m_wantedOuter.setWidth(outer);
+        return;
+    }
     const int frame = isVisible() ? frameGeometry().width() - width() : 0;
     int target = twipsToPixelsX(outerWidthTwips, this) - frame;
     // Never wider than the screen: a tall window would otherwise reach past its edge.

@@ -59,7 +59,7 @@ void frmWallpapers::mnuEntfernen_Click()
 
 void frmWallpapers::mnuCopyMarkBilder_Click()
 {
-    const QString target = modOrdner::BrowseForFolder(Removal::CopyFolderTitle);
+    const QString target = modOrdner::BrowseForFolder(Removal::CopyFolderTitle, m_state.PfadBildOrdner);
     if (target.isEmpty())
         return;
     const ListViewModel &items = lvwBilder->items();

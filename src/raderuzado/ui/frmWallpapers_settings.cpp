@@ -3,7 +3,11 @@
 
 #include <QAction>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLayout>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <QSplitter>
 
 #include "CameraFrame.h"
@@ -12,9 +16,11 @@
 #include "ListView.h"
 #include "PanelBar.h"
 #include "PictureListView.h"
+#include "PlainText.h"
 #include "TabStrip.h"
 #include "ToolButtonRow.h"
 #include "WallpaperMenus.h"
+#include "WindowLayout.h"
 #include "modFormUtils.h"
 
 void frmWallpapers::RegistryLesen()
@@ -70,7 +76,7 @@ void frmWallpapers::RegistryLesen()
 void frmWallpapers::applyGeometry(std::optional<double> left, std::optional<double> top,
                                   std::optional<double> width, std::optional<double> height)
 {
-    QRect r = isVisible() ? frameGeometry() : QRect(pos(), size());
+    QRect r = m_wantedOuter.isValid() ? m_wantedOuter : (isVisible() ? frameGeometry() : QRect(pos(), size()));
     if (left)
         r.moveLeft(modFormUtils::twipsToPixelsX(*left, this));
     if (top)
@@ -79,12 +85,43 @@ void frmWallpapers::applyGeometry(std::optional<double> left, std::optional<doub
         r.setWidth(modFormUtils::twipsToPixelsX(*width, this));
     if (height && *height > 0)
         r.setHeight(modFormUtils::twipsToPixelsY(*height, this));
-    move(r.topLeft());
-    // The stored size is the outer one: the frame's share comes off once it is known.
-    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
-    resize(r.size() - frame);
-    if (!isVisible())
-        m_outerSize = r.size();
+    QList<QRect> areas;
+    for (const QScreen *s : QGuiApplication::screens())
+        areas.append(s->availableGeometry());
+    m_wantedOuter = WindowLayout::titleBarOnScreen(r, areas);
+    m_frameWaits = 0;
+    if (isVisible()) {
+        placeOuter();
+        return;
+    }
+    // Before the first show a move places the outer frame; the size is the client's and
+    // loses the frame's share once the window manager has framed the window.
+    move(m_wantedOuter.topLeft());
+    resize(m_wantedOuter.size());
+}
+
+void frmWallpapers::placeOuter()
+{
+    m_placePending = false;
+    if (!m_wantedOuter.isValid() || !isVisible() || windowState() != Qt::WindowNoState)
+        return;  // a maximised window gets its place when it becomes normal again
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // An X window manager frames the window a moment after it maps; until then the frame
+    // reads as none. Without a window manager it stays none.
+    if (frame.isNull() && QGuiApplication::platformName() == QLatin1String("xcb") && m_frameWaits < 50) {
+        ++m_frameWaits;
+        m_placePending = true;
+        QTimer::singleShot(20, this, &frmWallpapers::placeOuter);
+        return;
+    }
+    const QRect outer = m_wantedOuter;
+    m_wantedOuter = QRect();
+    setGeometry(outer.marginsRemoved(frame));
+}
+
+QRect frmWallpapers::outerGeometry() const
+{
+    return m_wantedOuter.isValid() ? m_wantedOuter : frameGeometry();
 }
 
 QString frmWallpapers::slotButtonCaption(const QString &slotCaption)
@@ -102,6 +139,6 @@ void frmWallpapers::EBVaktuell()
         CommandButton *button = cmdButton[size_t(ToolButtonRow::SlotButtons[size_t(n - 1)])];
         const QString caption = slotButtonCaption(menus->mnuPaintprog[size_t(n)]->text());
         button->setText(caption);
-        button->setToolTip(caption);
+        button->setToolTip(PlainText::toolTip(caption));  // a path from the settings
     }
 }

@@ -21,7 +21,7 @@ void frmWallpapers::Form_Unload()
     if (isMaximized()) {
         settings.setText(QStringLiteral("WindowState"), QStringLiteral("2"));
     } else if (!isMinimized()) {
-        const QRect outer = frameGeometry();
+        const QRect outer = outerGeometry();
         settings.setText(QStringLiteral("WindowState"), QStringLiteral("0"));
         settings.setText(QStringLiteral("FormHeight"), QString::number(modFormUtils::pixelsToTwipsY(outer.height(), this)));
         settings.setText(QStringLiteral("FormWidth"), QString::number(modFormUtils::pixelsToTwipsX(outer.width(), this)));

@@ -147,22 +147,17 @@ void frmWallpapers::showWindow()
 void frmWallpapers::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (!m_outerSize.isValid())
-        return;
     // The stored size is the outer one; the frame is known only once the window shows.
-    QTimer::singleShot(0, this, [this] {
-        if (!m_outerSize.isValid())
-            return;
-        const QSize frame = frameGeometry().size() - size();
-        if (windowState() == Qt::WindowNoState && !frame.isNull())
-            resize(m_outerSize - frame);
-        m_outerSize = QSize();
-    });
+    if (m_wantedOuter.isValid() && !m_placePending) {
+        m_placePending = true;
+        QTimer::singleShot(0, this, &frmWallpapers::placeOuter);
+    }
 }
 
 void frmWallpapers::mnuEinstellungen_Click()
 {
     frmSpeicherpfad dialog(m_state, this);
+    dialog.adjustSize();  // its own size, so that it can be centred
     modFormUtils::PositionForm(&dialog, this, QStringLiteral("center"), 10);
     dialog.exec();
 }
