@@ -26,10 +26,10 @@ QStringList columnHeaders();
 QList<int> columnsFor(const QStringList &checkedHeaders);
 
 // One cell by the first rule that fits; true when the cell was changed (and counts).
-// 1. The cell contains S, case ignored (an empty S is in every non-empty cell):
+// The cell contains S, case ignored (an empty S is in every non-empty cell):
 //    R not blank: with S and R both non-empty every occurrence of S (case ignored)
 //    becomes R; otherwise the cell stays. R blank or empty: the cell is emptied.
-// 2. Otherwise: S empty, R non-empty and the cell empty: the cell becomes R.
+// Otherwise: S empty, R non-empty and the cell empty: the cell becomes R.
 bool applyRule(QString &cell, const QString &S, const QString &R);
 
 struct Counts

@@ -40,10 +40,10 @@ struct Decision
 };
 
 // In this order:
-// 1. both limits empty: the file itself;
-// 2. the height flag: exactly the height limit, the width in the same ratio (also larger);
-// 3. the width flag: exactly the width limit, the height in the same ratio (also larger);
-// 4. each side separately: a limit smaller than the side replaces it; nothing grows and
+// Both limits empty: the file itself;
+// The height flag: exactly the height limit, the width in the same ratio (also larger);
+// The width flag: exactly the width limit, the height in the same ratio (also larger);
+// Each side separately: a limit smaller than the side replaces it; nothing grows and
 //    the proportions are not kept.
 // A limit that the rule uses and that is no number of at least 1 ends in an error, so a
 // picture is never made 0 pixels high. `picture` is the picture's own size.

@@ -15,10 +15,10 @@ enum Treatment { Tick, Clear, Invert };
 
 void frmWallpapers::applyCheckMarks(bool onlySelected, int treatment)
 {
-    // 1. No picture is shown for the entries on the way.
+    // No picture is shown for the entries on the way.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ListeBereit = false;
-    // 2. Each entry decides once: one cleared here is not ticked again in this pass.
+    // Each entry decides once: one cleared here is not ticked again in this pass.
     const QList<int> selected = onlySelected ? lvwBilder->selectedRows() : QList<int>();
     const QSet<int> chosen(selected.cbegin(), selected.cend());
     ListViewModel &rows = lvwBilder->items();
@@ -30,7 +30,7 @@ void frmWallpapers::applyCheckMarks(bool onlySelected, int treatment)
             ticked = !rows.isChecked(row);
         lvwBilder->setEntryChecked(row, ticked);
     }
-    // 3. and 4.
+    // The counts follow, and the lists take clicks again.
     staBarAktuell();
     ListeBereit = true;
     m_shiftOnList = false;

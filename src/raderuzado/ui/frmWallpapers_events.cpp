@@ -213,11 +213,11 @@ void frmWallpapers::runEntry(QAction *entry)
 
 void frmWallpapers::cmdButton_Click(int Index)
 {
-    // 1. The list of the selected tab gets the focus; the Exif tab keeps it where it is.
+    // The list of the selected tab gets the focus; the Exif tab keeps it where it is.
     const int tab = tabBilder->selectedTab();
     if (tab >= 1 && tab <= 5)
         listTabs->list(tab)->setFocus();
-    // 2. The button's command.
+    // The button's command.
     if (Index == kWallpaperButton) {
         if (!menus->mnuAnzeigen->isEnabled())
             return;

@@ -138,14 +138,14 @@ bool frmWallpapers::saveListBeforeSwitch()
 
 void frmWallpapers::mnuBildPfad_Click()
 {
-    // 1. Not from the search list, the history or the month list.
+    // Not from the search list, the history or the month list.
     const FolderSwitch::Start start = FolderSwitch::start(tabBilder->selectedTab(), OrdnerAusListe, pictureList());
     if (!start.run)
         return;
-    // 2. and 3.
+    // The picture tab, and the new list comes in its file order.
     showPicturesTab();
     resetSortForFolderSwitch();
-    // 4. The folder: from the chooser, or as the folder list's click has set it.
+    // The folder: from the chooser, or as the folder list's click has set it.
     QString folder;
     if (OrdnerAusListe) {
         OrdnerAusListe = false;
@@ -168,14 +168,14 @@ void frmWallpapers::mnuBildPfad_Click()
         showBox(plan.message);
         return;
     }
-    // 5. to 9.
+    // The new folder: history emptied, folder stored and listed, preview cleared.
     lvwVerlauf->items().clear();
     m_state.PfadBildOrdner = plan.PfadBildOrdner;
     m_state.settings->setText(QStringLiteral("PfadBildOrdner"), m_state.PfadBildOrdner);
     if (plan.addEntry)
         lvwOrdner->items().addRow({plan.addEntry->name, plan.addEntry->path});
     clearPreview();
-    // 10. and 11.
+    // A folder without a list starts an empty one; otherwise its list is read.
     if (plan.outcome == FolderSwitch::Plan::Outcome::NewList) {
         staBar->setPanelText(9, FolderSwitch::GroupPanelText);
         BildAnzahl = 0;

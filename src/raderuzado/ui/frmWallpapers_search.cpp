@@ -139,17 +139,17 @@ void frmWallpapers::mnuSuchenAlle_Click()
 
 void frmWallpapers::mnuSuchliste_Click()
 {
-    // 1. and 2. Tab 2 with an empty list that does not sort while it fills.
+    // Tab 2 with an empty list that does not sort while it fills.
     markTab(2, true);
     ListViewModel &found = lvwSuchliste->items();
     found.clear();
     found.setSorted(false);
-    // 3. and 4.
+    // The search text; an empty answer ends the command.
     WeitersuchenText = modMsgKesp::InputKesp(this, Search::SuchenPrompt, Search::SuchlisteTitle, WeitersuchenText,
                                              DialogColors::Back, DialogColors::Text);
     if (WeitersuchenText.isEmpty())
         return;
-    // 5. to 7. Each matching entry once, unselected, ticked, "X" = "1".
+    // Each matching entry once, unselected, ticked, "X" = "1".
     WaitCursor hourglass;
     const ListViewModel &pictures = lvwBilder->items();
     const QList<int> hits = SearchList::mnuSuchliste(PictureRows(pictures), WeitersuchenText);
@@ -163,9 +163,9 @@ void frmWallpapers::mnuSuchliste_Click()
     }
     lvwSuchliste->clearSelection();
     found.appendRows(std::move(rows));
-    // 8. It sorts once, by its present column and direction.
+    // It sorts once, by its present column and direction.
     found.setSorted(true);
-    // 9.
+    // The status bar counts the new list.
     staBarAktuell();
 }
 

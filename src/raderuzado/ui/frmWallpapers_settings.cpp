@@ -26,18 +26,18 @@
 void frmWallpapers::RegistryLesen()
 {
     const MainWindowSettings m = readMainWindowSettings(*m_state.settings);
-    // 1. Window state and place; a value that is no number leaves that edge as it is.
+    // Window state and place; a value that is no number leaves that edge as it is.
     applyGeometry(m.FormLeft, m.FormTop, m.FormWidth, m.FormHeight);
     if (m.WindowState == 2)
         setWindowState(windowState() | Qt::WindowMaximized);
     else if (m.WindowState == 0)
         setWindowState(windowState() & ~Qt::WindowMaximized);
-    // 2. Tab 1, marked, with the focus in the picture list.
+    // Tab 1, marked, with the focus in the picture list.
     tabBilder->setSelectedTab(1);
     for (int tab = 1; tab <= ListTabs::TabCount; ++tab)
         tabBilder->setBold(tab, tab == 1);
     lvwBilder->setFocus();
-    // 3. Grid lines ("aus" is off).
+    // Grid lines ("aus" is off).
     menus->mnuGitterlinien->setChecked(m.Gitterlinien);
     for (ListView *list : {static_cast<ListView *>(lvwBilder), static_cast<ListView *>(lvwSuchliste), lvwVerlauf,
                            lvwOrdner, lvwMonat})
@@ -47,9 +47,9 @@ void frmWallpapers::RegistryLesen()
     menus->mnuMinimierenVorWallpaper->setChecked(m.MinimierenVorWallpaper);
     menus->mnuBildZufaellig->setChecked(m.BildZufaellig);
     menus->mnuVerlaufSuche->setChecked(m.VerlaufSuche);
-    // 6. The group name of the list file.
+    // The group name of the list file.
     staBar->setPanelText(9, Gruppenname);
-    // 8. The program font of the lists and the camera panel's values. A font this system
+    // The program font of the lists and the camera panel's values. A font this system
     // does not know leaves the font as it is.
     QFont listFont = lvwBilder->font();
     if (QFontDatabase::hasFamily(m.ProgSchriftName))
@@ -59,17 +59,17 @@ void frmWallpapers::RegistryLesen()
     for (ListView *list : listTabs->lists())
         list->setFont(listFont);
     fraKamera->setValueFont(listFont);
-    // 9. and 10. The splitter; the left column and the preview follow it.
+    // The splitter; the left column and the preview follow it.
     if (m.ScrollLeft)
         applySplitterAtStart(*m.ScrollLeft, m.ScrollHeight.value_or(0));
-    // 11. The image-editor slots.
+    // The image-editor slots.
     for (int n = 1; n <= 7; ++n) {
         QAction *slot = menus->mnuPaintprog[size_t(n)];
         slot->setText(m.Bildbearbeitung[size_t(n - 1)]);
         slot->setVisible(slot->text() != QLatin1String("leer"));
     }
     EBVaktuell();
-    // 12. The current picture: BildChangeNr, or the first when it lies beyond the list.
+    // The current picture: BildChangeNr, or the first when it lies beyond the list.
     AktuelleBildNr = currentNumberAtStart(m.BildChangeNr, AktuelleBildNr, lvwBilder->items().count(), BildAnzahl);
 }
 

@@ -17,7 +17,7 @@ void frmWallpapers::Form_Unload()
         return;
     m_unloaded = true;
     RaderuzadoSettings &settings = *m_state.settings;
-    // 1. A minimised window keeps the last normal or maximised state stored.
+    // A minimised window keeps the last normal or maximised state stored.
     if (isMaximized()) {
         settings.setText(QStringLiteral("WindowState"), QStringLiteral("2"));
     } else if (!isMinimized()) {
@@ -28,22 +28,22 @@ void frmWallpapers::Form_Unload()
         settings.setText(QStringLiteral("FormLeft"), QString::number(modFormUtils::pixelsToTwipsX(outer.x(), this)));
         settings.setText(QStringLiteral("FormTop"), QString::number(modFormUtils::pixelsToTwipsY(outer.y(), this)));
     }
-    // 2. The splitter.
+    // The splitter.
     settings.setText(QStringLiteral("ScrollLeft"), QString::number(splitterLeftTwips()));
     settings.setText(QStringLiteral("ScrollHeight"), QString::number(splitterHeightTwips()));
-    // 3. The current picture, also for Dawnshift.
+    // The current picture, also for Dawnshift.
     settings.setText(QStringLiteral("BildChangeNr"), QString::number(AktuelleBildNr));
-    // 4. The picture list (never one that did not load completely).
+    // The picture list (never one that did not load completely).
     lvw_WriteData(lvwBilder, m_state.PfadBildOrdner + PictureListFile::FileName);
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    // 5. Columns.
+    // Columns.
     lvw_SpaltenbreiteSpeichern();
     if (const std::optional<QString> order = lvw_SpaltenfolgeLesen())
         settings.setText(QStringLiteral("ColOrder"), *order);
-    // 6. The folder list.
+    // The folder list.
     OrdnerlisteSpeichern();
-    // 7.
+    // The settings reach the disk now; a failure is said, not hidden.
     if (!settings.store().sync())
         message(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden."), 3, QStringLiteral("Raderuzado"),
                 DialogColors::ErrorBackOrange);

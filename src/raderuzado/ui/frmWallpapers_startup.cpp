@@ -27,10 +27,10 @@ QString folderText(const QString &folder, const QString &fallback)
 bool frmWallpapers::Form_Load()
 {
     RaderuzadoSettings &settings = *m_state.settings;
-    // 1. The data folder.
+    // The data folder.
     m_state.EinstellungSpeicherPfad =
         folderText(settings.text(QStringLiteral("EinstellungSpeicherPfad")), m_state.programFolder);
-    // 2. One Raderuzado a user.
+    // One Raderuzado a user.
     if (Mehrfachstart())
         return false;
     m_primary = true;
@@ -38,15 +38,15 @@ bool frmWallpapers::Form_Load()
     // Settings that could not be read: said once here; they are not written back at Exit.
     if (const QString problem = settings.store().loadProblem(); !problem.isEmpty())
         message(problem, 3, QStringLiteral("Raderuzado"), DialogColors::ErrorBackOrange);
-    // 3. Read by the about box.
+    // Read by the about box.
     settings.setText(QStringLiteral("ProgrammName"), QStringLiteral("W a l l p a p e r s"));
     settings.setText(QStringLiteral("ErscheinungsJahr"), QStringLiteral("1999"));
-    // 4. The picture folder.
+    // The picture folder.
     m_state.PfadBildOrdner = folderText(settings.text(QStringLiteral("PfadBildOrdner")), m_state.EinstellungSpeicherPfad);
-    // 5. Columns.
+    // Columns.
     lvw_SpaltenfolgeSetzen(settings.text(QStringLiteral("ColOrder")));
     lvw_SpaltenbreiteLaden();
-    // 6. The picture list.
+    // The picture list.
     // Whatever stands at the path is read, so that a FIFO or a link loop is refused and
     // kept from being written over; without a file the stamp says so, and a file that
     // arrives later is not overwritten at Exit.
@@ -54,11 +54,11 @@ bool frmWallpapers::Form_Load()
     m_listOnDisk = FileStamp::of(listFile);
     if (m_listOnDisk.exists)
         lvw_ReadData(lvwBilder, listFile);
-    // 7.
+    // Pending events (a quit from a second start) may end the start here.
     QCoreApplication::processEvents();
     if (m_unloaded)
         return false;
-    // 8. The very first start asks where data and settings go.
+    // The very first start asks where data and settings go.
     if (!settings.flag(QStringLiteral("FirstStart"))) {
         showWindow();
         QCoreApplication::processEvents();
@@ -69,20 +69,20 @@ bool frmWallpapers::Form_Load()
         if (m_unloaded)
             return false;
     }
-    // 9. to 12.
+    // The settings, the current picture, its ExifTool data and the folder list.
     RegistryLesen();
     settings.store().sync();
     WallpaperAktuell();
     ExifToolLaden();
     OrdnerlisteLaden();
-    // 13. Without an entry of that number the start ends here, silently.
+    // Without an entry of that number the start ends here, silently.
     if (AktuelleBildNr < 1 || AktuelleBildNr > lvwBilder->items().count())
         return !m_unloaded;
     lvwBilder->ensureVisible(AktuelleBildNr);
-    // 14.
+    // The camera panel of the selected picture.
     if (const int selected = lvwBilder->selectedItem())
         IsoBlendeVerschluss(m_state.PfadBildOrdner + lvwBilder->items().text(selected, 1));
-    // 15.
+    // A command from the command line.
     CommandAbfrage();
     return !m_unloaded;
 }
