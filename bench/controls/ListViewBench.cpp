@@ -7,8 +7,8 @@
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
-#include "ListView.h"
-#include "modDesktop1List.h"
+#include "controls/ListView.h"
+#include "controls/modDesktop1List.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
-#include "ExifReader.h"
-#include "ExifShortTable.h"
+#include "glassfold/core/ExifReader.h"
+#include "glassfold/core/ExifShortTable.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "Cp1252.h"
-#include "PictureListFile.h"
+#include "collection/PictureListFile.h"
+#include "platform/Cp1252.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QRandomGenerator>
 #include <benchmark/benchmark.h>
 
-#include "Search.h"
+#include "raderuzado/core/Search.h"
 
 namespace {
 

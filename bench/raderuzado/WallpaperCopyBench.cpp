@@ -10,10 +10,10 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "SettingsStore.h"
-#include "WallpaperCopy.h"
-#include "WallpaperSetter.h"
-#include "WallpaperShow.h"
+#include "platform/SettingsStore.h"
+#include "platform/WallpaperSetter.h"
+#include "raderuzado/core/WallpaperCopy.h"
+#include "raderuzado/core/WallpaperShow.h"
 
 namespace {
 

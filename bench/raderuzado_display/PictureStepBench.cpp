@@ -14,10 +14,10 @@
 
 #include "BenchPictures.h"
 
-#include "CameraPanel.h"
-#include "ExifTab.h"
-#include "ExifToolLoader.h"
-#include "PictureDisplay.h"
+#include "raderuzado/core/CameraPanel.h"
+#include "raderuzado/core/ExifTab.h"
+#include "raderuzado/core/ExifToolLoader.h"
+#include "raderuzado/core/PictureDisplay.h"
 
 namespace {
 

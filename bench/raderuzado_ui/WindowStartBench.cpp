@@ -9,11 +9,11 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
-#include "PictureListFile.h"
-#include "PictureListView.h"
-#include "RaderuzadoState.h"
-#include "SettingsStore.h"
-#include "frmWallpapers.h"
+#include "collection/PictureListFile.h"
+#include "platform/SettingsStore.h"
+#include "raderuzado/ui/frmWallpapers.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 
 #include "BenchPictures.h"
 
-#include "ExifToolText.h"
-#include "PictureListFile.h"
-#include "PictureListView.h"
-#include "RaderuzadoState.h"
-#include "SettingsStore.h"
-#include "frmWallpapers.h"
+#include "collection/PictureListFile.h"
+#include "common/core/ExifToolText.h"
+#include "platform/SettingsStore.h"
+#include "raderuzado/ui/frmWallpapers.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "FolderListFile.h"
+#include "collection/FolderListFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include "AtomicSave.h"
-#include "ListFileCodec.h"
-#include "TextFile.h"
-#include "modDesktop3.h"
+#include "collection/ListFileCodec.h"
+#include "common/core/modDesktop3.h"
+#include "platform/AtomicSave.h"
+#include "platform/TextFile.h"
 
 namespace FolderListFile {
 

@@ -3,8 +3,8 @@
 #include <QList>
 #include <QString>
 
-#include "BoxMessage.h"
-#include "FileStamp.h"
+#include "common/core/BoxMessage.h"
+#include "platform/FileStamp.h"
 
 // The folder list file: every picture folder once opened, two lines an entry (the
 // folder's display name, then its path ending in "/"), CR LF, no header, through the

@@ -1,4 +1,4 @@
-#include "ListFile.h"
+#include "collection/ListFile.h"
 
 namespace ListFile {
 

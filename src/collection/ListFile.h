@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QStringView>
 
-#include "ListFileCodec.h"
+#include "collection/ListFileCodec.h"
 
 // The tab-separated entry lines of the suite's list files ("Wallpaper.ini" and the
 // lookup lists): key, entry text, then one field per further column, joined by one TAB,

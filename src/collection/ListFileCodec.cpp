@@ -1,9 +1,9 @@
-#include "ListFileCodec.h"
+#include "collection/ListFileCodec.h"
 
 #include <cstring>
 
-#include "Cp1252.h"
-#include "TextFile.h"
+#include "platform/Cp1252.h"
+#include "platform/TextFile.h"
 
 namespace ListFileCodec {
 

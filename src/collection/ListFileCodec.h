@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QStringView>
 
-#include "AtomicSave.h"
+#include "platform/AtomicSave.h"
 
 // The one codec of the suite's list files (picture list, folder list, picture groups,
 // phrase and lookup lists). A list is written in Windows-1252, as collections kept on

@@ -1,9 +1,9 @@
-#include "PhraseList.h"
+#include "collection/PhraseList.h"
 
 #include <QFileInfo>
 #include <QSet>
 
-#include "ListFileCodec.h"
+#include "collection/ListFileCodec.h"
 
 namespace PhraseList {
 

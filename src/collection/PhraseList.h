@@ -2,7 +2,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "AtomicSave.h"
+#include "platform/AtomicSave.h"
 
 // The phrase list of a text box (a "*.dat" file): one phrase a line, CR LF, through the
 // list-file codec.

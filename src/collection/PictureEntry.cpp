@@ -1,4 +1,4 @@
-#include "PictureEntry.h"
+#include "collection/PictureEntry.h"
 
 #include <array>
 

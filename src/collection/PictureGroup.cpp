@@ -1,10 +1,10 @@
-#include "PictureGroup.h"
+#include "collection/PictureGroup.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
-#include "ListFileCodec.h"
+#include "collection/ListFileCodec.h"
 
 namespace PictureGroup {
 

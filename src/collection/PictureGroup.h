@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "AtomicSave.h"
-#include "FileStamp.h"
-#include "SearchRows.h"
+#include "collection/SearchRows.h"
+#include "platform/AtomicSave.h"
+#include "platform/FileStamp.h"
 
 // Picture groups: a named set of check marks in a file "<name>.grp", one entry text a
 // line (CR LF, through the list-file codec), no header. The group name is the file's name without its

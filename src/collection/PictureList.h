@@ -2,8 +2,8 @@
 #include <QList>
 #include <QString>
 
-#include "FileStamp.h"
-#include "PictureEntry.h"
+#include "collection/PictureEntry.h"
+#include "platform/FileStamp.h"
 
 // The picture list as "Wallpaper.ini" holds it: the rows in display order and the header
 // values. The window's list model is filled from it in one go and hands it back to be

@@ -1,4 +1,4 @@
-#include "PictureListFile.h"
+#include "collection/PictureListFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,12 +10,12 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include "AtomicSave.h"
-#include "FileStamp.h"
-#include "ListFile.h"
-#include "ListFileCodec.h"
-#include "NumberText.h"
-#include "TextFile.h"
+#include "collection/ListFile.h"
+#include "collection/ListFileCodec.h"
+#include "common/core/NumberText.h"
+#include "platform/AtomicSave.h"
+#include "platform/FileStamp.h"
+#include "platform/TextFile.h"
 
 namespace PictureListFile {
 

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "PictureList.h"
+#include "collection/PictureList.h"
 
 // "Wallpaper.ini": three header lines (entry count, group name, current picture number),
 // then one entry line per picture; Windows-1252, CR LF, TAB. Its backup is

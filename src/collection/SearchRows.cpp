@@ -1,4 +1,4 @@
-#include "SearchRows.h"
+#include "collection/SearchRows.h"
 
 QString SearchRows::entryText(int row) const
 {

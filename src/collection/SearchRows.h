@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "PictureEntry.h"
+#include "collection/PictureEntry.h"
 
 // The rows of a list as the searches, the month list and the copy commands read them:
 // row n (from 1) gives its texts, column 1 (the entry text) first, then the sub-items in

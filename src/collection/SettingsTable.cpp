@@ -1,4 +1,4 @@
-#include "SettingsTable.h"
+#include "collection/SettingsTable.h"
 
 namespace SettingsTable {
 

@@ -1,4 +1,4 @@
-#include "DialogColors.h"
+#include "common/DialogColors.h"
 
 #include <QGuiApplication>
 #include <QPalette>

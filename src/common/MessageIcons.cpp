@@ -1,4 +1,4 @@
-#include "MessageIcons.h"
+#include "common/MessageIcons.h"
 
 #include <QFont>
 #include <QLinearGradient>

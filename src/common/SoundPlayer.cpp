@@ -1,4 +1,4 @@
-#include "SoundPlayer.h"
+#include "common/SoundPlayer.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -6,7 +6,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-#include "ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "VelmoraLogo.h"
+#include "common/VelmoraLogo.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "frmInfo.h"
+#include "common/frmInfo.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -8,12 +8,12 @@
 #include <QPointer>
 #include <QVersionNumber>
 
-#include "DialogColors.h"
-#include "DialogFont.h"
-#include "SettingsStore.h"
-#include "SoundPlayer.h"
-#include "VelmoraLogo.h"
-#include "modFormUtils.h"
+#include "common/DialogColors.h"
+#include "common/DialogFont.h"
+#include "common/modFormUtils.h"
+#include "common/SoundPlayer.h"
+#include "common/VelmoraLogo.h"
+#include "platform/SettingsStore.h"
 
 using modFormUtils::twipsRect;
 

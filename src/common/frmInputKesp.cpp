@@ -1,4 +1,4 @@
-#include "frmInputKesp.h"
+#include "common/frmInputKesp.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -7,10 +7,10 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "DialogColors.h"
-#include "DialogFont.h"
-#include "SoundPlayer.h"
-#include "modFormUtils.h"
+#include "common/DialogColors.h"
+#include "common/DialogFont.h"
+#include "common/modFormUtils.h"
+#include "common/SoundPlayer.h"
 
 using modFormUtils::twipsRect;
 

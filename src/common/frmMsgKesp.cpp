@@ -1,4 +1,4 @@
-#include "frmMsgKesp.h"
+#include "common/frmMsgKesp.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
@@ -11,11 +11,11 @@
 #include <QTextEdit>
 #include <memory>
 
-#include "DialogColors.h"
-#include "DialogFont.h"
-#include "MessageIcons.h"
-#include "modFormUtils.h"
-#include "modMsgKesp.h"
+#include "common/DialogColors.h"
+#include "common/DialogFont.h"
+#include "common/MessageIcons.h"
+#include "common/modFormUtils.h"
+#include "common/modMsgKesp.h"
 
 using modFormUtils::twipsRect;
 

@@ -1,11 +1,11 @@
-#include "modDesktop3Ui.h"
+#include "common/modDesktop3Ui.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
 
-#include "modDesktop3.h"
+#include "common/core/modDesktop3.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "modFarbverlauf.h"
+#include "common/modFarbverlauf.h"
 
 #include <QLinearGradient>
 #include <QPalette>

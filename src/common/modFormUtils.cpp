@@ -1,4 +1,4 @@
-#include "modFormUtils.h"
+#include "common/modFormUtils.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,14 +1,14 @@
-#include "modMsgKesp.h"
+#include "common/modMsgKesp.h"
 
 #include <QEventLoop>
 #include <QPointer>
 #include <QWidget>
 
-#include "DialogSeam.h"
-#include "SoundPlayer.h"
-#include "frmInputKesp.h"
-#include "frmMsgKesp.h"
-#include "modFormUtils.h"
+#include "common/DialogSeam.h"
+#include "common/frmInputKesp.h"
+#include "common/frmMsgKesp.h"
+#include "common/modFormUtils.h"
+#include "common/SoundPlayer.h"
 
 namespace modMsgKesp {
 

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include "DialogColors.h"
+#include "common/DialogColors.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "modOrdner.h"
+#include "common/modOrdner.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "AtomicSave.h"
+#include "platform/AtomicSave.h"
 
 #include <QDir>
 #include <QFile>

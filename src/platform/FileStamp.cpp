@@ -1,11 +1,11 @@
-#include "FileStamp.h"
+#include "platform/FileStamp.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <sys/stat.h>
 
-#include "AtomicSave.h"
+#include "platform/AtomicSave.h"
 
 FileStamp FileStamp::of(const QString &path)
 {

@@ -1,11 +1,11 @@
-#include "ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 
-#include "AtomicSave.h"
+#include "platform/AtomicSave.h"
 
 namespace {
 

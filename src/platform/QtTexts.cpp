@@ -1,4 +1,4 @@
-#include "QtTexts.h"
+#include "platform/QtTexts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

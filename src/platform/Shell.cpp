@@ -1,4 +1,4 @@
-#include "Shell.h"
+#include "platform/Shell.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -7,9 +7,9 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "AtomicSave.h"
-#include "DesktopEntry.h"
-#include "ProcessRunner.h"
+#include "platform/AtomicSave.h"
+#include "platform/DesktopEntry.h"
+#include "platform/ProcessRunner.h"
 
 namespace {
 

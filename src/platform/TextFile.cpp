@@ -1,11 +1,11 @@
-#include "TextFile.h"
+#include "platform/TextFile.h"
 
 #include <QFile>
 
 #include <cerrno>
 #include <sys/stat.h>
 
-#include "Cp1252.h"
+#include "platform/Cp1252.h"
 
 namespace TextFile {
 

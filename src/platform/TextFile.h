@@ -2,7 +2,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "AtomicSave.h"
+#include "platform/AtomicSave.h"
 
 // The suite's text files: Windows-1252, CR LF when written; CR LF, CR or LF accepted
 // when read.

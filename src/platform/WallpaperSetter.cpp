@@ -1,4 +1,4 @@
-#include "WallpaperSetter.h"
+#include "platform/WallpaperSetter.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -6,8 +6,8 @@
 #include <QProcess>
 #include <QUrl>
 
-#include "ProcessRunner.h"
-#include "SettingsStore.h"
+#include "platform/ProcessRunner.h"
+#include "platform/SettingsStore.h"
 
 namespace {
 

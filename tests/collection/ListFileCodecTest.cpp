@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "FileStamp.h"
-#include "ListFileCodec.h"
+#include "collection/ListFileCodec.h"
+#include "platform/FileStamp.h"
 #include "TestSupport.h"
 
 using TestSupport::readBytes;

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "FolderListFile.h"
-#include "PictureGroup.h"
-#include "PictureListFile.h"
+#include "collection/FolderListFile.h"
+#include "collection/PictureGroup.h"
+#include "collection/PictureListFile.h"
 #include "TestSupport.h"
 
 using namespace PictureListFile;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ListFile.h"
-#include "PictureEntry.h"
+#include "collection/ListFile.h"
+#include "collection/PictureEntry.h"
 
 TEST(PictureEntry, FieldsFollowTheColumnOrder)
 {

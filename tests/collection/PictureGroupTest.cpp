@@ -2,7 +2,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "PictureGroup.h"
+#include "collection/PictureGroup.h"
 #include "TestSupport.h"
 
 namespace {

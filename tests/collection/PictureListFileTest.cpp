@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "ListFile.h"
-#include "PictureListFile.h"
+#include "collection/ListFile.h"
+#include "collection/PictureListFile.h"
 #include "TestSupport.h"
 
 using namespace PictureListFile;

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "PictureListFile.h"
+#include "collection/PictureListFile.h"
 #include "TestSupport.h"
 
 // The sample collection shipped in data/ is what a newcomer sees first: every entry must

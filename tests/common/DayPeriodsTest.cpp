@@ -1,7 +1,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "modDesktop3.h"
+#include "common/core/modDesktop3.h"
 
 using namespace modDesktop3;
 

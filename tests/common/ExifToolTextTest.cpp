@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "Cp1252.h"
-#include "ExifToolText.h"
+#include "common/core/ExifToolText.h"
+#include "platform/Cp1252.h"
 #include "TestSupport.h"
 
 using ExifToolText::Row;

@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "common/core/modDesktop2.h"
+#include "common/core/modDesktop3.h"
 #include "TestSupport.h"
-#include "modDesktop2.h"
-#include "modDesktop3.h"
 
 using modDesktop2::LoadPictureEx;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Cp1252.h"
-#include "SettingsStore.h"
-#include "modDesktop3.h"
+#include "common/core/modDesktop3.h"
+#include "platform/Cp1252.h"
+#include "platform/SettingsStore.h"
 
 using namespace modDesktop3;
 

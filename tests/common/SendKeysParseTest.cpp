@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "modDesktop3.h"
+#include "common/core/modDesktop3.h"
 
 using namespace modDesktop3;
 

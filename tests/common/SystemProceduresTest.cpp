@@ -9,14 +9,14 @@
 #include <gtest/gtest.h>
 #include <csignal>
 
-#include "ProgramFolder.h"
-#include "SettingsStore.h"
-#include "Shell.h"
+#include "common/core/modBetriebsystem.h"
+#include "common/core/modDesktop1.h"
+#include "common/core/modDesktop3.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SettingsStore.h"
+#include "platform/Shell.h"
+#include "platform/WallpaperSetter.h"
 #include "TestSupport.h"
-#include "WallpaperSetter.h"
-#include "modBetriebsystem.h"
-#include "modDesktop1.h"
-#include "modDesktop3.h"
 
 using namespace modDesktop3;
 

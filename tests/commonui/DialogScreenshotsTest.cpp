@@ -6,11 +6,11 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "DialogColors.h"
-#include "frmInfo.h"
-#include "frmInputKesp.h"
-#include "frmMsgKesp.h"
-#include "modFarbverlauf.h"
+#include "common/DialogColors.h"
+#include "common/frmInfo.h"
+#include "common/frmInputKesp.h"
+#include "common/frmMsgKesp.h"
+#include "common/modFarbverlauf.h"
 
 namespace {
 

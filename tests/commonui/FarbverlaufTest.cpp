@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "DialogColors.h"
-#include "modFarbverlauf.h"
+#include "common/DialogColors.h"
+#include "common/modFarbverlauf.h"
 
 using modFarbverlauf::Farbverlauf;
 

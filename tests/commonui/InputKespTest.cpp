@@ -3,10 +3,10 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "DialogSeam.h"
+#include "common/DialogSeam.h"
+#include "common/frmInputKesp.h"
+#include "common/modMsgKesp.h"
 #include "DialogTestSupport.h"
-#include "frmInputKesp.h"
-#include "modMsgKesp.h"
 
 using modMsgKesp::InputKesp;
 

@@ -4,11 +4,11 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
-#include "DialogSeam.h"
+#include "common/DialogSeam.h"
+#include "common/frmMsgKesp.h"
+#include "common/modFormUtils.h"
+#include "common/modMsgKesp.h"
 #include "DialogTestSupport.h"
-#include "frmMsgKesp.h"
-#include "modFormUtils.h"
-#include "modMsgKesp.h"
 
 using namespace modMsgKesp;
 

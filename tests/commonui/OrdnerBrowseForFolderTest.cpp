@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "modOrdner.h"
+#include "common/modOrdner.h"
 
 using modOrdner::BrowseForFolder;
 using modOrdner::FolderChooserSeam;

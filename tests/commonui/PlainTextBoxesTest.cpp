@@ -5,8 +5,8 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
-#include "frmInputKesp.h"
-#include "frmMsgKesp.h"
+#include "common/frmInputKesp.h"
+#include "common/frmMsgKesp.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "modFormUtils.h"
+#include "common/modFormUtils.h"
 
 using namespace modFormUtils;
 

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "modDesktop3Ui.h"
+#include "common/modDesktop3Ui.h"
 
 using namespace modDesktop3;
 

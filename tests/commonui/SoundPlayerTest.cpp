@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "common/frmMsgKesp.h"
+#include "common/modMsgKesp.h"
+#include "common/SoundPlayer.h"
 #include "DialogTestSupport.h"
-#include "ProgramFolder.h"
-#include "SoundPlayer.h"
+#include "platform/ProgramFolder.h"
 #include "TestSupport.h"
-#include "frmMsgKesp.h"
-#include "modMsgKesp.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "VelmoraLogo.h"
+#include "common/VelmoraLogo.h"
 
 namespace {
 

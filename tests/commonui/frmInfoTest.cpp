@@ -2,9 +2,9 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include "common/frmInfo.h"
 #include "DialogTestSupport.h"
-#include "SettingsStore.h"
-#include "frmInfo.h"
+#include "platform/SettingsStore.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-#include "CaptionTextBox.h"
-#include "CommandButton.h"
-#include "Line3D.h"
-#include "MultiLineTextBox.h"
-#include "TabStrip.h"
+#include "controls/CaptionTextBox.h"
+#include "controls/CommandButton.h"
+#include "controls/Line3D.h"
+#include "controls/MultiLineTextBox.h"
+#include "controls/TabStrip.h"
 
 TEST(CommandButton, DropDownItemsReportNumberFromOne)
 {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-#include "ListViewModel.h"
-#include "modDesktop1List.h"
+#include "controls/ListViewModel.h"
+#include "controls/modDesktop1List.h"
 
 using modDesktop1::FindInListView;
 

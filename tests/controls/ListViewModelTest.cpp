@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-#include "ListViewModel.h"
+#include "controls/ListViewModel.h"
 
 namespace {
 

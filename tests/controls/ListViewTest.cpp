@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include "ListView.h"
+#include "controls/ListView.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-#include "CaptionTextBox.h"
-#include "PhraseList.h"
+#include "collection/PhraseList.h"
+#include "controls/CaptionTextBox.h"
 #include "TestSupport.h"
 
 using TestSupport::readBytes;

@@ -3,8 +3,8 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
-#include "CaptionTextBox.h"
-#include "PlainText.h"
+#include "controls/CaptionTextBox.h"
+#include "controls/PlainText.h"
 
 TEST(PlainText, ToolTipsShowTheirTextLiterally)
 {

@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "TabStrip.h"
+#include "controls/TabStrip.h"
 
 TEST(TabStrip, TabsCountFromOneWithMarksAndPages)
 {

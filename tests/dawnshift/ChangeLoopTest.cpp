@@ -6,13 +6,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "ChangeLoop.h"
-#include "Clock.h"
+#include "dawnshift/core/ChangeLoop.h"
+#include "dawnshift/core/Clock.h"
+#include "dawnshift/core/Prompts.h"
+#include "dawnshift/core/RandomSource.h"
 #include "DawnshiftTestUtil.h"
-#include "Prompts.h"
-#include "RandomSource.h"
-#include "SettingsStore.h"
-#include "WallpaperSetter.h"
+#include "platform/SettingsStore.h"
+#include "platform/WallpaperSetter.h"
 
 namespace {
 

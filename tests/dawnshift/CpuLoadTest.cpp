@@ -4,10 +4,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "IdleThreshold.h"
+#include "dawnshift/core/clsCPULoad.h"
+#include "dawnshift/core/IdleThreshold.h"
+#include "dawnshift/core/WaitForIdleCPU.h"
 #include "TestSupport.h"
-#include "WaitForIdleCPU.h"
-#include "clsCPULoad.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "DawnshiftTestUtil.h"
-#include "ProgramFolder.h"
-#include "SettingsStore.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SettingsStore.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Seasons, day periods and the month a pass matches the pictures' codes against.
 #include <gtest/gtest.h>
 
-#include "PassMoment.h"
+#include "common/core/modDesktop3.h"
+#include "dawnshift/core/PassMoment.h"
 #include "TestSupport.h"
-#include "modDesktop3.h"
 
 using PassMoment::DayPeriodStarts;
 

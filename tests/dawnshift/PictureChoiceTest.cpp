@@ -1,8 +1,8 @@
 // The parameter-code rules and the choice of the next picture with its counters.
 #include <gtest/gtest.h>
 
-#include "PictureChoice.h"
-#include "RandomSource.h"
+#include "dawnshift/core/PictureChoice.h"
+#include "dawnshift/core/RandomSource.h"
 #include "TestSupport.h"
 
 namespace {

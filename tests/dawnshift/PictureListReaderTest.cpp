@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "common/core/PictureConversion.h"
+#include "dawnshift/core/PictureListReader.h"
 #include "DawnshiftTestUtil.h"
-#include "PictureConversion.h"
-#include "PictureListReader.h"
 
 using Outcome = PictureListReader::Result::Outcome;
 

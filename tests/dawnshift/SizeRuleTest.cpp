@@ -1,7 +1,7 @@
 // How the chosen picture is sized from the four maximum-size settings.
 #include <gtest/gtest.h>
 
-#include "SizeRule.h"
+#include "dawnshift/core/SizeRule.h"
 #include "TestSupport.h"
 
 using SizeRule::Variant;

@@ -11,20 +11,20 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "ChangeLoop.h"
-#include "Clock.h"
+#include "common/DialogSeam.h"
+#include "common/frmMsgKesp.h"
+#include "dawnshift/core/ChangeLoop.h"
+#include "dawnshift/core/Clock.h"
+#include "dawnshift/core/PictureListReader.h"
+#include "dawnshift/core/RandomSource.h"
+#include "dawnshift/ui/frmTrayIcon.h"
+#include "dawnshift/ui/TrayCommands.h"
+#include "dawnshift/ui/TrayPrompts.h"
 #include "DawnshiftTestUtil.h"
-#include "DialogSeam.h"
-#include "PictureListReader.h"
-#include "ProcessRunner.h"
-#include "RandomSource.h"
-#include "SettingsStore.h"
-#include "Shell.h"
-#include "TrayCommands.h"
-#include "TrayPrompts.h"
-#include "WallpaperSetter.h"
-#include "frmMsgKesp.h"
-#include "frmTrayIcon.h"
+#include "platform/ProcessRunner.h"
+#include "platform/SettingsStore.h"
+#include "platform/Shell.h"
+#include "platform/WallpaperSetter.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "common/core/PictureConversion.h"
+#include "dawnshift/core/Prompts.h"
+#include "dawnshift/core/WallpaperStep.h"
 #include "DawnshiftTestUtil.h"
-#include "PictureConversion.h"
-#include "Prompts.h"
-#include "SettingsStore.h"
-#include "WallpaperSetter.h"
-#include "WallpaperStep.h"
+#include "platform/SettingsStore.h"
+#include "platform/WallpaperSetter.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "ExifReader.h"
+#include "glassfold/core/ExifReader.h"
 #include "QtPrinters.h"
 #include "TestSupport.h"
 #include "TiffBuilder.h"

@@ -3,9 +3,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "ExifFullTable.h"
-#include "ExifShortTable.h"
-#include "ExifWords.h"
+#include "glassfold/core/ExifFullTable.h"
+#include "glassfold/core/ExifShortTable.h"
+#include "glassfold/core/ExifWords.h"
 #include "QtPrinters.h"
 #include "TestSupport.h"
 #include "TiffBuilder.h"

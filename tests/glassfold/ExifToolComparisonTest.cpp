@@ -10,9 +10,9 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "ExifReader.h"
-#include "ExifShortTable.h"
-#include "ExifWords.h"
+#include "glassfold/core/ExifReader.h"
+#include "glassfold/core/ExifShortTable.h"
+#include "glassfold/core/ExifWords.h"
 #include "QtPrinters.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include "GlassfoldState.h"
-#include "SettingsStore.h"
+#include "glassfold/core/GlassfoldState.h"
+#include "glassfold/ui/frmExifExReader.h"
+#include "glassfold/ui/frmExifReader.h"
+#include "platform/SettingsStore.h"
 #include "TestSupport.h"
 #include "TiffBuilder.h"
-#include "frmExifExReader.h"
-#include "frmExifReader.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <csignal>
 
-#include "ProcessRunner.h"
-#include "ProgramFolder.h"
+#include "platform/ProcessRunner.h"
+#include "platform/ProgramFolder.h"
 #include "ScopedEnv.h"
 #include "TestSupport.h"
 

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
 #include "TestSupport.h"
 
 TEST(SettingsStore, IniFilePerTitleUnderXdgConfig)

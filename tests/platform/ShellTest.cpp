@@ -3,9 +3,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "DesktopEntry.h"
+#include "platform/DesktopEntry.h"
+#include "platform/Shell.h"
 #include "ScopedEnv.h"
-#include "Shell.h"
 #include "TestSupport.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "ProcessRunner.h"
+#include "platform/ProcessRunner.h"
+#include "platform/SingleInstance.h"
 #include "ScopedEnv.h"
-#include "SingleInstance.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "AtomicSave.h"
-#include "Cp1252.h"
+#include "platform/AtomicSave.h"
+#include "platform/Cp1252.h"
+#include "platform/TextFile.h"
 #include "TestSupport.h"
-#include "TextFile.h"
 
 TEST(Cp1252, EveryByteRoundTrips)
 {

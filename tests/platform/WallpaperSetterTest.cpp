@@ -3,10 +3,10 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include "platform/SettingsStore.h"
+#include "platform/WallpaperSetter.h"
 #include "ScopedEnv.h"
-#include "SettingsStore.h"
 #include "TestSupport.h"
-#include "WallpaperSetter.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "Import.h"
-#include "ImportExtensions.h"
-#include "PictureGroup.h"
-#include "PictureListFile.h"
-#include "ProcessRunner.h"
-#include "Removal.h"
-#include "TableRepair.h"
+#include "collection/PictureGroup.h"
+#include "collection/PictureListFile.h"
+#include "platform/ProcessRunner.h"
+#include "raderuzado/core/Import.h"
+#include "raderuzado/core/ImportExtensions.h"
+#include "raderuzado/core/Removal.h"
+#include "raderuzado/core/TableRepair.h"
 #include "TestSupport.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ColumnContentsEditor.h"
+#include "raderuzado/core/ColumnContentsEditor.h"
 
 TEST(ColumnContentsEditor, RuleTable)
 {

@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "CameraPanel.h"
-#include "ExifSummary.h"
-#include "PictureDisplay.h"
+#include "raderuzado/core/CameraPanel.h"
+#include "raderuzado/core/ExifSummary.h"
+#include "raderuzado/core/PictureDisplay.h"
 #include "TestSupport.h"
 
 using PictureDisplay::ShowProcedure;

@@ -8,9 +8,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "CameraPanel.h"
-#include "ExifTab.h"
-#include "ExifToolLoader.h"
+#include "raderuzado/core/CameraPanel.h"
+#include "raderuzado/core/ExifTab.h"
+#include "raderuzado/core/ExifToolLoader.h"
 #include "TestSupport.h"
 
 using TestSupport::readBytes;

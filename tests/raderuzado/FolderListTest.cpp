@@ -3,12 +3,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "Cp1252.h"
-#include "FolderListFile.h"
-#include "FolderSwitch.h"
-#include "PictureListFile.h"
-#include "RaderuzadoSettings.h"
-#include "SettingsStore.h"
+#include "collection/FolderListFile.h"
+#include "collection/PictureListFile.h"
+#include "platform/Cp1252.h"
+#include "platform/SettingsStore.h"
+#include "raderuzado/core/FolderSwitch.h"
+#include "raderuzado/core/RaderuzadoSettings.h"
 #include "TestSupport.h"
 
 using FolderListFile::Entry;

@@ -1,7 +1,7 @@
 // The full-screen view's keys and stepping.
 #include <gtest/gtest.h>
 
-#include "FullScreen.h"
+#include "raderuzado/core/FullScreen.h"
 
 using FullScreen::Action;
 

@@ -3,11 +3,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "Import.h"
-#include "ImportExtensions.h"
-#include "PictureGroup.h"
-#include "RaderuzadoSettings.h"
-#include "SettingsStore.h"
+#include "collection/PictureGroup.h"
+#include "platform/SettingsStore.h"
+#include "raderuzado/core/Import.h"
+#include "raderuzado/core/ImportExtensions.h"
+#include "raderuzado/core/RaderuzadoSettings.h"
 #include "TestSupport.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
-#include "ColumnLayout.h"
-#include "ColumnSort.h"
+#include "raderuzado/core/ColumnLayout.h"
+#include "raderuzado/core/ColumnSort.h"
+#include "raderuzado/core/WindowLayout.h"
 #include "TestSupport.h"
-#include "WindowLayout.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "Removal.h"
+#include "raderuzado/core/Removal.h"
 #include "TestSupport.h"
 
 TEST(Removal, OnlyJaOrNoQuestionRemoves)

@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "PictureConversion.h"
-#include "SaveAs.h"
-#include "SettingsStore.h"
+#include "common/core/PictureConversion.h"
+#include "platform/SettingsStore.h"
+#include "raderuzado/core/SaveAs.h"
 #include "TestSupport.h"
 
 using TestSupport::readBytes;

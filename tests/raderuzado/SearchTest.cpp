@@ -1,13 +1,13 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
-#include "History.h"
-#include "MonthList.h"
-#include "RaderuzadoSettings.h"
-#include "Removal.h"
-#include "Search.h"
-#include "SearchList.h"
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
+#include "raderuzado/core/History.h"
+#include "raderuzado/core/MonthList.h"
+#include "raderuzado/core/RaderuzadoSettings.h"
+#include "raderuzado/core/Removal.h"
+#include "raderuzado/core/Search.h"
+#include "raderuzado/core/SearchList.h"
 #include "TestSupport.h"
 
 namespace {

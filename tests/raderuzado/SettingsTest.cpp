@@ -1,9 +1,9 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
-#include "NumberText.h"
-#include "RaderuzadoSettings.h"
-#include "SettingsStore.h"
+#include "common/core/NumberText.h"
+#include "platform/SettingsStore.h"
+#include "raderuzado/core/RaderuzadoSettings.h"
 
 namespace {
 

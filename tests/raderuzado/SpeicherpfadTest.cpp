@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "raderuzado/core/modSpeicherpfad.h"
 #include "TestSupport.h"
-#include "modSpeicherpfad.h"
 
 using namespace modSpeicherpfad;
 using TestSupport::readBytes;

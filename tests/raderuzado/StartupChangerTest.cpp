@@ -7,12 +7,12 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-#include "DesktopEntry.h"
-#include "ProcessRunner.h"
-#include "RaderuzadoSettings.h"
-#include "SettingsStore.h"
-#include "Shell.h"
-#include "StartupChanger.h"
+#include "platform/DesktopEntry.h"
+#include "platform/ProcessRunner.h"
+#include "platform/SettingsStore.h"
+#include "platform/Shell.h"
+#include "raderuzado/core/RaderuzadoSettings.h"
+#include "raderuzado/core/StartupChanger.h"
 #include "TestSupport.h"
 
 using namespace StartupChanger;

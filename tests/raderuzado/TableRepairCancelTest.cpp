@@ -1,7 +1,7 @@
 // Stopping the table repair part-way.
 #include <gtest/gtest.h>
 
-#include "TableRepair.h"
+#include "raderuzado/core/TableRepair.h"
 #include "TestSupport.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-#include "PictureListFile.h"
-#include "ProcessRunner.h"
-#include "TableRepair.h"
+#include "collection/PictureListFile.h"
+#include "platform/ProcessRunner.h"
+#include "raderuzado/core/TableRepair.h"
 #include "TestSupport.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "SettingsStore.h"
-#include "TestSupport.h"
-#include "WallpaperCopy.h"
-#include "WallpaperSetter.h"
-#include "WallpaperShow.h"
+#include "platform/SettingsStore.h"
+#include "platform/WallpaperSetter.h"
+#include "raderuzado/core/WallpaperCopy.h"
+#include "raderuzado/core/WallpaperShow.h"
 #include "ScopedEnv.h"
+#include "TestSupport.h"
 
 using TestSupport::readBytes;
 

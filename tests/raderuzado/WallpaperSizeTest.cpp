@@ -2,9 +2,9 @@
 // copy cut side by side.
 #include <gtest/gtest.h>
 
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
+#include "raderuzado/core/WallpaperSize.h"
 #include "TestSupport.h"
-#include "WallpaperSize.h"
 
 using WallpaperSize::Decision;
 using WallpaperSize::Limits;

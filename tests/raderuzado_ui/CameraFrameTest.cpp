@@ -3,7 +3,7 @@
 #include <QPixmap>
 #include <gtest/gtest.h>
 
-#include "CameraFrame.h"
+#include "raderuzado/ui/CameraFrame.h"
 
 TEST(CameraFrame, EverySymbolIsDrawnAndEachIsItsOwn)
 {

@@ -2,9 +2,9 @@
 #include <QAction>
 #include <QSignalSpy>
 
-#include "PictureListView.h"
-#include "TabStrip.h"
-#include "WallpaperMenus.h"
+#include "controls/TabStrip.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 #include "WindowFixture.h"
 
 using TestSupport::readBytes;

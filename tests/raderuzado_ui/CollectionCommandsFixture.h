@@ -4,8 +4,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "DialogColors.h"
-#include "PictureListView.h"
+#include "common/DialogColors.h"
+#include "raderuzado/ui/PictureListView.h"
 #include "WindowFixture.h"
 
 // The main window on a copy of the sample collection, with helpers that answer the modal

@@ -4,12 +4,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "CaptionTextBox.h"
-#include "CommandButton.h"
-#include "DialogSeam.h"
-#include "PictureListView.h"
+#include "common/DialogSeam.h"
+#include "controls/CaptionTextBox.h"
+#include "controls/CommandButton.h"
+#include "raderuzado/ui/frmSpalteLeer.h"
+#include "raderuzado/ui/PictureListView.h"
 #include "TestSupport.h"
-#include "frmSpalteLeer.h"
 
 namespace {
 

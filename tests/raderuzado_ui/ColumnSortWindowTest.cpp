@@ -6,12 +6,12 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "ListView.h"
-#include "PanelBar.h"
-#include "PictureListView.h"
-#include "WallpaperMenus.h"
+#include "common/modFormUtils.h"
+#include "controls/ListView.h"
+#include "raderuzado/ui/PanelBar.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 #include "WindowFixture.h"
-#include "modFormUtils.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "CommandButton.h"
-#include "PictureListView.h"
-#include "ToolButtonRow.h"
-#include "WallpaperMenus.h"
+#include "controls/CommandButton.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/ToolButtonRow.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 #include "WindowFixture.h"
 
 using TestSupport::writeBytes;

@@ -11,13 +11,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "CommandButton.h"
-#include "ListTabs.h"
-#include "PanelBar.h"
-#include "PictureListView.h"
-#include "TabStrip.h"
-#include "ToolButtonRow.h"
-#include "WallpaperMenus.h"
+#include "controls/CommandButton.h"
+#include "controls/TabStrip.h"
+#include "raderuzado/ui/ListTabs.h"
+#include "raderuzado/ui/PanelBar.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/ToolButtonRow.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 #include "WindowFixture.h"
 
 using TestSupport::writeBytes;

@@ -6,11 +6,11 @@
 #include <QTimer>
 #include <functional>
 
-#include "CaptionTextBox.h"
+#include "common/modFormUtils.h"
+#include "common/modOrdner.h"
+#include "controls/CaptionTextBox.h"
+#include "raderuzado/ui/frmSpeicherpfad.h"
 #include "WindowFixture.h"
-#include "frmSpeicherpfad.h"
-#include "modFormUtils.h"
-#include "modOrdner.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <QPixmap>
 #include <QThreadPool>
 
-#include "CameraFrame.h"
+#include "collection/PictureListFile.h"
+#include "controls/TabStrip.h"
 #include "ExifFakeRunner.h"
-#include "InfoLines.h"
-#include "PanelBar.h"
-#include "PictureBox.h"
-#include "PictureListFile.h"
-#include "PictureListView.h"
-#include "TabStrip.h"
+#include "raderuzado/ui/CameraFrame.h"
+#include "raderuzado/ui/InfoLines.h"
+#include "raderuzado/ui/PanelBar.h"
+#include "raderuzado/ui/PictureBox.h"
+#include "raderuzado/ui/PictureListView.h"
 #include "WindowFixture.h"
 
 using TestSupport::writeBytes;

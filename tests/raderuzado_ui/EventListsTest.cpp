@@ -7,10 +7,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "ListTabs.h"
-#include "PictureListView.h"
-#include "TabStrip.h"
-#include "WallpaperMenus.h"
+#include "controls/TabStrip.h"
+#include "raderuzado/ui/ListTabs.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 #include "WindowFixture.h"
 
 using TestSupport::writeBytes;

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "ExifToolText.h"
-#include "ProcessRunner.h"
+#include "common/core/ExifToolText.h"
+#include "platform/ProcessRunner.h"
 
 // ExifTool as the window's tests need it: each run "writes" the picture's text file with
 // `report` (UTF-8, as ExifTool writes), may do something while it runs (a click while the

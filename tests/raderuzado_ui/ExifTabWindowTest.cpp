@@ -8,15 +8,15 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "CameraFrame.h"
-#include "CommandButton.h"
+#include "collection/PictureListFile.h"
+#include "controls/CommandButton.h"
+#include "controls/TabStrip.h"
 #include "ExifFakeRunner.h"
-#include "ExifTab.h"
-#include "PanelBar.h"
-#include "PictureListFile.h"
-#include "PictureListView.h"
-#include "TabStrip.h"
-#include "WallpaperMenus.h"
+#include "raderuzado/core/ExifTab.h"
+#include "raderuzado/ui/CameraFrame.h"
+#include "raderuzado/ui/PanelBar.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 #include "WindowFixture.h"
 
 using TestSupport::writeBytes;

@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "CommandButton.h"
-#include "RaderuzadoSettings.h"
-#include "SettingsStore.h"
-#include "frmExtension.h"
+#include "controls/CommandButton.h"
+#include "platform/SettingsStore.h"
+#include "raderuzado/core/RaderuzadoSettings.h"
+#include "raderuzado/ui/frmExtension.h"
 
 namespace {
 

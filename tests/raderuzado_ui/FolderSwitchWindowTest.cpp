@@ -5,16 +5,16 @@
 #include <QFile>
 #include <QTimer>
 
-#include "FolderListFile.h"
-#include "ListView.h"
-#include "PanelBar.h"
-#include "PictureBox.h"
-#include "PictureListView.h"
-#include "TabStrip.h"
-#include "WallpaperMenus.h"
+#include "collection/FolderListFile.h"
+#include "common/core/modDesktop3.h"
+#include "common/modOrdner.h"
+#include "controls/ListView.h"
+#include "controls/TabStrip.h"
+#include "raderuzado/ui/PanelBar.h"
+#include "raderuzado/ui/PictureBox.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 #include "WindowFixture.h"
-#include "modDesktop3.h"
-#include "modOrdner.h"
 
 using TestSupport::readBytes;
 using TestSupport::writeBytes;

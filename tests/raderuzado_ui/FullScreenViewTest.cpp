@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include "raderuzado/ui/frmVollbild.h"
 #include "WallpaperUiFixture.h"
-#include "frmVollbild.h"
 
 namespace {
 

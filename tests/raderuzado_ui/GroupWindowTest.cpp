@@ -3,8 +3,8 @@
 #include <QFileInfo>
 
 #include "CollectionCommandsFixture.h"
-#include "PanelBar.h"
-#include "TabStrip.h"
+#include "controls/TabStrip.h"
+#include "raderuzado/ui/PanelBar.h"
 
 using TestSupport::readBytes;
 using TestSupport::writeBytes;

@@ -5,12 +5,12 @@
 #include <QFileInfo>
 
 #include "CollectionCommandsFixture.h"
-#include "CommandButton.h"
-#include "ListTabs.h"
-#include "PanelBar.h"
-#include "TabStrip.h"
-#include "WallpaperMenus.h"
-#include "frmExtension.h"
+#include "controls/CommandButton.h"
+#include "controls/TabStrip.h"
+#include "raderuzado/ui/frmExtension.h"
+#include "raderuzado/ui/ListTabs.h"
+#include "raderuzado/ui/PanelBar.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 
 using TestSupport::readBytes;
 using TestSupport::writeBytes;

@@ -6,11 +6,11 @@
 #include <QFileInfo>
 #include <QProgressDialog>
 
+#include "collection/PictureListFile.h"
 #include "CollectionCommandsFixture.h"
-#include "CommandButton.h"
-#include "PanelBar.h"
-#include "PictureListFile.h"
-#include "frmExtension.h"
+#include "controls/CommandButton.h"
+#include "raderuzado/ui/frmExtension.h"
+#include "raderuzado/ui/PanelBar.h"
 
 using TestSupport::readBytes;
 using TestSupport::writeBytes;

@@ -6,12 +6,12 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "CameraFrame.h"
-#include "SplitterLabel.h"
-#include "WallpaperMenus.h"
+#include "common/modFormUtils.h"
+#include "raderuzado/core/WindowLayout.h"
+#include "raderuzado/ui/CameraFrame.h"
+#include "raderuzado/ui/SplitterLabel.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 #include "WindowFixture.h"
-#include "WindowLayout.h"
-#include "modFormUtils.h"
 
 using modFormUtils::pixelsToTwipsX;
 using modFormUtils::twipsToPixelsX;

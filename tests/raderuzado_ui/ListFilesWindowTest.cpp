@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <sys/stat.h>
 
-#include "PictureListView.h"
+#include "raderuzado/ui/PictureListView.h"
 #include "WindowFixture.h"
 
 using TestSupport::readBytes;

@@ -2,9 +2,9 @@
 #include <QDate>
 #include <QTest>
 
-#include "ListTabs.h"
-#include "PictureListView.h"
-#include "TabStrip.h"
+#include "controls/TabStrip.h"
+#include "raderuzado/ui/ListTabs.h"
+#include "raderuzado/ui/PictureListView.h"
 #include "WindowFixture.h"
 
 using TestSupport::writeBytes;

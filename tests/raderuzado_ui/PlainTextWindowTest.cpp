@@ -4,14 +4,14 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
-#include "CameraFrame.h"
-#include "CommandButton.h"
+#include "collection/PictureListFile.h"
+#include "controls/CommandButton.h"
 #include "ExifFakeRunner.h"
-#include "InfoLines.h"
-#include "PanelBar.h"
-#include "PictureListFile.h"
-#include "PictureListView.h"
-#include "ToolButtonRow.h"
+#include "raderuzado/ui/CameraFrame.h"
+#include "raderuzado/ui/InfoLines.h"
+#include "raderuzado/ui/PanelBar.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/ToolButtonRow.h"
 #include "WindowFixture.h"
 #include "WindowManagerFixture.h"
 

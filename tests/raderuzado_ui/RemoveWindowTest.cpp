@@ -2,12 +2,12 @@
 #include <QClipboard>
 #include <QFileInfo>
 
+#include "collection/PictureListFile.h"
 #include "CollectionCommandsFixture.h"
-#include "CommandButton.h"
-#include "PictureListFile.h"
-#include "TabStrip.h"
-#include "frmSpalteLeer.h"
-#include "modOrdner.h"
+#include "common/modOrdner.h"
+#include "controls/CommandButton.h"
+#include "controls/TabStrip.h"
+#include "raderuzado/ui/frmSpalteLeer.h"
 
 using TestSupport::readBytes;
 using TestSupport::writeBytes;

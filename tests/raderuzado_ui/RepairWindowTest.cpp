@@ -4,9 +4,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "collection/PictureListFile.h"
 #include "CollectionCommandsFixture.h"
-#include "PictureListFile.h"
-#include "TabStrip.h"
+#include "controls/TabStrip.h"
 
 using TestSupport::readBytes;
 using TestSupport::writeBytes;

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QPixmap>
 
+#include "raderuzado/ui/frmSpeicherpfad.h"
 #include "WindowFixture.h"
-#include "frmSpeicherpfad.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <QClipboard>
 #include <QTest>
 
-#include "DialogColors.h"
-#include "ListTabs.h"
-#include "PictureListView.h"
-#include "TabStrip.h"
-#include "WallpaperMenus.h"
+#include "common/DialogColors.h"
+#include "controls/TabStrip.h"
+#include "raderuzado/ui/ListTabs.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 #include "WindowFixture.h"
 
 using TestSupport::writeBytes;

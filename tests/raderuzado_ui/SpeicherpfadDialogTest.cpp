@@ -4,10 +4,10 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
-#include "CaptionTextBox.h"
-#include "CommandButton.h"
+#include "controls/CaptionTextBox.h"
+#include "controls/CommandButton.h"
+#include "raderuzado/ui/frmSpeicherpfad.h"
 #include "WindowFixture.h"
-#include "frmSpeicherpfad.h"
 
 using TestSupport::readBytes;
 using TestSupport::writeBytes;

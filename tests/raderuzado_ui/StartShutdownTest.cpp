@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QFileInfo>
 
-#include "CameraFrame.h"
-#include "CommandButton.h"
-#include "DialogColors.h"
-#include "PanelBar.h"
-#include "PictureListView.h"
-#include "TabStrip.h"
-#include "WallpaperMenus.h"
+#include "common/DialogColors.h"
+#include "controls/CommandButton.h"
+#include "controls/TabStrip.h"
+#include "raderuzado/ui/CameraFrame.h"
+#include "raderuzado/ui/PanelBar.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 #include "WindowFixture.h"
 
 using TestSupport::readBytes;

@@ -5,15 +5,15 @@
 #include <QImageReader>
 #include <QKeyEvent>
 
-#include "CaptionTextBox.h"
-#include "ProcessRunner.h"
-#include "Shell.h"
-#include "WallpaperCommands.h"
-#include "WallpaperCopy.h"
-#include "WallpaperSetter.h"
+#include "controls/CaptionTextBox.h"
+#include "platform/ProcessRunner.h"
+#include "platform/Shell.h"
+#include "platform/WallpaperSetter.h"
+#include "raderuzado/core/WallpaperCopy.h"
+#include "raderuzado/ui/frmJPEGkompression.h"
+#include "raderuzado/ui/frmVollbild.h"
+#include "raderuzado/ui/WallpaperCommands.h"
 #include "WallpaperUiFixture.h"
-#include "frmJPEGkompression.h"
-#include "frmVollbild.h"
 
 using TestSupport::readBytes;
 

@@ -2,11 +2,11 @@
 #include <QCheckBox>
 #include <QSlider>
 
-#include "CaptionTextBox.h"
-#include "PhraseList.h"
+#include "collection/PhraseList.h"
+#include "controls/CaptionTextBox.h"
+#include "raderuzado/ui/frmFotoSkalierung.h"
+#include "raderuzado/ui/frmJPEGkompression.h"
 #include "WallpaperUiFixture.h"
-#include "frmFotoSkalierung.h"
-#include "frmJPEGkompression.h"
 
 class FotoSkalierung : public WallpaperUiFixture
 {

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QPixmap>
 
+#include "raderuzado/ui/frmFotoSkalierung.h"
+#include "raderuzado/ui/frmJPEGkompression.h"
+#include "raderuzado/ui/frmVollbild.h"
 #include "WallpaperUiFixture.h"
-#include "frmFotoSkalierung.h"
-#include "frmJPEGkompression.h"
-#include "frmVollbild.h"
 
 namespace {
 

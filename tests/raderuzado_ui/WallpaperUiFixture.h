@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "DialogSeam.h"
-#include "RaderuzadoState.h"
-#include "SettingsStore.h"
+#include "common/DialogSeam.h"
+#include "platform/SettingsStore.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 #include "TestSupport.h"
 
 // A picture folder, a program folder and a settings file of their own, a stand-in for the

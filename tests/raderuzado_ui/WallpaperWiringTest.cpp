@@ -11,16 +11,16 @@
 #include <QMouseEvent>
 #include <QThread>
 
-#include "CommandButton.h"
-#include "ListTabs.h"
-#include "PictureBox.h"
-#include "PictureListView.h"
-#include "TabStrip.h"
-#include "WallpaperCommands.h"
-#include "WallpaperMenus.h"
-#include "WallpaperSetter.h"
-#include "WindowFixture.h"
+#include "controls/CommandButton.h"
+#include "controls/TabStrip.h"
+#include "platform/WallpaperSetter.h"
+#include "raderuzado/ui/ListTabs.h"
+#include "raderuzado/ui/PictureBox.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/WallpaperCommands.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 #include "ScopedEnv.h"
+#include "WindowFixture.h"
 
 namespace {
 

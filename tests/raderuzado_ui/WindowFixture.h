@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "DialogSeam.h"
-#include "RaderuzadoState.h"
-#include "SettingsStore.h"
+#include "common/DialogSeam.h"
+#include "platform/SettingsStore.h"
+#include "raderuzado/ui/frmWallpapers.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 #include "TestSupport.h"
-#include "frmWallpapers.h"
 
 // A picture folder with the sample collection, a settings file of its own and a program
 // folder, for one main window per test. Message boxes are answered by `seam`.

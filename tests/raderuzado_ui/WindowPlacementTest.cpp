@@ -2,7 +2,7 @@
 // window manager, and a title bar that always starts on a screen.
 #include <gtest/gtest.h>
 
-#include "WindowLayout.h"
+#include "raderuzado/core/WindowLayout.h"
 #include "WindowManagerFixture.h"
 
 namespace {

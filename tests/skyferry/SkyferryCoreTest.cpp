@@ -4,15 +4,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "FtpAccess.h"
-#include "PasswordVault.h"
-#include "SettingsStore.h"
+#include "common/core/modDesktop3.h"
+#include "platform/SettingsStore.h"
+#include "skyferry/core/modFTP.h"
+#include "skyferry/core/UploadEvent.h"
+#include "skyferry/core/UploadPass.h"
+#include "skyferry/shared/FtpAccess.h"
+#include "skyferry/shared/PasswordVault.h"
+#include "skyferry/shared/UploadFolders.h"
 #include "SkyferryTestUtil.h"
-#include "UploadEvent.h"
-#include "UploadFolders.h"
-#include "UploadPass.h"
-#include "modDesktop3.h"
-#include "modFTP.h"
 
 using namespace SkyferryTest;
 

@@ -5,12 +5,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/core/modDesktop3.h"
 #include "FtpTestServer.h"
-#include "ProgramFolder.h"
-#include "SettingsStore.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SettingsStore.h"
+#include "skyferry/shared/UploadFolders.h"
 #include "SkyferryTestUtil.h"
-#include "UploadFolders.h"
-#include "modDesktop3.h"
 
 using namespace SkyferryTest;
 

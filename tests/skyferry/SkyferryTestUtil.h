@@ -6,8 +6,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "platform/TextFile.h"
 #include "TestSupport.h"
-#include "TextFile.h"
 
 namespace SkyferryTest {
 

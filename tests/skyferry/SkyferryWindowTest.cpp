@@ -13,13 +13,13 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "common/core/modDesktop3.h"
 #include "FtpTestServer.h"
-#include "PasswordVault.h"
-#include "SettingsStore.h"
-#include "SingleInstance.h"
+#include "platform/SettingsStore.h"
+#include "platform/SingleInstance.h"
+#include "skyferry/shared/PasswordVault.h"
+#include "skyferry/ui/frmSkyferry1.h"
 #include "SkyferryTestUtil.h"
-#include "frmSkyferry1.h"
-#include "modDesktop3.h"
 
 using namespace SkyferryTest;
 

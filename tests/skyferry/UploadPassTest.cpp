@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "FtpTestServer.h"
+#include "skyferry/core/modFTP.h"
+#include "skyferry/core/UploadPass.h"
 #include "SkyferryTestUtil.h"
-#include "UploadPass.h"
-#include "modFTP.h"
 
 using namespace SkyferryTest;
 using TestSupport::readBytes;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ExifRun.h"
-#include "TagscopeSettings.h"
+#include "tagscope/core/ExifRun.h"
+#include "tagscope/core/TagscopeSettings.h"
 
 TEST(ExifRun, CommandLineGivesOnePicturePath)
 {

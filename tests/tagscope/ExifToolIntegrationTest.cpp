@@ -4,8 +4,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "ClickLabel.h"
-#include "ListView.h"
+#include "controls/ListView.h"
+#include "tagscope/ui/ClickLabel.h"
 #include "TagscopeWindowSupport.h"
 
 TEST(ExifToolIntegration, RealRunsWriteReadAndCleanUp)

@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "ExifToolText.h"
-#include "ReportFiles.h"
+#include "common/core/ExifToolText.h"
+#include "tagscope/core/ReportFiles.h"
 #include "TestSupport.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TagCopy.h"
+#include "tagscope/core/TagCopy.h"
 
 TEST(TagCopy, LinesAreTagTabValueCrLfUntrimmed)
 {

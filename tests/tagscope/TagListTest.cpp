@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TagList.h"
+#include "tagscope/core/TagList.h"
 #include "TestSupport.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "TagscopeCameraPanel.h"
-#include "TagList.h"
+#include "tagscope/core/TagList.h"
+#include "tagscope/core/TagscopeCameraPanel.h"
 #include "TestSupport.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "ExifToolText.h"
-#include "ProcessRunner.h"
-#include "SettingsStore.h"
-#include "Shell.h"
-#include "TagscopeState.h"
+#include "common/core/ExifToolText.h"
+#include "platform/ProcessRunner.h"
+#include "platform/SettingsStore.h"
+#include "platform/Shell.h"
+#include "tagscope/core/TagscopeState.h"
+#include "tagscope/ui/frmExifTool.h"
 #include "TestSupport.h"
-#include "frmExifTool.h"
 
 // Stands in for ExifTool: records each run and writes the report file where the
 // arguments say, with the text set for the run's language.

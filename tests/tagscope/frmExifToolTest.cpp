@@ -7,12 +7,12 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include "CaptionTextBox.h"
-#include "ClickLabel.h"
-#include "DialogSeam.h"
-#include "ListView.h"
+#include "common/DialogSeam.h"
+#include "common/modFormUtils.h"
+#include "controls/CaptionTextBox.h"
+#include "controls/ListView.h"
+#include "tagscope/ui/ClickLabel.h"
 #include "TagscopeWindowSupport.h"
-#include "modFormUtils.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ExifToolText.h"
+#include "common/core/ExifToolText.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdio>
 
-#include "Cp1252.h"
-#include "TextFile.h"
+#include "platform/Cp1252.h"
+#include "platform/TextFile.h"
 
 namespace ExifToolText {
 

@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "common/core/NumberText.h"
 
 #include <QLocale>
 #include <cmath>

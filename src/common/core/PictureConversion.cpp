@@ -1,4 +1,4 @@
-#include "PictureConversion.h"
+#include "common/core/PictureConversion.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -6,7 +6,7 @@
 #include <QImageWriter>
 #include <algorithm>
 
-#include "AtomicSave.h"
+#include "platform/AtomicSave.h"
 
 namespace PictureConversion {
 

@@ -1,4 +1,4 @@
-#include "modBetriebsystem.h"
+#include "common/core/modBetriebsystem.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "modDesktop1.h"
+#include "common/core/modDesktop1.h"
 
-#include "WallpaperSetter.h"
+#include "platform/WallpaperSetter.h"
 
 namespace modDesktop1 {
 

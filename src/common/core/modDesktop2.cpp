@@ -1,4 +1,4 @@
-#include "modDesktop2.h"
+#include "common/core/modDesktop2.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -8,7 +8,7 @@
 #include <QTime>
 #include <QtCore/qnamespace.h>
 
-#include "ProcessRunner.h"
+#include "platform/ProcessRunner.h"
 
 class SettingsStore;
 class Shell;

@@ -1,7 +1,7 @@
 #include <QHash>
 
-#include "Cp1252.h"
-#include "modDesktop3.h"
+#include "common/core/modDesktop3.h"
+#include "platform/Cp1252.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <QImageReader>
 
-#include "modDesktop3.h"
+#include "common/core/modDesktop3.h"
 
 namespace modDesktop3 {
 

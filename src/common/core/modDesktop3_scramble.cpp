@@ -1,6 +1,6 @@
-#include "Cp1252.h"
-#include "SettingsStore.h"
-#include "modDesktop3.h"
+#include "common/core/modDesktop3.h"
+#include "platform/Cp1252.h"
+#include "platform/SettingsStore.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include "ProgramFolder.h"
-#include "Shell.h"
-#include "modDesktop3.h"
+#include "common/core/modDesktop3.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Shell.h"
 
 namespace modDesktop3 {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "modDesktop3.h"
+#include "common/core/modDesktop3.h"
 
 namespace {
 

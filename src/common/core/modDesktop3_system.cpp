@@ -1,7 +1,7 @@
 #include <QSysInfo>
 #include <QUuid>
 
-#include "modDesktop3.h"
+#include "common/core/modDesktop3.h"
 
 namespace modDesktop3 {
 

@@ -1,4 +1,4 @@
-#include "DawnshiftApp.h"
+#include "dawnshift/ui/DawnshiftApp.h"
 
 int main(int argc, char **argv)
 {

@@ -1,14 +1,14 @@
-#include "ChangeLoop.h"
+#include "dawnshift/core/ChangeLoop.h"
 
 #include <QFileInfo>
 #include <cmath>
 
-#include "Clock.h"
-#include "DawnshiftSettings.h"
-#include "NumberText.h"
-#include "PictureListReader.h"
-#include "Prompts.h"
-#include "SettingsStore.h"
+#include "common/core/NumberText.h"
+#include "dawnshift/core/Clock.h"
+#include "dawnshift/core/DawnshiftSettings.h"
+#include "dawnshift/core/PictureListReader.h"
+#include "dawnshift/core/Prompts.h"
+#include "platform/SettingsStore.h"
 
 namespace DS = DawnshiftSettings;
 

@@ -6,10 +6,10 @@
 #include <array>
 #include <optional>
 
-#include "DawnshiftState.h"
-#include "PassMoment.h"
-#include "PictureChoice.h"
-#include "WallpaperStep.h"
+#include "dawnshift/core/DawnshiftState.h"
+#include "dawnshift/core/PassMoment.h"
+#include "dawnshift/core/PictureChoice.h"
+#include "dawnshift/core/WallpaperStep.h"
 
 class Clock;
 class Prompts;

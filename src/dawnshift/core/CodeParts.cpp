@@ -1,4 +1,4 @@
-#include "CodeParts.h"
+#include "dawnshift/core/CodeParts.h"
 
 CodeParts CodeParts::split(const QString &code)
 {

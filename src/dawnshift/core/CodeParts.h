@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "PassMoment.h"
+#include "dawnshift/core/PassMoment.h"
 
 // A parameter code split for matching: season letter, day-period letter, month.
 struct CodeParts

@@ -1,11 +1,11 @@
-#include "DawnshiftSettings.h"
+#include "dawnshift/core/DawnshiftSettings.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "NumberText.h"
-#include "SettingsStore.h"
-#include "SettingsTable.h"
+#include "collection/SettingsTable.h"
+#include "common/core/NumberText.h"
+#include "platform/SettingsStore.h"
 
 namespace DawnshiftSettings {
 

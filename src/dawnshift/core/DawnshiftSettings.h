@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "SizeRule.h"
+#include "dawnshift/core/SizeRule.h"
 
 class SettingsStore;
 

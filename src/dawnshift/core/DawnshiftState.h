@@ -2,7 +2,7 @@
 #include <QList>
 #include <QString>
 
-#include "PictureEntry.h"
+#include "collection/PictureEntry.h"
 
 // Dawnshift's program-wide values: read and written by the change loop and by the tray
 // commands, which run between the loop's steps on the same thread.

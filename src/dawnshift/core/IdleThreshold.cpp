@@ -1,8 +1,8 @@
-#include "IdleThreshold.h"
+#include "dawnshift/core/IdleThreshold.h"
 
 #include <cmath>
 
-#include "NumberText.h"
+#include "common/core/NumberText.h"
 
 IdleThreshold IdleThreshold::parse(const QString &commandLine)
 {

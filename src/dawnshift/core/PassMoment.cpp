@@ -1,6 +1,6 @@
-#include "PassMoment.h"
+#include "dawnshift/core/PassMoment.h"
 
-#include "modDesktop3.h"
+#include "common/core/modDesktop3.h"
 
 namespace PassMoment {
 

@@ -1,6 +1,6 @@
-#include "PictureChoice.h"
+#include "dawnshift/core/PictureChoice.h"
 
-#include "RandomSource.h"
+#include "dawnshift/core/RandomSource.h"
 
 bool PictureChoice::choose(const QList<PictureEntry> &rows, int BildAnzahl, int &BildChangeNr, bool random,
                            const PassMoment::Moment &now, RandomSource &randomSource,

@@ -3,9 +3,9 @@
 #include <QString>
 #include <functional>
 
-#include "CodeParts.h"
-#include "PassMoment.h"
-#include "PictureEntry.h"
+#include "collection/PictureEntry.h"
+#include "dawnshift/core/CodeParts.h"
+#include "dawnshift/core/PassMoment.h"
 
 class RandomSource;
 

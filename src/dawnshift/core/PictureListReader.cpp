@@ -1,8 +1,8 @@
-#include "PictureListReader.h"
+#include "dawnshift/core/PictureListReader.h"
 
 #include <QFileInfo>
 
-#include "PictureListFile.h"
+#include "collection/PictureListFile.h"
 
 namespace PictureListReader {
 

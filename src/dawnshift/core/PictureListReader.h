@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "PictureEntry.h"
+#include "collection/PictureEntry.h"
 
 // Dawnshift's reading of a folder's "Wallpaper.ini" (it never writes it): the rows whose
 // picture is in the folder, each padded or cut to its 31 columns, "X" read as ticked only

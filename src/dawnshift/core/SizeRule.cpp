@@ -1,9 +1,9 @@
-#include "SizeRule.h"
+#include "dawnshift/core/SizeRule.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "NumberText.h"
+#include "common/core/NumberText.h"
 
 namespace SizeRule {
 

@@ -1,6 +1,6 @@
-#include "WaitForIdleCPU.h"
+#include "dawnshift/core/WaitForIdleCPU.h"
 
-#include "clsCPULoad.h"
+#include "dawnshift/core/clsCPULoad.h"
 
 WaitForIdleCPU::WaitForIdleCPU(clsCPULoad &meter, QObject *parent) : QObject(parent), m_meter(meter)
 {

@@ -1,16 +1,16 @@
-#include "WallpaperStep.h"
+#include "dawnshift/core/WallpaperStep.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include "DawnshiftSettings.h"
-#include "PictureConversion.h"
-#include "Prompts.h"
-#include "WallpaperSetter.h"
-#include "modDesktop1.h"
-#include "modDesktop3.h"
+#include "common/core/modDesktop1.h"
+#include "common/core/modDesktop3.h"
+#include "common/core/PictureConversion.h"
+#include "dawnshift/core/DawnshiftSettings.h"
+#include "dawnshift/core/Prompts.h"
+#include "platform/WallpaperSetter.h"
 
 namespace {
 

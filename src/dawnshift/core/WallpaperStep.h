@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "SizeRule.h"
+#include "dawnshift/core/SizeRule.h"
 
 class Prompts;
 class SettingsStore;

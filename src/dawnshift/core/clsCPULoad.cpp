@@ -1,4 +1,4 @@
-#include "clsCPULoad.h"
+#include "dawnshift/core/clsCPULoad.h"
 
 #include <QFile>
 #include <algorithm>

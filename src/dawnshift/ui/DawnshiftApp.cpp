@@ -1,28 +1,28 @@
-#include "DawnshiftApp.h"
+#include "dawnshift/ui/DawnshiftApp.h"
 
 #include <QApplication>
 #include <QTextStream>
 #include <memory>
 
-#include "ChangeLoop.h"
-#include "Clock.h"
-#include "IdleThreshold.h"
-#include "ProcessRunner.h"
-#include "ProgramFolder.h"
-#include "QtTexts.h"
-#include "RandomSource.h"
-#include "SettingsStore.h"
-#include "modMsgKesp.h"
-#include "SessionEnd.h"
-#include "SettingsTable.h"
-#include "Shell.h"
-#include "SingleInstance.h"
-#include "TrayCommands.h"
-#include "TrayPrompts.h"
-#include "WaitForIdleCPU.h"
-#include "WallpaperSetter.h"
-#include "clsCPULoad.h"
-#include "frmTrayIcon.h"
+#include "collection/SettingsTable.h"
+#include "common/modMsgKesp.h"
+#include "dawnshift/core/ChangeLoop.h"
+#include "dawnshift/core/Clock.h"
+#include "dawnshift/core/clsCPULoad.h"
+#include "dawnshift/core/IdleThreshold.h"
+#include "dawnshift/core/RandomSource.h"
+#include "dawnshift/core/WaitForIdleCPU.h"
+#include "dawnshift/ui/frmTrayIcon.h"
+#include "dawnshift/ui/TrayCommands.h"
+#include "dawnshift/ui/TrayPrompts.h"
+#include "platform/ProcessRunner.h"
+#include "platform/ProgramFolder.h"
+#include "platform/QtTexts.h"
+#include "platform/SessionEnd.h"
+#include "platform/SettingsStore.h"
+#include "platform/Shell.h"
+#include "platform/SingleInstance.h"
+#include "platform/WallpaperSetter.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "FileManager.h"
+#include "dawnshift/ui/FileManager.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QFileInfo>
 #include <QUrl>
 
-#include "Shell.h"
+#include "platform/Shell.h"
 
 namespace FileManager {
 

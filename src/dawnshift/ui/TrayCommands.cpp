@@ -1,4 +1,4 @@
-#include "TrayCommands.h"
+#include "dawnshift/ui/TrayCommands.h"
 
 namespace TrayCommands {
 

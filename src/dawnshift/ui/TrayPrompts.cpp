@@ -1,6 +1,6 @@
-#include "TrayPrompts.h"
+#include "dawnshift/ui/TrayPrompts.h"
 
-#include "modMsgKesp.h"
+#include "common/modMsgKesp.h"
 
 QString TrayPrompts::message(const Message &m)
 {

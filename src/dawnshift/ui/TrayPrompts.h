@@ -1,5 +1,5 @@
 #pragma once
-#include "Prompts.h"
+#include "dawnshift/core/Prompts.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "frmTrayIcon.h"
+#include "dawnshift/ui/frmTrayIcon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,15 +12,15 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 
-#include "ChangeLoop.h"
-#include "DawnshiftSettings.h"
-#include "FileManager.h"
-#include "ProcessRunner.h"
-#include "Prompts.h"
-#include "TrayCommands.h"
-#include "TrayPrompts.h"
-#include "modDesktop3.h"
-#include "modMsgKesp.h"
+#include "common/core/modDesktop3.h"
+#include "common/modMsgKesp.h"
+#include "dawnshift/core/ChangeLoop.h"
+#include "dawnshift/core/DawnshiftSettings.h"
+#include "dawnshift/core/Prompts.h"
+#include "dawnshift/ui/FileManager.h"
+#include "dawnshift/ui/TrayCommands.h"
+#include "dawnshift/ui/TrayPrompts.h"
+#include "platform/ProcessRunner.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ExifFileBytes.h"
+#include "glassfold/core/ExifFileBytes.h"
 
 #include <QFileInfo>
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "ExifFullTable.h"
+#include "glassfold/core/ExifFullTable.h"
 
 #include <iterator>
 
-#include "ExifReader.h"
-#include "ExifWords.h"
+#include "glassfold/core/ExifReader.h"
+#include "glassfold/core/ExifWords.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QList>
 #include <QString>
 
-#include "ExifTableRow.h"
+#include "glassfold/core/ExifTableRow.h"
 
 // The 124 rows of the full EXIF table: folder and file name, then 112 tags in five
 // groups, each value as the reader renders it, untranslated.

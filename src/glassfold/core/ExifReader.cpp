@@ -1,12 +1,12 @@
-#include "ExifReader.h"
+#include "glassfold/core/ExifReader.h"
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <map>
 
-#include "Cp1252.h"
-#include "ExifFileBytes.h"
+#include "glassfold/core/ExifFileBytes.h"
+#include "platform/Cp1252.h"
 
 namespace {
 

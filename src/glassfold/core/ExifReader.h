@@ -3,7 +3,7 @@
 #include <QVariant>
 #include <vector>
 
-#include "ExifEntry.h"
+#include "glassfold/core/ExifEntry.h"
 
 class ExifFileBytes;
 

@@ -2,7 +2,7 @@
 #include <QList>
 #include <QString>
 
-#include "ExifTableRow.h"
+#include "glassfold/core/ExifTableRow.h"
 
 // The 37 rows of the short EXIF table for one picture, read through one new ExifReader.
 namespace ExifShortTable {

@@ -1,4 +1,4 @@
-#include "ExifWords.h"
+#include "glassfold/core/ExifWords.h"
 
 #include <QStringList>
 #include <iterator>

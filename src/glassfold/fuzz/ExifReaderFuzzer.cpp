@@ -7,10 +7,10 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "ExifFullTable.h"
-#include "ExifReader.h"
-#include "ExifShortTable.h"
-#include "ExifWords.h"
+#include "glassfold/core/ExifFullTable.h"
+#include "glassfold/core/ExifReader.h"
+#include "glassfold/core/ExifShortTable.h"
+#include "glassfold/core/ExifWords.h"
 
 namespace {
 

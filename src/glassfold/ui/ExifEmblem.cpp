@@ -1,10 +1,10 @@
-#include "ExifEmblem.h"
+#include "glassfold/ui/ExifEmblem.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
 
-#include "DialogColors.h"
+#include "common/DialogColors.h"
 
 namespace ExifEmblem {
 

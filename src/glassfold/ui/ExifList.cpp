@@ -1,11 +1,11 @@
-#include "ExifList.h"
+#include "glassfold/ui/ExifList.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QTreeWidget>
 
-#include "DialogColors.h"
-#include "modFormUtils.h"
+#include "common/DialogColors.h"
+#include "common/modFormUtils.h"
 
 namespace ExifList {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QList>
 
-#include "ExifTableRow.h"
+#include "glassfold/core/ExifTableRow.h"
 
 class QTreeWidget;
 

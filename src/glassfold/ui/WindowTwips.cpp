@@ -1,9 +1,9 @@
-#include "WindowTwips.h"
+#include "glassfold/ui/WindowTwips.h"
 
 #include <QWidget>
 
-#include "SettingsStore.h"
-#include "modFormUtils.h"
+#include "common/modFormUtils.h"
+#include "platform/SettingsStore.h"
 
 namespace {
 

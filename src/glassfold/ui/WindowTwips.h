@@ -1,5 +1,5 @@
 #pragma once
-#include "GlassfoldSettings.h"
+#include "glassfold/core/GlassfoldSettings.h"
 
 class QWidget;
 class SettingsStore;

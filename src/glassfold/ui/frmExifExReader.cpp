@@ -1,18 +1,18 @@
-#include "frmExifExReader.h"
+#include "glassfold/ui/frmExifExReader.h"
 
 #include <QEvent>
 #include <QTreeWidget>
 
-#include "DialogColors.h"
-#include "ExifEmblem.h"
-#include "ExifFullTable.h"
-#include "ExifList.h"
-#include "GlassfoldSettings.h"
-#include "GlassfoldState.h"
-#include "SettingsStore.h"
-#include "WindowTwips.h"
-#include "modFarbverlauf.h"
-#include "modFormUtils.h"
+#include "common/DialogColors.h"
+#include "common/modFarbverlauf.h"
+#include "common/modFormUtils.h"
+#include "glassfold/core/ExifFullTable.h"
+#include "glassfold/core/GlassfoldSettings.h"
+#include "glassfold/core/GlassfoldState.h"
+#include "glassfold/ui/ExifEmblem.h"
+#include "glassfold/ui/ExifList.h"
+#include "glassfold/ui/WindowTwips.h"
+#include "platform/SettingsStore.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "frmExifReader.h"
+#include "glassfold/ui/frmExifReader.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -6,17 +6,17 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "DialogColors.h"
-#include "ExifEmblem.h"
-#include "ExifList.h"
-#include "ExifShortTable.h"
-#include "GlassfoldSettings.h"
-#include "GlassfoldState.h"
-#include "SettingsStore.h"
-#include "WindowTwips.h"
-#include "frmExifExReader.h"
-#include "modFarbverlauf.h"
-#include "modFormUtils.h"
+#include "common/DialogColors.h"
+#include "common/modFarbverlauf.h"
+#include "common/modFormUtils.h"
+#include "glassfold/core/ExifShortTable.h"
+#include "glassfold/core/GlassfoldSettings.h"
+#include "glassfold/core/GlassfoldState.h"
+#include "glassfold/ui/ExifEmblem.h"
+#include "glassfold/ui/ExifList.h"
+#include "glassfold/ui/frmExifExReader.h"
+#include "glassfold/ui/WindowTwips.h"
+#include "platform/SettingsStore.h"
 
 namespace {
 

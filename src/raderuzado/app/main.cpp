@@ -1,4 +1,4 @@
-#include "RaderuzadoApp.h"
+#include "raderuzado/ui/RaderuzadoApp.h"
 
 int main(int argc, char **argv)
 {

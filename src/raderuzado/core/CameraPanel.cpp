@@ -1,9 +1,9 @@
-#include "CameraPanel.h"
+#include "raderuzado/core/CameraPanel.h"
 
 #include <QFileInfo>
 #include <QSet>
 
-#include "ExifSummary.h"
+#include "raderuzado/core/ExifSummary.h"
 
 namespace CameraPanel {
 

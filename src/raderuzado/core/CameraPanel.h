@@ -4,8 +4,8 @@
 #include <array>
 #include <optional>
 
-#include "ExifToolText.h"
-#include "PictureEntry.h"
+#include "collection/PictureEntry.h"
+#include "common/core/ExifToolText.h"
 
 // The camera panel fraKamera: the 14 value labels lblExif(0..13) and the camera and lens
 // pictures, filled from a list entry (ExifKamera, ExifSuchliste), and the ExifTool values

@@ -1,6 +1,6 @@
-#include "ColumnContentsEditor.h"
+#include "raderuzado/core/ColumnContentsEditor.h"
 
-#include "ExifToolText.h"
+#include "common/core/ExifToolText.h"
 
 namespace ColumnContentsEditor {
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "PictureEntry.h"
+#include "collection/PictureEntry.h"
 
 // The rules of the column editor frmSpalteLeer ("Spalteninhalte bearbeiten"): replace a
 // search text, empty cells or fill empty cells in the checked columns of every

@@ -1,9 +1,9 @@
-#include "ColumnLayout.h"
+#include "raderuzado/core/ColumnLayout.h"
 
-#include "NumberText.h"
-#include "RaderuzadoSettings.h"
-#include "SettingsStore.h"
-#include "SettingsTable.h"
+#include "collection/SettingsTable.h"
+#include "common/core/NumberText.h"
+#include "platform/SettingsStore.h"
+#include "raderuzado/core/RaderuzadoSettings.h"
 
 namespace ColumnLayout {
 

@@ -1,4 +1,4 @@
-#include "ColumnSort.h"
+#include "raderuzado/core/ColumnSort.h"
 
 ColumnSort::ColumnSort()
 {

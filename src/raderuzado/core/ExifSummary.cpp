@@ -1,6 +1,6 @@
-#include "ExifSummary.h"
+#include "raderuzado/core/ExifSummary.h"
 
-#include "ExifToolText.h"
+#include "common/core/ExifToolText.h"
 
 namespace ExifSummary {
 

@@ -2,8 +2,8 @@
 #include <QString>
 #include <optional>
 
-#include "PictureDisplay.h"
-#include "PictureEntry.h"
+#include "collection/PictureEntry.h"
+#include "raderuzado/core/PictureDisplay.h"
 
 // The EXIF summary around the preview (IsoBlendeVerschluss): the status panels that come
 // from the shown entry's fields, the online icon and the metering-mode label, never from

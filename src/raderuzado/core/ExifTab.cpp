@@ -1,4 +1,4 @@
-#include "ExifTab.h"
+#include "raderuzado/core/ExifTab.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -5,9 +5,9 @@
 #include <QStringView>
 #include <optional>
 
-#include "BoxMessage.h"
-#include "ColumnLayout.h"
-#include "ExifToolText.h"
+#include "common/core/BoxMessage.h"
+#include "common/core/ExifToolText.h"
+#include "raderuzado/core/ColumnLayout.h"
 
 // The EXIF tab lvwExifTool and the commands around ExifTool's text file: the rows with
 // their bold key labels, how ExifTool is found and called, the texts of the bulk command

@@ -1,9 +1,9 @@
-#include "ExifToolLoader.h"
+#include "raderuzado/core/ExifToolLoader.h"
 
 #include <QFileInfo>
 #include <QStringList>
 
-#include "PictureDisplay.h"
+#include "raderuzado/core/PictureDisplay.h"
 
 namespace {
 

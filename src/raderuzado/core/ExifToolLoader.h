@@ -5,9 +5,9 @@
 #include <functional>
 #include <optional>
 
-#include "BoxMessage.h"
-#include "ExifTab.h"
-#include "ProcessRunner.h"
+#include "common/core/BoxMessage.h"
+#include "platform/ProcessRunner.h"
+#include "raderuzado/core/ExifTab.h"
 
 // ExifToolLaden without the window: finds or makes the picture's ExifTool text file and
 // reads it into the EXIF tab's rows. ExifTool runs only when the text file is missing (or

@@ -1,9 +1,9 @@
-#include "FolderSwitch.h"
+#include "raderuzado/core/FolderSwitch.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "RaderuzadoSettings.h"
+#include "raderuzado/core/RaderuzadoSettings.h"
 
 namespace FolderSwitch {
 

@@ -3,10 +3,10 @@
 #include <QString>
 #include <optional>
 
-#include "BoxMessage.h"
-#include "FolderListFile.h"
-#include "PictureList.h"
-#include "PictureListFile.h"
+#include "collection/FolderListFile.h"
+#include "collection/PictureList.h"
+#include "collection/PictureListFile.h"
+#include "common/core/BoxMessage.h"
 
 class RaderuzadoSettings;
 

@@ -1,4 +1,4 @@
-#include "FullScreen.h"
+#include "raderuzado/core/FullScreen.h"
 
 #include <QtCore/qnamespace.h>
 

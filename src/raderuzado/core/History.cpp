@@ -1,6 +1,6 @@
-#include "History.h"
+#include "raderuzado/core/History.h"
 
-#include "RaderuzadoSettings.h"
+#include "raderuzado/core/RaderuzadoSettings.h"
 
 namespace History {
 

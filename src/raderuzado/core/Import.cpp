@@ -1,4 +1,4 @@
-#include "Import.h"
+#include "raderuzado/core/Import.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +7,7 @@
 #include <QSet>
 #include <algorithm>
 
-#include "PictureGroup.h"
+#include "collection/PictureGroup.h"
 
 namespace Import {
 

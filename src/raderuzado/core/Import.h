@@ -2,7 +2,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "PictureEntry.h"
+#include "collection/PictureEntry.h"
 
 // The import of new pictures (mnuAutoImport_Click, "Neue", and the folder switch to a
 // folder without "Wallpaper.ini").

@@ -1,6 +1,6 @@
-#include "ImportExtensions.h"
+#include "raderuzado/core/ImportExtensions.h"
 
-#include "RaderuzadoSettings.h"
+#include "raderuzado/core/RaderuzadoSettings.h"
 
 namespace ImportExtensions {
 

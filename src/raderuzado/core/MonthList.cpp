@@ -1,4 +1,4 @@
-#include "MonthList.h"
+#include "raderuzado/core/MonthList.h"
 
 namespace MonthList {
 

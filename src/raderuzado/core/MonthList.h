@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "SearchRows.h"
+#include "collection/SearchRows.h"
 
 // The month list (tab 5, lvwMonat): the pictures taken in the current calendar month of
 // any year. Columns "Wallpaper", "Jahr", "Monat", "Tag", "Datum". Rebuilt only when a

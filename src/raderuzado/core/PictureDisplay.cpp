@@ -1,4 +1,4 @@
-#include "PictureDisplay.h"
+#include "raderuzado/core/PictureDisplay.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ExifSummary.h"
+#include "raderuzado/core/ExifSummary.h"
 
 namespace PictureDisplay {
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <optional>
 
-#include "BoxMessage.h"
-#include "PictureEntry.h"
+#include "collection/PictureEntry.h"
+#include "common/core/BoxMessage.h"
 
 // What the main window shows of a picture around its preview: the texts of the four
 // status bars and the link line, the file-size text, the history entry, the question for a

@@ -1,7 +1,7 @@
-#include "RaderuzadoSettings.h"
+#include "raderuzado/core/RaderuzadoSettings.h"
 
-#include "NumberText.h"
-#include "SettingsStore.h"
+#include "common/core/NumberText.h"
+#include "platform/SettingsStore.h"
 
 RaderuzadoSettings::RaderuzadoSettings(SettingsStore &store, const QString &programFolder)
     : m_store(store), m_programFolder(programFolder)

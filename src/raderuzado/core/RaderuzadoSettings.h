@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "SettingsTable.h"
+#include "collection/SettingsTable.h"
 
 class SettingsStore;
 

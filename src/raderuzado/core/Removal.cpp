@@ -1,4 +1,4 @@
-#include "Removal.h"
+#include "raderuzado/core/Removal.h"
 
 #include <QDir>
 #include <QFile>

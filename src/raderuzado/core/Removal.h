@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "SearchRows.h"
+#include "collection/SearchRows.h"
 
 // The commands on the selected rows: removing picture-list entries, copying the
 // selected pictures into a folder, and copying selected rows or names to the clipboard.

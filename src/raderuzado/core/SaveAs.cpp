@@ -1,10 +1,10 @@
-#include "SaveAs.h"
+#include "raderuzado/core/SaveAs.h"
 
 #include <QFileInfo>
 #include <algorithm>
 
-#include "NumberText.h"
-#include "SettingsStore.h"
+#include "common/core/NumberText.h"
+#include "platform/SettingsStore.h"
 
 namespace SaveAs {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "BoxMessage.h"
+#include "common/core/BoxMessage.h"
 
 class SettingsStore;
 

@@ -1,4 +1,4 @@
-#include "Search.h"
+#include "raderuzado/core/Search.h"
 
 #include <QChar>
 #include <array>

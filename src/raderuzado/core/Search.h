@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringView>
 
-#include "SearchRows.h"
+#include "collection/SearchRows.h"
 
 // The searches of the picture list: Suchen (the program-wide Suchtext), F2 (first hit),
 // F3 (next hit), F4 (select every hit), the month list's click and the history click.

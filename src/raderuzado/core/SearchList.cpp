@@ -1,8 +1,8 @@
-#include "SearchList.h"
+#include "raderuzado/core/SearchList.h"
 
 #include <algorithm>
 
-#include "Search.h"
+#include "raderuzado/core/Search.h"
 
 namespace SearchList {
 

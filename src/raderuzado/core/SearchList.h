@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "SearchRows.h"
+#include "collection/SearchRows.h"
 
 // The search list (tab 2, lvwSuchliste): copies of the picture-list entries that hold a
 // text in any column.

@@ -1,12 +1,12 @@
-#include "StartupChanger.h"
+#include "raderuzado/core/StartupChanger.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "NumberText.h"
-#include "ProcessRunner.h"
-#include "RaderuzadoSettings.h"
-#include "SettingsStore.h"
+#include "common/core/NumberText.h"
+#include "platform/ProcessRunner.h"
+#include "platform/SettingsStore.h"
+#include "raderuzado/core/RaderuzadoSettings.h"
 
 namespace StartupChanger {
 

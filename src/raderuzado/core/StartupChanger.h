@@ -2,8 +2,8 @@
 #include <QString>
 #include <optional>
 
-#include "BoxMessage.h"
-#include "Shell.h"
+#include "common/core/BoxMessage.h"
+#include "platform/Shell.h"
 
 class ProcessRunner;
 class RaderuzadoSettings;

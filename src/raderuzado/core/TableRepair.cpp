@@ -1,12 +1,12 @@
-#include "TableRepair.h"
+#include "raderuzado/core/TableRepair.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "ExifToolText.h"
-#include "PictureListFile.h"
-#include "ProcessRunner.h"
-#include "modDesktop3.h"
+#include "collection/PictureListFile.h"
+#include "common/core/ExifToolText.h"
+#include "common/core/modDesktop3.h"
+#include "platform/ProcessRunner.h"
 
 namespace TableRepair {
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "PictureEntry.h"
+#include "collection/PictureEntry.h"
 
 class ProcessRunner;
 

@@ -1,10 +1,10 @@
-#include "WallpaperCopy.h"
+#include "raderuzado/core/WallpaperCopy.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
-#include "PictureConversion.h"
+#include "common/core/PictureConversion.h"
 
 namespace WallpaperCopy {
 

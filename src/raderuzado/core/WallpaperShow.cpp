@@ -1,13 +1,13 @@
-#include "WallpaperShow.h"
+#include "raderuzado/core/WallpaperShow.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
-#include "PictureDisplay.h"
-#include "SettingsStore.h"
-#include "WallpaperCopy.h"
-#include "WallpaperSetter.h"
+#include "platform/SettingsStore.h"
+#include "platform/WallpaperSetter.h"
+#include "raderuzado/core/PictureDisplay.h"
+#include "raderuzado/core/WallpaperCopy.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <QList>
 #include <QString>
 
-#include "BoxMessage.h"
-#include "WallpaperSize.h"
+#include "common/core/BoxMessage.h"
+#include "raderuzado/core/WallpaperSize.h"
 
 class SettingsStore;
 class WallpaperSetter;

@@ -1,11 +1,11 @@
-#include "WallpaperSize.h"
+#include "raderuzado/core/WallpaperSize.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
-#include "NumberText.h"
-#include "SettingsStore.h"
+#include "common/core/NumberText.h"
+#include "platform/SettingsStore.h"
 
 namespace WallpaperSize {
 

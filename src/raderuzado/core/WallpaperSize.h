@@ -2,7 +2,7 @@
 #include <QSize>
 #include <QString>
 
-#include "BoxMessage.h"
+#include "common/core/BoxMessage.h"
 
 class SettingsStore;
 

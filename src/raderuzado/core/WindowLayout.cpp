@@ -1,6 +1,6 @@
-#include "WindowLayout.h"
+#include "raderuzado/core/WindowLayout.h"
 
-#include "NumberText.h"
+#include "common/core/NumberText.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,12 +1,12 @@
-#include "modSpeicherpfad.h"
+#include "raderuzado/core/modSpeicherpfad.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "AtomicSave.h"
-#include "ListFileCodec.h"
+#include "collection/ListFileCodec.h"
+#include "platform/AtomicSave.h"
 
 namespace modSpeicherpfad {
 

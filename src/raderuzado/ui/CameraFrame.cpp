@@ -1,9 +1,9 @@
-#include "CameraFrame.h"
+#include "raderuzado/ui/CameraFrame.h"
 
 #include <QLabel>
 
-#include "CameraSymbols.h"
-#include "modFormUtils.h"
+#include "common/modFormUtils.h"
+#include "raderuzado/ui/CameraSymbols.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CameraSymbols.h"
+#include "raderuzado/ui/CameraSymbols.h"
 
 #include <QFont>
 #include <QLinearGradient>

@@ -1,14 +1,14 @@
-#include "DialogBanner.h"
+#include "raderuzado/ui/DialogBanner.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "CommandButton.h"
-#include "DialogColors.h"
-#include "DialogFont.h"
-#include "VelmoraLogo.h"
-#include "modFormUtils.h"
+#include "common/DialogColors.h"
+#include "common/DialogFont.h"
+#include "common/modFormUtils.h"
+#include "common/VelmoraLogo.h"
+#include "controls/CommandButton.h"
 
 DialogBanner DialogBanner::make(QWidget *dialog, const QString &title, int titlePointSize)
 {

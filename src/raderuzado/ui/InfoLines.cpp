@@ -1,4 +1,4 @@
-#include "InfoLines.h"
+#include "raderuzado/ui/InfoLines.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -6,9 +6,9 @@
 #include <QMouseEvent>
 #include <QStyle>
 
-#include "CommandButton.h"
-#include "PanelBar.h"
-#include "modFormUtils.h"
+#include "common/modFormUtils.h"
+#include "controls/CommandButton.h"
+#include "raderuzado/ui/PanelBar.h"
 
 InfoLines::InfoLines(QWidget *parent) : QWidget(parent)
 {

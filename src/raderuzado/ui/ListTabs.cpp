@@ -1,12 +1,12 @@
-#include "ListTabs.h"
+#include "raderuzado/ui/ListTabs.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include "ListView.h"
-#include "PictureListView.h"
-#include "TabStrip.h"
-#include "modFormUtils.h"
+#include "common/modFormUtils.h"
+#include "controls/ListView.h"
+#include "controls/TabStrip.h"
+#include "raderuzado/ui/PictureListView.h"
 
 namespace {
 

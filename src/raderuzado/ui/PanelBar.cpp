@@ -1,9 +1,9 @@
-#include "PanelBar.h"
+#include "raderuzado/ui/PanelBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "PlainText.h"
+#include "controls/PlainText.h"
 
 PanelBar::PanelBar(int panels, QWidget *parent) : QFrame(parent)
 {

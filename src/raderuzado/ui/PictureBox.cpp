@@ -1,8 +1,8 @@
-#include "PictureBox.h"
+#include "raderuzado/ui/PictureBox.h"
 
 #include <QPainter>
 
-#include "PictureDisplay.h"
+#include "raderuzado/core/PictureDisplay.h"
 
 PictureBox::PictureBox(QWidget *parent) : QLabel(parent)
 {

@@ -1,6 +1,6 @@
-#include "PictureListEdits.h"
+#include "raderuzado/ui/PictureListEdits.h"
 
-#include "PictureListView.h"
+#include "raderuzado/ui/PictureListView.h"
 
 namespace PictureListEdits {
 

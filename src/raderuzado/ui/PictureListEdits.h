@@ -1,7 +1,7 @@
 #pragma once
 #include <QList>
 
-#include "PictureEntry.h"
+#include "collection/PictureEntry.h"
 
 class PictureListView;
 

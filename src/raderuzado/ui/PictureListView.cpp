@@ -1,8 +1,8 @@
-#include "PictureListView.h"
+#include "raderuzado/ui/PictureListView.h"
 
 #include <vector>
 
-#include "modFormUtils.h"
+#include "common/modFormUtils.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <QList>
 
-#include "ListView.h"
-#include "PictureEntry.h"
+#include "collection/PictureEntry.h"
+#include "controls/ListView.h"
 
 // A list of picture entries: the picture list `lvwBilder` and the search list
 // `lvwSuchliste`. 31 columns in the order of "Wallpaper.ini", a check box per row, and

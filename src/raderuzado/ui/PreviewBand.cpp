@@ -1,9 +1,9 @@
-#include "PreviewBand.h"
+#include "raderuzado/ui/PreviewBand.h"
 
 #include <algorithm>
 
-#include "PictureBox.h"
-#include "SplitterLabel.h"
+#include "raderuzado/ui/PictureBox.h"
+#include "raderuzado/ui/SplitterLabel.h"
 
 PreviewBand::PreviewBand(QWidget *left, QWidget *parent) : QWidget(parent), leftColumn(left)
 {

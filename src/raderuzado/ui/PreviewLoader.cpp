@@ -1,4 +1,4 @@
-#include "PreviewLoader.h"
+#include "raderuzado/ui/PreviewLoader.h"
 
 #include <QFutureWatcher>
 #include <QImageReader>
@@ -6,7 +6,7 @@
 #include <QThreadPool>
 #include <memory>
 
-#include "PictureDisplay.h"
+#include "raderuzado/core/PictureDisplay.h"
 
 PreviewLoader::PreviewLoader(QObject *parent) : QObject(parent)
 {

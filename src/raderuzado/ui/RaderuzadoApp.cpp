@@ -1,13 +1,13 @@
-#include "RaderuzadoApp.h"
+#include "raderuzado/ui/RaderuzadoApp.h"
 
 #include <QApplication>
 #include <cstdio>
 
-#include "ProgramFolder.h"
-#include "QtTexts.h"
-#include "RaderuzadoState.h"
-#include "SessionEnd.h"
-#include "frmWallpapers.h"
+#include "platform/ProgramFolder.h"
+#include "platform/QtTexts.h"
+#include "platform/SessionEnd.h"
+#include "raderuzado/ui/frmWallpapers.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 
 namespace RaderuzadoApp {
 

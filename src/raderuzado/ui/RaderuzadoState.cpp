@@ -1,7 +1,7 @@
-#include "RaderuzadoState.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 
-#include "ProgramFolder.h"
-#include "SettingsTable.h"
+#include "collection/SettingsTable.h"
+#include "platform/ProgramFolder.h"
 
 namespace {
 

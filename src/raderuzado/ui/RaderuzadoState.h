@@ -3,10 +3,10 @@
 #include <QStringList>
 #include <memory>
 
-#include "RaderuzadoSettings.h"
-#include "SettingsStore.h"
-#include "Shell.h"
-#include "SingleInstance.h"
+#include "platform/SettingsStore.h"
+#include "platform/Shell.h"
+#include "platform/SingleInstance.h"
+#include "raderuzado/core/RaderuzadoSettings.h"
 
 // Raderuzado's program-wide state: the services it works with and the variables that the
 // main window and its dialogs share. One object per program run, passed to whoever needs

@@ -1,4 +1,4 @@
-#include "SplitterLabel.h"
+#include "raderuzado/ui/SplitterLabel.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "ToolButtonRow.h"
+#include "raderuzado/ui/ToolButtonRow.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -6,8 +6,8 @@
 #include <QRadialGradient>
 #include <functional>
 
-#include "CommandButton.h"
-#include "modFormUtils.h"
+#include "common/modFormUtils.h"
+#include "controls/CommandButton.h"
 
 namespace {
 

@@ -1,26 +1,26 @@
-#include "WallpaperCommands.h"
+#include "raderuzado/ui/WallpaperCommands.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QWidget>
 
-#include "BoxMessage.h"
-#include "DialogColors.h"
-#include "FullScreen.h"
-#include "PictureConversion.h"
-#include "ProcessRunner.h"
-#include "ProgramFolder.h"
-#include "RaderuzadoState.h"
-#include "SaveAs.h"
-#include "WaitCursor.h"
-#include "WallpaperSetter.h"
-#include "WallpaperShow.h"
-#include "frmFotoSkalierung.h"
-#include "frmJPEGkompression.h"
-#include "frmVollbild.h"
-#include "modFormUtils.h"
-#include "modMsgKesp.h"
+#include "common/core/BoxMessage.h"
+#include "common/core/PictureConversion.h"
+#include "common/DialogColors.h"
+#include "common/modFormUtils.h"
+#include "common/modMsgKesp.h"
+#include "platform/ProcessRunner.h"
+#include "platform/ProgramFolder.h"
+#include "platform/WallpaperSetter.h"
+#include "raderuzado/core/FullScreen.h"
+#include "raderuzado/core/SaveAs.h"
+#include "raderuzado/core/WallpaperShow.h"
+#include "raderuzado/ui/frmFotoSkalierung.h"
+#include "raderuzado/ui/frmJPEGkompression.h"
+#include "raderuzado/ui/frmVollbild.h"
+#include "raderuzado/ui/RaderuzadoState.h"
+#include "raderuzado/ui/WaitCursor.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "StartupChanger.h"
+#include "raderuzado/core/StartupChanger.h"
 
 class ProcessRunner;
 class QAction;

@@ -1,4 +1,4 @@
-#include "WallpaperMenus.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 
 #include <QAction>
 #include <QMenu>

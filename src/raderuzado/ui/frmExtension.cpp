@@ -1,4 +1,4 @@
-#include "frmExtension.h"
+#include "raderuzado/ui/frmExtension.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -8,13 +8,13 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "CommandButton.h"
-#include "DialogBanner.h"
-#include "DialogColors.h"
-#include "DialogFont.h"
-#include "RaderuzadoSettings.h"
-#include "SettingsStore.h"
-#include "modFarbverlauf.h"
+#include "common/DialogColors.h"
+#include "common/DialogFont.h"
+#include "common/modFarbverlauf.h"
+#include "controls/CommandButton.h"
+#include "platform/SettingsStore.h"
+#include "raderuzado/core/RaderuzadoSettings.h"
+#include "raderuzado/ui/DialogBanner.h"
 
 frmExtension::frmExtension(RaderuzadoSettings &settings, const QString &pictureFolder, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),

@@ -2,7 +2,7 @@
 #include <QDialog>
 #include <array>
 
-#include "ImportExtensions.h"
+#include "raderuzado/core/ImportExtensions.h"
 
 class CommandButton;
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "frmFotoSkalierung.h"
+#include "raderuzado/ui/frmFotoSkalierung.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -6,15 +6,15 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "CaptionTextBox.h"
-#include "CommandButton.h"
-#include "DialogBanner.h"
-#include "DialogColors.h"
-#include "DialogFont.h"
-#include "SettingsStore.h"
-#include "WallpaperSize.h"
-#include "modFormUtils.h"
-#include "modMsgKesp.h"
+#include "common/DialogColors.h"
+#include "common/DialogFont.h"
+#include "common/modFormUtils.h"
+#include "common/modMsgKesp.h"
+#include "controls/CaptionTextBox.h"
+#include "controls/CommandButton.h"
+#include "platform/SettingsStore.h"
+#include "raderuzado/core/WallpaperSize.h"
+#include "raderuzado/ui/DialogBanner.h"
 
 frmFotoSkalierung::frmFotoSkalierung(SettingsStore &settings, const QString &programFolder, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),

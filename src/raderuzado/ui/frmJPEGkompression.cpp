@@ -1,4 +1,4 @@
-#include "frmJPEGkompression.h"
+#include "raderuzado/ui/frmJPEGkompression.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -8,15 +8,15 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "CaptionTextBox.h"
-#include "CommandButton.h"
-#include "DialogBanner.h"
-#include "DialogColors.h"
-#include "DialogFont.h"
-#include "NumberText.h"
-#include "SettingsStore.h"
-#include "modDesktop3.h"
-#include "modFormUtils.h"
+#include "common/core/modDesktop3.h"
+#include "common/core/NumberText.h"
+#include "common/DialogColors.h"
+#include "common/DialogFont.h"
+#include "common/modFormUtils.h"
+#include "controls/CaptionTextBox.h"
+#include "controls/CommandButton.h"
+#include "platform/SettingsStore.h"
+#include "raderuzado/ui/DialogBanner.h"
 
 namespace {
 

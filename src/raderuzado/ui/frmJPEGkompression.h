@@ -1,7 +1,7 @@
 #pragma once
 #include <QDialog>
 
-#include "SaveAs.h"
+#include "raderuzado/core/SaveAs.h"
 
 class CaptionTextBox;
 class CommandButton;

@@ -1,21 +1,21 @@
-#include "frmSpalteLeer.h"
+#include "raderuzado/ui/frmSpalteLeer.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "CaptionTextBox.h"
-#include "ColumnContentsEditor.h"
-#include "CommandButton.h"
-#include "DialogBanner.h"
-#include "DialogColors.h"
-#include "DialogFont.h"
-#include "ListView.h"
-#include "PictureListEdits.h"
-#include "PictureListView.h"
-#include "modFormUtils.h"
-#include "modMsgKesp.h"
+#include "common/DialogColors.h"
+#include "common/DialogFont.h"
+#include "common/modFormUtils.h"
+#include "common/modMsgKesp.h"
+#include "controls/CaptionTextBox.h"
+#include "controls/CommandButton.h"
+#include "controls/ListView.h"
+#include "raderuzado/core/ColumnContentsEditor.h"
+#include "raderuzado/ui/DialogBanner.h"
+#include "raderuzado/ui/PictureListEdits.h"
+#include "raderuzado/ui/PictureListView.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "frmSpeicherpfad.h"
+#include "raderuzado/ui/frmSpeicherpfad.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -9,19 +9,19 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "CaptionTextBox.h"
-#include "CommandButton.h"
-#include "DialogBanner.h"
-#include "DialogColors.h"
-#include "DialogFont.h"
-#include "RaderuzadoState.h"
-#include "MessageIcons.h"
-#include "SettingsTable.h"
-#include "VelmoraLogo.h"
-#include "modFarbverlauf.h"
-#include "modFormUtils.h"
-#include "modMsgKesp.h"
-#include "modOrdner.h"
+#include "collection/SettingsTable.h"
+#include "common/DialogColors.h"
+#include "common/DialogFont.h"
+#include "common/MessageIcons.h"
+#include "common/modFarbverlauf.h"
+#include "common/modFormUtils.h"
+#include "common/modMsgKesp.h"
+#include "common/modOrdner.h"
+#include "common/VelmoraLogo.h"
+#include "controls/CaptionTextBox.h"
+#include "controls/CommandButton.h"
+#include "raderuzado/ui/DialogBanner.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 
 using namespace modSpeicherpfad;
 

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <array>
 
-#include "modSpeicherpfad.h"
+#include "raderuzado/core/modSpeicherpfad.h"
 
 class CaptionTextBox;
 class CommandButton;

@@ -1,15 +1,15 @@
 // The two copy commands of the storage-location dialog: OK moves the data folder to the
 // new place (copy first, switch after), Update copies the files "lstUpdate.ini" names.
-#include "frmSpeicherpfad.h"
+#include "raderuzado/ui/frmSpeicherpfad.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QProgressBar>
 
-#include "CaptionTextBox.h"
-#include "DialogColors.h"
-#include "RaderuzadoState.h"
-#include "modMsgKesp.h"
+#include "common/DialogColors.h"
+#include "common/modMsgKesp.h"
+#include "controls/CaptionTextBox.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 
 using namespace modSpeicherpfad;
 

@@ -1,12 +1,12 @@
-#include "frmVollbild.h"
+#include "raderuzado/ui/frmVollbild.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "FullScreen.h"
-#include "PictureDisplay.h"
+#include "raderuzado/core/FullScreen.h"
+#include "raderuzado/core/PictureDisplay.h"
 
 namespace {
 

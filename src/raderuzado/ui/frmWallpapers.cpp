@@ -1,4 +1,4 @@
-#include "frmWallpapers.h"
+#include "raderuzado/ui/frmWallpapers.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -8,19 +8,19 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "CameraFrame.h"
-#include "DialogColors.h"
-#include "DialogFont.h"
-#include "InfoLines.h"
-#include "ListTabs.h"
-#include "PanelBar.h"
-#include "PictureBox.h"
-#include "PictureListView.h"
-#include "PreviewBand.h"
-#include "SplitterLabel.h"
-#include "ToolButtonRow.h"
-#include "WallpaperMenus.h"
-#include "modFormUtils.h"
+#include "common/DialogColors.h"
+#include "common/DialogFont.h"
+#include "common/modFormUtils.h"
+#include "raderuzado/ui/CameraFrame.h"
+#include "raderuzado/ui/InfoLines.h"
+#include "raderuzado/ui/ListTabs.h"
+#include "raderuzado/ui/PanelBar.h"
+#include "raderuzado/ui/PictureBox.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/PreviewBand.h"
+#include "raderuzado/ui/SplitterLabel.h"
+#include "raderuzado/ui/ToolButtonRow.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <memory>
 #include <optional>
 
-#include "ColumnSort.h"
-#include "ExifToolLoader.h"
-#include "FolderListFile.h"
-#include "PictureDisplay.h"
-#include "PictureList.h"
-#include "PictureListFile.h"
-#include "RaderuzadoState.h"
-#include "WallpaperCommands.h"
+#include "collection/FolderListFile.h"
+#include "collection/PictureList.h"
+#include "collection/PictureListFile.h"
+#include "raderuzado/core/ColumnSort.h"
+#include "raderuzado/core/ExifToolLoader.h"
+#include "raderuzado/core/PictureDisplay.h"
+#include "raderuzado/ui/RaderuzadoState.h"
+#include "raderuzado/ui/WallpaperCommands.h"
 
 class CameraFrame;
 class QAction;

@@ -1,11 +1,11 @@
 // The six check-mark commands of the menu "&Wallpaper". They act on the picture list,
 // whatever tab is shown, and keep column "X" in step with every tick.
-#include "frmWallpapers.h"
+#include "raderuzado/ui/frmWallpapers.h"
 
 #include <QApplication>
 #include <QSet>
 
-#include "PictureListView.h"
+#include "raderuzado/ui/PictureListView.h"
 
 namespace {
 

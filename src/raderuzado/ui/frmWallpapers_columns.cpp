@@ -1,16 +1,16 @@
 // The lists' columns: widths and the picture list's column order across runs, grid lines,
 // and sorting by a click on a column header.
-#include "frmWallpapers.h"
+#include "raderuzado/ui/frmWallpapers.h"
 
 #include <QAction>
 #include <QCoreApplication>
 
-#include "ColumnLayout.h"
-#include "ListTabs.h"
-#include "ListView.h"
-#include "PictureListView.h"
-#include "WallpaperMenus.h"
-#include "modFormUtils.h"
+#include "common/modFormUtils.h"
+#include "controls/ListView.h"
+#include "raderuzado/core/ColumnLayout.h"
+#include "raderuzado/ui/ListTabs.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 
 namespace {
 

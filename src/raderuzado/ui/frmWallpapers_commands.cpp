@@ -1,15 +1,15 @@
 // The command surfaces: which menu entries and tool buttons run what, and the tab strip.
-#include "frmWallpapers.h"
+#include "raderuzado/ui/frmWallpapers.h"
 
 #include <QAction>
 #include <QMenu>
 
-#include "CommandButton.h"
-#include "ListTabs.h"
-#include "TabStrip.h"
-#include "ToolButtonRow.h"
-#include "WallpaperMenus.h"
-#include "frmInfo.h"
+#include "common/frmInfo.h"
+#include "controls/CommandButton.h"
+#include "controls/TabStrip.h"
+#include "raderuzado/ui/ListTabs.h"
+#include "raderuzado/ui/ToolButtonRow.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 
 void frmWallpapers::connectCommands()
 {

@@ -1,19 +1,19 @@
 // The preview of the chosen picture and the status panels around it.
-#include "frmWallpapers.h"
+#include "raderuzado/ui/frmWallpapers.h"
 
 #include <QFileInfo>
 
-#include "CameraFrame.h"
-#include "ExifSummary.h"
-#include "InfoLines.h"
-#include "ListTabs.h"
-#include "PanelBar.h"
-#include "PictureBox.h"
-#include "PictureListView.h"
-#include "PreviewBand.h"
-#include "PreviewLoader.h"
-#include "TabStrip.h"
-#include "WaitCursor.h"
+#include "controls/TabStrip.h"
+#include "raderuzado/core/ExifSummary.h"
+#include "raderuzado/ui/CameraFrame.h"
+#include "raderuzado/ui/InfoLines.h"
+#include "raderuzado/ui/ListTabs.h"
+#include "raderuzado/ui/PanelBar.h"
+#include "raderuzado/ui/PictureBox.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/PreviewBand.h"
+#include "raderuzado/ui/PreviewLoader.h"
+#include "raderuzado/ui/WaitCursor.h"
 
 using PictureDisplay::ShowProcedure;
 

@@ -1,6 +1,6 @@
 // The command surface (tool buttons, the Copy drop-down, the copy buttons, opening a main
 // menu) and the events of the picture list, the search list and the history list.
-#include "frmWallpapers.h"
+#include "raderuzado/ui/frmWallpapers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,15 +13,15 @@
 #include <QMimeData>
 #include <functional>
 
-#include "CommandButton.h"
-#include "InfoLines.h"
-#include "ListTabs.h"
-#include "PanelBar.h"
-#include "PictureListView.h"
-#include "PlainText.h"
-#include "TabStrip.h"
-#include "ToolButtonRow.h"
-#include "WallpaperMenus.h"
+#include "controls/CommandButton.h"
+#include "controls/PlainText.h"
+#include "controls/TabStrip.h"
+#include "raderuzado/ui/InfoLines.h"
+#include "raderuzado/ui/ListTabs.h"
+#include "raderuzado/ui/PanelBar.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/ToolButtonRow.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 
 namespace {
 

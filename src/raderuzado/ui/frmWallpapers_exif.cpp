@@ -1,6 +1,6 @@
 // The EXIF summary around the preview, the camera panel, ExifTool's text file in the EXIF
 // tab, and Tagscope.
-#include "frmWallpapers.h"
+#include "raderuzado/ui/frmWallpapers.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -10,16 +10,16 @@
 #include <QProgressDialog>
 #include <QTimer>
 
-#include "CameraFrame.h"
-#include "CameraPanel.h"
-#include "ExifSummary.h"
-#include "ExifTab.h"
-#include "ListTabs.h"
-#include "PanelBar.h"
-#include "PictureListView.h"
-#include "TabStrip.h"
-#include "WaitCursor.h"
-#include "WallpaperMenus.h"
+#include "controls/TabStrip.h"
+#include "raderuzado/core/CameraPanel.h"
+#include "raderuzado/core/ExifSummary.h"
+#include "raderuzado/core/ExifTab.h"
+#include "raderuzado/ui/CameraFrame.h"
+#include "raderuzado/ui/ListTabs.h"
+#include "raderuzado/ui/PanelBar.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/WaitCursor.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The folder list (one file per computer) and the switch between picture folders.
-#include "frmWallpapers.h"
+#include "raderuzado/ui/frmWallpapers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -7,20 +7,20 @@
 #include <QDir>
 #include <QMenu>
 
-#include "DialogColors.h"
-#include "FolderListFile.h"
-#include "FolderSwitch.h"
-#include "ListTabs.h"
-#include "ListView.h"
-#include "PanelBar.h"
-#include "PictureListFile.h"
-#include "PictureListView.h"
-#include "TabStrip.h"
-#include "WaitCursor.h"
-#include "WallpaperMenus.h"
-#include "modDesktop3.h"
-#include "modMsgKesp.h"
-#include "modOrdner.h"
+#include "collection/FolderListFile.h"
+#include "collection/PictureListFile.h"
+#include "common/core/modDesktop3.h"
+#include "common/DialogColors.h"
+#include "common/modMsgKesp.h"
+#include "common/modOrdner.h"
+#include "controls/ListView.h"
+#include "controls/TabStrip.h"
+#include "raderuzado/core/FolderSwitch.h"
+#include "raderuzado/ui/ListTabs.h"
+#include "raderuzado/ui/PanelBar.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/WaitCursor.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 
 void frmWallpapers::connectFolderHandlers()
 {

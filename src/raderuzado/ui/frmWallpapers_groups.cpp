@@ -1,17 +1,17 @@
 // Picture groups: loading a group ticks exactly its members, saving one writes the names
 // of the ticked entries.
-#include "frmWallpapers.h"
+#include "raderuzado/ui/frmWallpapers.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include "PanelBar.h"
-#include "PictureGroup.h"
-#include "PictureListView.h"
-#include "SearchRows.h"
-#include "TabStrip.h"
-#include "WaitCursor.h"
-#include "modMsgKesp.h"
+#include "collection/PictureGroup.h"
+#include "collection/SearchRows.h"
+#include "common/modMsgKesp.h"
+#include "controls/TabStrip.h"
+#include "raderuzado/ui/PanelBar.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/WaitCursor.h"
 
 namespace {
 

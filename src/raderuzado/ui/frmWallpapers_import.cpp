@@ -1,24 +1,24 @@
 // The import of new pictures: the file types, the new entries, the history, the loaded
 // group's file and, once the parameter editor is there, the new entries' parameters.
-#include "frmWallpapers.h"
+#include "raderuzado/ui/frmWallpapers.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QProgressDialog>
 #include <memory>
 
-#include "DialogColors.h"
-#include "Import.h"
-#include "ImportExtensions.h"
-#include "PanelBar.h"
-#include "PictureGroup.h"
-#include "PictureListView.h"
-#include "TabStrip.h"
-#include "WaitCursor.h"
-#include "WallpaperMenus.h"
-#include "frmExtension.h"
-#include "modFormUtils.h"
-#include "modMsgKesp.h"
+#include "collection/PictureGroup.h"
+#include "common/DialogColors.h"
+#include "common/modFormUtils.h"
+#include "common/modMsgKesp.h"
+#include "controls/TabStrip.h"
+#include "raderuzado/core/Import.h"
+#include "raderuzado/core/ImportExtensions.h"
+#include "raderuzado/ui/frmExtension.h"
+#include "raderuzado/ui/PanelBar.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/WaitCursor.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 
 namespace {
 

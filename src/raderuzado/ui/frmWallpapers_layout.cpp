@@ -1,7 +1,7 @@
 // The window's layout: the preview keeps its aspect ratio, the window's width follows its
 // height, and the splitter between the lists and the preview. The arithmetic is
 // WindowLayout's, in twips; here it meets the screen's pixels.
-#include "frmWallpapers.h"
+#include "raderuzado/ui/frmWallpapers.h"
 
 #include <QAction>
 #include <QLayout>
@@ -11,12 +11,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "PictureBox.h"
-#include "PreviewBand.h"
-#include "SplitterLabel.h"
-#include "WallpaperMenus.h"
-#include "WindowLayout.h"
-#include "modFormUtils.h"
+#include "common/modFormUtils.h"
+#include "raderuzado/core/WindowLayout.h"
+#include "raderuzado/ui/PictureBox.h"
+#include "raderuzado/ui/PreviewBand.h"
+#include "raderuzado/ui/SplitterLabel.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 
 using modFormUtils::pixelsToTwipsX;
 using modFormUtils::pixelsToTwipsY;

@@ -1,17 +1,17 @@
 // The picture list file "Wallpaper.ini": reading it into the picture list, writing it back,
 // and its backup copy.
-#include "frmWallpapers.h"
+#include "raderuzado/ui/frmWallpapers.h"
 
 #include <QApplication>
 
-#include "DialogColors.h"
-#include "ListTabs.h"
-#include "PanelBar.h"
-#include "PictureListFile.h"
-#include "PictureListView.h"
-#include "TabStrip.h"
-#include "WaitCursor.h"
-#include "modMsgKesp.h"
+#include "collection/PictureListFile.h"
+#include "common/DialogColors.h"
+#include "common/modMsgKesp.h"
+#include "controls/TabStrip.h"
+#include "raderuzado/ui/ListTabs.h"
+#include "raderuzado/ui/PanelBar.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/WaitCursor.h"
 
 namespace {
 

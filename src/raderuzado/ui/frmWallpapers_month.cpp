@@ -1,16 +1,16 @@
 // The month list (tab 5): the pictures taken in the current calendar month of any year,
 // and its click, which finds the picture in the picture list.
-#include "frmWallpapers.h"
+#include "raderuzado/ui/frmWallpapers.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDate>
 
-#include "ListView.h"
-#include "MonthList.h"
-#include "PictureListView.h"
-#include "Search.h"
-#include "WallpaperMenus.h"
+#include "controls/ListView.h"
+#include "raderuzado/core/MonthList.h"
+#include "raderuzado/core/Search.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 
 void frmWallpapers::MonatListeLaden()
 {

@@ -1,24 +1,24 @@
 // Commands on the selected rows: removing picture-list entries, copying the selected
 // pictures into a folder, copying rows or names to the clipboard, and the column editor.
-#include "frmWallpapers.h"
+#include "raderuzado/ui/frmWallpapers.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QProgressDialog>
 
-#include "DialogColors.h"
-#include "ListTabs.h"
-#include "PictureListFile.h"
-#include "PictureListView.h"
-#include "Removal.h"
-#include "SearchRows.h"
-#include "TabStrip.h"
-#include "WaitCursor.h"
-#include "frmSpalteLeer.h"
-#include "modFormUtils.h"
-#include "modMsgKesp.h"
-#include "modOrdner.h"
+#include "collection/PictureListFile.h"
+#include "collection/SearchRows.h"
+#include "common/DialogColors.h"
+#include "common/modFormUtils.h"
+#include "common/modMsgKesp.h"
+#include "common/modOrdner.h"
+#include "controls/TabStrip.h"
+#include "raderuzado/core/Removal.h"
+#include "raderuzado/ui/frmSpalteLeer.h"
+#include "raderuzado/ui/ListTabs.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/WaitCursor.h"
 
 namespace {
 

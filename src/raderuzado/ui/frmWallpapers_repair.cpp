@@ -1,16 +1,16 @@
 // The bulk repairs of the picture list: the table repair and GUIDs for all.
-#include "frmWallpapers.h"
+#include "raderuzado/ui/frmWallpapers.h"
 
 #include <QApplication>
 #include <QProgressDialog>
 
-#include "DialogColors.h"
-#include "PictureListEdits.h"
-#include "PictureListView.h"
-#include "ProcessRunner.h"
-#include "TableRepair.h"
-#include "WaitCursor.h"
-#include "modMsgKesp.h"
+#include "common/DialogColors.h"
+#include "common/modMsgKesp.h"
+#include "platform/ProcessRunner.h"
+#include "raderuzado/core/TableRepair.h"
+#include "raderuzado/ui/PictureListEdits.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/WaitCursor.h"
 
 void frmWallpapers::mnuTabelleFixen_Click()
 {

@@ -1,25 +1,25 @@
 // The searches of the picture list (Suchen, F2, F3, F4), the search list and the history.
 // What to find, and where, is decided in raderuzado_core (Search, SearchList, History);
 // the handlers here ask, select, show and report.
-#include "frmWallpapers.h"
+#include "raderuzado/ui/frmWallpapers.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QItemSelection>
 
-#include "DialogColors.h"
-#include "History.h"
-#include "ListTabs.h"
-#include "MonthList.h"
-#include "PictureListView.h"
-#include "Search.h"
-#include "SearchList.h"
-#include "TabStrip.h"
-#include "WaitCursor.h"
-#include "WallpaperMenus.h"
-#include "modFormUtils.h"
-#include "modMsgKesp.h"
+#include "common/DialogColors.h"
+#include "common/modFormUtils.h"
+#include "common/modMsgKesp.h"
+#include "controls/TabStrip.h"
+#include "raderuzado/core/History.h"
+#include "raderuzado/core/MonthList.h"
+#include "raderuzado/core/Search.h"
+#include "raderuzado/core/SearchList.h"
+#include "raderuzado/ui/ListTabs.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/WaitCursor.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The window's settings at start (RegistryLesen) and the image-editor slot captions.
-#include "frmWallpapers.h"
+#include "raderuzado/ui/frmWallpapers.h"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -10,18 +10,18 @@
 #include <QWindow>
 #include <QSplitter>
 
-#include "CameraFrame.h"
-#include "CommandButton.h"
-#include "ListTabs.h"
-#include "ListView.h"
-#include "PanelBar.h"
-#include "PictureListView.h"
-#include "PlainText.h"
-#include "TabStrip.h"
-#include "ToolButtonRow.h"
-#include "WallpaperMenus.h"
-#include "WindowLayout.h"
-#include "modFormUtils.h"
+#include "common/modFormUtils.h"
+#include "controls/CommandButton.h"
+#include "controls/ListView.h"
+#include "controls/PlainText.h"
+#include "controls/TabStrip.h"
+#include "raderuzado/core/WindowLayout.h"
+#include "raderuzado/ui/CameraFrame.h"
+#include "raderuzado/ui/ListTabs.h"
+#include "raderuzado/ui/PanelBar.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/ToolButtonRow.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 
 void frmWallpapers::RegistryLesen()
 {

@@ -1,15 +1,15 @@
 // The end of the program: the unload handler, the Exit command and the end of the session.
-#include "frmWallpapers.h"
+#include "raderuzado/ui/frmWallpapers.h"
 
 #include <QApplication>
 #include <QSplitter>
 #include <cstdio>
 
-#include "PictureListFile.h"
-#include "PictureListView.h"
-#include "modDesktop3Ui.h"
-#include "modFormUtils.h"
-#include "modMsgKesp.h"
+#include "collection/PictureListFile.h"
+#include "common/modDesktop3Ui.h"
+#include "common/modFormUtils.h"
+#include "common/modMsgKesp.h"
+#include "raderuzado/ui/PictureListView.h"
 
 void frmWallpapers::Form_Unload()
 {

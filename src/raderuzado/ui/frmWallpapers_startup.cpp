@@ -1,17 +1,17 @@
 // Start-up, single instance, command line, activation and the storage-location command.
-#include "frmWallpapers.h"
+#include "raderuzado/ui/frmWallpapers.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
 
-#include "DialogColors.h"
-#include "PictureListFile.h"
-#include "PictureListView.h"
-#include "frmSpeicherpfad.h"
-#include "modFormUtils.h"
-#include "modMsgKesp.h"
+#include "collection/PictureListFile.h"
+#include "common/DialogColors.h"
+#include "common/modFormUtils.h"
+#include "common/modMsgKesp.h"
+#include "raderuzado/ui/frmSpeicherpfad.h"
+#include "raderuzado/ui/PictureListView.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 // The wallpaper commands of the window: setting the wallpaper, the start-up changer's
 // settings, save as, the maximum size and the full-screen view. The window only hands
 // its lists to WallpaperCommands and follows up on what a command decided.
-#include "frmWallpapers.h"
+#include "raderuzado/ui/frmWallpapers.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "ListTabs.h"
-#include "ListView.h"
-#include "PictureBox.h"
-#include "PictureListView.h"
-#include "TabStrip.h"
-#include "WallpaperMenus.h"
+#include "controls/ListView.h"
+#include "controls/TabStrip.h"
+#include "raderuzado/ui/ListTabs.h"
+#include "raderuzado/ui/PictureBox.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 
 namespace {
 

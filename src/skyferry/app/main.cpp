@@ -1,4 +1,4 @@
-#include "SkyferryApp.h"
+#include "skyferry/ui/SkyferryApp.h"
 
 int main(int argc, char **argv)
 {

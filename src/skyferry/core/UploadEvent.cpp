@@ -1,4 +1,4 @@
-#include "UploadEvent.h"
+#include "skyferry/core/UploadEvent.h"
 
 QString UploadEvent::statusText() const
 {

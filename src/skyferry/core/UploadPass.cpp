@@ -1,10 +1,10 @@
-#include "UploadPass.h"
+#include "skyferry/core/UploadPass.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include "modFTP.h"
+#include "skyferry/core/modFTP.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <functional>
 
-#include "FtpAccess.h"
-#include "UploadEvent.h"
+#include "skyferry/core/UploadEvent.h"
+#include "skyferry/shared/FtpAccess.h"
 
 class modFTP;
 

@@ -1,4 +1,4 @@
-#include "UploadWorker.h"
+#include "skyferry/core/UploadWorker.h"
 
 UploadWorker::UploadWorker(const FtpAccess &access, const QString &queueFolder, const QString &logPath)
     : m_pass(access, queueFolder, logPath)

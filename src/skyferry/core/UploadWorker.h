@@ -1,10 +1,10 @@
 #pragma once
 #include <QObject>
 
-#include "FtpAccess.h"
-#include "UploadEvent.h"
-#include "UploadPass.h"
-#include "modFTP.h"
+#include "skyferry/core/modFTP.h"
+#include "skyferry/core/UploadEvent.h"
+#include "skyferry/core/UploadPass.h"
+#include "skyferry/shared/FtpAccess.h"
 
 // Runs upload passes on the thread it lives on, so that the window stays responsive
 // while files travel.

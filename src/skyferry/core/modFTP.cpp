@@ -1,4 +1,4 @@
-#include "modFTP.h"
+#include "skyferry/core/modFTP.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -10,7 +10,7 @@
 #include <mutex>
 #include <utility>
 
-#include "TextFile.h"
+#include "platform/TextFile.h"
 
 namespace {
 

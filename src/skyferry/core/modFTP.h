@@ -3,7 +3,7 @@
 #include <atomic>
 #include <memory>
 
-#include "FtpAccess.h"
+#include "skyferry/shared/FtpAccess.h"
 
 // The FTP procedures of Skyferry over libcurl: one logged-in connection at a time, kept
 // open between Connect and Disconnect so that a pass uploads all its files over it.

@@ -1,8 +1,8 @@
-#include "FtpAccess.h"
+#include "skyferry/shared/FtpAccess.h"
 
-#include "PasswordVault.h"
-#include "SettingsStore.h"
-#include "modDesktop3.h"
+#include "common/core/modDesktop3.h"
+#include "platform/SettingsStore.h"
+#include "skyferry/shared/PasswordVault.h"
 
 FtpAccess FtpAccess::read(const SettingsStore &lensdeck, PasswordVault &vault)
 {

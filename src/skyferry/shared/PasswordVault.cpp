@@ -1,4 +1,4 @@
-#include "PasswordVault.h"
+#include "skyferry/shared/PasswordVault.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

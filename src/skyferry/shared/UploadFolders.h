@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 // The files Lensdeck and Skyferry share in the program folder: the upload queue that
 // Lensdeck fills and Skyferry empties, and Skyferry's log that Lensdeck shows.

@@ -1,16 +1,16 @@
-#include "SkyferryApp.h"
+#include "skyferry/ui/SkyferryApp.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
-#include "PasswordVault.h"
-#include "QtTexts.h"
-#include "SessionEnd.h"
-#include "SettingsStore.h"
-#include "modMsgKesp.h"
-#include "SingleInstance.h"
-#include "UploadFolders.h"
-#include "frmSkyferry1.h"
+#include "common/modMsgKesp.h"
+#include "platform/QtTexts.h"
+#include "platform/SessionEnd.h"
+#include "platform/SettingsStore.h"
+#include "platform/SingleInstance.h"
+#include "skyferry/shared/PasswordVault.h"
+#include "skyferry/shared/UploadFolders.h"
+#include "skyferry/ui/frmSkyferry1.h"
 
 namespace SkyferryApp {
 

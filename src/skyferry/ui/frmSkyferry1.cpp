@@ -1,4 +1,4 @@
-#include "frmSkyferry1.h"
+#include "skyferry/ui/frmSkyferry1.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -8,13 +8,13 @@
 #include <QThread>
 #include <QTimer>
 
-#include "DialogColors.h"
-#include "PasswordVault.h"
-#include "SettingsStore.h"
-#include "SingleInstance.h"
-#include "UploadPass.h"
-#include "UploadWorker.h"
-#include "modFormUtils.h"
+#include "common/DialogColors.h"
+#include "common/modFormUtils.h"
+#include "platform/SettingsStore.h"
+#include "platform/SingleInstance.h"
+#include "skyferry/core/UploadPass.h"
+#include "skyferry/core/UploadWorker.h"
+#include "skyferry/shared/PasswordVault.h"
 
 using modFormUtils::twipsRect;
 using modFormUtils::twipsSize;

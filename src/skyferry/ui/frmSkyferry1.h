@@ -2,7 +2,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "FtpAccess.h"
+#include "skyferry/shared/FtpAccess.h"
 
 class PasswordVault;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "TagscopeApp.h"
+#include "tagscope/ui/TagscopeApp.h"
 
 int main(int argc, char **argv)
 {

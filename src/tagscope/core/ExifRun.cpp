@@ -1,8 +1,8 @@
-#include "ExifRun.h"
+#include "tagscope/core/ExifRun.h"
 
 #include <QStandardPaths>
 
-#include "ExifToolText.h"
+#include "common/core/ExifToolText.h"
 
 namespace ExifRun {
 

@@ -2,7 +2,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "ProcessRunner.h"
+#include "platform/ProcessRunner.h"
 
 // Tagscope's command line and the ExifTool run it starts.
 namespace ExifRun {

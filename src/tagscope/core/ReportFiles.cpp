@@ -1,11 +1,11 @@
-#include "ReportFiles.h"
+#include "tagscope/core/ReportFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "ExifToolText.h"
+#include "common/core/ExifToolText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "TagCopy.h"
+#include "tagscope/core/TagCopy.h"
 
 namespace TagCopy {
 

@@ -2,7 +2,7 @@
 #include <QList>
 #include <QString>
 
-#include "TagRow.h"
+#include "tagscope/core/TagRow.h"
 
 // The clipboard text of the "Copy" button: one line per row, "tag TAB value CR LF", each
 // column exactly as the list holds it.

@@ -1,8 +1,8 @@
-#include "TagList.h"
+#include "tagscope/core/TagList.h"
 
 #include <array>
 
-#include "ExifToolText.h"
+#include "common/core/ExifToolText.h"
 
 namespace TagList {
 

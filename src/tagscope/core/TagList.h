@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <span>
 
-#include "TagRow.h"
+#include "tagscope/core/TagRow.h"
 
 // How an ExifTool report becomes the rows of the tag list, which rows are bold, and
 // where the group buttons jump.

@@ -1,9 +1,9 @@
-#include "TagscopeCameraPanel.h"
+#include "tagscope/core/TagscopeCameraPanel.h"
 
 #include <QDir>
 #include <QSet>
 
-#include "ExifToolText.h"
+#include "common/core/ExifToolText.h"
 
 namespace TagscopeCameraPanel {
 

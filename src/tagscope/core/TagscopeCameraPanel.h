@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-#include "TagRow.h"
+#include "tagscope/core/TagRow.h"
 
 // The camera panel above the tag list: which rows fill which of the twelve labels, the
 // camera and lens pictures of the program folder, and the maker's web address.

@@ -1,8 +1,8 @@
-#include "TagscopeSettings.h"
+#include "tagscope/core/TagscopeSettings.h"
 
 #include <cmath>
 
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 namespace TagscopeSettings {
 

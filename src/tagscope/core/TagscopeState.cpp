@@ -1,8 +1,8 @@
-#include "TagscopeState.h"
+#include "tagscope/core/TagscopeState.h"
 
-#include "ExifRun.h"
-#include "ProgramFolder.h"
-#include "TagscopeSettings.h"
+#include "platform/ProgramFolder.h"
+#include "tagscope/core/ExifRun.h"
+#include "tagscope/core/TagscopeSettings.h"
 
 TagscopeState TagscopeState::create()
 {

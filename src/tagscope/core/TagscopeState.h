@@ -2,10 +2,10 @@
 #include <QString>
 #include <memory>
 
-#include "ProcessRunner.h"
-#include "ReportFiles.h"
-#include "SettingsStore.h"
-#include "Shell.h"
+#include "platform/ProcessRunner.h"
+#include "platform/SettingsStore.h"
+#include "platform/Shell.h"
+#include "tagscope/core/ReportFiles.h"
 
 // What Tagscope's window works with: its settings, the outside programs, the shell and
 // the reports of this session. Tests fill it with fakes.

@@ -1,4 +1,4 @@
-#include "ClickLabel.h"
+#include "tagscope/ui/ClickLabel.h"
 
 #include <QMouseEvent>
 

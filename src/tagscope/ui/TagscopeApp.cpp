@@ -1,13 +1,13 @@
-#include "TagscopeApp.h"
+#include "tagscope/ui/TagscopeApp.h"
 
 #include <QApplication>
 
-#include "ExifRun.h"
-#include "ProgramFolder.h"
-#include "SessionEnd.h"
-#include "TagscopeState.h"
-#include "frmExifTool.h"
-#include "modMsgKesp.h"
+#include "common/modMsgKesp.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SessionEnd.h"
+#include "tagscope/core/ExifRun.h"
+#include "tagscope/core/TagscopeState.h"
+#include "tagscope/ui/frmExifTool.h"
 
 
 namespace TagscopeApp {

@@ -1,4 +1,4 @@
-#include "frmExifTool.h"
+#include "tagscope/ui/frmExifTool.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -12,18 +12,18 @@
 #include <QRadioButton>
 #include <QStyle>
 
-#include "CaptionTextBox.h"
-#include "ClickLabel.h"
-#include "CommandButton.h"
-#include "DialogColors.h"
-#include "DialogFont.h"
-#include "ExifToolText.h"
-#include "ListView.h"
-#include "TagList.h"
-#include "frmInfo.h"
-#include "modFarbverlauf.h"
-#include "modFormUtils.h"
-#include "modMsgKesp.h"
+#include "common/core/ExifToolText.h"
+#include "common/DialogColors.h"
+#include "common/DialogFont.h"
+#include "common/frmInfo.h"
+#include "common/modFarbverlauf.h"
+#include "common/modFormUtils.h"
+#include "common/modMsgKesp.h"
+#include "controls/CaptionTextBox.h"
+#include "controls/CommandButton.h"
+#include "controls/ListView.h"
+#include "tagscope/core/TagList.h"
+#include "tagscope/ui/ClickLabel.h"
 
 namespace {
 

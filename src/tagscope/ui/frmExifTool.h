@@ -3,10 +3,10 @@
 #include <array>
 #include <functional>
 
-#include "TagscopeCameraPanel.h"
-#include "TagRow.h"
-#include "TagscopeSettings.h"
-#include "TagscopeState.h"
+#include "tagscope/core/TagRow.h"
+#include "tagscope/core/TagscopeCameraPanel.h"
+#include "tagscope/core/TagscopeSettings.h"
+#include "tagscope/core/TagscopeState.h"
 
 class CaptionTextBox;
 class ClickLabel;

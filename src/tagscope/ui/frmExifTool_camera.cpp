@@ -5,15 +5,15 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "CaptionTextBox.h"
-#include "ClickLabel.h"
-#include "DialogFont.h"
-#include "ExifToolText.h"
-#include "frmExifTool.h"
-#include "modDesktop2.h"
-#include "modDesktop3.h"
-#include "modFormUtils.h"
-#include "modMsgKesp.h"
+#include "common/core/ExifToolText.h"
+#include "common/core/modDesktop2.h"
+#include "common/core/modDesktop3.h"
+#include "common/DialogFont.h"
+#include "common/modFormUtils.h"
+#include "common/modMsgKesp.h"
+#include "controls/CaptionTextBox.h"
+#include "tagscope/ui/ClickLabel.h"
+#include "tagscope/ui/frmExifTool.h"
 
 namespace {
 

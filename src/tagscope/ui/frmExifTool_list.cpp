@@ -5,14 +5,14 @@
 #include <QFileInfo>
 #include <QRadioButton>
 
-#include "CaptionTextBox.h"
-#include "DialogColors.h"
-#include "ExifToolText.h"
-#include "ListView.h"
-#include "TagCopy.h"
-#include "TagList.h"
-#include "frmExifTool.h"
-#include "modMsgKesp.h"
+#include "common/core/ExifToolText.h"
+#include "common/DialogColors.h"
+#include "common/modMsgKesp.h"
+#include "controls/CaptionTextBox.h"
+#include "controls/ListView.h"
+#include "tagscope/core/TagCopy.h"
+#include "tagscope/core/TagList.h"
+#include "tagscope/ui/frmExifTool.h"
 
 void frmExifTool::cmdAnzeigen_Click()
 {

@@ -5,12 +5,12 @@
 #include <QFileInfo>
 #include <QPointer>
 
-#include "CaptionTextBox.h"
-#include "ExifRun.h"
-#include "ExifToolText.h"
-#include "ListView.h"
-#include "frmExifTool.h"
-#include "modMsgKesp.h"
+#include "common/core/ExifToolText.h"
+#include "common/modMsgKesp.h"
+#include "controls/CaptionTextBox.h"
+#include "controls/ListView.h"
+#include "tagscope/core/ExifRun.h"
+#include "tagscope/ui/frmExifTool.h"
 
 void frmExifTool::cmdExif_Click()
 {

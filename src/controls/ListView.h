@@ -3,7 +3,7 @@
 #include <QSet>
 #include <QTreeView>
 
-#include "ListViewModel.h"
+#include "controls/ListViewModel.h"
 
 // A report list: a QTreeView over its own ListViewModel. Rows and columns count from 1.
 // Column widths are pixels; a form that stores twips converts them.

@@ -1,4 +1,4 @@
-#include "ListView.h"
+#include "controls/ListView.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

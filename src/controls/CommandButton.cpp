@@ -1,4 +1,4 @@
-#include "CommandButton.h"
+#include "controls/CommandButton.h"
 
 #include <QMenu>
 #include <QMouseEvent>

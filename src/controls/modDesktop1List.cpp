@@ -1,6 +1,6 @@
-#include "modDesktop1List.h"
+#include "controls/modDesktop1List.h"
 
-#include "ListViewModel.h"
+#include "controls/ListViewModel.h"
 
 namespace modDesktop1 {
 

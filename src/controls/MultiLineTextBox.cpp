@@ -1,4 +1,4 @@
-#include "MultiLineTextBox.h"
+#include "controls/MultiLineTextBox.h"
 
 #include <QTextDocument>
 #include <QTextLayout>

@@ -1,4 +1,4 @@
-#include "PlainText.h"
+#include "controls/PlainText.h"
 
 #include <QTextDocument>
 

@@ -1,4 +1,4 @@
-#include "TabStrip.h"
+#include "controls/TabStrip.h"
 
 #include <QStyleOptionTab>
 #include <QStylePainter>

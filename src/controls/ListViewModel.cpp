@@ -1,4 +1,4 @@
-#include "ListViewModel.h"
+#include "controls/ListViewModel.h"
 
 #include <QCollator>
 #include <algorithm>

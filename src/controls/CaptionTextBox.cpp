@@ -1,4 +1,4 @@
-#include "CaptionTextBox.h"
+#include "controls/CaptionTextBox.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "Cp1252.h"
-#include "PhraseList.h"
+#include "collection/PhraseList.h"
+#include "platform/Cp1252.h"
 
 CaptionTextBox::CaptionTextBox(QWidget *parent) : QFrame(parent)
 {
