@@ -81,9 +81,11 @@ QString &LetzteAntwort()
     return answer;
 }
 
-QString MsgKesp(QWidget *owner, const QString &prompt, int style, int defaultButton, const QString &title,
+QString MsgKesp(QWidget *owner, const QString &prompt, MsgStyle msgStyle, MsgDefault msgDefault, const QString &title,
                 int seconds, const QColor &back, const QColor &fore)
 {
+    const int style = msgStyle.number;
+    const int defaultButton = int(msgDefault);
     const QColor backColour = back.isValid() ? back : DialogColors::Back;
     const QColor foreColour = fore.isValid() ? fore : DialogColors::Text;
     LetzteAntwort().clear();
@@ -168,8 +170,8 @@ QString InputKesp(QWidget *owner, const QString &prompt, const QString &title, c
 
 void ErrorBox(QWidget *owner, int number, const QString &description, const QString &title, const QColor &back)
 {
-    LetzteAntwort() = MsgKesp(owner, QString::number(number) + u' ' + description, 4, 0, title, 1, back,
-                              DialogColors::Text);
+    MsgKesp(owner, QString::number(number) + u' ' + description, MsgIcon::Stop, MsgDefault::Ok, title, 1, back,
+            DialogColors::Text);
 }
 
 }  // namespace modMsgKesp

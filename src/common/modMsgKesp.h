@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "common/DialogColors.h"
+#include "common/core/MsgStyle.h"
 
 class QWidget;
 
@@ -45,9 +46,8 @@ QString &LetzteAntwort();
 // owner) and returns the pressed button's answer word, or "" when the box was closed or
 // its countdown ran out. Seconds 2 or more counts down in a modeless box, "Title (n)";
 // below 2 the box is modal. An invalid colour means the dialog default.
-QString MsgKesp(QWidget *owner, const QString &prompt, int style, int defaultButton,
-                const QString &title, int seconds, const QColor &back = QColor(),
-                const QColor &fore = QColor());
+QString MsgKesp(QWidget *owner, const QString &prompt, MsgStyle style, MsgDefault defaultButton, const QString &title,
+                int seconds, const QColor &back = QColor(), const QColor &fore = QColor());
 
 // Asks for one line of text; returns it trimmed, or "" after Exit, Escape or closing.
 QString InputKesp(QWidget *owner, const QString &prompt, const QString &title,

@@ -107,7 +107,8 @@ TEST(MsgKesp, CaptionsAndAnswerWords)
 TEST(MsgKesp, EnterPressesTheDefaultButton)
 {
     DialogTest::whenShown<frmMsgKesp>([](frmMsgKesp *box) { DialogTest::typeKey(box, Qt::Key_Return); });
-    EXPECT_EQ(MsgKesp(nullptr, QStringLiteral("Wirklich löschen?"), 22, 1, QStringLiteral("Frage"), 1),
+    EXPECT_EQ(MsgKesp(nullptr, QStringLiteral("Wirklich löschen?"), MsgButtons::YesNo | MsgIcon::Question,
+                      MsgDefault::Yes, QStringLiteral("Frage"), 1),
               QStringLiteral("Ja"));
     EXPECT_EQ(LetzteAntwort(), QStringLiteral("Ja"));
 }
@@ -164,7 +165,8 @@ TEST(MsgKesp, CountdownShowsTheSecondsAndEndsWithoutAnswer)
     });
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(MsgKesp(nullptr, QStringLiteral("Gleich geht es weiter."), 1, 0, QStringLiteral("Hinweis"), 2),
+    EXPECT_EQ(MsgKesp(nullptr, QStringLiteral("Gleich geht es weiter."), MsgIcon::Information, MsgDefault::Ok,
+                      QStringLiteral("Hinweis"), 2),
               QString());
     EXPECT_GE(clock.elapsed(), 1900);
     EXPECT_EQ(captions, QStringList({QStringLiteral("Hinweis (2)"), QStringLiteral("Hinweis (1)"),
@@ -177,7 +179,9 @@ TEST(MsgKesp, ButtonPressedDuringTheCountdownAnswers)
     DialogTest::whenShown<frmMsgKesp>([](frmMsgKesp *box) { box->cmdButton[2]->click(); });
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(MsgKesp(nullptr, QStringLiteral("Weiter?"), 22, 1, QStringLiteral("Frage"), 5), QStringLiteral("Nein"));
+    EXPECT_EQ(MsgKesp(nullptr, QStringLiteral("Weiter?"), MsgButtons::YesNo | MsgIcon::Question, MsgDefault::Yes,
+                      QStringLiteral("Frage"), 5),
+              QStringLiteral("Nein"));
     EXPECT_LT(clock.elapsed(), 3000);
 }
 
@@ -186,9 +190,13 @@ TEST(MsgKesp, ClosingIsNeverAnAnswer)
     for (int seconds : {1, 5}) {
         SCOPED_TRACE(seconds);
         DialogTest::whenShown<frmMsgKesp>([](frmMsgKesp *box) { box->close(); });
-        EXPECT_EQ(MsgKesp(nullptr, QStringLiteral("Löschen?"), 22, 1, QStringLiteral("Frage"), seconds), QString());
+        EXPECT_EQ(MsgKesp(nullptr, QStringLiteral("Löschen?"), MsgButtons::YesNo | MsgIcon::Question, MsgDefault::Yes,
+                          QStringLiteral("Frage"), seconds),
+                  QString());
         DialogTest::whenShown<frmMsgKesp>([](frmMsgKesp *box) { DialogTest::typeKey(box, Qt::Key_Escape); });
-        EXPECT_EQ(MsgKesp(nullptr, QStringLiteral("Löschen?"), 22, 1, QStringLiteral("Frage"), seconds), QString());
+        EXPECT_EQ(MsgKesp(nullptr, QStringLiteral("Löschen?"), MsgButtons::YesNo | MsgIcon::Question, MsgDefault::Yes,
+                          QStringLiteral("Frage"), seconds),
+                  QString());
     }
 }
 
@@ -197,9 +205,12 @@ TEST(MsgKesp, SecondCallTakesOverAWaitingCountdownBox)
     QString inner;
     DialogTest::whenShown<frmMsgKesp>([&inner](frmMsgKesp *) {
         DialogTest::whenShown<frmMsgKesp>([](frmMsgKesp *box) { box->cmdButton[0]->click(); });
-        inner = MsgKesp(nullptr, QStringLiteral("Zweite Frage"), 1, 0, QStringLiteral("Hinweis"), 1);
+        inner = MsgKesp(nullptr, QStringLiteral("Zweite Frage"), MsgIcon::Information, MsgDefault::Ok,
+                        QStringLiteral("Hinweis"), 1);
     });
-    EXPECT_EQ(MsgKesp(nullptr, QStringLiteral("Erste Frage"), 22, 1, QStringLiteral("Frage"), 10), QString());
+    EXPECT_EQ(MsgKesp(nullptr, QStringLiteral("Erste Frage"), MsgButtons::YesNo | MsgIcon::Question, MsgDefault::Yes,
+                      QStringLiteral("Frage"), 10),
+              QString());
     EXPECT_EQ(inner, QStringLiteral("Ok"));
 }
 
@@ -217,10 +228,14 @@ TEST(MsgKesp, ColoursDefaultOrAsGiven)
 TEST(MsgKesp, SeamAnswersFromTheQueueAndRecordsEachRequest)
 {
     DialogSeam seam({QStringLiteral("Ja")});
-    EXPECT_EQ(MsgKesp(nullptr, QStringLiteral("Löschen?"), 22, 1, QStringLiteral("Frage"), 1), QStringLiteral("Ja"));
+    EXPECT_EQ(MsgKesp(nullptr, QStringLiteral("Löschen?"), MsgButtons::YesNo | MsgIcon::Question, MsgDefault::Yes,
+                      QStringLiteral("Frage"), 1),
+              QStringLiteral("Ja"));
     EXPECT_EQ(LetzteAntwort(), QStringLiteral("Ja"));
     // An empty queue answers as closing the box would.
-    EXPECT_EQ(MsgKesp(nullptr, QStringLiteral("Noch einmal?"), 21, 2, QStringLiteral("Frage"), 5), QString());
+    EXPECT_EQ(MsgKesp(nullptr, QStringLiteral("Noch einmal?"), MsgButtons::YesNo | MsgIcon::Information, MsgDefault::No,
+                      QStringLiteral("Frage"), 5),
+              QString());
     ASSERT_EQ(seam.requests().size(), 2);
     const DialogSeam::Request &first = seam.requests()[0];
     EXPECT_EQ(first.kind, DialogSeam::Request::Message);

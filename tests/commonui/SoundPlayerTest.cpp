@@ -53,7 +53,8 @@ TEST(Sounds, PlayingNeverWaitsWithOrWithoutFilesOrAudio)
         SoundPlayer::play(QStringLiteral("Gibtesnicht.wav"));
         SoundPlayer::stop();
         DialogTest::whenShown<frmMsgKesp>([](frmMsgKesp *box) { box->cmdButton[0]->click(); });
-        EXPECT_EQ(modMsgKesp::MsgKesp(nullptr, QStringLiteral("Achtung"), 3, 0, QStringLiteral("Hinweis"), 1),
+        EXPECT_EQ(modMsgKesp::MsgKesp(nullptr, QStringLiteral("Achtung"), MsgIcon::Exclamation, MsgDefault::Ok,
+                                      QStringLiteral("Hinweis"), 1),
                   QStringLiteral("Ok"));
         EXPECT_LT(clock.elapsed(), 2000);
     }

@@ -2,14 +2,16 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "common/core/MsgStyle.h"
+
 // A message box as the window shows it through MsgKesp: logic says what to ask or tell,
 // the window shows it. Colours are &H00BBGGRR numbers,
 // as the settings store them.
 struct BoxMessage
 {
     QString prompt;
-    int style = 1;          // tens digit: buttons; units digit: icon and sound
-    int defaultButton = 0;
+    MsgStyle style = MsgIcon::Information;
+    MsgDefault defaultButton = MsgDefault::Ok;
     QString title;
     int seconds = 0;        // below 2: no countdown
     quint32 back = 0xF4EAE3;

@@ -103,8 +103,8 @@ void ChangeLoop::readList()
         }
         Prompts::Message m;
         m.prompt = PictureListReader::unreachableQuestion();
-        m.style = 43;
-        m.defaultButton = 5;
+        m.style = MsgButtons::RetryExit | MsgIcon::Exclamation;
+        m.defaultButton = MsgDefault::Retry;
         m.title = PictureListReader::UnreachableTitle;
         m.back = MessageColors::ErrorBackOrange;
         const QString answer = m_s.prompts->message(m);
@@ -124,7 +124,7 @@ void ChangeLoop::readList()
             m_missingReported = true;
             Prompts::Message m;
             m.prompt = PictureListReader::missingMessage(r.missing, s.PfadBildOrdner);
-            m.style = 1;
+            m.style = MsgIcon::Information;
             m.title = PictureListReader::MissingTitle;
             m.back = MessageColors::ErrorBackOrange;
             m_s.prompts->message(m);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/core/MsgStyle.h"
+
 // The colours Dawnshift's messages name, from their &HBBGGRR numbers.
 namespace MessageColors {
 constexpr QColor vbColor(quint32 bgr)
@@ -24,8 +26,8 @@ public:
     struct Message
     {
         QString prompt;
-        int style = 0;  // the message box's style number
-        int defaultButton = 0;
+        MsgStyle style;
+        MsgDefault defaultButton = MsgDefault::Ok;
         QString title;
         QColor back = MessageColors::Back;
         QColor fore = MessageColors::Text;

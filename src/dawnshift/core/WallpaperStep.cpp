@@ -71,7 +71,7 @@ WallpaperStep::Outcome WallpaperStep::run(const QString &picture, SizeRule::Vari
             m.prompt = out.convertError + kCrLf + picture + kCrLf + QStringLiteral("sb= ") + picture + kCrLf +
                        QStringLiteral("sFile1 und sFile2 ") + picture + kCrLf + copy + kCrLf + QStringLiteral("sMsg ") +
                        out.convertError + kCrLf;
-            m.style = 4;
+            m.style = MsgIcon::Stop;
             m.title = errorTitle(variant);
             m.placed = true;
             m_prompts.message(m);
@@ -80,7 +80,7 @@ WallpaperStep::Outcome WallpaperStep::run(const QString &picture, SizeRule::Vari
         } else {
             Prompts::Message m;
             m.prompt = QStringLiteral("Fehler!") + kCrLf + out.convertError;
-            m.style = 4;
+            m.style = MsgIcon::Stop;
             m.title = errorTitle(variant);
             m.back = MessageColors::ErrorBack;
             m.placed = variant != SizeRule::Variant::ChangeLoop;

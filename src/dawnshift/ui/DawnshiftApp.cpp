@@ -44,7 +44,7 @@ public:
         if (threshold.kind == IdleThreshold::Kind::Error) {
             Prompts::Message m;
             m.prompt = QString::number(threshold.errorNumber) + u' ' + threshold.errorText;
-            m.style = 4;
+            m.style = MsgIcon::Stop;
             m.title = QStringLiteral("Command_Abfragefehler");
             m.back = MessageColors::ErrorBack;
             m_prompts.message(m);
@@ -68,7 +68,7 @@ private:
         m_settings = SettingsStore::open(SettingsTable::Title);
         // Settings that could not be read: said once; they are not written back.
         if (const QString problem = m_settings->loadProblem(); !problem.isEmpty())
-            modMsgKesp::MsgKesp(nullptr, problem, 3, 0, QStringLiteral("Dawnshift"), 0);
+            modMsgKesp::MsgKesp(nullptr, problem, MsgIcon::Exclamation, MsgDefault::Ok, QStringLiteral("Dawnshift"), 0);
         m_runner = ProcessRunner::create();
         m_shell = Shell::create(m_runner.get());
         m_setter = WallpaperSetter::create(m_settings.get(), m_runner.get());

@@ -210,7 +210,8 @@ bool frmTrayIcon::runCommand(const QString &command)
     return true;
 }
 
-void frmTrayIcon::message(const QString &prompt, int style, int defaultButton, const QString &title, const QColor &back)
+void frmTrayIcon::message(const QString &prompt, MsgStyle style, MsgDefault defaultButton, const QString &title,
+                          const QColor &back)
 {
     Prompts::Message m;
     m.prompt = prompt;
@@ -228,10 +229,11 @@ QString frmTrayIcon::pictureForProgram(const QString &title)
     if (name.isEmpty())
         return {};
     if (leavesFolder(name)) {
-        message(QStringLiteral("Der Dateiname aus der Bildliste enthält \"/\" oder \"..\" und wird keinem anderen Programm "
-                               "übergeben:") +
-                    kCrLf + kCrLf + name,
-                3, 0, title, MessageColors::ErrorBackOrange);
+        message(
+            QStringLiteral("Der Dateiname aus der Bildliste enthält \"/\" oder \"..\" und wird keinem anderen Programm "
+                           "übergeben:") +
+                kCrLf + kCrLf + name,
+            MsgIcon::Exclamation, MsgDefault::Ok, title, MessageColors::ErrorBackOrange);
         return {};
     }
     return m_setup.loop->currentPicture();
@@ -267,9 +269,9 @@ void frmTrayIcon::mnuLastWallpaper_Click()
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(name);
-    message(QStringLiteral("Der Name des letzten Raderuzado steht in der Zwischenablage und lautet:") + kCrLf + kCrLf + name +
-                kCrLf + kCrLf + QStringLiteral("Bild-Nr.: ") + QString::number(s.BildChangeNr - 1),
-            1, 0, QStringLiteral("letztes Wallpaper"), MessageColors::Back);
+    message(QStringLiteral("Der Name des letzten Raderuzado steht in der Zwischenablage und lautet:") + kCrLf + kCrLf +
+                name + kCrLf + kCrLf + QStringLiteral("Bild-Nr.: ") + QString::number(s.BildChangeNr - 1),
+            MsgIcon::Information, MsgDefault::Ok, QStringLiteral("letztes Wallpaper"), MessageColors::Back);
 }
 
 void frmTrayIcon::mnuWallpaperAktuell_Click()
@@ -281,9 +283,10 @@ void frmTrayIcon::mnuWallpaperAktuell_Click()
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(name);
-    message(QStringLiteral("Der Name des aktuellen Raderuzado steht in der Zwischenablage und lautet:") + kCrLf + kCrLf + name +
-                kCrLf + kCrLf + QStringLiteral("Bild-Nr.: ") + QString::number(m_setup.loop->state().BildChangeNr),
-            1, 0, QStringLiteral("aktuelles Wallpaper"), MessageColors::Back);
+    message(QStringLiteral("Der Name des aktuellen Raderuzado steht in der Zwischenablage und lautet:") + kCrLf +
+                kCrLf + name + kCrLf + kCrLf + QStringLiteral("Bild-Nr.: ") +
+                QString::number(m_setup.loop->state().BildChangeNr),
+            MsgIcon::Information, MsgDefault::Ok, QStringLiteral("aktuelles Wallpaper"), MessageColors::Back);
 }
 
 void frmTrayIcon::mnuNext_Click()
@@ -307,8 +310,8 @@ void frmTrayIcon::mnuPaintprog_Click(int n)
         Prompts::Message m;
         m.prompt = program + kCrLf + kCrLf +
                    QStringLiteral("Bildbearbeitungsprogramm nicht gefunden, soll der Menüeintrag gelöscht werden ?");
-        m.style = 21;
-        m.defaultButton = 1;
+        m.style = MsgButtons::YesNo | MsgIcon::Information;
+        m.defaultButton = MsgDefault::Yes;
         m.title = QStringLiteral("mnuPaintprog_Click");
         m.placed = true;
         if (m_setup.prompts->message(m) == u"Ja") {
@@ -350,7 +353,7 @@ void frmTrayIcon::mnuAssoProgShow_Click()
     if (program.isEmpty()) {
         message(QStringLiteral("Keine assoziierte Anwendung zu diesem Dateityp ermittelt.") + kCrLf + kCrLf +
                     modDesktop3::FileNameFromPath(picture),
-                3, 0, title, MessageColors::ErrorBackOrange);
+                MsgIcon::Exclamation, MsgDefault::Ok, title, MessageColors::ErrorBackOrange);
         return;
     }
     if (!m_setup.runner->startDetached(program, {picture}))
@@ -377,7 +380,7 @@ void frmTrayIcon::mnuHilfe_Click()
 {
     message(QStringLiteral("  linke Maustaste = Exif-Fenster anzeigen") + kCrLf +
                 QStringLiteral("rechte Maustaste = PopUp-Menü anzeigen"),
-            1, 0, QStringLiteral("Maustastensteuerung"), MessageColors::Back);
+            MsgIcon::Information, MsgDefault::Ok, QStringLiteral("Maustastensteuerung"), MessageColors::Back);
 }
 
 void frmTrayIcon::mnuExit_Click()

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include "common/core/MsgStyle.h"
 
 class ChangeLoop;
 class ProcessRunner;
@@ -85,7 +86,8 @@ private:
     // The current picture for another program; "" (after saying why) when the list's name
     // could lead out of the picture folder.
     QString pictureForProgram(const QString &title);
-    void message(const QString &prompt, int style, int defaultButton, const QString &title, const QColor &back);
+    void message(const QString &prompt, MsgStyle style, MsgDefault defaultButton, const QString &title,
+                 const QColor &back);
 
     Setup m_setup;
     QSystemTrayIcon *m_tray = nullptr;

@@ -92,7 +92,7 @@ BoxMessage pictureMissingMessage(const QString &picturePath)
 {
     BoxMessage m;
     m.prompt = QStringLiteral("Folgendes Foto bzw. Dateipfad nicht gefunden:") + kCrLf + kCrLf + picturePath;
-    m.style = 4;
+    m.style = MsgIcon::Stop;
     m.title = QStringLiteral("Zugriffsfehler");
     m.back = 0xC0C0FF;
     return m;
@@ -103,7 +103,7 @@ BoxMessage hungMessage(const QString &picturePath, int timeoutMs)
     BoxMessage m;
     m.prompt = QStringLiteral("ExifTool hat nach ") + QString::number(timeoutMs / 1000)
                + QStringLiteral(" Sekunden nicht geantwortet und wurde beendet:") + kCrLf + kCrLf + picturePath;
-    m.style = 3;
+    m.style = MsgIcon::Exclamation;
     m.title = QStringLiteral("ExifTool");
     m.back = 0xC0C0FF;
     return m;
@@ -115,8 +115,8 @@ BoxMessage fotoTxtQuestion()
     m.prompt = QStringLiteral("Für alle Fotos in der Bilderliste eine Textdatei erstellen, welche die Exifdaten "
                               "enthält, um schneller auf diese zugreifen zu können?")
                + kCrLf + kCrLf + QStringLiteral("(dieser Vorgang dauert pro Foto 0,5-3 Sek.)");
-    m.style = 22;
-    m.defaultButton = 2;
+    m.style = MsgButtons::YesNo | MsgIcon::Question;
+    m.defaultButton = MsgDefault::No;
     m.title = QStringLiteral("Fotos Exif-TXT erstellen");
     return m;
 }
@@ -131,7 +131,7 @@ BoxMessage fotoTxtReport(int created)
     BoxMessage m;
     m.prompt = QStringLiteral("Fertig!") + kCrLf + kCrLf + u' ' + QString::number(created)
                + QStringLiteral(" Textdateien erstellt.");
-    m.style = 1;
+    m.style = MsgIcon::Information;
     m.title = QStringLiteral("Fotos Exif-TXT erstellen");
     return m;
 }

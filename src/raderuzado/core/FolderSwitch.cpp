@@ -57,7 +57,7 @@ Plan plan(const QString &folder, const QList<FolderListFile::Entry> &folderList,
     if (!folderExists) {
         p.outcome = Plan::Outcome::FolderMissing;
         p.message.prompt = QStringLiteral("Ordner nicht gefunden:") + kCrLf + kCrLf + folder;
-        p.message.style = 3;
+        p.message.style = MsgIcon::Exclamation;
         p.message.title = QStringLiteral("Ordnerpfad öffnen");
         return p;
     }
@@ -115,8 +115,8 @@ BoxMessage moveQuestion(const QString &storedFolder)
 {
     BoxMessage m;
     m.prompt = QStringLiteral("Ordnerpfad ändern?") + kCrLf + kCrLf + storedFolder;
-    m.style = 22;
-    m.defaultButton = 2;
+    m.style = MsgButtons::YesNo | MsgIcon::Question;
+    m.defaultButton = MsgDefault::No;
     m.title = QStringLiteral("Ordnerauswahl");
     return m;
 }

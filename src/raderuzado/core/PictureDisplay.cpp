@@ -169,8 +169,8 @@ BoxMessage missingPictureQuestion(const QString &fullPath)
     BoxMessage m;
     m.prompt = QStringLiteral("Bild nicht gefunden!") + kCrLf + kCrLf + fullPath + kCrLf + kCrLf
                + QStringLiteral("Bild aus der Liste entfernen?");
-    m.style = 22;
-    m.defaultButton = 1;
+    m.style = MsgButtons::YesNo | MsgIcon::Question;
+    m.defaultButton = MsgDefault::Yes;
     m.title = QStringLiteral("lvwBilder_Click");
     m.seconds = 1;
     return m;

@@ -81,8 +81,8 @@ BoxMessage overwriteQuestion(const QString &target)
 {
     BoxMessage m;
     m.prompt = QStringLiteral("Soll die vorhandene Datei überschrieben werden?") + kCrLf + kCrLf + target;
-    m.style = 22;
-    m.defaultButton = 2;
+    m.style = MsgButtons::YesNo | MsgIcon::Question;
+    m.defaultButton = MsgDefault::No;
     m.title = QStringLiteral("Sicherheitsabfrage");
     m.seconds = 1;
     return m;
@@ -92,8 +92,8 @@ BoxMessage conversionError(const QString &text)
 {
     BoxMessage m;
     m.prompt = QStringLiteral("Fehler!") + kCrLf + text;
-    m.style = 4;
-    m.defaultButton = 0;
+    m.style = MsgIcon::Stop;
+    m.defaultButton = MsgDefault::Ok;
     m.title = QStringLiteral("Titel");
     m.seconds = 1;
     m.back = 0xC0C0FF;

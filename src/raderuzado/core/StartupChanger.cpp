@@ -14,12 +14,12 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-BoxMessage box(const QString &prompt, int style, quint32 back)
+BoxMessage box(const QString &prompt, MsgStyle style, quint32 back)
 {
     BoxMessage m;
     m.prompt = prompt;
     m.style = style;
-    m.defaultButton = 0;
+    m.defaultButton = MsgDefault::Ok;
     m.title = BoxTitle;
     m.seconds = 1;
     m.back = back;
@@ -56,7 +56,7 @@ std::optional<int> intervalFromAnswer(const QString &answer)
 
 BoxMessage intervalOffNotice()
 {
-    return box(QStringLiteral("Der Intervall ist ausgeschaltet"), 1, 0xF4EAE3);
+    return box(QStringLiteral("Der Intervall ist ausgeschaltet"), MsgIcon::Information, 0xF4EAE3);
 }
 
 bool startDawnshift(ProcessRunner &runner, const QString &programFolder)
@@ -67,10 +67,10 @@ bool startDawnshift(ProcessRunner &runner, const QString &programFolder)
 
 BoxMessage dawnshiftNotStarted()
 {
-    return box(QStringLiteral("Dawnshift konnte nicht gestartet werden.") + kCrLf
-                   + QStringLiteral("Das Programm \"dawnshift\" wird neben Raderuzado und im Suchpfad gesucht.") + kCrLf + kCrLf
-                   + QStringLiteral("Der Intervall ist gespeichert und gilt beim nächsten Start von Dawnshift."),
-               3, 0xC0E0FF);
+    return box(QStringLiteral("Dawnshift konnte nicht gestartet werden.") + kCrLf +
+                   QStringLiteral("Das Programm \"dawnshift\" wird neben Raderuzado und im Suchpfad gesucht.") + kCrLf +
+                   kCrLf + QStringLiteral("Der Intervall ist gespeichert und gilt beim nächsten Start von Dawnshift."),
+               MsgIcon::Exclamation, 0xC0E0FF);
 }
 
 bool toggle(RaderuzadoSettings &settings, const QString &key, bool checked)
@@ -83,17 +83,19 @@ bool toggle(RaderuzadoSettings &settings, const QString &key, bool checked)
 
 BoxMessage autostartQuestion()
 {
-    return box(QStringLiteral("Verknüpfung im Autostartordner anlegen ?"), 12, 0xC0E0FF);
+    return box(QStringLiteral("Verknüpfung im Autostartordner anlegen ?"), MsgButtons::OkExit | MsgIcon::Question,
+               0xC0E0FF);
 }
 
 BoxMessage autostartDone()
 {
-    return box(QStringLiteral("Verknüpfung angelegt!"), 1, 0xF4EAE3);
+    return box(QStringLiteral("Verknüpfung angelegt!"), MsgIcon::Information, 0xF4EAE3);
 }
 
 BoxMessage autostartFailed()
 {
-    return box(QStringLiteral("Fehler beim der Erstellen einer Verknüpfung im Autostart-Ordner!"), 3, 0xC0E0FF);
+    return box(QStringLiteral("Fehler beim der Erstellen einer Verknüpfung im Autostart-Ordner!"), MsgIcon::Exclamation,
+               0xC0E0FF);
 }
 
 ShortcutSpec autostartSpec(const QString &programFolder)

@@ -78,7 +78,7 @@ WallpaperShow::Outcome WallpaperShow::run(const Request &request)
             // The picture itself is set instead of a copy that is not there.
             BoxMessage m;
             m.prompt = QStringLiteral("Fehler!") + kCrLf + convertError;
-            m.style = 4;
+            m.style = MsgIcon::Stop;
             m.title = QStringLiteral("Titel");
             m.seconds = 1;
             m.back = 0xC0C0FF;
@@ -96,7 +96,7 @@ WallpaperShow::Outcome WallpaperShow::run(const Request &request)
         BoxMessage m;
         m.prompt = QStringLiteral("Das Wallpaper konnte nicht gesetzt werden:") + kCrLf + kCrLf + out.wallpaper + kCrLf
                    + kCrLf + m_setter.lastError();
-        m.style = 3;
+        m.style = MsgIcon::Exclamation;
         m.title = QStringLiteral("Wallpaper");
         m.seconds = 1;
         m.back = 0xC0E0FF;

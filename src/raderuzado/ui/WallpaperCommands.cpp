@@ -70,8 +70,8 @@ ProcessRunner &WallpaperCommands::runner()
 
 QString WallpaperCommands::show(const BoxMessage &m)
 {
-    modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(m_window, m.prompt, m.style, m.defaultButton, m.title, m.seconds,
-                                                      DialogColors::vbColor(m.back), DialogColors::vbColor(m.fore));
+    modMsgKesp::MsgKesp(m_window, m.prompt, m.style, m.defaultButton, m.title, m.seconds, DialogColors::vbColor(m.back),
+                        DialogColors::vbColor(m.fore));
     return modMsgKesp::LetzteAntwort();
 }
 
@@ -265,7 +265,7 @@ std::optional<int> WallpaperCommands::mnuVollbildanzeige_Click(int tab, const QS
 {
     BoxMessage hint;
     hint.prompt = FullScreen::keyHint();
-    hint.style = 1;
+    hint.style = MsgIcon::Information;
     hint.title = FullScreen::HintTitle;
     hint.seconds = 1;
     show(hint);

@@ -149,11 +149,11 @@ void frmFotoSkalierung::cmdOK_Click()
 
 void frmFotoSkalierung::cmdInfo_Click()
 {
-    modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(
-        this,
-        QStringLiteral("- Die Originaldatei wird nicht verändert!") + QStringLiteral("\r\n") +
-            QStringLiteral("- Um die Skalierung zu entfernen, Textfelder leeren."),
-        1, 0, QStringLiteral("Wallpaper skalieren"), 1, DialogColors::Back, DialogColors::Text);
+    modMsgKesp::MsgKesp(this,
+                        QStringLiteral("- Die Originaldatei wird nicht verändert!") + QStringLiteral("\r\n") +
+                            QStringLiteral("- Um die Skalierung zu entfernen, Textfelder leeren."),
+                        MsgIcon::Information, MsgDefault::Ok, QStringLiteral("Wallpaper skalieren"), 1,
+                        DialogColors::Back, DialogColors::Text);
 }
 
 void frmFotoSkalierung::cmdExit_Click()

@@ -168,14 +168,14 @@ void frmSpalteLeer::cmdOK_Click()
         b->setEnabled(true);
     m_running = false;
 
-    modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(this, counts.message(), 1, 0, ColumnContentsEditor::InfoTitle, 1,
-                                                      DialogColors::Back, DialogColors::Text);
+    modMsgKesp::MsgKesp(this, counts.message(), MsgIcon::Information, MsgDefault::Ok, ColumnContentsEditor::InfoTitle,
+                        1, DialogColors::Back, DialogColors::Text);
 }
 
 void frmSpalteLeer::cmdInfo_Click()
 {
-    modMsgKesp::LetzteAntwort() =
-        modMsgKesp::MsgKesp(this, ColumnContentsEditor::infoText(), 1, 0, ColumnContentsEditor::Caption, 1);
+    modMsgKesp::MsgKesp(this, ColumnContentsEditor::infoText(), MsgIcon::Information, MsgDefault::Ok,
+                        ColumnContentsEditor::Caption, 1);
 }
 
 void frmSpalteLeer::cmdExit_Click()

@@ -210,13 +210,13 @@ QString frmSpeicherpfad::chosenFolder()
     if (!folder.isEmpty())
         return folder;
     if (c == FreierOrdner) {
-        ask(QStringLiteral("Bitte wählen Sie zuerst einen Ordner für Daten und Einstellungen."), 3, 0,
-            QStringLiteral("Speicherort"));
+        ask(QStringLiteral("Bitte wählen Sie zuerst einen Ordner für Daten und Einstellungen."), MsgIcon::Exclamation,
+            MsgDefault::Ok, QStringLiteral("Speicherort"));
     } else {
         ask(QStringLiteral("Der Ordner \"") + optSpeicherpfad[size_t(c)]->text().trimmed() +
                 QStringLiteral("\" ist auf diesem System nicht eingerichtet.") + kCrLf + kCrLf +
                 QStringLiteral("Bitte wählen Sie einen anderen Speicherort."),
-            3, 0, QStringLiteral("Speicherort"));
+            MsgIcon::Exclamation, MsgDefault::Ok, QStringLiteral("Speicherort"));
     }
     return QString();
 }
@@ -225,7 +225,7 @@ void frmSpeicherpfad::cmdOrdnerpfad_Click()
 {
     const QString folder = choice() == FreierOrdner ? txtUserOrdner->text() : chosenFolder();
     if (choice() == FreierOrdner || !folder.isEmpty())
-        ask(folder, 1, 0, QStringLiteral("Ordnerpfad"));
+        ask(folder, MsgIcon::Information, MsgDefault::Ok, QStringLiteral("Ordnerpfad"));
 }
 
 void frmSpeicherpfad::cmdHilfe_Click()
@@ -243,7 +243,7 @@ void frmSpeicherpfad::cmdHilfe_Click()
                                QString(),
                                QStringLiteral("[  ] Freie Ordnerwahl"),
                                indent + QStringLiteral("Hier können Sie einen beliebigen z. B. Netzwerkordner wählen.")};
-    ask(lines.join(kCrLf), 1, 0, QStringLiteral("Speicherort wählen"));
+    ask(lines.join(kCrLf), MsgIcon::Information, MsgDefault::Ok, QStringLiteral("Speicherort wählen"));
 }
 
 void frmSpeicherpfad::cmdExit_Click()
@@ -251,14 +251,13 @@ void frmSpeicherpfad::cmdExit_Click()
     close();
 }
 
-QString frmSpeicherpfad::ask(const QString &prompt, int style, int defaultButton, const QString &title)
+QString frmSpeicherpfad::ask(const QString &prompt, MsgStyle style, MsgDefault defaultButton, const QString &title)
 {
-    modMsgKesp::LetzteAntwort() =
-        modMsgKesp::MsgKesp(this, prompt, style, defaultButton, title, 1, DialogColors::Back, DialogColors::Text);
+    modMsgKesp::MsgKesp(this, prompt, style, defaultButton, title, 1, DialogColors::Back, DialogColors::Text);
     return modMsgKesp::LetzteAntwort();
 }
 
 void frmSpeicherpfad::restartNotice()
 {
-    ask(RestartNotice, 1, 0, QStringLiteral("Hinweis"));
+    ask(RestartNotice, MsgIcon::Information, MsgDefault::Ok, QStringLiteral("Hinweis"));
 }

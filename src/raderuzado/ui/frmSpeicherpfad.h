@@ -4,6 +4,7 @@
 #include <array>
 
 #include "raderuzado/core/modSpeicherpfad.h"
+#include "common/core/MsgStyle.h"
 
 class CaptionTextBox;
 class CommandButton;
@@ -64,7 +65,7 @@ private:
     void store(const QString &dataFolder);
     // Runs a copy with the progress bar; the failures, one a line.
     QStringList copy(const modSpeicherpfad::CopyPlan &plan);
-    QString ask(const QString &prompt, int style, int defaultButton, const QString &title);
+    QString ask(const QString &prompt, MsgStyle style, MsgDefault defaultButton, const QString &title);
     void restartNotice();
 
     RaderuzadoState &m_state;

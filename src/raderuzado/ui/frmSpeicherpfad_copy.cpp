@@ -42,16 +42,19 @@ void frmSpeicherpfad::cmdOK_Click()
         close();
         return;
     }
-    const QString answer = ask(copyQuestion(m_currentFolder, target), 22, 2, QStringLiteral("Programmordner kopieren"));
+    const QString answer = ask(copyQuestion(m_currentFolder, target), MsgButtons::YesNo | MsgIcon::Question,
+                               MsgDefault::No, QStringLiteral("Programmordner kopieren"));
     if (answer == QLatin1String("Ja")) {
         // The copy comes first: the new place is stored only when everything arrived.
         const QStringList failures = copy(folderCopyPlan(m_currentFolder, target));
         if (!failures.isEmpty()) {
-            modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(
+            modMsgKesp::MsgKesp(
                 this,
-                QStringLiteral("Der Programmordner wurde nicht vollständig kopiert; der Speicherort bleibt unverändert.") +
+                QStringLiteral(
+                    "Der Programmordner wurde nicht vollständig kopiert; der Speicherort bleibt unverändert.") +
                     kCrLf + kCrLf + failureList(failures),
-                4, 0, QStringLiteral("Programmordner kopieren"), 1, DialogColors::ErrorBack, DialogColors::Text);
+                MsgIcon::Stop, MsgDefault::Ok, QStringLiteral("Programmordner kopieren"), 1, DialogColors::ErrorBack,
+                DialogColors::Text);
             close();
             return;
         }
@@ -60,9 +63,9 @@ void frmSpeicherpfad::cmdOK_Click()
     } else if (answer == QLatin1String("Nein")) {
         // Nothing is copied, but the folder must be there for the lists saved at Exit.
         if (const QString problem = makeDataFolder(target); !problem.isEmpty()) {
-            modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(
-                this, problem + kCrLf + kCrLf + QStringLiteral("Der Speicherort bleibt unverändert."), 3, 0,
-                QStringLiteral("Programmordner kopieren"), 1, DialogColors::ErrorBack, DialogColors::Text);
+            modMsgKesp::MsgKesp(this, problem + kCrLf + kCrLf + QStringLiteral("Der Speicherort bleibt unverändert."),
+                                MsgIcon::Exclamation, MsgDefault::Ok, QStringLiteral("Programmordner kopieren"), 1,
+                                DialogColors::ErrorBack, DialogColors::Text);
             close();
             return;
         }
@@ -98,8 +101,8 @@ void frmSpeicherpfad::cmdUpdate_Click()
         return;
     if (!m_updateListProblem.isEmpty()) {
         // A list that is no regular file is left alone and nothing is copied.
-        modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(this, m_updateListProblem, 3, 0, QStringLiteral("Update"), 1,
-                                                          DialogColors::ErrorBack, DialogColors::Text);
+        modMsgKesp::MsgKesp(this, m_updateListProblem, MsgIcon::Exclamation, MsgDefault::Ok, QStringLiteral("Update"),
+                            1, DialogColors::ErrorBack, DialogColors::Text);
         return;
     }
     CopyPlan plan = updateCopyPlan(m_state.programFolder, target, lstUpdate);
@@ -109,11 +112,11 @@ void frmSpeicherpfad::cmdUpdate_Click()
             plan.folders.append(QFileInfo(item.target).absolutePath());
     const QStringList failures = copy(plan);
     if (!failures.isEmpty()) {
-        modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(
-            this,
-            QStringLiteral("Nicht alle Dateien wurden an den Speicherort kopiert:") + kCrLf + kCrLf +
-                failureList(failures),
-            4, 0, QStringLiteral("Update"), 1, DialogColors::ErrorBack, DialogColors::Text);
+        modMsgKesp::MsgKesp(this,
+                            QStringLiteral("Nicht alle Dateien wurden an den Speicherort kopiert:") + kCrLf + kCrLf +
+                                failureList(failures),
+                            MsgIcon::Stop, MsgDefault::Ok, QStringLiteral("Update"), 1, DialogColors::ErrorBack,
+                            DialogColors::Text);
         close();
         return;
     }

@@ -15,6 +15,7 @@
 #include "raderuzado/core/PictureDisplay.h"
 #include "raderuzado/ui/RaderuzadoState.h"
 #include "raderuzado/ui/WallpaperCommands.h"
+#include "common/core/MsgStyle.h"
 
 class CameraFrame;
 class QAction;
@@ -331,7 +332,7 @@ private:
     QRect outerGeometry() const;
     // Shows a notice or error as the message box, or on the error output when the session
     // ends and nobody may be asked.
-    QString message(const QString &prompt, int style, const QString &title, const QColor &back);
+    QString message(const QString &prompt, MsgStyle style, const QString &title, const QColor &back);
     void alreadyRunningNotice();
     void bringToFront();
     int splitterLeftTwips() const;

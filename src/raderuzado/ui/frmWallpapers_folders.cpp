@@ -52,8 +52,8 @@ QString frmWallpapers::showBox(const BoxMessage &m)
     // The box never waits under the hourglass.
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(this, m.prompt, m.style, m.defaultButton, m.title, m.seconds,
-                                                      DialogColors::vbColor(m.back), DialogColors::vbColor(m.fore));
+    modMsgKesp::MsgKesp(this, m.prompt, m.style, m.defaultButton, m.title, m.seconds, DialogColors::vbColor(m.back),
+                        DialogColors::vbColor(m.fore));
     return modMsgKesp::LetzteAntwort();
 }
 
@@ -61,7 +61,7 @@ void frmWallpapers::showError(const ErrorReport &error)
 {
     BoxMessage m;
     m.prompt = error.number ? QString::number(error.number) + u' ' + error.description : error.description;
-    m.style = 4;
+    m.style = MsgIcon::Stop;
     m.title = error.title;
     m.back = 0xC0C0FF;
     showBox(m);
@@ -103,7 +103,8 @@ void frmWallpapers::OrdnerlisteSpeichern()
         m_folderListBeside = written.beside;
     }
     if (!written.notice.isEmpty() && (written.ok || !list.entries.isEmpty()))
-        message(written.notice, written.ok ? 1 : 3, FolderListFile::WriteErrorTitle, DialogColors::ErrorBackOrange);
+        message(written.notice, written.ok ? MsgStyle(MsgIcon::Information) : MsgStyle(MsgIcon::Exclamation),
+                FolderListFile::WriteErrorTitle, DialogColors::ErrorBackOrange);
     else if (!written.ok && !written.refused)
         showError(written.error);
 }

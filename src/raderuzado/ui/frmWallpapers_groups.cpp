@@ -86,8 +86,8 @@ void frmWallpapers::mnuBildgruppeSpeichern_Click()
     const QFileInfo target(path);
     if (target.exists() || target.isSymLink()) {
         // Only "Ja" replaces the old group; closing the box keeps it.
-        modMsgKesp::LetzteAntwort() =
-            modMsgKesp::MsgKesp(this, PictureGroup::OverwriteQuestion, 22, 2, PictureGroup::OverwriteTitle, 1);
+        modMsgKesp::MsgKesp(this, PictureGroup::OverwriteQuestion, MsgButtons::YesNo | MsgIcon::Question,
+                            MsgDefault::No, PictureGroup::OverwriteTitle, 1);
         if (!PictureGroup::mayOverwrite(modMsgKesp::LetzteAntwort()))
             return;
     }

@@ -66,8 +66,7 @@ void frmWallpapers::mnuAutoImport_Click()
     }
     const QString joined = ImportExtensions::joinedPatterns(checks);
     if (joined.isEmpty()) {
-        modMsgKesp::LetzteAntwort() =
-            modMsgKesp::MsgKesp(this, Import::countMessage(0), 1, 0, Import::CountTitle, 1);
+        modMsgKesp::MsgKesp(this, Import::countMessage(0), MsgIcon::Information, MsgDefault::Ok, Import::CountTitle, 1);
         m_state.ImportParameterLauf = false;
         return;
     }
@@ -86,9 +85,8 @@ void frmWallpapers::mnuAutoImport_Click()
     if (!result.ok()) {
         m_state.ImportParameterLauf = false;
         ListeBereit = true;
-        modMsgKesp::LetzteAntwort() =
-            modMsgKesp::MsgKesp(this, QString::number(kAccessError) + u' ' + result.error, 3, 0, Import::ErrorTitle, 1,
-                                DialogColors::ErrorBackOrange, DialogColors::Text);
+        modMsgKesp::MsgKesp(this, QString::number(kAccessError) + u' ' + result.error, MsgIcon::Exclamation,
+                            MsgDefault::Ok, Import::ErrorTitle, 1, DialogColors::ErrorBackOrange, DialogColors::Text);
         return;
     }
 
@@ -136,8 +134,8 @@ void frmWallpapers::mnuAutoImport_Click()
     staBarAktuell();
 
     const int count = result.count();
-    modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(this, Import::countMessage(count, result.keptUpperCase), 1, 0,
-                                                      Import::CountTitle, 1);
+    modMsgKesp::MsgKesp(this, Import::countMessage(count, result.keptUpperCase), MsgIcon::Information, MsgDefault::Ok,
+                        Import::CountTitle, 1);
     if (staBar->panelText(9).isEmpty())
         staBar->setPanelText(9, PictureGroup::NoGroup);
 
@@ -146,9 +144,8 @@ void frmWallpapers::mnuAutoImport_Click()
     const QString groupPath = PictureGroup::fileFor(group, GruppenDatei, m_state.programFolder);
     if (Import::rewritesGroup(group, count) && groupPath.isEmpty()) {
         // A group name from a list file is never a path outside the program folder.
-        modMsgKesp::LetzteAntwort() =
-            modMsgKesp::MsgKesp(this, PictureGroup::notPlainNameMessage(group), 3, 0, Import::ErrorTitle, 1,
-                                DialogColors::ErrorBackOrange, DialogColors::Text);
+        modMsgKesp::MsgKesp(this, PictureGroup::notPlainNameMessage(group), MsgIcon::Exclamation, MsgDefault::Ok,
+                            Import::ErrorTitle, 1, DialogColors::ErrorBackOrange, DialogColors::Text);
     } else if (Import::rewritesGroup(group, count)) {
         ListeBereit = false;
         PictureGroup::RewriteResult written;
@@ -165,13 +162,14 @@ void frmWallpapers::mnuAutoImport_Click()
         ListeBereit = true;
         m_groupOnDisk = written.onDisk;
         if (!written.notice.isEmpty())
-            modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(this, written.notice, 1, 0, Import::ErrorTitle, 1,
-                                                              DialogColors::ErrorBackOrange, DialogColors::Text);
+            modMsgKesp::MsgKesp(this, written.notice, MsgIcon::Information, MsgDefault::Ok, Import::ErrorTitle, 1,
+                                DialogColors::ErrorBackOrange, DialogColors::Text);
         if (!written.ok) {
             m_state.ImportParameterLauf = false;
-            modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(
-                this, QString::number(kAccessError) + u' ' + path + QStringLiteral(": ") + written.error, 3, 0,
-                Import::ErrorTitle, 1, DialogColors::ErrorBackOrange, DialogColors::Text);
+            modMsgKesp::MsgKesp(this,
+                                QString::number(kAccessError) + u' ' + path + QStringLiteral(": ") + written.error,
+                                MsgIcon::Exclamation, MsgDefault::Ok, Import::ErrorTitle, 1,
+                                DialogColors::ErrorBackOrange, DialogColors::Text);
             staBarAktuell();
             return;
         }
@@ -187,8 +185,8 @@ void frmWallpapers::mnuAutoImport_Click()
 
 void frmWallpapers::ImportParameterEingeben(int count)
 {
-    modMsgKesp::LetzteAntwort() =
-        modMsgKesp::MsgKesp(this, Import::parameterQuestion(count), 22, 1, Import::ParameterTitle, 1);
+    modMsgKesp::MsgKesp(this, Import::parameterQuestion(count), MsgButtons::YesNo | MsgIcon::Question, MsgDefault::Yes,
+                        Import::ParameterTitle, 1);
     if (modMsgKesp::LetzteAntwort() != QStringLiteral("Ja"))
         return;
     m_state.ImportAbbruch = false;

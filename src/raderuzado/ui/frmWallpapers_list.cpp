@@ -70,7 +70,7 @@ void frmWallpapers::lvw_ReadData(PictureListView *lvw, const QString &sDataFile)
     if (read.status == ReadResult::Status::Failed) {
         ListeBereit = true;
         if (read.error.number != kIndexOutOfBounds)
-            message(read.error.message(), 3, ReadErrorTitle, DialogColors::ErrorBackOrange);
+            message(read.error.message(), MsgIcon::Exclamation, ReadErrorTitle, DialogColors::ErrorBackOrange);
         return;
     }
     // The current entry is selected.
@@ -83,7 +83,7 @@ void frmWallpapers::lvw_ReadData(PictureListView *lvw, const QString &sDataFile)
     // Pictures that are gone: reported once a run, and then left out of the file at once.
     const MissingReport missing = missingReport(read, FehlendeGemeldet, tabBilder->selectedTab() == 1);
     if (missing.show)
-        message(missingPicturesMessage(read.missing, m_state.PfadBildOrdner), 1, MissingTitle,
+        message(missingPicturesMessage(read.missing, m_state.PfadBildOrdner), MsgIcon::Information, MissingTitle,
                 DialogColors::ErrorBackOrange);
     if (missing.rewrite) {
         const WaitCursor hourglass;
@@ -124,16 +124,17 @@ void frmWallpapers::listWritten(const PictureListFile::WriteResult &written)
     }
     if (written.ok) {
         if (!written.notice.isEmpty())
-            message(written.notice, 1, PictureListFile::FileName, DialogColors::ErrorBackOrange);
+            message(written.notice, MsgIcon::Information, PictureListFile::FileName, DialogColors::ErrorBackOrange);
         return;
     }
     // A list whose folder was missing when it was read: only an empty list goes unsaid.
     if (!written.notice.isEmpty()) {
         if (lvwBilder->items().count() > 0 || !m_listKept.isEmpty())
-            message(written.notice, 3, PictureListFile::FileName, DialogColors::ErrorBackOrange);
+            message(written.notice, MsgIcon::Exclamation, PictureListFile::FileName, DialogColors::ErrorBackOrange);
         return;
     }
-    message(written.error.message(), 3, PictureListFile::WriteErrorTitle, DialogColors::ErrorBackOrange);
+    message(written.error.message(), MsgIcon::Exclamation, PictureListFile::WriteErrorTitle,
+            DialogColors::ErrorBackOrange);
 }
 
 void frmWallpapers::KopieWallpaperINI()
@@ -150,7 +151,7 @@ void frmWallpapers::mnuWallpaperIniSave_Click()
 {
     // Says what really happened: "kopiert" only when the copy exists.
     const PictureListFile::BackupResult backup = PictureListFile::KopieWallpaperINI(m_state.PfadBildOrdner);
-    modMsgKesp::LetzteAntwort() =
-        modMsgKesp::MsgKesp(this, backup.notice(m_state.PfadBildOrdner), backup.ok() ? 1 : 3, 0,
-                            PictureListFile::SaveCommandTitle, 1, DialogColors::Back, DialogColors::Text);
+    modMsgKesp::MsgKesp(this, backup.notice(m_state.PfadBildOrdner),
+                        backup.ok() ? MsgIcon::Information : MsgIcon::Exclamation, MsgDefault::Ok,
+                        PictureListFile::SaveCommandTitle, 1, DialogColors::Back, DialogColors::Text);
 }

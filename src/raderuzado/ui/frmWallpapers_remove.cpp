@@ -43,7 +43,8 @@ void frmWallpapers::mnuEntfernen_Click()
 {
     QString answer;
     if (!EntfernenOhneFrage) {
-        answer = modMsgKesp::MsgKesp(this, Removal::Question, 22, 2, Removal::QuestionTitle, 1);
+        answer = modMsgKesp::MsgKesp(this, Removal::Question, MsgButtons::YesNo | MsgIcon::Question, MsgDefault::No,
+                                     Removal::QuestionTitle, 1);
         modMsgKesp::LetzteAntwort() = answer;
     }
     if (Removal::mayRemove(EntfernenOhneFrage, answer)) {
@@ -88,9 +89,9 @@ void frmWallpapers::mnuCopyMarkBilder_Click()
         progress.setValue(progress.maximum());
     }
     const bool complete = report.failed.isEmpty();
-    modMsgKesp::LetzteAntwort() =
-        modMsgKesp::MsgKesp(this, report.message(), complete ? 1 : 3, 0, Removal::CopyTitle, 1,
-                            complete ? CopiedBack : DialogColors::ErrorBackOrange, DialogColors::Text);
+    modMsgKesp::MsgKesp(this, report.message(), complete ? MsgIcon::Information : MsgIcon::Exclamation, MsgDefault::Ok,
+                        Removal::CopyTitle, 1, complete ? CopiedBack : DialogColors::ErrorBackOrange,
+                        DialogColors::Text);
 }
 
 void frmWallpapers::mnuCopyMarkListenEintraege_Click()

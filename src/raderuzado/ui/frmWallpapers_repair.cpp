@@ -23,8 +23,8 @@ void frmWallpapers::mnuTabelleFixen_Click()
         QString(),
         QStringLiteral("Tabelle fixen?"),
     }.join(QStringLiteral("\r\n"));
-    modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(this, question, 22, 0, TableRepair::Title, 1,
-                                                      DialogColors::Back, DialogColors::Text);
+    modMsgKesp::MsgKesp(this, question, MsgButtons::YesNo | MsgIcon::Question, MsgDefault::Ok, TableRepair::Title, 1,
+                        DialogColors::Back, DialogColors::Text);
     if (modMsgKesp::LetzteAntwort() == QStringLiteral("Ja"))
         TabelleFixen();
 }
@@ -75,15 +75,15 @@ void frmWallpapers::TabelleFixen()
         }
     }
     staBarAktuell();
-    modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(this, report.message(), 1, 0, TableRepair::Title, 1);
+    modMsgKesp::MsgKesp(this, report.message(), MsgIcon::Information, MsgDefault::Ok, TableRepair::Title, 1);
 }
 
 void frmWallpapers::mnuGUIDanalle_Click()
 {
     menuOpenSteps();  // tab 1 to the front
 
-    modMsgKesp::LetzteAntwort() =
-        modMsgKesp::MsgKesp(this, TableRepair::GuidQuestion, 22, 1, TableRepair::GuidTitle, 1);
+    modMsgKesp::MsgKesp(this, TableRepair::GuidQuestion, MsgButtons::YesNo | MsgIcon::Question, MsgDefault::Yes,
+                        TableRepair::GuidTitle, 1);
     if (modMsgKesp::LetzteAntwort() != QStringLiteral("Ja"))
         return;
     TableRepair::GuidReport report;
@@ -93,5 +93,5 @@ void frmWallpapers::mnuGUIDanalle_Click()
         report = TableRepair::mnuGUIDanalle(entries);
         PictureListEdits::store(*lvwBilder, entries);
     }
-    modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(this, report.message(), 1, 0, TableRepair::GuidTitle, 1);
+    modMsgKesp::MsgKesp(this, report.message(), MsgIcon::Information, MsgDefault::Ok, TableRepair::GuidTitle, 1);
 }

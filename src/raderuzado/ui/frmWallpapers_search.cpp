@@ -89,7 +89,7 @@ void frmWallpapers::applySearch(const Search::Outcome &outcome, bool countsBefor
     if (countsBeforeMessage && outcome.refreshCounts)
         staBarAktuell();
     if (outcome.hasMessage())
-        message(outcome.messageText, 1, outcome.messageTitle, DialogColors::Back);
+        message(outcome.messageText, MsgIcon::Information, outcome.messageTitle, DialogColors::Back);
     if (!countsBeforeMessage && outcome.refreshCounts)
         staBarAktuell();
 }

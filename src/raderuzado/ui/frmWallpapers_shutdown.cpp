@@ -45,8 +45,8 @@ void frmWallpapers::Form_Unload()
     OrdnerlisteSpeichern();
     // The settings reach the disk now; a failure is said, not hidden.
     if (!settings.store().sync())
-        message(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden."), 3, QStringLiteral("Raderuzado"),
-                DialogColors::ErrorBackOrange);
+        message(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden."), MsgIcon::Exclamation,
+                QStringLiteral("Raderuzado"), DialogColors::ErrorBackOrange);
     Q_EMIT unloaded();
 }
 
@@ -66,13 +66,13 @@ void frmWallpapers::endSession()
     Form_Unload();  // also when the window was never shown
 }
 
-QString frmWallpapers::message(const QString &prompt, int style, const QString &title, const QColor &back)
+QString frmWallpapers::message(const QString &prompt, MsgStyle style, const QString &title, const QColor &back)
 {
     if (m_sessionEnding || m_state.unattended) {
         std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(),
                      QString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).toLocal8Bit().constData());
         return QString();
     }
-    modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(this, prompt, style, 0, title, 1, back, DialogColors::Text);
+    modMsgKesp::MsgKesp(this, prompt, style, MsgDefault::Ok, title, 1, back, DialogColors::Text);
     return modMsgKesp::LetzteAntwort();
 }

@@ -37,7 +37,7 @@ bool frmWallpapers::Form_Load()
     Q_EMIT primaryStarted();
     // Settings that could not be read: said once here; they are not written back at Exit.
     if (const QString problem = settings.store().loadProblem(); !problem.isEmpty())
-        message(problem, 3, QStringLiteral("Raderuzado"), DialogColors::ErrorBackOrange);
+        message(problem, MsgIcon::Exclamation, QStringLiteral("Raderuzado"), DialogColors::ErrorBackOrange);
     // Read by the about box.
     settings.setText(QStringLiteral("ProgrammName"), QStringLiteral("W a l l p a p e r s"));
     settings.setText(QStringLiteral("ErscheinungsJahr"), QStringLiteral("1999"));
@@ -110,8 +110,8 @@ void frmWallpapers::alreadyRunningNotice()
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
         return;
     }
-    modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(this, text, 3, 0, QStringLiteral("Hinweis"), 1,
-                                                      DialogColors::ErrorBackOrange, DialogColors::Text);
+    modMsgKesp::MsgKesp(this, text, MsgIcon::Exclamation, MsgDefault::Ok, QStringLiteral("Hinweis"), 1,
+                        DialogColors::ErrorBackOrange, DialogColors::Text);
 }
 
 void frmWallpapers::bringToFront()
@@ -166,9 +166,8 @@ void frmWallpapers::mnuFAQ_Click()
 {
     const QString address = m_state.settings->text(QStringLiteral("FAQ")).trimmed();
     if (address.isEmpty()) {
-        modMsgKesp::LetzteAntwort() = modMsgKesp::MsgKesp(
-            this, QStringLiteral("Für die FAQ-Seite ist keine Internetadresse eingestellt."), 1, 0,
-            QStringLiteral("FAQ"), 1);
+        modMsgKesp::MsgKesp(this, QStringLiteral("Für die FAQ-Seite ist keine Internetadresse eingestellt."),
+                            MsgIcon::Information, MsgDefault::Ok, QStringLiteral("FAQ"), 1);
         return;
     }
     m_state.shell->openAddress(address);  // http, https and mailto only

@@ -41,7 +41,7 @@ int run(int argc, char **argv)
     const auto vault = PasswordVault::open();
     // Lensdeck's settings hold the FTP access; when they cannot be read, say so once.
     if (const QString problem = lensdeck->loadProblem(); !problem.isEmpty())
-        modMsgKesp::MsgKesp(nullptr, problem, 3, 0, QStringLiteral("Skyferry"), 0);
+        modMsgKesp::MsgKesp(nullptr, problem, MsgIcon::Exclamation, MsgDefault::Ok, QStringLiteral("Skyferry"), 0);
 
     frmSkyferry1::Setup setup;
     setup.instance = instance.get();

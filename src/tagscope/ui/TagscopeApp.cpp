@@ -28,7 +28,7 @@ int run(int argc, char **argv, const char *version)
     window.show();
     // Settings that could not be read: said once; they are not written back.
     if (const QString problem = state.settings->loadProblem(); !problem.isEmpty())
-        modMsgKesp::MsgKesp(&window, problem, 3, 0, QStringLiteral("Tagscope"), 0);
+        modMsgKesp::MsgKesp(&window, problem, MsgIcon::Exclamation, MsgDefault::Ok, QStringLiteral("Tagscope"), 0);
     QApplication::processEvents();  // painted before ExifTool may run
     window.CommandAbfrage(ExifRun::pictureFromCommandLine(QApplication::arguments().mid(1)));
     if (!window.isVisible())

@@ -390,8 +390,8 @@ void frmExifTool::mnuInfo_Click()
 void frmExifTool::mnuUpdate_Click()
 {
     const QString answer = modMsgKesp::MsgKesp(
-        this, QStringLiteral("aktuelle Version: ") + QApplication::applicationVersion(), 11, 0,
-        QStringLiteral("Programminformation"), 1);
+        this, QStringLiteral("aktuelle Version: ") + QApplication::applicationVersion(),
+        MsgButtons::OkExit | MsgIcon::Information, MsgDefault::Ok, QStringLiteral("Programminformation"), 1);
     if (answer == QLatin1String("Ok"))
         openPage(Update);
 }
@@ -406,8 +406,8 @@ void frmExifTool::openPage(const Key &key)
 {
     const QString address = setting(key).trimmed();
     if (address.isEmpty()) {
-        modMsgKesp::MsgKesp(this, QStringLiteral("No web address is set for this page."), 1, 0,
-                            QStringLiteral("Tagscope"), 1);
+        modMsgKesp::MsgKesp(this, QStringLiteral("No web address is set for this page."), MsgIcon::Information,
+                            MsgDefault::Ok, QStringLiteral("Tagscope"), 1);
         return;
     }
     m_state.shell->openAddress(address);  // refuses anything but http, https and mailto

@@ -91,9 +91,9 @@ void frmExifTool::lvwExifTool_ColumnClick()
 
 void frmExifTool::cmdCopy_Click()
 {
-    const QString answer = modMsgKesp::MsgKesp(
-        this, QStringLiteral("Ja: Copy all\r\nNein: Copy selected rows"), 32, 1, QStringLiteral("Exif copy"), 1,
-        DialogColors::Back, DialogColors::Text);
+    const QString answer = modMsgKesp::MsgKesp(this, QStringLiteral("Ja: Copy all\r\nNein: Copy selected rows"),
+                                               MsgButtons::YesNoExit | MsgIcon::Question, MsgDefault::Yes,
+                                               QStringLiteral("Exif copy"), 1, DialogColors::Back, DialogColors::Text);
     // Exit, and a box closed without an answer, leave the clipboard alone.
     if (answer != QLatin1String("Ja") && answer != QLatin1String("Nein"))
         return;

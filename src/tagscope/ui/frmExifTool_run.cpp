@@ -18,17 +18,17 @@ void frmExifTool::cmdExif_Click()
         return;
     const QString language = cboSprache->currentText();
     if (!ExifToolText::isLanguageCode(language)) {
-        modMsgKesp::MsgKesp(this,
-                            QStringLiteral("\"%1\" is not an ExifTool language code (two letters, such as de or en).")
-                                .arg(language),
-                            3, 0, QStringLiteral("Tagscope"), 1);
+        modMsgKesp::MsgKesp(
+            this,
+            QStringLiteral("\"%1\" is not an ExifTool language code (two letters, such as de or en).").arg(language),
+            MsgIcon::Exclamation, MsgDefault::Ok, QStringLiteral("Tagscope"), 1);
         return;
     }
     if (m_state.exiftool.isEmpty()) {
         modMsgKesp::MsgKesp(this,
                             QStringLiteral("ExifTool was not found, neither in the program folder nor on the "
                                            "search path (Debian package libimage-exiftool-perl)."),
-                            3, 0, QStringLiteral("Tagscope"), 1);
+                            MsgIcon::Exclamation, MsgDefault::Ok, QStringLiteral("Tagscope"), 1);
         return;
     }
 
