@@ -42,7 +42,9 @@ class WallpaperMenus;
 // had, but only assembles: the tool bar, the menus, the list tabs, the camera panel and
 // the info lines are classes of their own, the program-wide variables live in the
 // RaderuzadoState, and the file logic in raderuzado_core. The member functions are
-// spread over files by concern (frmWallpapers_<concern>.cpp).
+// spread over files by concern (frmWallpapers_<concern>.cpp). Its public surface is its
+// commands and the state they share; the controls are private and carry their names as
+// objectName, so a test reaches them as a user does, by name.
 class frmWallpapers : public QMainWindow
 {
     Q_OBJECT
@@ -162,7 +164,6 @@ public:
     std::function<void()> ImportParameterEditor;
     // The file of the group loaded or saved last; the import rewrites the group there.
     QString GruppenDatei;
-    FileStamp m_groupOnDisk;  // GruppenDatei as loaded or last saved
 
     // Wallpaper, start-up changer, save as and full screen (frmWallpapers_wallpaper.cpp);
     // each handler is one call into `wallpaperCommands`. Tool button 2 runs mnuAnzeigen.
@@ -237,7 +238,7 @@ public:
     // The runner ExifTool and Tagscope start with (tests give a fake); not owned.
     void setProcessRunner(ProcessRunner *runner);
 
-    // Window fields
+    // State the commands share
     bool ListeBereit = false;
     int AktuelleBildNr = 0;
     int BildAnzahl = 0;
@@ -253,10 +254,23 @@ public:
     int LetzterSortKey = 0;
     bool SortUmkehren = false;
 
-    // Controls. Hidden helpers need no control of their own here: the header icons
-    // (imlKopf) are ListView::arrowIcon, the file dialogs (CommonDialog1) QFileDialog, the
-    // folder listing of the import (filSystemRoot) a QDir, and the save-as picture store
-    // (imgSpeichernUnter) a QImage of the command that uses it.
+Q_SIGNALS:
+    // The single-instance test passed: this is the one running Raderuzado.
+    void primaryStarted();
+    // The unload handler has run; the program ends.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Controls, each with its name as objectName. Hidden helpers need no control of their
+    // own here: the header icons (imlKopf) are ListView::arrowIcon, the file dialogs
+    // (CommonDialog1) QFileDialog, the folder listing of the import (filSystemRoot) a QDir,
+    // and the save-as picture store (imgSpeichernUnter) a QImage of the command that uses it.
     ToolButtonRow *toolBar = nullptr;
     std::array<CommandButton *, 22> cmdButton{};
     WallpaperMenus *menus = nullptr;
@@ -281,19 +295,6 @@ public:
     QLineEdit *txtFotoErstellDatum = nullptr;  // hidden
     QTimer trmKontrolle;                       // disabled; its tick does nothing
 
-Q_SIGNALS:
-    // The single-instance test passed: this is the one running Raderuzado.
-    void primaryStarted();
-    // The unload handler has run; the program ends.
-    void unloaded();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    bool event(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
     void buildWindow();
     PictureList listOf(const PictureListView *lvw) const;
     void connectCommands();
@@ -387,6 +388,7 @@ private:
     std::unique_ptr<ProcessRunner> m_ownRunner;
     std::unique_ptr<ExifToolLoader> m_exifLoader;
     bool m_exifRetryPending = false;
+    FileStamp m_groupOnDisk;  // GruppenDatei as loaded or last saved
 
     RaderuzadoState &m_state;
     bool m_listLoadedCompletely = true;
