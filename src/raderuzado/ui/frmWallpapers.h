@@ -76,18 +76,12 @@ public:
     // Settings (frmWallpapers_settings.cpp)
     void RegistryLesen();
     void EBVaktuell();
-    // The caption of an image-editor slot's button: the program's file name without ".exe".
-    static QString slotButtonCaption(const QString &slotCaption);
 
     // The picture list file (frmWallpapers_list.cpp)
     void lvw_ReadData(PictureListView *lvw, const QString &sDataFile);
     void lvw_WriteData(PictureListView *lvw, const QString &sDataFile);
     void KopieWallpaperINI();
     void mnuWallpaperIniSave_Click();
-    // Keeps the stamps of a save of the picture list and tells the user what needs telling.
-    void listWritten(const PictureListFile::WriteResult &written);
-    // The picture list as it would be written now.
-    PictureList pictureList() const;
     // False after a failed read: such a list is never written over its file.
     bool listLoadedCompletely() const { return m_listLoadedCompletely; }
 
@@ -198,8 +192,6 @@ public:
     void lblScrollHorizontal_MouseMove(double X);  // X: twips from the splitter's left edge
     void lblScrollHorizontal_MouseUp();
     void mnuBildverhaeltnis_Click(int Index);
-    // ScrollLeft and ScrollHeight at start (RegistryLesen).
-    void applySplitterAtStart(double scrollLeft, double scrollHeight);
 
     // List columns: widths, order, grid lines, sorting (frmWallpapers_columns.cpp)
     void lvw_SpaltenfolgeSetzen(const QString &order);
@@ -297,6 +289,14 @@ private:
 
     void buildWindow();
     PictureList listOf(const PictureListView *lvw) const;
+    // The caption of an image-editor slot's button: the program's file name without ".exe".
+    static QString slotButtonCaption(const QString &slotCaption);
+    // Keeps the stamps of a save of the picture list and tells the user what needs telling.
+    void listWritten(const PictureListFile::WriteResult &written);
+    // The picture list as it would be written now.
+    PictureList pictureList() const;
+    // ScrollLeft and ScrollHeight at start (RegistryLesen).
+    void applySplitterAtStart(double scrollLeft, double scrollHeight);
     void connectCommands();
     // Command surface, list events, search (frmWallpapers_events.cpp, frmWallpapers_search.cpp)
     void connectCommandSurface();
