@@ -109,6 +109,25 @@ TEST_F(CommandSurface, ToolButtonsStandInTheirOrderWithCaptionsTooltipsAndPictur
         EXPECT_FALSE(cmdCopy(i)->icon().isNull()) << i;
 }
 
+// Tests and the window reach each control by its name; a name given twice would let them
+// reach the wrong one.
+TEST_F(CommandSurface, EveryControlCarriesItsNameAndNoOtherWidgetDoes)
+{
+    ASSERT_TRUE(start());
+    QStringList names{QStringLiteral("tabBilder"), QStringLiteral("lvwBilder"), QStringLiteral("lvwSuchliste"),
+                      QStringLiteral("lvwVerlauf"), QStringLiteral("lvwOrdner"), QStringLiteral("lvwMonat"),
+                      QStringLiteral("lvwExifTool"), QStringLiteral("fraKamera"), QStringLiteral("lblScrollHorizontal"),
+                      QStringLiteral("imgBild"), QStringLiteral("staInfo"), QStringLiteral("staExif4"),
+                      QStringLiteral("lblWeb"), QStringLiteral("staExif"), QStringLiteral("staBar"),
+                      QStringLiteral("txtFotoErstellDatum"), QStringLiteral("cmdButton")};
+    for (int i = 0; i < 22; ++i)
+        names << QStringLiteral("cmdButton%1").arg(i);
+    for (int i = 0; i < 3; ++i)
+        names << QStringLiteral("cmdCopy%1").arg(i);
+    for (const QString &name : names)
+        EXPECT_EQ(window->findChildren<QWidget *>(name).size(), 1) << name.toStdString();
+}
+
 TEST_F(CommandSurface, MenusHoldEveryEntryWithItsCaptionAndShortcut)
 {
     ASSERT_TRUE(start());
