@@ -96,9 +96,9 @@ void BM_StartToFilledList(benchmark::State &state)
         window.Form_Load();
         window.showWindow();
         QApplication::processEvents();
-        if (window.lvwBilder->items().count() != kEntries)
-            state.SkipWithError("the list is not complete");
         state.PauseTiming();
+        if (window.findChild<PictureListView *>(QStringLiteral("lvwBilder"))->items().count() != kEntries)
+            state.SkipWithError("the list is not complete");
         window.hide();
         state.ResumeTiming();
     }

@@ -16,6 +16,7 @@
 
 #include "collection/PictureListFile.h"
 #include "common/core/ExifToolText.h"
+#include "controls/ListView.h"
 #include "platform/SettingsStore.h"
 #include "raderuzado/ui/frmWallpapers.h"
 #include "raderuzado/ui/PictureListView.h"
@@ -88,17 +89,19 @@ void BM_NextPictureInTheWindow(benchmark::State &state)
     }
     window.showWindow();
     QApplication::processEvents();
+    auto *pictures = window.findChild<PictureListView *>(QStringLiteral("lvwBilder"));
+    const auto *exifTab = window.findChild<ListView *>(QStringLiteral("lvwExifTool"));
     int row = 0;
     for (auto _ : state) {
         row = row % kPictures + 1;
-        window.lvwBilder->clearSelection();
-        window.lvwBilder->setSelectedItem(row);
+        pictures->clearSelection();
+        pictures->setSelectedItem(row);
         window.BildWahl();
         while (window.previewLoading())
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         QApplication::processEvents();
     }
-    if (!runner.calls.isEmpty() || window.lvwExifTool->items().count() < 100)
+    if (!runner.calls.isEmpty() || exifTab->items().count() < 100)
         state.SkipWithError("step incomplete");
     window.mnuBeenden_Click();
 }

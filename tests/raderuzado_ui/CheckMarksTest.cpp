@@ -37,7 +37,7 @@ protected:
     QString ticks() const
     {
         QString t;
-        const ListViewModel &rows = window->lvwBilder->items();
+        const ListViewModel &rows = lvwBilder()->items();
         for (int row = 1; row <= rows.count(); ++row)
             t += rows.isChecked(row) ? u'1' : u'0';
         return t;
@@ -45,7 +45,7 @@ protected:
     QString xColumn() const
     {
         QString t;
-        const ListViewModel &rows = window->lvwBilder->items();
+        const ListViewModel &rows = lvwBilder()->items();
         for (int row = 1; row <= rows.count(); ++row)
             t += rows.text(row, PictureListView::XColumn);
         return t;
@@ -71,18 +71,18 @@ TEST_F(CheckMarks, EachCommandTreatsItsEntriesAndKeepsXInStep)
     for (const Case &c : cases) {
         ASSERT_TRUE(start());
         ASSERT_EQ(ticks(), QStringLiteral("11100"));
-        window->tabBilder->setSelectedTab(2);  // whatever tab is shown
-        window->lvwBilder->clearSelection();
-        window->lvwBilder->setSelected(2, true);
-        window->lvwBilder->setSelected(4, true);
-        QAction *entry = window->menus->*c.entry;
+        tabBilder()->setSelectedTab(2);  // whatever tab is shown
+        lvwBilder()->clearSelection();
+        lvwBilder()->setSelected(2, true);
+        lvwBilder()->setSelected(4, true);
+        QAction *entry = menus()->*c.entry;
         ASSERT_TRUE(entry->isEnabled()) << c.name;
         entry->trigger();
         EXPECT_EQ(ticks(), QString::fromLatin1(c.after)) << c.name;
         EXPECT_EQ(xColumn(), QString::fromLatin1(c.after)) << c.name;
         EXPECT_TRUE(window->ListeBereit) << c.name;
         // The selection stays.
-        EXPECT_EQ(window->lvwBilder->selectedRows(), (QList<int>{2, 4})) << c.name;
+        EXPECT_EQ(lvwBilder()->selectedRows(), (QList<int>{2, 4})) << c.name;
         // The next save stores the new marks.
         exitCommand();
         const QByteArray file = readBytes(listFile());
@@ -98,14 +98,14 @@ TEST_F(CheckMarks, EachCommandTreatsItsEntriesAndKeepsXInStep)
 TEST_F(CheckMarks, TheUsersTickWritesXInTheListItWasMadeIn)
 {
     ASSERT_TRUE(start());
-    PictureListView &list = *window->lvwBilder;
+    PictureListView &list = *lvwBilder();
     list.items().setData(list.items().index(3, 0), Qt::Checked, Qt::CheckStateRole);
     EXPECT_EQ(xColumn(), QStringLiteral("11110"));
     list.items().setData(list.items().index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
     EXPECT_EQ(xColumn(), QStringLiteral("01110"));
 
     // A search-list copy ticks on its own; the picture list keeps its mark.
-    PictureListView &found = *window->lvwSuchliste;
+    PictureListView &found = *lvwSuchliste();
     found.setEntries({list.entry(1)});
     found.items().setData(found.items().index(0, 0), Qt::Checked, Qt::CheckStateRole);
     EXPECT_EQ(found.items().text(1, PictureListView::XColumn), QStringLiteral("1"));

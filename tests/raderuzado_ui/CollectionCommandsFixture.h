@@ -51,8 +51,8 @@ protected:
     QStringList entryTexts() const
     {
         QStringList t;
-        for (int row = 1; row <= window->lvwBilder->items().count(); ++row)
-            t.append(window->lvwBilder->items().text(row, 1));
+        for (int row = 1; row <= lvwBilder()->items().count(); ++row)
+            t.append(lvwBilder()->items().text(row, 1));
         return t;
     }
 

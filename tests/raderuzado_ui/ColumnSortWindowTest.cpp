@@ -43,13 +43,13 @@ protected:
     {
         switch (l) {
         case L::Bilder:
-            return window->lvwBilder;
+            return lvwBilder();
         case L::Suchliste:
-            return window->lvwSuchliste;
+            return lvwSuchliste();
         case L::Ordner:
-            return window->lvwOrdner;
+            return lvwOrdner();
         case L::Monat:
-            return window->lvwMonat;
+            return lvwMonat();
         }
         return nullptr;
     }
@@ -126,21 +126,21 @@ TEST_F(ColumnSortWindow, APictureListClickShowsTheFirstEntryOfTheNewOrder)
 {
     copySampleCollection();
     ASSERT_TRUE(start());
-    window->lvwBilder->setSelected(3, true);
+    lvwBilder()->setSelected(3, true);
     window->lvwBilder_ColumnClick(1);
-    ASSERT_EQ(window->lvwBilder->selectedRows(), QList<int>{1});
-    const QString first = window->lvwBilder->items().text(1, 1);
+    ASSERT_EQ(lvwBilder()->selectedRows(), QList<int>{1});
+    const QString first = lvwBilder()->items().text(1, 1);
     EXPECT_EQ(first, QStringLiteral("Winterfeld.jpg"));  // descending now
-    EXPECT_EQ(window->staBar->panelText(1), pictures + first);
+    EXPECT_EQ(staBar()->panelText(1), pictures + first);
 }
 
 TEST_F(ColumnSortWindow, AnEmptySearchListOnlyChangesItsSortState)
 {
     ASSERT_TRUE(start());
     window->lvwSuchliste_ColumnClick(2);
-    EXPECT_EQ(window->lvwSuchliste->items().sortKey(), 1);
-    EXPECT_EQ(iconsOf(*window->lvwSuchliste), QStringLiteral("2"));
-    EXPECT_EQ(window->lvwSuchliste->selectedCount(), 0);
+    EXPECT_EQ(lvwSuchliste()->items().sortKey(), 1);
+    EXPECT_EQ(iconsOf(*lvwSuchliste()), QStringLiteral("2"));
+    EXPECT_EQ(lvwSuchliste()->selectedCount(), 0);
 }
 
 TEST_F(ColumnSortWindow, OrderAndWidthsSurviveARestart)
@@ -149,32 +149,32 @@ TEST_F(ColumnSortWindow, OrderAndWidthsSurviveARestart)
     ASSERT_TRUE(start());
     const auto px = [this](int twips) { return modFormUtils::twipsToPixelsX(twips, window.get()); };
     // Without any width setting every column has 2000 twips, the history 8000.
-    EXPECT_EQ(window->lvwBilder->colWidth(7), px(2000));
-    EXPECT_EQ(window->lvwVerlauf->colWidth(1), px(8000));
-    EXPECT_EQ(window->lvwExifTool->colWidth(2), px(2000));
+    EXPECT_EQ(lvwBilder()->colWidth(7), px(2000));
+    EXPECT_EQ(lvwVerlauf()->colWidth(1), px(8000));
+    EXPECT_EQ(lvwExifTool()->colWidth(2), px(2000));
 
-    ASSERT_TRUE(window->lvwBilder->setColPosition(3, 1));  // "Info" first
-    window->lvwSuchliste->setColPosition(5, 1);            // lost: only the picture list's order is kept
-    window->lvwBilder->setColWidth(4, px(3000));
-    window->lvwSuchliste->setColWidth(3, px(4500));   // the picture list's key: lost
-    window->lvwSuchliste->setColWidth(28, px(3600));  // its own key: kept
-    window->lvwOrdner->setColWidth(2, px(5100));
+    ASSERT_TRUE(lvwBilder()->setColPosition(3, 1));  // "Info" first
+    lvwSuchliste()->setColPosition(5, 1);            // lost: only the picture list's order is kept
+    lvwBilder()->setColWidth(4, px(3000));
+    lvwSuchliste()->setColWidth(3, px(4500));   // the picture list's key: lost
+    lvwSuchliste()->setColWidth(28, px(3600));  // its own key: kept
+    lvwOrdner()->setColWidth(2, px(5100));
     window->lvwBilder_ColumnClick(1);
     exitCommand();
     const QString order = storedSetting(QStringLiteral("ColOrder"));
     EXPECT_TRUE(order.startsWith(QStringLiteral("2,3,1,4,"))) << order.toStdString();
 
     ASSERT_TRUE(start());
-    EXPECT_EQ(window->lvwBilder->colPosition(3), 1);
-    EXPECT_EQ(window->lvwSuchliste->colPosition(3), 1);
-    EXPECT_EQ(window->lvwSuchliste->colOrder(), window->lvwBilder->colOrder());
-    EXPECT_EQ(window->lvwBilder->colWidth(4), px(3000));
-    EXPECT_EQ(window->lvwSuchliste->colWidth(3), window->lvwBilder->colWidth(3));
-    EXPECT_EQ(window->lvwSuchliste->colWidth(28), px(3600));
-    EXPECT_EQ(window->lvwOrdner->colWidth(2), px(5100));
+    EXPECT_EQ(lvwBilder()->colPosition(3), 1);
+    EXPECT_EQ(lvwSuchliste()->colPosition(3), 1);
+    EXPECT_EQ(lvwSuchliste()->colOrder(), lvwBilder()->colOrder());
+    EXPECT_EQ(lvwBilder()->colWidth(4), px(3000));
+    EXPECT_EQ(lvwSuchliste()->colWidth(3), lvwBilder()->colWidth(3));
+    EXPECT_EQ(lvwSuchliste()->colWidth(28), px(3600));
+    EXPECT_EQ(lvwOrdner()->colWidth(2), px(5100));
     // Sort state is not stored: ascending by column 1 again, no icon.
-    EXPECT_EQ(window->lvwBilder->items().sortOrder(), Qt::AscendingOrder);
-    EXPECT_EQ(iconsOf(*window->lvwBilder), QString());
+    EXPECT_EQ(lvwBilder()->items().sortOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(iconsOf(*lvwBilder()), QString());
 }
 
 TEST_F(ColumnSortWindow, AMalformedColumnOrderLeavesTheDesignedOrder)
@@ -185,8 +185,8 @@ TEST_F(ColumnSortWindow, AMalformedColumnOrderLeavesTheDesignedOrder)
         setting(QStringLiteral("ColOrder"), QString::fromLatin1(text));
         ASSERT_TRUE(start()) << text;
         for (int c = 1; c <= 31; ++c)
-            ASSERT_EQ(window->lvwBilder->colPosition(c), c) << text;
-        EXPECT_EQ(window->lvwBilder->items().count(), 7) << text;  // the start went on
+            ASSERT_EQ(lvwBilder()->colPosition(c), c) << text;
+        EXPECT_EQ(lvwBilder()->items().count(), 7) << text;  // the start went on
         window.reset();
     }
 }
@@ -194,19 +194,19 @@ TEST_F(ColumnSortWindow, AMalformedColumnOrderLeavesTheDesignedOrder)
 TEST_F(ColumnSortWindow, GridLinesFollowTheMenuAndSurviveARestart)
 {
     ASSERT_TRUE(start());
-    EXPECT_FALSE(window->lvwBilder->gridLines());
-    window->menus->mnuGitterlinien->trigger();
-    for (ListView *l : {static_cast<ListView *>(window->lvwBilder), static_cast<ListView *>(window->lvwSuchliste),
-                        window->lvwVerlauf, window->lvwOrdner, window->lvwMonat})
+    EXPECT_FALSE(lvwBilder()->gridLines());
+    action("mnuGitterlinien")->trigger();
+    for (ListView *l : {static_cast<ListView *>(lvwBilder()), static_cast<ListView *>(lvwSuchliste()),
+                        lvwVerlauf(), lvwOrdner(), lvwMonat()})
         EXPECT_TRUE(l->gridLines());
-    EXPECT_FALSE(window->lvwExifTool->gridLines());
+    EXPECT_FALSE(lvwExifTool()->gridLines());
     EXPECT_EQ(storedSetting(QStringLiteral("Gitterlinien")), QStringLiteral("ein"));
     exitCommand();
 
     ASSERT_TRUE(start());
-    EXPECT_TRUE(window->lvwMonat->gridLines());
-    EXPECT_TRUE(window->menus->mnuGitterlinien->isChecked());
-    window->menus->mnuGitterlinien->trigger();
-    EXPECT_FALSE(window->lvwBilder->gridLines());
+    EXPECT_TRUE(lvwMonat()->gridLines());
+    EXPECT_TRUE(action("mnuGitterlinien")->isChecked());
+    action("mnuGitterlinien")->trigger();
+    EXPECT_FALSE(lvwBilder()->gridLines());
     EXPECT_EQ(storedSetting(QStringLiteral("Gitterlinien")), QStringLiteral("aus"));
 }

@@ -69,14 +69,14 @@ protected:
         ASSERT_TRUE(start());
         const Closer closer;
         const auto prepare = [&] {
-            PictureListView &list = *window->lvwBilder;
+            PictureListView &list = *lvwBilder();
             if (selectAll)
                 list.selectAll();
             else if (list.items().count() > 0)
                 list.setSelectedItem(1);
         };
         int ran = 0;
-        for (QAction *entry : window->menus->entries()) {
+        for (QAction *entry : menus()->entries()) {
             if (!entry->isEnabled() || Outside.contains(entry->objectName()))
                 continue;
             prepare();
@@ -90,7 +90,7 @@ protected:
         // The tool buttons whose commands stay inside the program.
         const QList<int> outsideButtons = {2, 9, 11, 15, 16, 21};
         for (int index : ToolButtonRow::order()) {
-            if (!window->cmdButton[size_t(index)]->isEnabled() || outsideButtons.contains(index) ||
+            if (!cmdButton(index)->isEnabled() || outsideButtons.contains(index) ||
                 ToolButtonRow::slotOfButton(index) > 0)
                 continue;
             prepare();
@@ -136,14 +136,14 @@ TEST_F(CommandEveryEntry, EveryShortcutReachesItsEntryFromTheKeyboard)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     const Closer closer;
     int reached = 0;
-    for (QAction *entry : window->menus->entries()) {
+    for (QAction *entry : menus()->entries()) {
         if (entry->shortcut().isEmpty() || !entry->isEnabled() || Outside.contains(entry->objectName()))
             continue;
         SCOPED_TRACE(entry->objectName().toStdString());
         // A dialog the entry before opened has taken the activation with it.
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        window->lvwBilder->setSelectedItem(1);
+        lvwBilder()->setSelectedItem(1);
         QSignalSpy triggered(entry, &QAction::triggered);
         QWidget *focus = QApplication::focusWidget();
         const QKeyCombination key = entry->shortcut()[0];

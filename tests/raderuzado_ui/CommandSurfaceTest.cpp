@@ -88,12 +88,12 @@ TEST_F(CommandSurface, ToolButtonsStandInTheirOrderWithCaptionsTooltipsAndPictur
         {20, "leer", "leer"},                          {10, "leer", "leer"},
         {21, "Backup", " Backup "},                    {11, "Beenden", " Beenden "},
     };
-    const QList<QAction *> places = window->toolBar->actions();
+    const QList<QAction *> places = toolBar()->actions();
     ASSERT_EQ(places.size(), 22);
     int lastRight = -1;
     for (int i = 0; i < 22; ++i) {
-        CommandButton *button = window->cmdButton[size_t(expected[i].index)];
-        EXPECT_EQ(window->toolBar->widgetForAction(places[i]), button) << i;
+        CommandButton *button = cmdButton(expected[i].index);
+        EXPECT_EQ(toolBar()->widgetForAction(places[i]), button) << i;
         EXPECT_EQ(button->text(), QString::fromUtf8(expected[i].caption)) << i;
         EXPECT_EQ(button->toolTip(), QString::fromUtf8(expected[i].tooltip)) << i;
         EXPECT_FALSE(button->icon().isNull()) << i;
@@ -104,15 +104,34 @@ TEST_F(CommandSurface, ToolButtonsStandInTheirOrderWithCaptionsTooltipsAndPictur
             lastRight = button->geometry().right();
         }
     }
-    EXPECT_EQ(window->cmdButton[12]->dropDownCount(), 7);
-    for (CommandButton *copy : window->cmdCopy)
-        EXPECT_FALSE(copy->icon().isNull());
+    EXPECT_EQ(cmdButton(12)->dropDownCount(), 7);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(cmdCopy(i)->icon().isNull()) << i;
+}
+
+// Tests and the window reach each control by its name; a name given twice would let them
+// reach the wrong one.
+TEST_F(CommandSurface, EveryControlCarriesItsNameAndNoOtherWidgetDoes)
+{
+    ASSERT_TRUE(start());
+    QStringList names{QStringLiteral("tabBilder"), QStringLiteral("lvwBilder"), QStringLiteral("lvwSuchliste"),
+                      QStringLiteral("lvwVerlauf"), QStringLiteral("lvwOrdner"), QStringLiteral("lvwMonat"),
+                      QStringLiteral("lvwExifTool"), QStringLiteral("fraKamera"), QStringLiteral("lblScrollHorizontal"),
+                      QStringLiteral("imgBild"), QStringLiteral("staInfo"), QStringLiteral("staExif4"),
+                      QStringLiteral("lblWeb"), QStringLiteral("staExif"), QStringLiteral("staBar"),
+                      QStringLiteral("txtFotoErstellDatum"), QStringLiteral("cmdButton")};
+    for (int i = 0; i < 22; ++i)
+        names << QStringLiteral("cmdButton%1").arg(i);
+    for (int i = 0; i < 3; ++i)
+        names << QStringLiteral("cmdCopy%1").arg(i);
+    for (const QString &name : names)
+        EXPECT_EQ(window->findChildren<QWidget *>(name).size(), 1) << name.toStdString();
 }
 
 TEST_F(CommandSurface, MenusHoldEveryEntryWithItsCaptionAndShortcut)
 {
     ASSERT_TRUE(start());
-    const WallpaperMenus &m = *window->menus;
+    const WallpaperMenus &m = *menus();
     QStringList titles;
     for (QMenu *menu : m.mainMenus())
         titles.append(menu->title());
@@ -216,14 +235,14 @@ TEST_F(CommandSurface, SlotButtonsNameTheProgramAndAnEmptySlotRunsNothing)
     ASSERT_TRUE(start());
     for (int n = 1; n <= 7; ++n) {
         const int index = ToolButtonRow::SlotButtons[size_t(n - 1)];
-        EXPECT_EQ(window->cmdButton[size_t(index)]->text(), QString::fromUtf8(slots[n - 1].second)) << n;
-        EXPECT_EQ(window->menus->mnuPaintprog[size_t(n)]->isVisible(), QString::fromUtf8(slots[n - 1].second) != "leer")
+        EXPECT_EQ(cmdButton(index)->text(), QString::fromUtf8(slots[n - 1].second)) << n;
+        EXPECT_EQ(mnuPaintprog(n)->isVisible(), QString::fromUtf8(slots[n - 1].second) != "leer")
             << n;
     }
 
     // The click reads the button's caption: "leer" runs nothing; a name runs its slot.
-    QAction *slot6 = window->menus->mnuPaintprog[6];
-    QAction *slot1 = window->menus->mnuPaintprog[1];
+    QAction *slot6 = mnuPaintprog(6);
+    QAction *slot1 = mnuPaintprog(1);
     slot6->setEnabled(true);
     slot1->setEnabled(true);
     QSignalSpy ran6(slot6, &QAction::triggered);
@@ -231,17 +250,17 @@ TEST_F(CommandSurface, SlotButtonsNameTheProgramAndAnEmptySlotRunsNothing)
     window->cmdButton_Click(20);
     EXPECT_EQ(ran6.count(), 0);
     // The slot's entry no longer names a program, but the button still does: it runs.
-    window->menus->mnuPaintprog[1]->setText(QStringLiteral("leer"));
+    mnuPaintprog(1)->setText(QStringLiteral("leer"));
     window->cmdButton_Click(8);
     EXPECT_EQ(ran1.count(), 1);
     // Pointing at the button names the slot's program as it is now; EBVaktuell renames it.
     window->cmdButton_MouseEnter(8);
-    EXPECT_EQ(window->cmdButton[8]->toolTip(), QStringLiteral("leer"));
+    EXPECT_EQ(cmdButton(8)->toolTip(), QStringLiteral("leer"));
     // A program added to the slot (its entry shows again).
-    window->menus->mnuPaintprog[6]->setText(QStringLiteral("/usr/bin/pinta.exe"));
-    window->menus->mnuPaintprog[6]->setVisible(true);
+    mnuPaintprog(6)->setText(QStringLiteral("/usr/bin/pinta.exe"));
+    mnuPaintprog(6)->setVisible(true);
     window->EBVaktuell();
-    EXPECT_EQ(window->cmdButton[20]->text(), QStringLiteral("pinta"));
+    EXPECT_EQ(cmdButton(20)->text(), QStringLiteral("pinta"));
     window->cmdButton_Click(20);
     EXPECT_EQ(ran6.count(), 1);
 }
@@ -249,8 +268,8 @@ TEST_F(CommandSurface, SlotButtonsNameTheProgramAndAnEmptySlotRunsNothing)
 TEST_F(CommandSurface, OpeningAMainMenuBringsThePictureListForwardButBearbeitenDoesNot)
 {
     ASSERT_TRUE(start());
-    TabStrip &tabs = *window->tabBilder;
-    WallpaperMenus &m = *window->menus;
+    TabStrip &tabs = *tabBilder();
+    WallpaperMenus &m = *menus();
     const auto onTab = [&](int tab) {
         tabs.setCurrentIndex(tab - 1);  // as the user's click does
         Q_EMIT tabs.tabClick();
@@ -277,7 +296,7 @@ TEST_F(CommandSurface, OpeningAMainMenuBringsThePictureListForwardButBearbeitenD
 TEST_F(CommandSurface, ClickingTabFiveSwitchesTheExifTabOffAndAnyOtherTabOn)
 {
     ASSERT_TRUE(start());
-    TabStrip &tabs = *window->tabBilder;
+    TabStrip &tabs = *tabBilder();
     QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(4).center());
     EXPECT_EQ(tabs.selectedTab(), 5);
     EXPECT_TRUE(tabs.isBold(5));
@@ -296,16 +315,16 @@ TEST_F(CommandSurface, AToolButtonGivesTheShownListTheFocusExceptOnTheExifTab)
     activate();
     // An empty slot's button: the focus step alone.
     const int emptySlot = ToolButtonRow::SlotButtons[0];
-    window->tabBilder->setSelectedTab(4);
+    tabBilder()->setSelectedTab(4);
     window->cmdButton_Click(emptySlot);
-    EXPECT_TRUE(window->lvwOrdner->hasFocus());
-    window->tabBilder->setSelectedTab(6);
-    window->tabBilder->setFocus();
+    EXPECT_TRUE(lvwOrdner()->hasFocus());
+    tabBilder()->setSelectedTab(6);
+    tabBilder()->setFocus();
     window->cmdButton_Click(emptySlot);
-    EXPECT_TRUE(window->tabBilder->hasFocus());
-    window->tabBilder->setSelectedTab(5);
+    EXPECT_TRUE(tabBilder()->hasFocus());
+    tabBilder()->setSelectedTab(5);
     window->cmdButton_Click(emptySlot);
-    EXPECT_TRUE(window->lvwMonat->hasFocus());
+    EXPECT_TRUE(lvwMonat()->hasFocus());
 }
 
 TEST_F(CommandSurface, TheGuidItemCopiesThePictureListsEntryWhateverTabIsShown)
@@ -313,13 +332,13 @@ TEST_F(CommandSurface, TheGuidItemCopiesThePictureListsEntryWhateverTabIsShown)
     twoPictures();
     ASSERT_TRUE(start());
     QClipboard *clipboard = QGuiApplication::clipboard();
-    window->lvwBilder->clearSelection();
-    window->lvwBilder->setSelectedItem(1);
-    window->tabBilder->setSelectedTab(3);
+    lvwBilder()->clearSelection();
+    lvwBilder()->setSelectedItem(1);
+    tabBilder()->setSelectedTab(3);
     window->cmdButton_DropDownClick(12, 4, QStringLiteral("GUID"));
     EXPECT_EQ(clipboard->text(), QStringLiteral("GUID: GUID-A"));
     // Nothing selected: the clipboard is left empty.
-    window->lvwBilder->clearSelection();
+    lvwBilder()->clearSelection();
     window->cmdButton_DropDownClick(12, 4, QStringLiteral("GUID"));
     EXPECT_EQ(clipboard->text(), QString());
 }
@@ -331,12 +350,12 @@ TEST_F(CommandSurface, CopyButtonsCopyTheirLineAndKeepWhatElseIsOnTheClipboard)
     auto *data = new QMimeData;
     data->setData(QStringLiteral("application/x-raderuzado-test"), "kept");
     clipboard->setMimeData(data);
-    window->staInfo->setPanelText(1, QStringLiteral("Abendstimmung"));
-    window->staExif4->setPanelText(1, QStringLiteral("abend.jpg"));
-    window->lblWeb->setText(QStringLiteral("Web:"));
+    staInfo()->setPanelText(1, QStringLiteral("Abendstimmung"));
+    staExif4()->setPanelText(1, QStringLiteral("abend.jpg"));
+    lblWeb()->setText(QStringLiteral("Web:"));
     const QString expected[] = {QStringLiteral("Abendstimmung"), QStringLiteral("abend.jpg"), QStringLiteral("Web:")};
     for (int i = 0; i < 3; ++i) {
-        window->cmdCopy[size_t(i)]->click();
+        cmdCopy(i)->click();
         EXPECT_EQ(clipboard->text(), expected[i]) << i;
         EXPECT_EQ(clipboard->mimeData()->data(QStringLiteral("application/x-raderuzado-test")), QByteArray("kept")) << i;
     }
@@ -345,22 +364,22 @@ TEST_F(CommandSurface, CopyButtonsCopyTheirLineAndKeepWhatElseIsOnTheClipboard)
 TEST_F(CommandSurface, ToolButtonsFollowTheirMenuEntries)
 {
     ASSERT_TRUE(start());
-    WallpaperMenus &m = *window->menus;
+    WallpaperMenus &m = *menus();
     const std::pair<int, QAction *> pairs[] = {{0, m.mnuBildPfad},   {1, m.mnuAutoImport},  {2, m.mnuAnzeigen},
                                                {3, m.mnuParameter},  {6, m.mnuSuchen},      {7, m.mnuWeiterSuchen},
                                                {9, m.mnuGlassfold},  {11, m.mnuBeenden},    {13, m.mnuSuchliste},
                                                {15, m.mnuExifTool},  {16, m.mnuMSfotos},    {21, m.mnuBackup},
                                                {12, m.mnuKopierenBildname}};
     for (const auto &[index, entry] : pairs) {
-        EXPECT_EQ(window->cmdButton[size_t(index)]->isEnabled(), entry->isEnabled()) << index;
+        EXPECT_EQ(cmdButton(index)->isEnabled(), entry->isEnabled()) << index;
         const bool was = entry->isEnabled();
         entry->setEnabled(!was);
-        EXPECT_EQ(window->cmdButton[size_t(index)]->isEnabled(), !was) << index;
+        EXPECT_EQ(cmdButton(index)->isEnabled(), !was) << index;
         entry->setEnabled(was);
     }
     // A button runs its entry.
     QSignalSpy searched(m.mnuSuchen, &QAction::triggered);
-    window->cmdButton[6]->click();
+    cmdButton(6)->click();
     EXPECT_EQ(searched.count(), 1);
     EXPECT_EQ(titles(), QStringList{QStringLiteral("Suchen")});
 }
@@ -392,6 +411,6 @@ TEST_F(CommandSurface, EveryButtonHasAPictureOfItsOwn)
     if (!folder.isEmpty()) {
         EXPECT_TRUE(sheet.save(folder + QStringLiteral("/toolbar-pictures.png")));
         ASSERT_TRUE(start());
-        EXPECT_TRUE(window->toolBar->grab().save(folder + QStringLiteral("/toolbar.png")));
+        EXPECT_TRUE(toolBar()->grab().save(folder + QStringLiteral("/toolbar.png")));
     }
 }

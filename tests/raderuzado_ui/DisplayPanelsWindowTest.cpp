@@ -84,11 +84,11 @@ protected:
     }
     void choose(int row)
     {
-        window->lvwBilder->clearSelection();
-        window->lvwBilder->setSelectedItem(row);
+        lvwBilder()->clearSelection();
+        lvwBilder()->setSelectedItem(row);
         window->BildWahl();
     }
-    PictureBox &preview() { return *static_cast<PictureBox *>(window->imgBild); }
+    PictureBox &preview() { return *imgBild(); }
 
     ExifFakeRunner runner;
 };
@@ -96,10 +96,10 @@ protected:
 TEST_F(DisplayPanelsWindow, APanelsCaptionsBeforeAnythingIsShown)
 {
     makeWindow();
-    EXPECT_EQ(window->staExif->panelText(2), QStringLiteral("Software:"));
-    EXPECT_EQ(window->staExif->panelText(7), QStringLiteral("Foto: Breite x Höhe"));
-    EXPECT_EQ(window->staBar->panelText(2), QStringLiteral("Bildgröße"));
-    EXPECT_EQ(window->staInfo->panelText(1), QStringLiteral(" "));
+    EXPECT_EQ(staExif()->panelText(2), QStringLiteral("Software:"));
+    EXPECT_EQ(staExif()->panelText(7), QStringLiteral("Foto: Breite x Höhe"));
+    EXPECT_EQ(staBar()->panelText(2), QStringLiteral("Bildgröße"));
+    EXPECT_EQ(staInfo()->panelText(1), QStringLiteral(" "));
 }
 
 TEST_F(DisplayPanelsWindow, AChosenPictureFillsThePreviewThePanelsAndTheHistory)
@@ -109,41 +109,41 @@ TEST_F(DisplayPanelsWindow, AChosenPictureFillsThePreviewThePanelsAndTheHistory)
     for (const QString &name : {QStringLiteral("Kamera_default.jpg"), QStringLiteral("Objektiv_default.jpg")})
         ASSERT_TRUE(QFile::copy(QStringLiteral(RADERUZADO_SAMPLES) + u'/' + name, program + name));
     ASSERT_TRUE(startQuietly());
-    window->lvwVerlauf->items().clear();
+    lvwVerlauf()->items().clear();
     choose(2);
     EXPECT_TRUE(preview().hasPicture());
     const QString path = pictures + QStringLiteral("B.jpg");
-    EXPECT_EQ(window->staBar->panelText(1), path);
-    EXPECT_EQ(window->staBar->panelText(2), frmWallpapers::DATEIGROSS(QFileInfo(path).size()));
-    EXPECT_EQ(window->staBar->panelText(3), QStringLiteral("2021.08.21 20.12.00"));
-    EXPECT_EQ(window->staBar->panelText(4), QStringLiteral("WT01"));
-    EXPECT_EQ(window->staBar->panelText(5), QStringLiteral("Bild 2"));
-    EXPECT_EQ(window->staBar->panelText(6), QStringLiteral("1 markiert"));
-    EXPECT_EQ(window->staBar->panelText(7), QStringLiteral("3 Bilder"));
-    EXPECT_EQ(window->staBar->panelText(8), QStringLiteral("3 mit Häkchen"));
+    EXPECT_EQ(staBar()->panelText(1), path);
+    EXPECT_EQ(staBar()->panelText(2), frmWallpapers::DATEIGROSS(QFileInfo(path).size()));
+    EXPECT_EQ(staBar()->panelText(3), QStringLiteral("2021.08.21 20.12.00"));
+    EXPECT_EQ(staBar()->panelText(4), QStringLiteral("WT01"));
+    EXPECT_EQ(staBar()->panelText(5), QStringLiteral("Bild 2"));
+    EXPECT_EQ(staBar()->panelText(6), QStringLiteral("1 markiert"));
+    EXPECT_EQ(staBar()->panelText(7), QStringLiteral("3 Bilder"));
+    EXPECT_EQ(staBar()->panelText(8), QStringLiteral("3 mit Häkchen"));
     // The coordinates bare, without "B " and "L ".
-    EXPECT_EQ(window->staExif->panelText(5), QStringLiteral("54.6770"));
-    EXPECT_EQ(window->staExif->panelText(6), QStringLiteral("13.4330"));
-    EXPECT_EQ(window->staExif->panelText(7), QStringLiteral("Foto: 320 x 200"));
-    EXPECT_EQ(window->staExif->panelText(3), QStringLiteral("Bhf: Sassnitz"));
-    EXPECT_EQ(window->staExif4->panelText(1), QStringLiteral("B.jpg"));
-    EXPECT_EQ(window->lblWeb->text(), QStringLiteral("https://example.org/B.jpg"));
+    EXPECT_EQ(staExif()->panelText(5), QStringLiteral("54.6770"));
+    EXPECT_EQ(staExif()->panelText(6), QStringLiteral("13.4330"));
+    EXPECT_EQ(staExif()->panelText(7), QStringLiteral("Foto: 320 x 200"));
+    EXPECT_EQ(staExif()->panelText(3), QStringLiteral("Bhf: Sassnitz"));
+    EXPECT_EQ(staExif4()->panelText(1), QStringLiteral("B.jpg"));
+    EXPECT_EQ(lblWeb()->text(), QStringLiteral("https://example.org/B.jpg"));
     // The camera panel of an entry without EXIF fields: units only, default pictures.
-    EXPECT_EQ(window->fraKamera->lblExif[0]->text(), QStringLiteral("f/"));
-    EXPECT_EQ(window->fraKamera->lblExif[2]->text(), QStringLiteral(" mm"));
-    EXPECT_EQ(window->fraKamera->lblExif[10]->text(), QStringLiteral(" EV"));
-    EXPECT_EQ(window->fraKamera->lblExif[5]->text(), QStringLiteral(" "));
-    EXPECT_EQ(window->fraKamera->picKamera->pixmap().size(), QSize(111, 77));
-    EXPECT_EQ(window->fraKamera->picObjektiv->pixmap().size(), QSize(77, 111));
+    EXPECT_EQ(fraKamera()->lblExif[0]->text(), QStringLiteral("f/"));
+    EXPECT_EQ(fraKamera()->lblExif[2]->text(), QStringLiteral(" mm"));
+    EXPECT_EQ(fraKamera()->lblExif[10]->text(), QStringLiteral(" EV"));
+    EXPECT_EQ(fraKamera()->lblExif[5]->text(), QStringLiteral(" "));
+    EXPECT_EQ(fraKamera()->picKamera->pixmap().size(), QSize(111, 77));
+    EXPECT_EQ(fraKamera()->picObjektiv->pixmap().size(), QSize(77, 111));
 
     // Every click adds to the history; the other show procedures add nothing.
     choose(2);
     window->WallpaperAnzeigen(3);
     window->AktuelleBildNr = 1;
     window->WallpaperAktuell();
-    ASSERT_EQ(window->lvwVerlauf->items().count(), 2);
-    EXPECT_EQ(window->lvwVerlauf->items().text(2, 1), QStringLiteral("B.jpg"));
-    EXPECT_EQ(window->staBar->panelText(1), pictures + QStringLiteral("A.jpg"));
+    ASSERT_EQ(lvwVerlauf()->items().count(), 2);
+    EXPECT_EQ(lvwVerlauf()->items().text(2, 1), QStringLiteral("B.jpg"));
+    EXPECT_EQ(staBar()->panelText(1), pictures + QStringLiteral("A.jpg"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -151,12 +151,12 @@ TEST_F(DisplayPanelsWindow, WhileTheListIsNotReadyAClickShowsNothing)
 {
     list({entry(QStringLiteral("A.jpg"), QStringLiteral("SM05")), entry(QStringLiteral("B.jpg"), QStringLiteral("WT01"))});
     ASSERT_TRUE(startQuietly());
-    const int history = window->lvwVerlauf->items().count();
-    const QString path = window->staBar->panelText(1);
+    const int history = lvwVerlauf()->items().count();
+    const QString path = staBar()->panelText(1);
     window->ListeBereit = false;
     choose(2);
-    EXPECT_EQ(window->lvwVerlauf->items().count(), history);
-    EXPECT_EQ(window->staBar->panelText(1), path);
+    EXPECT_EQ(lvwVerlauf()->items().count(), history);
+    EXPECT_EQ(staBar()->panelText(1), path);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -167,8 +167,8 @@ TEST_F(DisplayPanelsWindow, YesRemovesOnlyTheMissingPicturesEntry)
     ASSERT_TRUE(startQuietly());
     QFile::remove(pictures + QStringLiteral("B.jpg"));
     for (int row : {1, 3, 2})
-        window->lvwBilder->setSelectedItem(row);  // three selected, B the current one
-    ASSERT_EQ(window->lvwBilder->selectedCount(), 3);
+        lvwBilder()->setSelectedItem(row);  // three selected, B the current one
+    ASSERT_EQ(lvwBilder()->selectedCount(), 3);
     seam->answer(QStringLiteral("Ja"));
     window->BildWahl();
     const DialogSeam::Request &question = seam->requests().last();
@@ -176,9 +176,9 @@ TEST_F(DisplayPanelsWindow, YesRemovesOnlyTheMissingPicturesEntry)
     EXPECT_EQ(question.style, 22);
     EXPECT_EQ(question.defaultButton, 1);
     EXPECT_TRUE(question.prompt.contains(pictures + QStringLiteral("B.jpg")));
-    ASSERT_EQ(window->lvwBilder->items().count(), 2);
-    EXPECT_EQ(window->lvwBilder->items().text(1, 1), QStringLiteral("A.jpg"));
-    EXPECT_EQ(window->lvwBilder->items().text(2, 1), QStringLiteral("C.jpg"));
+    ASSERT_EQ(lvwBilder()->items().count(), 2);
+    EXPECT_EQ(lvwBilder()->items().text(1, 1), QStringLiteral("A.jpg"));
+    EXPECT_EQ(lvwBilder()->items().text(2, 1), QStringLiteral("C.jpg"));
     EXPECT_TRUE(QFile::exists(pictures + QStringLiteral("C.jpg")));
     EXPECT_FALSE(window->EntfernenOhneFrage);
     EXPECT_FALSE(preview().hasPicture());
@@ -193,7 +193,7 @@ TEST_F(DisplayPanelsWindow, NoOrNoAnswerKeepsTheEntry)
         const int asked = int(seam->requests().size());
         seam->answer(answer);
         choose(2);
-        EXPECT_EQ(window->lvwBilder->items().count(), 2) << answer.toStdString();
+        EXPECT_EQ(lvwBilder()->items().count(), 2) << answer.toStdString();
         // ExifTool's step then reports the missing file itself.
         ASSERT_EQ(seam->requests().size(), asked + 2) << answer.toStdString();
         EXPECT_EQ(seam->requests().last().title, QStringLiteral("Zugriffsfehler"));
@@ -218,19 +218,19 @@ TEST_F(DisplayPanelsWindow, TheCurrentWallpaperIsShownOnlyWhenItIsThere)
     list({entry(QStringLiteral("A.jpg"), QStringLiteral("SM05")), entry(QStringLiteral("B.jpg"), QStringLiteral("WT01"))});
     ASSERT_TRUE(startQuietly());
     choose(1);
-    const QString path = window->staBar->panelText(1);
+    const QString path = staBar()->panelText(1);
     for (int number : {0, 3, -1}) {
         window->AktuelleBildNr = number;
         window->WallpaperAktuell();
-        EXPECT_EQ(window->staBar->panelText(1), path) << number;
+        EXPECT_EQ(staBar()->panelText(1), path) << number;
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << number;
     }
     // A missing file: the panels from the entry, the preview keeps its picture.
     QFile::remove(pictures + QStringLiteral("B.jpg"));
     window->AktuelleBildNr = 2;
     window->WallpaperAktuell();
-    EXPECT_EQ(window->staBar->panelText(4), QStringLiteral("WT01"));
-    EXPECT_EQ(window->staExif->panelText(7), QStringLiteral("Foto: 0 x 0"));
+    EXPECT_EQ(staBar()->panelText(4), QStringLiteral("WT01"));
+    EXPECT_EQ(staExif()->panelText(7), QStringLiteral("Foto: 0 x 0"));
     EXPECT_TRUE(preview().hasPicture());
 }
 
@@ -242,7 +242,7 @@ TEST_F(DisplayPanelsWindow, EveryPictureTypeLoadsWhateverItsExtensionsLetters)
     ASSERT_TRUE(startQuietly());
     choose(2);  // sorted: Grafik.PNG comes second
     EXPECT_TRUE(preview().hasPicture());
-    EXPECT_EQ(window->staExif->panelText(7), QStringLiteral("Foto: 64 x 48"));
+    EXPECT_EQ(staExif()->panelText(7), QStringLiteral("Foto: 64 x 48"));
 }
 
 TEST_F(DisplayPanelsWindow, ALargePictureDecodesOffTheWindowThreadAndTheNewestWins)
@@ -255,7 +255,7 @@ TEST_F(DisplayPanelsWindow, ALargePictureDecodesOffTheWindowThreadAndTheNewestWi
 
     choose(1);
     // The panels are there at once; the picture follows.
-    EXPECT_EQ(window->staExif->panelText(7), QStringLiteral("Foto: 3000 x 2000"));
+    EXPECT_EQ(staExif()->panelText(7), QStringLiteral("Foto: 3000 x 2000"));
     EXPECT_TRUE(window->previewLoading());
     ASSERT_TRUE(waitForPreview(*window));
     ASSERT_TRUE(preview().hasPicture());
@@ -279,19 +279,19 @@ TEST_F(DisplayPanelsWindow, CountsFollowTheActiveListOnly)
     list({entry(QStringLiteral("A.jpg"), QString()), entry(QStringLiteral("B.jpg"), QString())});
     ASSERT_TRUE(startQuietly());
     window->staBarAktuell();
-    const QString counts = window->staBar->panelText(7);
-    window->tabBilder->setSelectedTab(3);
-    window->staBar->setPanelText(7, QStringLiteral("unverändert"));
+    const QString counts = staBar()->panelText(7);
+    tabBilder()->setSelectedTab(3);
+    staBar()->setPanelText(7, QStringLiteral("unverändert"));
     window->staBarAktuell();
-    EXPECT_EQ(window->staBar->panelText(7), QStringLiteral("unverändert"));
+    EXPECT_EQ(staBar()->panelText(7), QStringLiteral("unverändert"));
     // An empty search list: zeros, and the position panel as it was.
-    window->tabBilder->setSelectedTab(2);
-    window->staBar->setPanelText(5, QStringLiteral("Bild 9"));
+    tabBilder()->setSelectedTab(2);
+    staBar()->setPanelText(5, QStringLiteral("Bild 9"));
     window->staBarAktuell();
-    EXPECT_EQ(window->staBar->panelText(5), QStringLiteral("Bild 9"));
-    EXPECT_EQ(window->staBar->panelText(6), QStringLiteral("0 markiert"));
-    EXPECT_EQ(window->staBar->panelText(7), QStringLiteral("0 Bilder"));
-    EXPECT_EQ(window->staBar->panelText(8), QStringLiteral("0 mit Häkchen"));
+    EXPECT_EQ(staBar()->panelText(5), QStringLiteral("Bild 9"));
+    EXPECT_EQ(staBar()->panelText(6), QStringLiteral("0 markiert"));
+    EXPECT_EQ(staBar()->panelText(7), QStringLiteral("0 Bilder"));
+    EXPECT_EQ(staBar()->panelText(8), QStringLiteral("0 mit Häkchen"));
     EXPECT_EQ(counts, QStringLiteral("2 Bilder"));
 }
 
@@ -310,7 +310,7 @@ TEST_F(DisplayPanelsWindow, ScreenshotOfAChosenPictureAndItsExifTab)
     const QPixmap shot = window->grab();
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(preview().hasPicture());
-    window->tabBilder->setSelectedTab(6);
+    tabBilder()->setSelectedTab(6);
     QApplication::processEvents();
     const QPixmap exif = window->grab();
     if (!folder.isEmpty()) {

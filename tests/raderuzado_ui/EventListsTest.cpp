@@ -54,7 +54,7 @@ protected:
 TEST_F(EventLists, ShiftOnAListHoldsThePreviewsOffUntilItIsUpWhereverThatHappens)
 {
     startWith({QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")});
-    PictureListView &list = *window->lvwBilder;
+    PictureListView &list = *lvwBilder();
     list.setFocus();
     ASSERT_TRUE(window->ListeBereit);
     QTest::keyPress(&list, Qt::Key_Shift);
@@ -63,7 +63,7 @@ TEST_F(EventLists, ShiftOnAListHoldsThePreviewsOffUntilItIsUpWhereverThatHappens
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ShiftModifier, rowCentre(list, 3));
     EXPECT_FALSE(window->ListeBereit);
     // Shift goes up over another control: the previews are on again.
-    QTest::keyRelease(window->lvwVerlauf, Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::keyRelease(lvwVerlauf(), Qt::Key_Shift, Qt::ShiftModifier);
     EXPECT_TRUE(window->ListeBereit);
 
     // The key-up never reached this program (released in another window): the next click
@@ -74,24 +74,24 @@ TEST_F(EventLists, ShiftOnAListHoldsThePreviewsOffUntilItIsUpWhereverThatHappens
     EXPECT_TRUE(window->ListeBereit);
 
     // The same on the search list.
-    QTest::keyPress(window->lvwSuchliste, Qt::Key_Shift);
+    QTest::keyPress(lvwSuchliste(), Qt::Key_Shift);
     EXPECT_FALSE(window->ListeBereit);
-    QTest::keyRelease(window->lvwSuchliste, Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::keyRelease(lvwSuchliste(), Qt::Key_Shift, Qt::ShiftModifier);
     EXPECT_TRUE(window->ListeBereit);
 }
 
 TEST_F(EventLists, MovingOrClickingInThePictureListResetsTheWebLabel)
 {
     startWith({QStringLiteral("a.jpg"), QStringLiteral("b.jpg")});
-    PictureListView &list = *window->lvwBilder;
+    PictureListView &list = *lvwBilder();
     list.setFocus();
-    window->lblWeb->setText(QStringLiteral("Web: https://example.org"));
+    lblWeb()->setText(QStringLiteral("Web: https://example.org"));
     QTest::keyPress(&list, Qt::Key_Down);
-    EXPECT_EQ(window->lblWeb->text(), QStringLiteral("Web:"));
+    EXPECT_EQ(lblWeb()->text(), QStringLiteral("Web:"));
     QTest::keyRelease(&list, Qt::Key_Down);
-    window->lblWeb->setText(QStringLiteral("Web: https://example.org"));
+    lblWeb()->setText(QStringLiteral("Web: https://example.org"));
     QTest::mousePress(list.viewport(), Qt::LeftButton, {}, rowCentre(list, 1));
-    EXPECT_EQ(window->lblWeb->text(), QStringLiteral("Web:"));
+    EXPECT_EQ(lblWeb()->text(), QStringLiteral("Web:"));
     QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, rowCentre(list, 1));
     EXPECT_EQ(list.selectedItem(), 1);
 }
@@ -99,8 +99,8 @@ TEST_F(EventLists, MovingOrClickingInThePictureListResetsTheWebLabel)
 TEST_F(EventLists, DoubleClickAndDeleteRunTheirCommands)
 {
     startWith({QStringLiteral("a.jpg"), QStringLiteral("b.jpg")});
-    PictureListView &list = *window->lvwBilder;
-    WallpaperMenus &m = *window->menus;
+    PictureListView &list = *lvwBilder();
+    WallpaperMenus &m = *menus();
     m.mnuParameter->setEnabled(true);
     m.mnuEntfernen->setEnabled(true);
     QSignalSpy parameter(m.mnuParameter, &QAction::triggered);
@@ -116,7 +116,7 @@ TEST_F(EventLists, DoubleClickAndDeleteRunTheirCommands)
 TEST_F(EventLists, RightClicksOpenTheContextMenusWithTheirDefaultEntry)
 {
     startWith({QStringLiteral("a.jpg")});
-    WallpaperMenus &m = *window->menus;
+    WallpaperMenus &m = *menus();
     struct Case
     {
         ListView *list;
@@ -124,11 +124,11 @@ TEST_F(EventLists, RightClicksOpenTheContextMenusWithTheirDefaultEntry)
         QMenu *menu;
         QAction *defaultEntry;
     };
-    const Case cases[] = {{window->lvwBilder, 1, m.mnuBild, m.mnuParameter},
-                          {window->lvwSuchliste, 2, m.mnuSuchlisteNeu, m.mnuSuchlisteNeu1},
-                          {window->lvwVerlauf, 3, m.mnuVerlauf, m.mnuVerlaufLeeren}};
+    const Case cases[] = {{lvwBilder(), 1, m.mnuBild, m.mnuParameter},
+                          {lvwSuchliste(), 2, m.mnuSuchlisteNeu, m.mnuSuchlisteNeu1},
+                          {lvwVerlauf(), 3, m.mnuVerlauf, m.mnuVerlaufLeeren}};
     for (const Case &c : cases) {
-        window->tabBilder->setSelectedTab(c.tab);
+        tabBilder()->setSelectedTab(c.tab);
         QTest::mouseClick(c.list->viewport(), Qt::RightButton, {}, QPoint(20, 5));
         EXPECT_EQ(QApplication::activePopupWidget(), c.menu) << c.tab;
         EXPECT_EQ(c.menu->defaultAction(), c.defaultEntry) << c.tab;
@@ -147,8 +147,8 @@ TEST_F(EventLists, ASearchListClickSelectsTheFirstPictureOfTheSameNameOnly)
 {
     startWith({QStringLiteral("Abend.jpg"), QStringLiteral("abend.jpg"), QStringLiteral("zug.jpg"),
                QStringLiteral("abend.jpg")});
-    PictureListView &pictures = *window->lvwBilder;
-    PictureListView &found = *window->lvwSuchliste;
+    PictureListView &pictures = *lvwBilder();
+    PictureListView &found = *lvwSuchliste();
     // Exact and case-sensitive; of two equal names the first.
     QList<int> exact;
     for (int row = 1; row <= pictures.items().count(); ++row)
@@ -157,12 +157,12 @@ TEST_F(EventLists, ASearchListClickSelectsTheFirstPictureOfTheSameNameOnly)
     ASSERT_EQ(exact.size(), 2);
     found.setEntries({pictures.entry(exact.last()), pictures.entry(exact.last())});
     found.items().setText(2, 1, QStringLiteral("fehlt.jpg"));
-    window->tabBilder->setSelectedTab(2);
+    tabBilder()->setSelectedTab(2);
     pictures.setSelectedItem(exact.last());
 
     QTest::mouseClick(found.viewport(), Qt::LeftButton, {}, rowCentre(found, 1));
     EXPECT_EQ(pictures.selectedRows(), QList<int>{exact.first()});
-    EXPECT_EQ(window->tabBilder->selectedTab(), 2);
+    EXPECT_EQ(tabBilder()->selectedTab(), 2);
     EXPECT_TRUE(window->ListeBereit);
 
     // A name the picture list no longer holds leaves it without a selection.
@@ -173,16 +173,16 @@ TEST_F(EventLists, ASearchListClickSelectsTheFirstPictureOfTheSameNameOnly)
 TEST_F(EventLists, DeleteOnTheSearchListRemovesItsSelectedEntriesWithoutAQuestion)
 {
     startWith({QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")});
-    PictureListView &found = *window->lvwSuchliste;
-    found.setEntries(window->lvwBilder->entries());
-    window->tabBilder->setSelectedTab(2);
+    PictureListView &found = *lvwSuchliste();
+    found.setEntries(lvwBilder()->entries());
+    tabBilder()->setSelectedTab(2);
     found.setSelected(1, true);
     found.setSelected(3, true);
     found.setFocus();
     QTest::keyClick(&found, Qt::Key_Delete);
     ASSERT_EQ(found.items().count(), 1);
     EXPECT_EQ(found.items().text(1, 1), QStringLiteral("b.jpg"));
-    EXPECT_EQ(window->lvwBilder->items().count(), 3);
+    EXPECT_EQ(lvwBilder()->items().count(), 3);
     EXPECT_TRUE(seam->requests().isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -190,9 +190,9 @@ TEST_F(EventLists, DeleteOnTheSearchListRemovesItsSelectedEntriesWithoutAQuestio
 TEST_F(EventLists, ASearchListClickReadsItsEntryAfterThePendingEventsRan)
 {
     startWith({QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")});
-    PictureListView &found = *window->lvwSuchliste;
-    found.setEntries({window->lvwBilder->entry(1), window->lvwBilder->entry(3)});
-    window->tabBilder->setSelectedTab(2);
+    PictureListView &found = *lvwSuchliste();
+    found.setEntries({lvwBilder()->entry(1), lvwBilder()->entry(3)});
+    tabBilder()->setSelectedTab(2);
     found.setSelectedItem(1);
     // Something the click lets run changes the search list under it.
     QMetaObject::invokeMethod(
@@ -203,7 +203,7 @@ TEST_F(EventLists, ASearchListClickReadsItsEntryAfterThePendingEventsRan)
         },
         Qt::QueuedConnection);
     window->lvwSuchliste_ItemClick();
-    EXPECT_EQ(window->lvwBilder->selectedRows(), QList<int>{3});
+    EXPECT_EQ(lvwBilder()->selectedRows(), QList<int>{3});
 }
 
 // Enter that answers the box goes up over the list: that key-up is not the list's, so the
@@ -212,7 +212,7 @@ TEST_F(EventLists, TheKeyThatClosedTheMissingPictureBoxDoesNotShowTheEntryAgain)
 {
     startWith({QStringLiteral("a.jpg"), QStringLiteral("b.jpg")});
     QFile::remove(pictures + QStringLiteral("b.jpg"));
-    PictureListView &list = *window->lvwBilder;
+    PictureListView &list = *lvwBilder();
     list.setFocus();
     list.clearSelection();
     list.setSelectedItem(1);

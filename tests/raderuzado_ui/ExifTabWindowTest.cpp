@@ -75,15 +75,15 @@ protected:
     }
     void select(int row)
     {
-        window->lvwBilder->clearSelection();
-        window->lvwBilder->setSelectedItem(row);
+        lvwBilder()->clearSelection();
+        lvwBilder()->setSelectedItem(row);
     }
-    QString label(int index) { return window->fraKamera->lblExif[size_t(index)]->text(); }
+    QString label(int index) { return fraKamera()->lblExif[size_t(index)]->text(); }
     QString tabText() const
     {
         QString all;
-        for (int row = 1; row <= window->lvwExifTool->items().count(); ++row)
-            all += window->lvwExifTool->items().text(row, 1) + u':' + window->lvwExifTool->items().text(row, 2) + u'\n';
+        for (int row = 1; row <= lvwExifTool()->items().count(); ++row)
+            all += lvwExifTool()->items().text(row, 1) + u':' + lvwExifTool()->items().text(row, 2) + u'\n';
         return all;
     }
 };
@@ -111,7 +111,7 @@ TEST_F(ExifTabWindow, TheRealExifToolRunsOnceAndItsValuesReachTheTabAndThePanel)
     EXPECT_EQ(runner.runs, 1);
 
     // The tab: German labels, repaired, key rows bold, values with every ":" after the first.
-    const ListView &tab = *window->lvwExifTool;
+    const ListView &tab = *lvwExifTool();
     const int make = rowOf(tab, QStringLiteral("Gerätehersteller"));
     ASSERT_GT(make, 0) << tabText().toStdString();
     EXPECT_TRUE(tab.items().isBold(make));
@@ -121,7 +121,7 @@ TEST_F(ExifTabWindow, TheRealExifToolRunsOnceAndItsValuesReachTheTabAndThePanel)
     ASSERT_GT(header, 0);
     EXPECT_TRUE(tab.items().text(header, 2).startsWith(QStringLiteral("---- ")));
     EXPECT_FALSE(tab.items().isBold(header));
-    EXPECT_EQ(window->txtFotoErstellDatum->text(), QStringLiteral("2021:07:14 18:30:05"));
+    EXPECT_EQ(txtFotoErstellDatum()->text(), QStringLiteral("2021:07:14 18:30:05"));
 
     // ExifTool's values in the camera panel (the list's entry has none of its own).
     window->ExifToolLaden();
@@ -130,7 +130,7 @@ TEST_F(ExifTabWindow, TheRealExifToolRunsOnceAndItsValuesReachTheTabAndThePanel)
     EXPECT_EQ(label(3), QStringLiteral("200"));
     EXPECT_EQ(label(4), QStringLiteral("Testlinse 50mm"));
     EXPECT_EQ(label(12), QStringLiteral("Manuell"));
-    EXPECT_EQ(window->staExif->panelText(2), QStringLiteral("Raderuzado-Test"));
+    EXPECT_EQ(staExif()->panelText(2), QStringLiteral("Raderuzado-Test"));
 
     // A click: the list's own values win where both write, ExifTool's stay where only it writes.
     select(1);
@@ -138,7 +138,7 @@ TEST_F(ExifTabWindow, TheRealExifToolRunsOnceAndItsValuesReachTheTabAndThePanel)
     EXPECT_EQ(runner.runs, 1);  // the text file is reused
     EXPECT_EQ(label(0), QStringLiteral("f/"));
     EXPECT_EQ(label(12), QStringLiteral("Manuell"));
-    EXPECT_EQ(window->staExif->panelText(2), QStringLiteral("Raderuzado-Test"));
+    EXPECT_EQ(staExif()->panelText(2), QStringLiteral("Raderuzado-Test"));
 }
 
 TEST_F(ExifTabWindow, AClickWhileExifToolRunsIsLoadedAfterItNotInsideIt)
@@ -162,7 +162,7 @@ TEST_F(ExifTabWindow, AClickWhileExifToolRunsIsLoadedAfterItNotInsideIt)
     EXPECT_EQ(runner.deepest, 1);  // never one run inside another
     ASSERT_EQ(runner.runs(), 2);
     EXPECT_TRUE(runner.calls[1].arguments.last().endsWith(QStringLiteral("Zwei.jpg")));
-    EXPECT_EQ(window->staExif->panelText(2), QStringLiteral("Zwei.jpg"));
+    EXPECT_EQ(staExif()->panelText(2), QStringLiteral("Zwei.jpg"));
     EXPECT_TRUE(tabText().contains(QStringLiteral("Zwei.jpg")));
     EXPECT_FALSE(tabText().contains(QStringLiteral("Eins.jpg")));
 }
@@ -176,7 +176,7 @@ TEST_F(ExifTabWindow, AHungExifToolIsEndedWithAMessageAndLeavesNoTextFile)
     ASSERT_TRUE(startWith(runner));
     EXPECT_EQ(titles().last(), QStringLiteral("ExifTool"));
     EXPECT_FALSE(QFile::exists(pictures + QStringLiteral("Eins.txt")));
-    EXPECT_EQ(window->lvwExifTool->items().count(), 0);
+    EXPECT_EQ(lvwExifTool()->items().count(), 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -185,14 +185,14 @@ TEST_F(ExifTabWindow, AMissingPictureIsReportedAndTheTabKeepsItsRows)
     list({QStringLiteral("Eins.jpg"), QStringLiteral("Zwei.jpg")});
     ExifFakeRunner runner;
     ASSERT_TRUE(startWith(runner));
-    const int rows = window->lvwExifTool->items().count();
+    const int rows = lvwExifTool()->items().count();
     ASSERT_GT(rows, 0);
     QFile::remove(pictures + QStringLiteral("Zwei.jpg"));
     select(2);
     window->ExifToolLaden();
     EXPECT_EQ(titles().last(), QStringLiteral("Zugriffsfehler"));
     EXPECT_EQ(seam->requests().last().style, 4);
-    EXPECT_EQ(window->lvwExifTool->items().count(), rows);
+    EXPECT_EQ(lvwExifTool()->items().count(), rows);
 }
 
 TEST_F(ExifTabWindow, TextFilesForTheWholeListNeedAYesAndCountWhatWasMade)
@@ -212,7 +212,7 @@ TEST_F(ExifTabWindow, TextFilesForTheWholeListNeedAYesAndCountWhatWasMade)
     window->mnuFotoTXT_Click();
     EXPECT_EQ(runner.runs(), 2);  // Eins and Zwei; Vier is not there
     EXPECT_EQ(seam->requests().last().prompt, QStringLiteral("Fertig!\r\n\r\n 2 Textdateien erstellt."));
-    EXPECT_EQ(window->lvwBilder->selectedRows(), QList<int>{2});  // the selection as it was
+    EXPECT_EQ(lvwBilder()->selectedRows(), QList<int>{2});  // the selection as it was
 
     seam->answer(QStringLiteral("Ja"));
     window->mnuFotoTXT_Click();
@@ -227,8 +227,8 @@ TEST_F(ExifTabWindow, TagscopeGetsThePictureAsItsOnlyArgument)
     list({QStringLiteral("Eins.jpg"), QStringLiteral("-Zwei.jpg")});
     ExifFakeRunner runner;
     ASSERT_TRUE(startWith(runner));
-    EXPECT_TRUE(window->menus->mnuExifTool->isEnabled());
-    EXPECT_TRUE(window->cmdButton[15]->isEnabled());
+    EXPECT_TRUE(action("mnuExifTool")->isEnabled());
+    EXPECT_TRUE(cmdButton(15)->isEnabled());
     // ExifTool got the picture as an absolute path: a name starting with "-" is no option.
     ASSERT_EQ(runner.runs(), 1);
     EXPECT_EQ(runner.calls[0].arguments.mid(0, 6), ExifTab::arguments(pictures + QStringLiteral("-Zwei.jpg")).mid(0, 6));
@@ -242,7 +242,7 @@ TEST_F(ExifTabWindow, TagscopeGetsThePictureAsItsOnlyArgument)
     EXPECT_EQ(runner.calls[0].program, ExifTab::tagscopeProgram());
     EXPECT_EQ(runner.calls[0].arguments, QStringList{pictures + QStringLiteral("-Zwei.jpg")});
 
-    window->tabBilder->setSelectedTab(4);
+    tabBilder()->setSelectedTab(4);
     window->mnuExifTool_Click();
     ASSERT_EQ(runner.calls.size(), 2);
     EXPECT_TRUE(runner.calls[1].arguments.isEmpty());

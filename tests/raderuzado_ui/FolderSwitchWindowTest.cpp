@@ -90,20 +90,20 @@ TEST_F(FolderSwitchWindow, TwoSwitchesKeepBothListsAndRememberBothFolders)
 
     switchTo(second);
     EXPECT_EQ(state->PfadBildOrdner, second);
-    ASSERT_EQ(window->lvwBilder->items().count(), 1);
-    EXPECT_EQ(window->lvwBilder->items().text(1, 1), QStringLiteral("Winterfeld.jpg"));
+    ASSERT_EQ(lvwBilder()->items().count(), 1);
+    EXPECT_EQ(lvwBilder()->items().text(1, 1), QStringLiteral("Winterfeld.jpg"));
     EXPECT_EQ(readBytes(listFile()), firstList);  // saved as it was: nothing was edited
     EXPECT_EQ(storedSetting(QStringLiteral("PfadBildOrdner")), second);
 
     switchTo(pictures);
-    EXPECT_EQ(window->lvwBilder->items().count(), 7);
+    EXPECT_EQ(lvwBilder()->items().count(), 7);
     EXPECT_EQ(readBytes(second + QStringLiteral("Wallpaper.ini")), secondList);
 
     // Back through the folder list: the entry of the second folder.
-    window->lvwOrdner->setSelectedItem(1);
+    lvwOrdner()->setSelectedItem(1);
     window->lvwOrdner_MouseUp(Qt::LeftButton);
     EXPECT_EQ(state->PfadBildOrdner, second);
-    EXPECT_EQ(window->staBar->panelText(9), QStringLiteral("Bildgruppe"));
+    EXPECT_EQ(staBar()->panelText(9), QStringLiteral("Bildgruppe"));
 
     exitCommand();
     const QByteArray expected = "Zweiter Ordner\r\n" + second.toUtf8() + "\r\npictures\r\n" + pictures.toUtf8() + "\r\n";
@@ -114,8 +114,9 @@ TEST_F(FolderSwitchWindow, TwoSwitchesKeepBothListsAndRememberBothFolders)
     // The next start opens the second folder and knows both.
     ASSERT_TRUE(start());
     EXPECT_EQ(state->PfadBildOrdner, second);
-    EXPECT_EQ(folderTexts(*window->lvwOrdner, 1), (QStringList{QStringLiteral("Zweiter Ordner"), QStringLiteral("pictures")}));
-    EXPECT_EQ(folderTexts(*window->lvwOrdner, 2), (QStringList{second, pictures}));
+    EXPECT_EQ(folderTexts(*lvwOrdner(), 1),
+              (QStringList{QStringLiteral("Zweiter Ordner"), QStringLiteral("pictures")}));
+    EXPECT_EQ(folderTexts(*lvwOrdner(), 2), (QStringList{second, pictures}));
 }
 
 TEST_F(FolderSwitchWindow, AFileWithAMissingPathLineLoadsOneEntryAndIsNotOverwritten)
@@ -123,7 +124,7 @@ TEST_F(FolderSwitchWindow, AFileWithAMissingPathLineLoadsOneEntryAndIsNotOverwri
     const QByteArray threeLines = "Alt\r\n/srv/alt/\r\nNeu\r\n";
     writeBytes(folderListFile(), threeLines);
     ASSERT_TRUE(start());
-    EXPECT_EQ(folderTexts(*window->lvwOrdner, 1), QStringList{QStringLiteral("Alt")});
+    EXPECT_EQ(folderTexts(*lvwOrdner(), 1), QStringList{QStringLiteral("Alt")});
     EXPECT_TRUE(titles().contains(QStringLiteral("frmWallpapers_OrdnerlisteLaden")));
     exitCommand();
     EXPECT_EQ(readBytes(folderListFile()), threeLines);
@@ -148,7 +149,7 @@ TEST_F(FolderSwitchWindow, AFolderIsAddedOnceForExactlyTheSameNameAndPath)
         ASSERT_TRUE(FolderListFile::write(list, folderListFile()).ok);
         ASSERT_TRUE(start());
         switchTo(pictures);
-        EXPECT_EQ(window->lvwOrdner->items().count(), c.entriesAfter) << c.name.toStdString() << c.path.toStdString();
+        EXPECT_EQ(lvwOrdner()->items().count(), c.entriesAfter) << c.name.toStdString() << c.path.toStdString();
         exitCommand();
     }
 }
@@ -157,14 +158,14 @@ TEST_F(FolderSwitchWindow, CancellingTheChooserSavesTheListAndChangesNothingElse
 {
     copySampleCollection();
     ASSERT_TRUE(start());
-    window->lvwBilder->setEntryChecked(2, false);
-    const int rows = window->lvwBilder->items().count();
+    lvwBilder()->setEntryChecked(2, false);
+    const int rows = lvwBilder()->items().count();
     modOrdner::FolderChooserSeam chooser;  // Cancel
     window->mnuBildPfad_Click();
     EXPECT_EQ(chooser.titles(), QStringList{QStringLiteral("Ordnerpfad auswählen")});
     EXPECT_EQ(state->PfadBildOrdner, pictures);
-    EXPECT_EQ(window->lvwBilder->items().count(), rows);
-    EXPECT_EQ(window->lvwOrdner->items().count(), 0);
+    EXPECT_EQ(lvwBilder()->items().count(), rows);
+    EXPECT_EQ(lvwOrdner()->items().count(), 0);
     EXPECT_EQ(storedSetting(QStringLiteral("PfadBildOrdner")), pictures);
     // The edit reached the file: the second entry is no longer ticked.
     const QList<QByteArray> lines = readBytes(listFile()).split('\n');
@@ -177,9 +178,9 @@ TEST_F(FolderSwitchWindow, OnTheSearchHistoryAndMonthTabsTheCommandDoesNothing)
     copySampleCollection();
     ASSERT_TRUE(start());
     const QByteArray before = readBytes(listFile());
-    window->lvwBilder->setEntryChecked(1, false);
+    lvwBilder()->setEntryChecked(1, false);
     for (int tab : {2, 3, 5}) {
-        window->tabBilder->setSelectedTab(tab);
+        tabBilder()->setSelectedTab(tab);
         modOrdner::FolderChooserSeam chooser({second});
         window->mnuBildPfad_Click();
         EXPECT_TRUE(chooser.titles().isEmpty()) << tab;
@@ -196,12 +197,12 @@ TEST_F(FolderSwitchWindow, AFolderWithoutAListStartsANewOne)
     closeNextDialog();
     switchTo(second);
     EXPECT_EQ(state->PfadBildOrdner, second);
-    EXPECT_EQ(window->lvwBilder->items().count(), 0);
+    EXPECT_EQ(lvwBilder()->items().count(), 0);
     EXPECT_EQ(window->Gruppenname, QStringLiteral("Bildgruppe"));
-    EXPECT_EQ(window->staBar->panelText(9), QStringLiteral("Bildgruppe"));
+    EXPECT_EQ(staBar()->panelText(9), QStringLiteral("Bildgruppe"));
     EXPECT_EQ(storedSetting(QStringLiteral("BildChangeNr")), QStringLiteral("1"));
-    EXPECT_FALSE(static_cast<PictureBox *>(window->imgBild)->hasPicture());
-    EXPECT_EQ(window->lvwVerlauf->items().count(), 0);
+    EXPECT_FALSE(imgBild()->hasPicture());
+    EXPECT_EQ(lvwVerlauf()->items().count(), 0);
 }
 
 TEST_F(FolderSwitchWindow, AListThatDidNotLoadIsNeverWrittenBack)
@@ -216,7 +217,7 @@ TEST_F(FolderSwitchWindow, AListThatDidNotLoadIsNeverWrittenBack)
     EXPECT_EQ(state->PfadBildOrdner, pictures);
     EXPECT_EQ(readBytes(second + QStringLiteral("Wallpaper.ini")), broken);
     // Through the folder list as well.
-    window->lvwOrdner->setSelectedItem(1);
+    lvwOrdner()->setSelectedItem(1);
     window->lvwOrdner_MouseUp(Qt::LeftButton);
     ASSERT_EQ(state->PfadBildOrdner, second);
     switchTo(pictures);
@@ -234,7 +235,7 @@ TEST_F(FolderSwitchWindow, NamesWithLineBreaksCannotBreakThePairs)
     switchTo(withTab);
     closeNextDialog();
     switchTo(withBreak);
-    EXPECT_EQ(window->lvwOrdner->items().count(), 2);
+    EXPECT_EQ(lvwOrdner()->items().count(), 2);
     exitCommand();
     const FolderListFile::ReadResult read = FolderListFile::read(folderListFile());
     EXPECT_TRUE(read.list.loadedCompletely);
@@ -249,16 +250,16 @@ TEST_F(FolderSwitchWindow, TheContextMenuChangesTheListNotTheFile)
     ASSERT_TRUE(FolderListFile::write(list, folderListFile()).ok);
     const QByteArray before = readBytes(folderListFile());
     ASSERT_TRUE(start());
-    window->lvwOrdner->setSelectedItem(1);
-    window->menus->mnuOrdnerPfadKill->trigger();
-    EXPECT_EQ(folderTexts(*window->lvwOrdner, 1), QStringList{QStringLiteral("B")});
+    lvwOrdner()->setSelectedItem(1);
+    action("mnuOrdnerPfadKill")->trigger();
+    EXPECT_EQ(folderTexts(*lvwOrdner(), 1), QStringList{QStringLiteral("B")});
     EXPECT_EQ(readBytes(folderListFile()), before);
     exitCommand();
     EXPECT_EQ(readBytes(folderListFile()), QByteArray("B\r\n/b/\r\n"));
 
     ASSERT_TRUE(start());
-    window->menus->mnuOrdnerListeKill->trigger();
-    EXPECT_EQ(window->lvwOrdner->items().count(), 0);
+    action("mnuOrdnerListeKill")->trigger();
+    EXPECT_EQ(lvwOrdner()->items().count(), 0);
 }
 
 TEST_F(FolderSwitchWindow, MovingTheFolderListNeedsAYes)
@@ -273,7 +274,7 @@ TEST_F(FolderSwitchWindow, MovingTheFolderListNeedsAYes)
         modOrdner::FolderChooserSeam chooser({target});
         window->mnuOrdnerAuslagern_Click();
         EXPECT_TRUE(chooser.titles().isEmpty()) << answer.toStdString();
-        EXPECT_EQ(window->tabBilder->selectedTab(), 4);
+        EXPECT_EQ(tabBilder()->selectedTab(), 4);
         EXPECT_EQ(storedSetting(QStringLiteral("Ordnerliste")), QString());
     }
     seam->answer(QStringLiteral("Ja"));
@@ -291,7 +292,7 @@ TEST_F(FolderSwitchWindow, TheListGoesIntoAnotherFolderOnlyFromThePicturesTab)
     copySampleCollection();
     writeBytes(second + QStringLiteral("Wallpaper.ini"), "alt");
     ASSERT_TRUE(start());
-    window->tabBilder->setSelectedTab(2);
+    tabBilder()->setSelectedTab(2);
     {
         modOrdner::FolderChooserSeam chooser({second});
         window->mnuListToOtherFolder_Click();
@@ -299,7 +300,7 @@ TEST_F(FolderSwitchWindow, TheListGoesIntoAnotherFolderOnlyFromThePicturesTab)
     EXPECT_EQ(readBytes(second + QStringLiteral("Wallpaper.ini")), QByteArray("alt"));
     EXPECT_FALSE(titles().contains(QStringLiteral("Bilderliste")));
 
-    window->tabBilder->setSelectedTab(1);
+    tabBilder()->setSelectedTab(1);
     {
         modOrdner::FolderChooserSeam chooser({second});
         window->mnuListToOtherFolder_Click();

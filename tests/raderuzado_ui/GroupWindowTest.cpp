@@ -48,13 +48,13 @@ protected:
     }
     void tickOnly(const QStringList &names)
     {
-        for (int row = 1; row <= window->lvwBilder->items().count(); ++row)
-            window->lvwBilder->setEntryChecked(row, names.contains(window->lvwBilder->items().text(row, 1)));
+        for (int row = 1; row <= lvwBilder()->items().count(); ++row)
+            lvwBilder()->setEntryChecked(row, names.contains(lvwBilder()->items().text(row, 1)));
     }
     QStringList ticked() const
     {
         QStringList t;
-        const ListViewModel &items = window->lvwBilder->items();
+        const ListViewModel &items = lvwBilder()->items();
         for (int row = 1; row <= items.count(); ++row) {
             EXPECT_EQ(items.text(row, PictureListView::XColumn), items.isChecked(row) ? "1" : "0") << row;
             if (items.isChecked(row))
@@ -79,7 +79,7 @@ TEST_F(GroupWindow, SaveThenLoadRestoresTheTickedSetByteExact)
     EXPECT_EQ(QFileInfo(offered.proposed).fileName(), QStringLiteral("Bildgruppe.grp"));
     // Windows-1252, CR LF, list order.
     EXPECT_EQ(readBytes(program + QStringLiteral("Winter.grp")), QByteArray("Abendstimmung an der K\xfcste.jpg\r\nWinterfeld.jpg\r\n"));
-    EXPECT_EQ(window->staBar->panelText(9), QStringLiteral("Winter"));
+    EXPECT_EQ(staBar()->panelText(9), QStringLiteral("Winter"));
     EXPECT_EQ(window->Gruppenname, QStringLiteral("Winter"));
     EXPECT_TRUE(seam->requests().isEmpty());
 
@@ -108,7 +108,7 @@ TEST_F(GroupWindow, LoadTicksExactMatchesAndEveryDuplicate)
     writeBytes(pictures + QStringLiteral("A.jpg"), "x");
     writeBytes(listFile(), file);
     ASSERT_TRUE(start());
-    ASSERT_EQ(window->lvwBilder->items().count(), 3);
+    ASSERT_EQ(lvwBilder()->items().count(), 3);
     writeBytes(program + QStringLiteral("klein.grp"), "a.jpg\r\nfehlt.jpg\r\n");
     load(program + QStringLiteral("klein.grp"));
     EXPECT_EQ(ticked(), (QStringList{"a.jpg", "a.jpg"}));
@@ -116,7 +116,7 @@ TEST_F(GroupWindow, LoadTicksExactMatchesAndEveryDuplicate)
     writeBytes(program + QStringLiteral("leer.grp"), "");
     load(program + QStringLiteral("leer.grp"));
     EXPECT_TRUE(ticked().isEmpty());
-    EXPECT_EQ(window->staBar->panelText(9), QStringLiteral("leer"));
+    EXPECT_EQ(staBar()->panelText(9), QStringLiteral("leer"));
 }
 
 TEST_F(GroupWindow, ANameEndingInUpperCaseGrpGetsGrpAppended)
@@ -126,7 +126,7 @@ TEST_F(GroupWindow, ANameEndingInUpperCaseGrpGetsGrpAppended)
     save(program + QStringLiteral("x.GRP"));
     EXPECT_TRUE(QFileInfo::exists(program + QStringLiteral("x.GRP.grp")));
     EXPECT_FALSE(QFileInfo::exists(program + QStringLiteral("x.GRP")));
-    EXPECT_EQ(window->staBar->panelText(9), QStringLiteral("x.GRP"));
+    EXPECT_EQ(staBar()->panelText(9), QStringLiteral("x.GRP"));
 }
 
 TEST_F(GroupWindow, OnlyJaReplacesAnExistingGroup)
@@ -141,7 +141,7 @@ TEST_F(GroupWindow, OnlyJaReplacesAnExistingGroup)
     } cases[] = {{"Nein", false}, {"", false}, {"Abbrechen", false}, {"Ja", true}};
     for (const auto &c : cases) {
         writeBytes(path, "alt\r\n");
-        window->staBar->setPanelText(9, QStringLiteral("Bildgruppe"));
+        staBar()->setPanelText(9, QStringLiteral("Bildgruppe"));
         seam->answer(QString::fromLatin1(c.answer));
         save(path);
         const DialogSeam::Request q = lastRequest();
@@ -150,7 +150,7 @@ TEST_F(GroupWindow, OnlyJaReplacesAnExistingGroup)
         EXPECT_EQ(q.defaultButton, 2);
         EXPECT_EQ(q.title, QStringLiteral("Sicherheitshinweis"));
         EXPECT_EQ(readBytes(path) != QByteArray("alt\r\n"), c.replaced) << c.answer;
-        EXPECT_EQ(window->staBar->panelText(9), c.replaced ? QStringLiteral("Alt") : QStringLiteral("Bildgruppe"))
+        EXPECT_EQ(staBar()->panelText(9), c.replaced ? QStringLiteral("Alt") : QStringLiteral("Bildgruppe"))
             << c.answer;
     }
 }
@@ -173,7 +173,7 @@ TEST_F(GroupWindow, CancelChangesNothingAndBadFilesChangeNoTick)
     EXPECT_EQ(lastRequest().title, QStringLiteral("frmWallpapers_mnuBildgruppeLaden_Click"));
     EXPECT_EQ(lastRequest().style, 4);
     EXPECT_EQ(lastRequest().back, DialogColors::ErrorBack);
-    EXPECT_EQ(window->staBar->panelText(9), QStringLiteral("Bildgruppe"));
+    EXPECT_EQ(staBar()->panelText(9), QStringLiteral("Bildgruppe"));
     EXPECT_TRUE(window->ListeBereit);
 }
 
@@ -182,7 +182,7 @@ TEST_F(GroupWindow, OnTheSearchAndMonthTabsNoDialogOpens)
     sampleCollection();
     ASSERT_TRUE(start());
     for (int tab : {2, 5}) {
-        window->tabBilder->setSelectedTab(tab);
+        tabBilder()->setSelectedTab(tab);
         window->mnuBildgruppeLaden_Click();  // a dialog would wait here for ever
         window->mnuBildgruppeSpeichern_Click();
     }

@@ -57,22 +57,22 @@ TEST_F(ImportWindow, ANewPictureInTheSampleCollectionIsAddedOnceAndSaved)
     sampleCollection();
     const QByteArray before = readBytes(listFile());
     ASSERT_TRUE(start());
-    const int rows = window->lvwBilder->items().count();
+    const int rows = lvwBilder()->items().count();
     QFile::copy(pictures + QStringLiteral("Winterfeld.jpg"), pictures + QStringLiteral("Neu im Ordner.jpg"));
 
     importWith({0});
     EXPECT_EQ(countMessage(), QStringLiteral("1 Wallpaper hinzugefügt."));
     EXPECT_EQ(lastRequest().style, 1);
-    ASSERT_EQ(window->lvwBilder->items().count(), rows + 1);
+    ASSERT_EQ(lvwBilder()->items().count(), rows + 1);
     // Sorted in by name, ticked with "X" = "1", the only selected entry, and in the history.
     const int row = int(entryTexts().indexOf(QStringLiteral("Neu im Ordner.jpg"))) + 1;
     ASSERT_GT(row, 0);
-    EXPECT_TRUE(window->lvwBilder->items().isChecked(row));
-    EXPECT_EQ(window->lvwBilder->items().text(row, PictureListView::XColumn), QStringLiteral("1"));
-    EXPECT_EQ(window->lvwBilder->selectedRows(), QList<int>{row});
-    EXPECT_EQ(window->lvwBilder->selectedItem(), row);
-    ASSERT_GE(window->lvwVerlauf->items().count(), 1);
-    EXPECT_EQ(window->lvwVerlauf->items().text(window->lvwVerlauf->items().count(), 1), QStringLiteral("Neu im Ordner.jpg"));
+    EXPECT_TRUE(lvwBilder()->items().isChecked(row));
+    EXPECT_EQ(lvwBilder()->items().text(row, PictureListView::XColumn), QStringLiteral("1"));
+    EXPECT_EQ(lvwBilder()->selectedRows(), QList<int>{row});
+    EXPECT_EQ(lvwBilder()->selectedItem(), row);
+    ASSERT_GE(lvwVerlauf()->items().count(), 1);
+    EXPECT_EQ(lvwVerlauf()->items().text(lvwVerlauf()->items().count(), 1), QStringLiteral("Neu im Ordner.jpg"));
     EXPECT_EQ(storedSetting(QStringLiteral("Extensions0")), QStringLiteral("1"));
     EXPECT_EQ(storedSetting(QStringLiteral("Extensions1")), QStringLiteral("0"));
     // No group loaded: no group file anywhere, and no question for parameters yet.
@@ -81,7 +81,7 @@ TEST_F(ImportWindow, ANewPictureInTheSampleCollectionIsAddedOnceAndSaved)
 
     importWith({});  // the boxes stay as OK left them
     EXPECT_EQ(countMessage(), QStringLiteral("0 Wallpaper hinzugefügt."));
-    EXPECT_EQ(window->lvwBilder->items().count(), rows + 1);
+    EXPECT_EQ(lvwBilder()->items().count(), rows + 1);
 
     // The list file holds the old entries as they were and the new one in its place.
     exitCommand();
@@ -124,7 +124,7 @@ TEST_F(ImportWindow, ExitOrTheCloseBoxImportsNothing)
         });
         window->mnuAutoImport_Click();
         EXPECT_EQ(countMessage(), QStringLiteral("0 Wallpaper hinzugefügt."));
-        EXPECT_EQ(window->lvwBilder->items().count(), 0);
+        EXPECT_EQ(lvwBilder()->items().count(), 0);
         EXPECT_EQ(storedSetting(QStringLiteral("Extensions0")), QStringLiteral("1"));  // nothing stored
         EXPECT_EQ(storedSetting(QStringLiteral("Extensions2")), QString());
     }
@@ -163,7 +163,7 @@ TEST_F(ImportWindow, TheLoadedGroupIsRewrittenWhereItCameFrom)
         QMetaObject::invokeMethod(d, "accept");
     });
     window->mnuBildgruppeLaden_Click();
-    ASSERT_EQ(window->staBar->panelText(9), QStringLiteral("Sommer"));
+    ASSERT_EQ(staBar()->panelText(9), QStringLiteral("Sommer"));
     writeBytes(pictures + QStringLiteral("Neu.jpg"), "x");
 
     importWith({0});
@@ -181,9 +181,9 @@ TEST_F(ImportWindow, OnTheSearchAndMonthTabsNothingHappens)
     writeBytes(pictures + QStringLiteral("a.jpg"), "x");
     ASSERT_TRUE(start());
     for (int tab : {2, 5}) {
-        window->tabBilder->setSelectedTab(tab);
+        tabBilder()->setSelectedTab(tab);
         window->mnuAutoImport_Click();  // no dialog opens: nothing would answer it
-        EXPECT_EQ(window->lvwBilder->items().count(), 0);
+        EXPECT_EQ(lvwBilder()->items().count(), 0);
         EXPECT_TRUE(seam->requests().isEmpty());
     }
 }
@@ -196,7 +196,7 @@ TEST_F(ImportWindow, TheParameterEditorRunsForEachNewEntryUntilItsExit)
     QStringList edited;
     QList<bool> running;
     window->ImportParameterEditor = [&] {
-        edited.append(window->lvwBilder->items().text(window->lvwBilder->selectedItem(), 1));
+        edited.append(lvwBilder()->items().text(lvwBilder()->selectedItem(), 1));
         running.append(state->ImportParameterLauf);
         if (edited.size() == 2)
             state->ImportAbbruch = true;  // the editor's Exit at the second
@@ -226,11 +226,11 @@ TEST_F(ImportWindow, TheParameterEditorRunsForEachNewEntryUntilItsExit)
 TEST_F(ImportWindow, TheMenuEntryAndTheToolButtonAreThere)
 {
     ASSERT_TRUE(start());
-    EXPECT_TRUE(window->menus->mnuAutoImport->isEnabled());
-    EXPECT_TRUE(window->cmdButton[1]->isEnabled());
+    EXPECT_TRUE(action("mnuAutoImport")->isEnabled());
+    EXPECT_TRUE(cmdButton(1)->isEnabled());
     writeBytes(pictures + QStringLiteral("a.jpg"), "x");
     tickAndOk({0});
-    window->cmdButton[1]->click();
+    cmdButton(1)->click();
     EXPECT_EQ(entryTexts(), QStringList{QStringLiteral("a.jpg")});
 }
 
@@ -241,9 +241,9 @@ TEST_F(ImportWindow, ManyNewPicturesAreAllAddedTickedAndSelected)
     ASSERT_TRUE(start());
     importWith({0});
     EXPECT_EQ(countMessage(), QStringLiteral("250 Wallpaper hinzugefügt."));
-    ASSERT_EQ(window->lvwBilder->items().count(), 250);
-    EXPECT_EQ(window->lvwBilder->selectedCount(), 250);
-    EXPECT_EQ(window->lvwBilder->items().text(1, 1), QStringLiteral("Bild 000.jpg"));
-    EXPECT_TRUE(window->lvwBilder->items().isChecked(250));
-    EXPECT_EQ(window->lvwVerlauf->items().count(), 250);
+    ASSERT_EQ(lvwBilder()->items().count(), 250);
+    EXPECT_EQ(lvwBilder()->selectedCount(), 250);
+    EXPECT_EQ(lvwBilder()->items().text(1, 1), QStringLiteral("Bild 000.jpg"));
+    EXPECT_TRUE(lvwBilder()->items().isChecked(250));
+    EXPECT_EQ(lvwVerlauf()->items().count(), 250);
 }

@@ -53,12 +53,12 @@ TEST_F(ImportWorkflow, TheFilesHoldWhatTheCommandsDidAndNothingElseIsLost)
     // A group of three pictures, saved and loaded again over a fully ticked list.
     const QStringList group = {QStringLiteral("Bergsee am Mittag.jpg"), QStringLiteral("Neu.jpg"),
                                QStringLiteral("Winterfeld.jpg")};
-    for (int row = 1; row <= window->lvwBilder->items().count(); ++row)
-        window->lvwBilder->setEntryChecked(row, group.contains(window->lvwBilder->items().text(row, 1)));
+    for (int row = 1; row <= lvwBilder()->items().count(); ++row)
+        lvwBilder()->setEntryChecked(row, group.contains(lvwBilder()->items().text(row, 1)));
     answerFileDialog(program + QStringLiteral("Auswahl.grp"));
     window->mnuBildgruppeSpeichern_Click();
-    for (int row = 1; row <= window->lvwBilder->items().count(); ++row)
-        window->lvwBilder->setEntryChecked(row, true);
+    for (int row = 1; row <= lvwBilder()->items().count(); ++row)
+        lvwBilder()->setEntryChecked(row, true);
     answerFileDialog(program + QStringLiteral("Auswahl.grp"));
     window->mnuBildgruppeLaden_Click();
     EXPECT_EQ(readBytes(program + QStringLiteral("Auswahl.grp")),
@@ -73,12 +73,12 @@ TEST_F(ImportWorkflow, TheFilesHoldWhatTheCommandsDidAndNothingElseIsLost)
     EXPECT_EQ(lastRequest().prompt.split(QStringLiteral("\r\n")).value(5),
               QStringLiteral("| GUID:  1 | Foto:  0 | | Datum:  8 |"));
     EXPECT_EQ(readBytes(pictures + PictureListFile::BackupName), original);
-    const QString newGuid = window->lvwBilder->entry(rowOf(QStringLiteral("Neu.jpg"))).GUID;
+    const QString newGuid = lvwBilder()->entry(rowOf(QStringLiteral("Neu.jpg"))).GUID;
     ASSERT_EQ(newGuid.size(), 36);
 
     // Removal of one entry after "Ja".
-    window->lvwBilder->clearSelection();
-    window->lvwBilder->setSelected(rowOf(QStringLiteral("Sommerwiese.jpg")), true);
+    lvwBilder()->clearSelection();
+    lvwBilder()->setSelected(rowOf(QStringLiteral("Sommerwiese.jpg")), true);
     seam->answer(QStringLiteral("Ja"));
     window->mnuEntfernen_Click();
     ASSERT_EQ(rowOf(QStringLiteral("Sommerwiese.jpg")), 0);

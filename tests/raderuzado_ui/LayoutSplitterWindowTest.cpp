@@ -40,21 +40,21 @@ protected:
 
     QWidget &w() { return *window; }
     int leftOf(const QWidget *child) { return child->mapTo(window.get(), QPoint(0, 0)).x(); }
-    int previewLeft() { return leftOf(window->imgBild); }
-    int tabRight() { return leftOf(window->fraKamera) + window->fraKamera->width(); }
+    int previewLeft() { return leftOf(imgBild()); }
+    int tabRight() { return leftOf(fraKamera()) + fraKamera()->width(); }
     double ratio() { return *WindowLayout::ratioFromText(state->settings->text(QStringLiteral("Bildverhaeltnis"))); }
     // tab strip + preview + 400 twips, in pixels: the width the window takes, but never
     // more than the screen has.
     int expectedWidth()
     {
-        const int previewTwips = qRound(ratio() * modFormUtils::pixelsToTwipsY(window->imgBild->height(), window.get()));
+        const int previewTwips = qRound(ratio() * modFormUtils::pixelsToTwipsY(imgBild()->height(), window.get()));
         const int rule = twipsToPixelsX(pixelsToTwipsX(tabRight(), window.get()) + previewTwips + 400, window.get());
         return std::min(rule, window->screen()->availableGeometry().width());
     }
     // The preview as wide as its ratio wants, as far as the band shows it.
     void expectPreviewRatio(double r)
     {
-        const QWidget *preview = window->imgBild;
+        const QWidget *preview = imgBild();
         const double wanted = r * preview->height();
         EXPECT_NEAR(preview->width(), std::min(wanted, double(preview->parentWidget()->width() - preview->x())), 2.0);
     }
@@ -63,7 +63,7 @@ protected:
         window->lblScrollHorizontal_MouseDown();
         window->lblScrollHorizontal_MouseMove(X);
     }
-    int labelLeftTwips() { return pixelsToTwipsX(leftOf(window->lblScrollHorizontal), window.get()); }
+    int labelLeftTwips() { return pixelsToTwipsX(leftOf(lblScrollHorizontal()), window.get()); }
 };
 
 TEST_F(LayoutSplitterWindow, ThePreviewKeepsItsRatioAndTheWindowWidthFollowsIt)
@@ -71,13 +71,13 @@ TEST_F(LayoutSplitterWindow, ThePreviewKeepsItsRatioAndTheWindowWidthFollowsIt)
     ASSERT_TRUE(startWindow());
     expectPreviewRatio(ratio());
     EXPECT_NEAR(w().frameGeometry().width(), expectedWidth(), 2);
-    EXPECT_EQ(window->lblScrollHorizontal->height(), window->imgBild->height());
+    EXPECT_EQ(lblScrollHorizontal()->height(), imgBild()->height());
 
     // Taller: the preview grows both ways and the window with it.
-    const int height = window->imgBild->height();
+    const int height = imgBild()->height();
     w().resize(w().width(), w().height() + 150);
     settle();
-    EXPECT_EQ(window->imgBild->height(), height + 150);
+    EXPECT_EQ(imgBild()->height(), height + 150);
     expectPreviewRatio(ratio());
     EXPECT_NEAR(w().frameGeometry().width(), expectedWidth(), 2);
 
@@ -113,15 +113,15 @@ TEST_F(LayoutSplitterWindow, TheSplitterMovesOnlyStrictlyInsideItsLimits)
     window->lblScrollHorizontal_MouseUp();
     settle();
     EXPECT_FALSE(window->ScrollAktiv);
-    EXPECT_EQ(leftOf(window->lblScrollHorizontal), twipsToPixelsX(x - WindowLayout::SplitterGap, window.get()));
+    EXPECT_EQ(leftOf(lblScrollHorizontal()), twipsToPixelsX(x - WindowLayout::SplitterGap, window.get()));
     EXPECT_NEAR(w().frameGeometry().width(), expectedWidth(), 2);
 
     // A release without a move changes nothing.
-    const QRect preview = window->imgBild->geometry();
+    const QRect preview = imgBild()->geometry();
     window->lblScrollHorizontal_MouseDown();
     window->lblScrollHorizontal_MouseUp();
     settle();
-    EXPECT_EQ(window->imgBild->geometry(), preview);
+    EXPECT_EQ(imgBild()->geometry(), preview);
 }
 
 TEST_F(LayoutSplitterWindow, TheSplitterSurvivesARestart)
@@ -132,36 +132,36 @@ TEST_F(LayoutSplitterWindow, TheSplitterSurvivesARestart)
     window->lblScrollHorizontal_MouseUp();
     settle();
     const int tab = tabRight();
-    const int label = leftOf(window->lblScrollHorizontal);
+    const int label = leftOf(lblScrollHorizontal());
     exitCommand();
     EXPECT_EQ(storedSetting(QStringLiteral("ScrollLeft")), QString::number(x - WindowLayout::SplitterGap));
 
     ASSERT_TRUE(start());
     settle();
     EXPECT_EQ(tabRight(), tab);
-    EXPECT_EQ(leftOf(window->lblScrollHorizontal), label);
+    EXPECT_EQ(leftOf(lblScrollHorizontal()), label);
     EXPECT_EQ(previewLeft(), twipsToPixelsX(x, window.get()));
 }
 
 TEST_F(LayoutSplitterWindow, TheRatioMenuStoresTheRatioAndChecksItsEntry)
 {
     ASSERT_TRUE(startWindow());
-    EXPECT_TRUE(window->menus->mnuBildverhaeltnis[1]->isChecked());  // 1.33 by default
-    window->menus->mnuBildverhaeltnis[2]->trigger();
+    EXPECT_TRUE(mnuBildverhaeltnis(1)->isChecked());  // 1.33 by default
+    mnuBildverhaeltnis(2)->trigger();
     settle();
     EXPECT_EQ(storedSetting(QStringLiteral("Bildverhaeltnis")), WindowLayout::ratioText(2));
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(window->menus->mnuBildverhaeltnis[size_t(i)]->isChecked(), i == 2) << i;
+        EXPECT_EQ(mnuBildverhaeltnis(i)->isChecked(), i == 2) << i;
     expectPreviewRatio(1.6);
     EXPECT_NEAR(w().frameGeometry().width(), expectedWidth(), 2);
 
     // A text that is no ratio of the menu checks nothing, and the preview keeps its width.
     state->settings->setText(QStringLiteral("Bildverhaeltnis"), QStringLiteral("breit"));
-    const int width = window->imgBild->width();
+    const int width = imgBild()->width();
     window->Form_Resize();
-    EXPECT_EQ(window->imgBild->width(), width);
+    EXPECT_EQ(imgBild()->width(), width);
     for (int i = 0; i < 4; ++i)
-        EXPECT_FALSE(window->menus->mnuBildverhaeltnis[size_t(i)]->isChecked()) << i;
+        EXPECT_FALSE(mnuBildverhaeltnis(i)->isChecked()) << i;
 }
 
 TEST_F(LayoutSplitterWindow, TheWindowNeverGrowsPastTheScreen)
@@ -176,8 +176,8 @@ TEST_F(LayoutSplitterWindow, TheWindowNeverGrowsPastTheScreen)
 TEST_F(LayoutSplitterWindow, AMinimisedWindowIsLeftAlone)
 {
     ASSERT_TRUE(startWindow());
-    const QRect preview = window->imgBild->geometry();
+    const QRect preview = imgBild()->geometry();
     w().setWindowState(Qt::WindowMinimized);
     window->Form_Resize();
-    EXPECT_EQ(window->imgBild->geometry(), preview);
+    EXPECT_EQ(imgBild()->geometry(), preview);
 }

@@ -43,7 +43,7 @@ TEST_F(ListFilesWindow, ACollectionWithUnicodeNamesAndALineFeedSurvivesStartEdit
 
     ASSERT_TRUE(start());
     EXPECT_TRUE(seam->requests().isEmpty());
-    PictureListView &list = *window->lvwBilder;
+    PictureListView &list = *lvwBilder();
     ASSERT_EQ(list.items().count(), 3);
     int lodzRow = 0;
     for (int row = 1; row <= 3; ++row)
@@ -69,7 +69,7 @@ TEST_F(ListFilesWindow, AListThatArrivesAfterTheStartIsNotOverwrittenAtExit)
 {
     writeBytes(pictures + QStringLiteral("Zug.jpg"), "x");
     ASSERT_TRUE(start());  // no list yet: the share is still syncing
-    EXPECT_EQ(window->lvwBilder->items().count(), 0);
+    EXPECT_EQ(lvwBilder()->items().count(), 0);
     const QByteArray arrived = "1\r\nBildgruppe\r\n1\r\n" + entryLine(QStringLiteral("Zug.jpg"), "Bahnhof", "1", "GUID-Z");
     writeBytes(listFile(), arrived);
 

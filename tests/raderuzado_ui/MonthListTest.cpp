@@ -60,7 +60,7 @@ TEST_F(MonthListWindow, HoldsThePicturesOfThisMonthInAnyYearAndAClickFindsThem)
         writeBytes(pictures + e[0], "x");
     writeBytes(listFile(), listOf(entries));
     ASSERT_TRUE(start());
-    const ListView &months = *window->lvwMonat;
+    const ListView &months = *lvwMonat();
     ASSERT_EQ(months.items().count(), 2);
     EXPECT_EQ(rowOf(months, 1), (QStringList{"abend.jpg", "2019", month, "14", "2019.a"}));
     EXPECT_EQ(rowOf(months, 2), (QStringList{"berg.jpg", "2023", month, "02", "2023.b"}));
@@ -71,20 +71,20 @@ TEST_F(MonthListWindow, HoldsThePicturesOfThisMonthInAnyYearAndAClickFindsThem)
         QTest::mouseClick(months.viewport(), Qt::LeftButton, {},
                           months.visualRect(months.items().index(row - 1, 0)).center());
     };
-    window->tabBilder->setSelectedTab(5);
-    window->lvwBilder->setSelectedItem(4);
+    tabBilder()->setSelectedTab(5);
+    lvwBilder()->setSelectedItem(4);
     click(1);
-    EXPECT_EQ(window->lvwBilder->selectedRows(), QList<int>{1});
-    EXPECT_EQ(window->tabBilder->selectedTab(), 5);
+    EXPECT_EQ(lvwBilder()->selectedRows(), QList<int>{1});
+    EXPECT_EQ(tabBilder()->selectedTab(), 5);
     EXPECT_EQ(window->WeitersuchenText, QStringLiteral("abend.jpg"));
     EXPECT_EQ(window->WeitersuchenStart, 2);
     click(2);
-    EXPECT_EQ(window->lvwBilder->selectedRows(), QList<int>{3});
+    EXPECT_EQ(lvwBilder()->selectedRows(), QList<int>{3});
 
     // Removing the entry leaves the month row; its click then finds nothing.
-    window->lvwBilder->items().removeRow(3);
+    lvwBilder()->items().removeRow(3);
     click(2);
-    EXPECT_TRUE(window->lvwBilder->selectedRows().isEmpty());
+    EXPECT_TRUE(lvwBilder()->selectedRows().isEmpty());
     EXPECT_EQ(seam->requests().last().title, QStringLiteral("Weitersuchen"));
 }
 
@@ -93,5 +93,5 @@ TEST_F(MonthListWindow, APictureListWithoutMonthsGivesAnEmptyMonthList)
     writeBytes(pictures + QStringLiteral("a.jpg"), "x");
     writeBytes(listFile(), listOf({{"a.jpg", "", "", "", ""}}));
     ASSERT_TRUE(start());
-    EXPECT_EQ(window->lvwMonat->items().count(), 0);
+    EXPECT_EQ(lvwMonat()->items().count(), 0);
 }

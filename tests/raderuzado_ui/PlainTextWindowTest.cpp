@@ -86,11 +86,11 @@ TEST_F(PlainTextWindow, MarkupFromTheListTheSettingsAndExifToolShowsAsWritten)
 
     // Where the values go: the info line, the group panel, ExifTool's software panel, the
     // camera label and a slot button's tooltip.
-    EXPECT_EQ(window->staInfo->panelText(1), Hostile);
-    EXPECT_EQ(window->staBar->panelText(9), HostileName);
-    EXPECT_EQ(window->staExif->panelText(2), Hostile);
-    EXPECT_TRUE(window->fraKamera->lblExif[5]->text().contains(Hostile));
-    EXPECT_EQ(toolTipShown(window->cmdButton[size_t(ToolButtonRow::SlotButtons[0])]->toolTip()), HostileName);
+    EXPECT_EQ(staInfo()->panelText(1), Hostile);
+    EXPECT_EQ(staBar()->panelText(9), HostileName);
+    EXPECT_EQ(staExif()->panelText(2), Hostile);
+    EXPECT_TRUE(fraKamera()->lblExif[5]->text().contains(Hostile));
+    EXPECT_EQ(toolTipShown(cmdButton(ToolButtonRow::SlotButtons[0])->toolTip()), HostileName);
 
     int labels = 0;
     for (const QLabel *label : window->findChildren<QLabel *>()) {

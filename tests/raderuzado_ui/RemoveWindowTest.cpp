@@ -17,9 +17,9 @@ class RemoveWindow : public CollectionCommandsFixture
 protected:
     void select(const QList<int> &rows)
     {
-        window->lvwBilder->clearSelection();
+        lvwBilder()->clearSelection();
         for (int row : rows)
-            window->lvwBilder->setSelected(row, true);
+            lvwBilder()->setSelected(row, true);
     }
     QString clipboard() const { return QGuiApplication::clipboard()->text(); }
 };
@@ -59,12 +59,12 @@ TEST_F(RemoveWindow, WithoutQuestionWhenTheDisplayAsksForIt)
 {
     sampleCollection();
     ASSERT_TRUE(start());
-    window->tabBilder->setSelectedTab(2);  // the picture list's selection still counts
+    tabBilder()->setSelectedTab(2);  // the picture list's selection still counts
     select({1});
     window->EntfernenOhneFrage = true;
     window->mnuEntfernen_Click();
     EXPECT_TRUE(seam->requests().isEmpty());
-    EXPECT_EQ(window->lvwBilder->items().count(), 6);
+    EXPECT_EQ(lvwBilder()->items().count(), 6);
     EXPECT_FALSE(window->EntfernenOhneFrage);
 }
 
@@ -113,15 +113,15 @@ TEST_F(RemoveWindow, RowsAndNamesToTheClipboardByTab)
     EXPECT_TRUE(lines[0].startsWith(u'\t' + all[0] + u'\t'));
 
     // The month list gives its five fields; the history, folders and Exif tabs nothing.
-    window->lvwMonat->items().clear();
-    window->lvwMonat->items().addRow({QStringLiteral("m.jpg"), QStringLiteral("2020"), QStringLiteral("05"),
+    lvwMonat()->items().clear();
+    lvwMonat()->items().addRow({QStringLiteral("m.jpg"), QStringLiteral("2020"), QStringLiteral("05"),
                                       QStringLiteral("01"), QStringLiteral("2020.05.01 12.00.00")});
-    window->lvwMonat->setSelected(1, true);
-    window->tabBilder->setSelectedTab(5);
+    lvwMonat()->setSelected(1, true);
+    tabBilder()->setSelectedTab(5);
     window->mnuCopyMarkListenEintraege_Click();
     EXPECT_EQ(clipboard(), QStringLiteral("\tm.jpg\t2020\t05\t01\t2020.05.01 12.00.00\r\n"));
     for (int tab : {3, 4, 6}) {
-        window->tabBilder->setSelectedTab(tab);
+        tabBilder()->setSelectedTab(tab);
         window->mnuCopyMarkListenEintraege_Click();
         EXPECT_TRUE(clipboard().isEmpty()) << tab;
         QGuiApplication::clipboard()->setText(QStringLiteral("alt"));

@@ -82,7 +82,7 @@ protected:
     }
     PictureEntry entry(const QString &name) const
     {
-        return window->lvwBilder->entry(int(entryTexts().indexOf(name)) + 1);
+        return lvwBilder()->entry(int(entryTexts().indexOf(name)) + 1);
     }
     void repair()
     {
@@ -127,11 +127,11 @@ TEST_F(RepairWindow, WithExifToolDatesGuidsAndLabelsAndASecondRunChangesNothing)
     EXPECT_EQ(report.value(5), QStringLiteral("| GUID:  3 | Foto:  1 | | Datum:  2 |"));
     EXPECT_EQ(report.size(), 6);
     // The first entry is the selected one afterwards.
-    EXPECT_EQ(window->lvwBilder->selectedRows(), QList<int>{1});
+    EXPECT_EQ(lvwBilder()->selectedRows(), QList<int>{1});
 
-    const QList<PictureEntry> once = window->lvwBilder->entries();
+    const QList<PictureEntry> once = lvwBilder()->entries();
     repair();
-    EXPECT_EQ(window->lvwBilder->entries(), once);
+    EXPECT_EQ(lvwBilder()->entries(), once);
     EXPECT_EQ(lastRequest().prompt.split(QStringLiteral("\r\n")).value(5),
               QStringLiteral("| GUID:  0 | Foto:  0 | | Datum:  2 |"));
 }
@@ -173,7 +173,7 @@ TEST_F(RepairWindow, ShowsItsProgressAndCanBeStopped)
     EXPECT_LT(stop.captured(1).toInt(), 4);
     // The entries after the stop are as they were.
     EXPECT_TRUE(entry(QStringLiteral("z2.jpg")).GUID.isEmpty());
-    EXPECT_FALSE(window->lvwBilder->entry(1).GUID.isEmpty());
+    EXPECT_FALSE(lvwBilder()->entry(1).GUID.isEmpty());
 }
 
 TEST_F(RepairWindow, OnlyJaRunsTheRepair)
@@ -181,11 +181,11 @@ TEST_F(RepairWindow, OnlyJaRunsTheRepair)
     threePictures();
     const QByteArray before = readBytes(listFile());
     ASSERT_TRUE(start());
-    const QList<PictureEntry> entries = window->lvwBilder->entries();
+    const QList<PictureEntry> entries = lvwBilder()->entries();
     for (const char *answer : {"Nein", ""}) {
         seam->answer(QString::fromLatin1(answer));
         window->mnuTabelleFixen_Click();
-        EXPECT_EQ(window->lvwBilder->entries(), entries) << answer;
+        EXPECT_EQ(lvwBilder()->entries(), entries) << answer;
         EXPECT_FALSE(QFileInfo::exists(pictures + PictureListFile::BackupName));
     }
     EXPECT_EQ(readBytes(listFile()), before);
@@ -201,16 +201,16 @@ TEST_F(RepairWindow, GuidsForAllAfterJaOnly)
         writeBytes(pictures + QString::fromLatin1(n), "x");
     writeBytes(listFile(), file);
     ASSERT_TRUE(start());
-    const QList<PictureEntry> entries = window->lvwBilder->entries();
+    const QList<PictureEntry> entries = lvwBilder()->entries();
 
     for (const char *answer : {"Nein", ""}) {
-        window->tabBilder->setSelectedTab(3);
+        tabBilder()->setSelectedTab(3);
         seam->answer(QString::fromLatin1(answer));
         window->mnuGUIDanalle_Click();
-        EXPECT_EQ(window->tabBilder->selectedTab(), 1);
+        EXPECT_EQ(tabBilder()->selectedTab(), 1);
         EXPECT_EQ(lastRequest().prompt, QStringLiteral("Soll allen Raderuzado ohne GUID eine vergeben werden?"));
         EXPECT_EQ(lastRequest().defaultButton, 1);
-        EXPECT_EQ(window->lvwBilder->entries(), entries);
+        EXPECT_EQ(lvwBilder()->entries(), entries);
     }
 
     seam->answer(QStringLiteral("Ja"));
@@ -218,7 +218,7 @@ TEST_F(RepairWindow, GuidsForAllAfterJaOnly)
     EXPECT_EQ(lastRequest().title, QStringLiteral("GUID allen vergeben"));
     EXPECT_EQ(lastRequest().prompt,
               QStringLiteral(" 1 Wallpaper hatten eine GUID.\r\n 2 Wallpaper erhielten eine GUID."));
-    EXPECT_EQ(window->lvwBilder->entry(1).GUID, QStringLiteral("ABC"));
-    EXPECT_EQ(window->lvwBilder->entry(2).GUID.size(), 36);
-    EXPECT_EQ(window->lvwBilder->entry(3).GUID.size(), 36);
+    EXPECT_EQ(lvwBilder()->entry(1).GUID, QStringLiteral("ABC"));
+    EXPECT_EQ(lvwBilder()->entry(2).GUID.size(), 36);
+    EXPECT_EQ(lvwBilder()->entry(3).GUID.size(), 36);
 }

@@ -60,13 +60,13 @@ protected:
         ASSERT_TRUE(start(arguments));
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        window->lvwBilder->setFocus();
+        lvwBilder()->setFocus();
     }
     QStringList history() const
     {
         QStringList h;
-        for (int row = 1; row <= window->lvwVerlauf->items().count(); ++row)
-            h.append(window->lvwVerlauf->items().text(row, 1));
+        for (int row = 1; row <= lvwVerlauf()->items().count(); ++row)
+            h.append(lvwVerlauf()->items().text(row, 1));
         return h;
     }
     // A key pressed wherever the focus is. Only the press: its release on the picture
@@ -81,8 +81,8 @@ protected:
 TEST_F(SearchWindow, F2FindsTheFirstHitFromTheKeyboardAndF3GoesOn)
 {
     startFixture();
-    window->tabBilder->setSelectedTab(5);
-    window->tabBilder->setTabOn(6, false);
+    tabBilder()->setSelectedTab(5);
+    tabBilder()->setTabOn(6, false);
     seam->answer(QStringLiteral("ABEND"));
     key(Qt::Key_F2);
     ASSERT_EQ(seam->requests().size(), 1);
@@ -92,18 +92,18 @@ TEST_F(SearchWindow, F2FindsTheFirstHitFromTheKeyboardAndF3GoesOn)
     EXPECT_EQ(asked.title, QStringLiteral("Suchen"));
     EXPECT_EQ(asked.back, DialogColors::Back);
     EXPECT_EQ(asked.fore, DialogColors::Text);
-    EXPECT_EQ(window->tabBilder->selectedTab(), 1);
-    EXPECT_TRUE(window->tabBilder->isBold(1));
-    EXPECT_TRUE(window->tabBilder->isTabOn(6));
-    EXPECT_EQ(window->lvwBilder->selectedRows(), QList<int>{1});
+    EXPECT_EQ(tabBilder()->selectedTab(), 1);
+    EXPECT_TRUE(tabBilder()->isBold(1));
+    EXPECT_TRUE(tabBilder()->isTabOn(6));
+    EXPECT_EQ(lvwBilder()->selectedRows(), QList<int>{1});
     EXPECT_EQ(window->WeitersuchenStart, 2);
     EXPECT_EQ(history(), QStringList{QStringLiteral("abendrot.jpg")});
 
     // F3: the next hit joins the selection; the Ort column counts.
     key(Qt::Key_F3);
-    EXPECT_EQ(window->lvwBilder->selectedRows(), (QList<int>{1, 3}));
+    EXPECT_EQ(lvwBilder()->selectedRows(), (QList<int>{1, 3}));
     key(Qt::Key_F3);
-    EXPECT_EQ(window->lvwBilder->selectedRows(), (QList<int>{1, 3, 5}));
+    EXPECT_EQ(lvwBilder()->selectedRows(), (QList<int>{1, 3, 5}));
     EXPECT_EQ(window->WeitersuchenStart, 6);
     // Exhausted: the message, and the start stays.
     key(Qt::Key_F3);
@@ -120,11 +120,11 @@ TEST_F(SearchWindow, F2FindsTheFirstHitFromTheKeyboardAndF3GoesOn)
 TEST_F(SearchWindow, F2ReportsWhatItDidNotFindAndACancelChangesNothing)
 {
     startFixture();
-    window->lvwBilder->clearSelection();
-    window->lvwBilder->setSelectedItem(5);
+    lvwBilder()->clearSelection();
+    lvwBilder()->setSelectedItem(5);
     key(Qt::Key_F2);  // the box is closed
     EXPECT_EQ(seam->requests().size(), 1);
-    EXPECT_EQ(window->lvwBilder->selectedRows(), QList<int>{5});
+    EXPECT_EQ(lvwBilder()->selectedRows(), QList<int>{5});
     EXPECT_TRUE(window->WeitersuchenText.isEmpty());
 
     seam->answer(QStringLiteral("Sommer"));
@@ -134,7 +134,7 @@ TEST_F(SearchWindow, F2ReportsWhatItDidNotFindAndACancelChangesNothing)
     EXPECT_EQ(missing.prompt, QStringLiteral("Sommer nicht gefunden!"));
     EXPECT_EQ(missing.title, QStringLiteral("Suchen"));
     EXPECT_EQ(missing.style, 1);
-    EXPECT_TRUE(window->lvwBilder->selectedRows().isEmpty());
+    EXPECT_TRUE(lvwBilder()->selectedRows().isEmpty());
     // The next search proposes the last text.
     key(Qt::Key_F2);
     EXPECT_EQ(seam->requests().last().defaultText, QStringLiteral("Sommer"));
@@ -153,7 +153,7 @@ TEST_F(SearchWindow, F4SelectsEveryHitInNameParameterAndInfoAndCountsThem)
     EXPECT_EQ(count.title, QStringLiteral("alles suchen und markieren"));
     EXPECT_EQ(count.style, 1);
     // zug.jpg holds the text only in its Ort column.
-    EXPECT_EQ(window->lvwBilder->selectedRows(), (QList<int>{1, 3}));
+    EXPECT_EQ(lvwBilder()->selectedRows(), (QList<int>{1, 3}));
     EXPECT_EQ(window->WeitersuchenStart, 4);
     EXPECT_TRUE(history().isEmpty());
 }
@@ -161,9 +161,9 @@ TEST_F(SearchWindow, F4SelectsEveryHitInNameParameterAndInfoAndCountsThem)
 TEST_F(SearchWindow, TheCommandLineSearchShowsTheFirstHitOrSaysItFoundNothing)
 {
     startFixture({QStringLiteral("\"abend\"")});
-    EXPECT_EQ(window->lvwBilder->selectedRows(), QList<int>{1});
+    EXPECT_EQ(lvwBilder()->selectedRows(), QList<int>{1});
     EXPECT_EQ(window->WeitersuchenStart, 2);
-    EXPECT_EQ(window->tabBilder->selectedTab(), 1);
+    EXPECT_EQ(tabBilder()->selectedTab(), 1);
     EXPECT_TRUE(seam->requests().isEmpty());
     window.reset();
 
@@ -176,16 +176,16 @@ TEST_F(SearchWindow, TheCommandLineSearchShowsTheFirstHitOrSaysItFoundNothing)
 TEST_F(SearchWindow, ASearchListHoldsEachMatchOnceTickedAndLeavesThePictureListAlone)
 {
     startFixture();
-    window->lvwBilder->clearSelection();
-    window->lvwBilder->setSelectedItem(2);
-    window->lvwSuchliste->items().setSortOrder(Qt::DescendingOrder);
+    lvwBilder()->clearSelection();
+    lvwBilder()->setSelectedItem(2);
+    lvwSuchliste()->items().setSortOrder(Qt::DescendingOrder);
     seam->answer(QStringLiteral("ABEND"));
-    window->menus->mnuSuchliste->trigger();
+    action("mnuSuchliste")->trigger();
     EXPECT_EQ(seam->requests().first().title, QStringLiteral("Suchliste erstellen"));
-    EXPECT_EQ(window->tabBilder->selectedTab(), 2);
-    EXPECT_TRUE(window->tabBilder->isBold(2));
-    EXPECT_FALSE(window->tabBilder->isBold(1));
-    const PictureListView &found = *window->lvwSuchliste;
+    EXPECT_EQ(tabBilder()->selectedTab(), 2);
+    EXPECT_TRUE(tabBilder()->isBold(2));
+    EXPECT_FALSE(tabBilder()->isBold(1));
+    const PictureListView &found = *lvwSuchliste();
     ASSERT_EQ(found.items().count(), 3);
     QStringList names;
     for (int row = 1; row <= 3; ++row) {
@@ -196,32 +196,32 @@ TEST_F(SearchWindow, ASearchListHoldsEachMatchOnceTickedAndLeavesThePictureListA
     // Sorted by its column and direction, not in picture-list order.
     EXPECT_EQ(names, (QStringList{"zug.jpg", "wald.jpg", "abendrot.jpg"}));
     EXPECT_TRUE(found.selectedRows().isEmpty());
-    EXPECT_EQ(window->lvwBilder->selectedRows(), QList<int>{2});
-    EXPECT_FALSE(window->lvwBilder->items().isChecked(1));
+    EXPECT_EQ(lvwBilder()->selectedRows(), QList<int>{2});
+    EXPECT_FALSE(lvwBilder()->items().isChecked(1));
     EXPECT_EQ(window->WeitersuchenText, QStringLiteral("ABEND"));
 
     // Cancelled: the earlier list is gone, tab 2 shows an empty one.
-    window->tabBilder->setSelectedTab(1);
+    tabBilder()->setSelectedTab(1);
     window->mnuSuchlisteNeu1_Click();
-    EXPECT_EQ(window->tabBilder->selectedTab(), 2);
+    EXPECT_EQ(tabBilder()->selectedTab(), 2);
     EXPECT_EQ(found.items().count(), 0);
 }
 
 TEST_F(SearchWindow, AHistoryEntryFindsItsPictureAgainWithoutAddingToTheHistory)
 {
     startFixture();
-    window->lvwVerlauf->items().addRow({QStringLiteral("wald.jpg")});
-    window->lvwVerlauf->items().addRow({QStringLiteral("ABENDROT.jpg")});
-    window->tabBilder->setSelectedTab(3);
-    window->tabBilder->setTabOn(6, false);
-    window->lvwVerlauf->setSelectedItem(2);
-    window->lvwVerlauf->setFocus();
+    lvwVerlauf()->items().addRow({QStringLiteral("wald.jpg")});
+    lvwVerlauf()->items().addRow({QStringLiteral("ABENDROT.jpg")});
+    tabBilder()->setSelectedTab(3);
+    tabBilder()->setTabOn(6, false);
+    lvwVerlauf()->setSelectedItem(2);
+    lvwVerlauf()->setFocus();
     // From the keyboard: Enter on the entry.
-    QTest::keyClick(window->lvwVerlauf, Qt::Key_Return);
-    EXPECT_EQ(window->lvwBilder->selectedRows(), QList<int>{1});
-    EXPECT_EQ(window->tabBilder->selectedTab(), 1);
-    EXPECT_TRUE(window->tabBilder->isBold(1));
-    EXPECT_FALSE(window->tabBilder->isTabOn(6));
+    QTest::keyClick(lvwVerlauf(), Qt::Key_Return);
+    EXPECT_EQ(lvwBilder()->selectedRows(), QList<int>{1});
+    EXPECT_EQ(tabBilder()->selectedTab(), 1);
+    EXPECT_TRUE(tabBilder()->isBold(1));
+    EXPECT_FALSE(tabBilder()->isTabOn(6));
     EXPECT_EQ(window->WeitersuchenText, QStringLiteral("ABENDROT.jpg"));
     EXPECT_FALSE(window->SucheAusVerlauf);
     EXPECT_EQ(history().size(), 2);
@@ -234,24 +234,24 @@ TEST_F(SearchWindow, TheHistoryIsCopiedClearedAndItsOptionStoredAtOnce)
 {
     startFixture();
     QClipboard *clipboard = QGuiApplication::clipboard();
-    window->menus->mnuVerlaufCopy->trigger();
+    action("mnuVerlaufCopy")->trigger();
     EXPECT_EQ(clipboard->text(), QString());
-    window->lvwVerlauf->items().addRow({QStringLiteral("a.jpg")});
-    window->lvwVerlauf->items().addRow({QStringLiteral("b.jpg")});
-    window->menus->mnuVerlaufCopy->trigger();
+    lvwVerlauf()->items().addRow({QStringLiteral("a.jpg")});
+    lvwVerlauf()->items().addRow({QStringLiteral("b.jpg")});
+    action("mnuVerlaufCopy")->trigger();
     EXPECT_EQ(clipboard->text(), QStringLiteral("a.jpg\r\nb.jpg\r\n"));
-    window->menus->mnuVerlaufLeeren->trigger();
-    EXPECT_EQ(window->lvwVerlauf->items().count(), 0);
+    action("mnuVerlaufLeeren")->trigger();
+    EXPECT_EQ(lvwVerlauf()->items().count(), 0);
 
     // Unticked: the searches leave the history alone.
-    QAction *option = window->menus->mnuVerlaufSuche;
+    QAction *option = action("mnuVerlaufSuche");
     ASSERT_TRUE(option->isChecked());
     option->trigger();
     EXPECT_FALSE(option->isChecked());
     EXPECT_EQ(storedSetting(QStringLiteral("VerlaufSuche")), QStringLiteral("0"));
     seam->answer(QStringLiteral("wald"));
     key(Qt::Key_F2);
-    EXPECT_EQ(window->lvwBilder->selectedRows(), QList<int>{3});
+    EXPECT_EQ(lvwBilder()->selectedRows(), QList<int>{3});
     EXPECT_TRUE(history().isEmpty());
     option->trigger();
     EXPECT_TRUE(option->isChecked());
@@ -276,5 +276,5 @@ TEST_F(SearchWindow, AnEmptyPictureListReportsAndNeverCrashes)
             prompts.append(r.prompt);
     EXPECT_EQ(prompts, (QStringList{"x nicht gefunden!", "Suche nach: x\r\n\r\nAlles durchsucht, Suche beendet!",
                                     "Alles durchsucht, 0 Bilder markiert.", "x nicht gefunden!"}));
-    EXPECT_EQ(window->lvwSuchliste->items().count(), 0);
+    EXPECT_EQ(lvwSuchliste()->items().count(), 0);
 }

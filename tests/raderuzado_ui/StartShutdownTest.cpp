@@ -45,13 +45,13 @@ TEST_F(StartShutdown, ShowsTheSampleCollectionAndWritesItBackByteExact)
     copySampleCollection();
     const QByteArray before = readBytes(listFile());
     ASSERT_TRUE(start());
-    const int rows = window->lvwBilder->items().count();
+    const int rows = lvwBilder()->items().count();
     EXPECT_EQ(rows, before.count("\r\n") - 3);
-    EXPECT_EQ(window->lvwBilder->items().text(1, 1), QStringLiteral("Abendstimmung an der Küste.jpg"));
-    EXPECT_EQ(window->tabBilder->count(), 6);
-    EXPECT_EQ(window->tabBilder->selectedTab(), 1);
-    EXPECT_TRUE(window->tabBilder->isBold(1));
-    EXPECT_EQ(window->staBar->panelText(9), QStringLiteral("Bildgruppe"));
+    EXPECT_EQ(lvwBilder()->items().text(1, 1), QStringLiteral("Abendstimmung an der Küste.jpg"));
+    EXPECT_EQ(tabBilder()->count(), 6);
+    EXPECT_EQ(tabBilder()->selectedTab(), 1);
+    EXPECT_TRUE(tabBilder()->isBold(1));
+    EXPECT_EQ(staBar()->panelText(9), QStringLiteral("Bildgruppe"));
     EXPECT_TRUE(window->ListeBereit);
 
     exitCommand();
@@ -70,7 +70,7 @@ TEST_F(StartShutdown, TicksAndColumnXStayInStep)
     threePictures();
     writeBytes(listFile(), threeEntryFile());
     ASSERT_TRUE(start());
-    PictureListView &list = *window->lvwBilder;
+    PictureListView &list = *lvwBilder();
     ASSERT_EQ(list.items().count(), 3);
     EXPECT_EQ(list.items().text(1, 3), QStringLiteral("Abendrot über dem Meer €"));
     const std::pair<bool, const char *> expected[] = {{true, "1"}, {false, "0"}, {false, "0"}};
@@ -101,7 +101,7 @@ TEST_F(StartShutdown, CurrentNumberComesFromTheSettingWhenItFits)
         setting(QStringLiteral("BildChangeNr"), QString::fromLatin1(c.bildChangeNr));
         ASSERT_TRUE(start());
         EXPECT_EQ(window->AktuelleBildNr, c.current) << c.bildChangeNr;
-        EXPECT_EQ(window->lvwBilder->selectedItem(), c.current) << c.bildChangeNr;
+        EXPECT_EQ(lvwBilder()->selectedItem(), c.current) << c.bildChangeNr;
         window.reset();
     }
 }
@@ -141,7 +141,7 @@ TEST_F(StartShutdown, MissingPicturesAreReportedOnceAndLeaveTheFileAfterABackup)
     const QByteArray rewritten = readBytes(listFile());
     EXPECT_TRUE(rewritten.startsWith("2\r\n"));
     EXPECT_FALSE(rewritten.contains("B.jpg"));
-    EXPECT_EQ(window->lvwBilder->items().count(), 2);
+    EXPECT_EQ(lvwBilder()->items().count(), 2);
 }
 
 TEST_F(StartShutdown, ASecondStartNamesTheRunningOneAndTouchesNothing)
@@ -160,7 +160,7 @@ TEST_F(StartShutdown, ASecondStartNamesTheRunningOneAndTouchesNothing)
     EXPECT_EQ(notice.title, QStringLiteral("Hinweis"));
     EXPECT_EQ(notice.style, 3);
     EXPECT_EQ(notice.back, DialogColors::ErrorBackOrange);
-    EXPECT_EQ(window->lvwBilder->items().count(), 0);
+    EXPECT_EQ(lvwBilder()->items().count(), 0);
     window->close();
     window->endSession();
     EXPECT_EQ(readBytes(listFile()), list);
@@ -193,12 +193,12 @@ TEST_F(StartShutdown, EndOfSessionSavesLikeExit)
 {
     copySampleCollection();
     ASSERT_TRUE(start());
-    ASSERT_GT(window->lvwBilder->items().count(), 0);
-    window->lvwBilder->setEntryChecked(1, false);
+    ASSERT_GT(lvwBilder()->items().count(), 0);
+    lvwBilder()->setEntryChecked(1, false);
     window->endSession();
     EXPECT_TRUE(window->isUnloaded());
     EXPECT_TRUE(readBytes(listFile()).contains("(Beispielbild)\t0\t13.4330\t"));
-    EXPECT_EQ(window->lvwBilder->entries().first().X(), QStringLiteral("0"));
+    EXPECT_EQ(lvwBilder()->entries().first().X(), QStringLiteral("0"));
     EXPECT_EQ(storedSetting(QStringLiteral("WindowState")), QStringLiteral("0"));
 }
 
@@ -237,9 +237,9 @@ TEST_F(StartShutdown, WindowSettingsAreReadByTheirWords)
     for (const Case &c : cases) {
         setting(QString::fromLatin1(c.key), QString::fromLatin1(c.value));
         ASSERT_TRUE(start());
-        EXPECT_EQ((window->menus->*c.entry)->isChecked(), c.checked) << c.key << " = " << c.value;
+        EXPECT_EQ((menus()->*c.entry)->isChecked(), c.checked) << c.key << " = " << c.value;
         if (QByteArray(c.key) == "Gitterlinien") {
-            EXPECT_EQ(window->lvwBilder->gridLines(), c.checked) << c.value;
+            EXPECT_EQ(lvwBilder()->gridLines(), c.checked) << c.value;
         }
         window.reset();
     }
@@ -250,18 +250,18 @@ TEST_F(StartShutdown, ImageEditorSlotsShowTheirProgramsAndHideEmptyOnes)
     setting(QStringLiteral("Bildbearbeitung 1"), QStringLiteral("/usr/bin/gimp.exe"));
     setting(QStringLiteral("Bildbearbeitung 3"), QStringLiteral("/opt/Paint.EXE"));
     ASSERT_TRUE(start());
-    EXPECT_TRUE(window->menus->mnuPaintprog[1]->isVisible());
-    EXPECT_FALSE(window->menus->mnuPaintprog[2]->isVisible());
-    EXPECT_EQ(window->cmdButton[8]->text(), QStringLiteral("gimp"));
-    EXPECT_EQ(window->cmdButton[14]->text(), QStringLiteral("leer"));
-    EXPECT_EQ(window->cmdButton[17]->text(), QStringLiteral("Paint.EXE"));
+    EXPECT_TRUE(mnuPaintprog(1)->isVisible());
+    EXPECT_FALSE(mnuPaintprog(2)->isVisible());
+    EXPECT_EQ(cmdButton(8)->text(), QStringLiteral("gimp"));
+    EXPECT_EQ(cmdButton(14)->text(), QStringLiteral("leer"));
+    EXPECT_EQ(cmdButton(17)->text(), QStringLiteral("Paint.EXE"));
 }
 
 TEST_F(StartShutdown, OnlyCommandsThatWorkAreEnabled)
 {
     ASSERT_TRUE(start());
     QStringList enabled;
-    for (QAction *entry : window->menus->entries())
+    for (QAction *entry : menus()->entries())
         if (entry->isEnabled())
             enabled.append(entry->objectName());
     // Built commands are on; the parameter editor, delete, rename and Glassfold are not built
@@ -270,13 +270,13 @@ TEST_F(StartShutdown, OnlyCommandsThatWorkAreEnabled)
         EXPECT_TRUE(enabled.contains(QLatin1String(on))) << on;
     for (const char *off : {"mnuParameter", "mnuLoeschen", "mnuUmbenennen", "mnuGlassfold"})
         EXPECT_FALSE(enabled.contains(QLatin1String(off))) << off;
-    EXPECT_FALSE(window->cmdButton[3]->isEnabled());  // "Parameter"
-    EXPECT_TRUE(window->cmdButton[11]->isEnabled());  // "Beenden"
-    EXPECT_EQ(window->menus->mainMenus().size(), 8);
-    EXPECT_EQ(window->cmdButton[12]->dropDownCount(), 7);
-    EXPECT_EQ(window->staBar->panelCount(), 9);
-    EXPECT_EQ(window->staExif->panelCount(), 7);
-    EXPECT_EQ(window->fraKamera->lblExif.size(), 14u);
+    EXPECT_FALSE(cmdButton(3)->isEnabled());  // "Parameter"
+    EXPECT_TRUE(cmdButton(11)->isEnabled());  // "Beenden"
+    EXPECT_EQ(menus()->mainMenus().size(), 8);
+    EXPECT_EQ(cmdButton(12)->dropDownCount(), 7);
+    EXPECT_EQ(staBar()->panelCount(), 9);
+    EXPECT_EQ(staExif()->panelCount(), 7);
+    EXPECT_EQ(fraKamera()->lblExif.size(), 14u);
 }
 
 TEST_F(StartShutdown, TheBackupCommandSaysWhatHappened)
@@ -315,7 +315,7 @@ TEST_F(StartShutdown, TheFirstStartAsksForTheStoragePlaceOnce)
 TEST_F(StartShutdown, ActivationGivesThePictureListTheFocus)
 {
     ASSERT_TRUE(start());
-    window->lvwVerlauf->setFocus();
+    lvwVerlauf()->setFocus();
     window->Form_Activate();
-    EXPECT_EQ(window->focusWidget(), window->lvwBilder);
+    EXPECT_EQ(window->focusWidget(), lvwBilder());
 }

@@ -93,18 +93,18 @@ protected:
 TEST_F(WallpaperWiring, MenuAndToolButtonSetTheSelectedPicture)
 {
     ASSERT_TRUE(start());
-    PictureListView &list = *window->lvwBilder;
+    PictureListView &list = *lvwBilder();
     ASSERT_GE(list.items().count(), 4);
     list.clearSelection();
     list.setSelectedItem(3);
-    window->menus->mnuAnzeigen->trigger();
+    action("mnuAnzeigen")->trigger();
     EXPECT_EQ(wallpapers(), QStringList{pictures + list.items().text(3, 1)});
     EXPECT_EQ(window->AktuelleBildNr, 3);
 
     // The tool button "Wallpaper" runs the same command.
     list.clearSelection();
     list.setSelectedItem(4);
-    window->cmdButton[2]->click();
+    cmdButton(2)->click();
     EXPECT_EQ(wallpapers().size(), 2);
     EXPECT_EQ(wallpapers().last(), pictures + list.items().text(4, 1));
     EXPECT_EQ(window->AktuelleBildNr, 4);
@@ -116,13 +116,13 @@ TEST_F(WallpaperWiring, IntervalWritesTheListAndStartsDawnshift)
     const QString ran = fake.dir() + QStringLiteral("/dawnshift.ran");
     fake.add(QStringLiteral("dawnshift"), 0, QStringLiteral("echo started >> '%1'").arg(ran));
     ASSERT_TRUE(start());
-    window->lvwBilder->clearSelection();
-    window->lvwBilder->setSelectedItem(2);
-    window->menus->mnuAnzeigen->trigger();
+    lvwBilder()->clearSelection();
+    lvwBilder()->setSelectedItem(2);
+    action("mnuAnzeigen")->trigger();
     ASSERT_EQ(window->AktuelleBildNr, 2);
 
     seam->answer(QStringLiteral("30"));
-    window->menus->mnuAnzeigeIntervall->trigger();
+    action("mnuAnzeigeIntervall")->trigger();
     EXPECT_EQ(storedSetting(QStringLiteral("Intervall")), QStringLiteral("30"));
     // Dawnshift reads the list file, which carries the current wallpaper's number.
     EXPECT_EQ(lineOf(listFile(), 3), QStringLiteral("2"));
@@ -136,19 +136,19 @@ TEST_F(WallpaperWiring, F5SelectsDawnshiftsPictureOnTheFirstTab)
     ASSERT_TRUE(start());
     activate();
     state->store->setValue(QStringLiteral("BildChangeNr"), QStringLiteral("5"));
-    window->tabBilder->setSelectedTab(3);
+    tabBilder()->setSelectedTab(3);
     keyClick(window.get(), Qt::Key_F5);
-    EXPECT_EQ(window->tabBilder->selectedTab(), 1);
-    EXPECT_TRUE(window->tabBilder->isBold(1));
-    EXPECT_FALSE(window->tabBilder->isBold(3));
+    EXPECT_EQ(tabBilder()->selectedTab(), 1);
+    EXPECT_TRUE(tabBilder()->isBold(1));
+    EXPECT_FALSE(tabBilder()->isBold(3));
     EXPECT_EQ(window->AktuelleBildNr, 5);
-    EXPECT_EQ(window->lvwBilder->selectedRows(), QList<int>{5});
+    EXPECT_EQ(lvwBilder()->selectedRows(), QList<int>{5});
 
     // Beyond the list: the first entry.
-    state->store->setValue(QStringLiteral("BildChangeNr"), QString::number(window->lvwBilder->items().count() + 1));
+    state->store->setValue(QStringLiteral("BildChangeNr"), QString::number(lvwBilder()->items().count() + 1));
     keyClick(window.get(), Qt::Key_F5);
     EXPECT_EQ(window->AktuelleBildNr, 1);
-    EXPECT_EQ(window->lvwBilder->selectedRows(), QList<int>{1});
+    EXPECT_EQ(lvwBilder()->selectedRows(), QList<int>{1});
 }
 
 TEST_F(WallpaperWiring, F11AndThePreviewEndOnTheEntryTheViewShowedLast)
@@ -164,7 +164,7 @@ TEST_F(WallpaperWiring, F11AndThePreviewEndOnTheEntryTheViewShowedLast)
             QApplication::sendEvent(&view, &e);
         }
     };
-    PictureListView &list = *window->lvwBilder;
+    PictureListView &list = *lvwBilder();
     list.clearSelection();
     list.setSelectedItem(2);
     seam->answer(QStringLiteral("Ok"));
@@ -177,14 +177,14 @@ TEST_F(WallpaperWiring, F11AndThePreviewEndOnTheEntryTheViewShowedLast)
 
     // A click on the preview opens the view without the hint; Left goes back to 2.
     key = Qt::Key_Left;
-    mouseClick(window->imgBild);
+    mouseClick(imgBild());
     EXPECT_EQ(views.size(), 2);
     EXPECT_EQ(seam->requests().size(), 1);
     EXPECT_EQ(list.selectedRows(), QList<int>{2});
 
     // The history has no full-screen view.
-    window->tabBilder->setSelectedTab(3);
-    mouseClick(window->imgBild);
+    tabBilder()->setSelectedTab(3);
+    mouseClick(imgBild());
     EXPECT_EQ(views.size(), 2);
 }
 
@@ -201,7 +201,7 @@ TEST_F(WallpaperWiring, TheThreeOptionsKeepTheirMarksOverARestart)
                               {&WallpaperMenus::mnuRegisterMonatParameter, QStringLiteral("RegisterMonatParameter")}};
     QList<bool> after;
     for (const Option &o : options) {
-        QAction *entry = window->menus->*o.entry;
+        QAction *entry = menus()->*o.entry;
         const bool before = entry->isChecked();
         entry->trigger();
         EXPECT_EQ(entry->isChecked(), !before) << o.key.toStdString();
@@ -213,5 +213,5 @@ TEST_F(WallpaperWiring, TheThreeOptionsKeepTheirMarksOverARestart)
     state.reset();
     ASSERT_TRUE(start());
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ((window->menus->*options[i].entry)->isChecked(), after[i]) << options[i].key.toStdString();
+        EXPECT_EQ((menus()->*options[i].entry)->isChecked(), after[i]) << options[i].key.toStdString();
 }

@@ -1,14 +1,27 @@
 #pragma once
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "common/DialogSeam.h"
+#include "controls/CommandButton.h"
+#include "controls/ListView.h"
+#include "controls/TabStrip.h"
 #include "platform/SettingsStore.h"
+#include "raderuzado/ui/CameraFrame.h"
 #include "raderuzado/ui/frmWallpapers.h"
+#include "raderuzado/ui/PanelBar.h"
+#include "raderuzado/ui/PictureBox.h"
+#include "raderuzado/ui/PictureListView.h"
 #include "raderuzado/ui/RaderuzadoState.h"
+#include "raderuzado/ui/SplitterLabel.h"
+#include "raderuzado/ui/ToolButtonRow.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 #include "TestSupport.h"
 
 // A picture folder with the sample collection, a settings file of its own and a program
@@ -92,6 +105,46 @@ protected:
             t.append(r.title);
         return t;
     }
+
+    // The window's controls and menu entries, found by name as a user finds them on screen.
+    template <class T>
+    T *control(const QString &name) const
+    {
+        T *found = window->findChild<T *>(name);
+        if (!found)
+            qFatal("The main window has no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+        return found;
+    }
+    PictureListView *lvwBilder() const { return control<PictureListView>(QStringLiteral("lvwBilder")); }
+    PictureListView *lvwSuchliste() const { return control<PictureListView>(QStringLiteral("lvwSuchliste")); }
+    ListView *lvwVerlauf() const { return control<ListView>(QStringLiteral("lvwVerlauf")); }
+    ListView *lvwOrdner() const { return control<ListView>(QStringLiteral("lvwOrdner")); }
+    ListView *lvwMonat() const { return control<ListView>(QStringLiteral("lvwMonat")); }
+    ListView *lvwExifTool() const { return control<ListView>(QStringLiteral("lvwExifTool")); }
+    TabStrip *tabBilder() const { return control<TabStrip>(QStringLiteral("tabBilder")); }
+    PanelBar *staBar() const { return control<PanelBar>(QStringLiteral("staBar")); }
+    PanelBar *staExif() const { return control<PanelBar>(QStringLiteral("staExif")); }
+    PanelBar *staInfo() const { return control<PanelBar>(QStringLiteral("staInfo")); }
+    PanelBar *staExif4() const { return control<PanelBar>(QStringLiteral("staExif4")); }
+    QLabel *lblWeb() const { return control<QLabel>(QStringLiteral("lblWeb")); }
+    PictureBox *imgBild() const { return control<PictureBox>(QStringLiteral("imgBild")); }
+    CameraFrame *fraKamera() const { return control<CameraFrame>(QStringLiteral("fraKamera")); }
+    SplitterLabel *lblScrollHorizontal() const { return control<SplitterLabel>(QStringLiteral("lblScrollHorizontal")); }
+    QLineEdit *txtFotoErstellDatum() const { return control<QLineEdit>(QStringLiteral("txtFotoErstellDatum")); }
+    ToolButtonRow *toolBar() const { return control<ToolButtonRow>(QStringLiteral("cmdButton")); }
+    // Control arrays: element i is named with its index appended ("cmdButton12").
+    template <class T>
+    T *element(const char *array, int index) const
+    {
+        return control<T>(QString::fromLatin1(array) + QString::number(index));
+    }
+    CommandButton *cmdButton(int index) const { return element<CommandButton>("cmdButton", index); }
+    CommandButton *cmdCopy(int index) const { return element<CommandButton>("cmdCopy", index); }
+    QAction *action(const char *name) const { return control<QAction>(QString::fromLatin1(name)); }
+    QAction *mnuPaintprog(int slot) const { return element<QAction>("mnuPaintprog", slot); }
+    QAction *mnuBildverhaeltnis(int index) const { return element<QAction>("mnuBildverhaeltnis", index); }
+    // The menus as a whole: every entry in menu order, the main menus.
+    WallpaperMenus *menus() const { return control<WallpaperMenus>(QString()); }
 
     QTemporaryDir m_dir;
     QString pictures;

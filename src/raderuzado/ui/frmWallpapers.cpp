@@ -11,6 +11,7 @@
 #include "common/DialogColors.h"
 #include "common/DialogFont.h"
 #include "common/modFormUtils.h"
+#include "controls/CommandButton.h"
 #include "raderuzado/ui/CameraFrame.h"
 #include "raderuzado/ui/InfoLines.h"
 #include "raderuzado/ui/ListTabs.h"
@@ -75,6 +76,11 @@ void frmWallpapers::buildWindow()
     staExif4 = infoLines->staExif4;
     lblWeb = infoLines->lblWeb;
     cmdCopy = infoLines->cmdCopy;
+    staInfo->setObjectName(QStringLiteral("staInfo"));
+    staExif4->setObjectName(QStringLiteral("staExif4"));
+    lblWeb->setObjectName(QStringLiteral("lblWeb"));
+    for (size_t i = 0; i < cmdCopy.size(); ++i)
+        cmdCopy[i]->setObjectName(QStringLiteral("cmdCopy%1").arg(i));
     bands->addWidget(infoLines);
 
     // Middle band: camera panel above the list tabs, the splitter, the preview.
@@ -117,6 +123,7 @@ void frmWallpapers::buildWindow()
     bands->addWidget(staBar);
 
     txtFotoErstellDatum = new QLineEdit(central);
+    txtFotoErstellDatum->setObjectName(QStringLiteral("txtFotoErstellDatum"));
     txtFotoErstellDatum->hide();
     trmKontrolle.setInterval(59574);
     connect(&trmKontrolle, &QTimer::timeout, this, &frmWallpapers::trmKontrolle_Timer);

@@ -43,7 +43,9 @@ class WallpaperMenus;
 // had, but only assembles: the tool bar, the menus, the list tabs, the camera panel and
 // the info lines are classes of their own, the program-wide variables live in the
 // RaderuzadoState, and the file logic in raderuzado_core. The member functions are
-// spread over files by concern (frmWallpapers_<concern>.cpp).
+// spread over files by concern (frmWallpapers_<concern>.cpp). Its public surface is its
+// commands and the state they share; the controls are private and carry their names as
+// objectName, so a test reaches them as a user does, by name.
 class frmWallpapers : public QMainWindow
 {
     Q_OBJECT
@@ -75,18 +77,12 @@ public:
     // Settings (frmWallpapers_settings.cpp)
     void RegistryLesen();
     void EBVaktuell();
-    // The caption of an image-editor slot's button: the program's file name without ".exe".
-    static QString slotButtonCaption(const QString &slotCaption);
 
     // The picture list file (frmWallpapers_list.cpp)
     void lvw_ReadData(PictureListView *lvw, const QString &sDataFile);
     void lvw_WriteData(PictureListView *lvw, const QString &sDataFile);
     void KopieWallpaperINI();
     void mnuWallpaperIniSave_Click();
-    // Keeps the stamps of a save of the picture list and tells the user what needs telling.
-    void listWritten(const PictureListFile::WriteResult &written);
-    // The picture list as it would be written now.
-    PictureList pictureList() const;
     // False after a failed read: such a list is never written over its file.
     bool listLoadedCompletely() const { return m_listLoadedCompletely; }
 
@@ -163,7 +159,6 @@ public:
     std::function<void()> ImportParameterEditor;
     // The file of the group loaded or saved last; the import rewrites the group there.
     QString GruppenDatei;
-    FileStamp m_groupOnDisk;  // GruppenDatei as loaded or last saved
 
     // Wallpaper, start-up changer, save as and full screen (frmWallpapers_wallpaper.cpp);
     // each handler is one call into `wallpaperCommands`. Tool button 2 runs mnuAnzeigen.
@@ -198,8 +193,6 @@ public:
     void lblScrollHorizontal_MouseMove(double X);  // X: twips from the splitter's left edge
     void lblScrollHorizontal_MouseUp();
     void mnuBildverhaeltnis_Click(int Index);
-    // ScrollLeft and ScrollHeight at start (RegistryLesen).
-    void applySplitterAtStart(double scrollLeft, double scrollHeight);
 
     // List columns: widths, order, grid lines, sorting (frmWallpapers_columns.cpp)
     void lvw_SpaltenfolgeSetzen(const QString &order);
@@ -238,7 +231,7 @@ public:
     // The runner ExifTool and Tagscope start with (tests give a fake); not owned.
     void setProcessRunner(ProcessRunner *runner);
 
-    // Window fields
+    // State the commands share
     bool ListeBereit = false;
     int AktuelleBildNr = 0;
     int BildAnzahl = 0;
@@ -254,10 +247,23 @@ public:
     int LetzterSortKey = 0;
     bool SortUmkehren = false;
 
-    // Controls. Hidden helpers need no control of their own here: the header icons
-    // (imlKopf) are ListView::arrowIcon, the file dialogs (CommonDialog1) QFileDialog, the
-    // folder listing of the import (filSystemRoot) a QDir, and the save-as picture store
-    // (imgSpeichernUnter) a QImage of the command that uses it.
+Q_SIGNALS:
+    // The single-instance test passed: this is the one running Raderuzado.
+    void primaryStarted();
+    // The unload handler has run; the program ends.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Controls, each with its name as objectName. Hidden helpers need no control of their
+    // own here: the header icons (imlKopf) are ListView::arrowIcon, the file dialogs
+    // (CommonDialog1) QFileDialog, the folder listing of the import (filSystemRoot) a QDir,
+    // and the save-as picture store (imgSpeichernUnter) a QImage of the command that uses it.
     ToolButtonRow *toolBar = nullptr;
     std::array<CommandButton *, 22> cmdButton{};
     WallpaperMenus *menus = nullptr;
@@ -282,21 +288,16 @@ public:
     QLineEdit *txtFotoErstellDatum = nullptr;  // hidden
     QTimer trmKontrolle;                       // disabled; its tick does nothing
 
-Q_SIGNALS:
-    // The single-instance test passed: this is the one running Raderuzado.
-    void primaryStarted();
-    // The unload handler has run; the program ends.
-    void unloaded();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    bool event(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
     void buildWindow();
     PictureList listOf(const PictureListView *lvw) const;
+    // The caption of an image-editor slot's button: the program's file name without ".exe".
+    static QString slotButtonCaption(const QString &slotCaption);
+    // Keeps the stamps of a save of the picture list and tells the user what needs telling.
+    void listWritten(const PictureListFile::WriteResult &written);
+    // The picture list as it would be written now.
+    PictureList pictureList() const;
+    // ScrollLeft and ScrollHeight at start (RegistryLesen).
+    void applySplitterAtStart(double scrollLeft, double scrollHeight);
     void connectCommands();
     // Command surface, list events, search (frmWallpapers_events.cpp, frmWallpapers_search.cpp)
     void connectCommandSurface();
@@ -388,6 +389,7 @@ private:
     std::unique_ptr<ProcessRunner> m_ownRunner;
     std::unique_ptr<ExifToolLoader> m_exifLoader;
     bool m_exifRetryPending = false;
+    FileStamp m_groupOnDisk;  // GruppenDatei as loaded or last saved
 
     RaderuzadoState &m_state;
     bool m_listLoadedCompletely = true;
