@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 #include "common/DialogColors.h"
 #include "controls/CommandButton.h"

@@ -37,7 +37,6 @@ frmSpalteLeer::frmSpalteLeer(PictureListView &lvwBilder, const QString &programF
     setAutoFillBackground(true);
     build(programFolder);
     // Form_Load
-    RegistryLesen();
     for (const QString &header : ColumnContentsEditor::columnHeaders())
         lvwSpalten->items().addRow({header});
 }
@@ -154,7 +153,7 @@ void frmSpalteLeer::cmdOK_Click()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QList<PictureEntry> entries = m_list.entries();
     const ColumnContentsEditor::Counts counts =
-        ColumnContentsEditor::cmdOK_Click(entries, columns, S, R, [this](const ColumnContentsEditor::Counts &c) {
+        ColumnContentsEditor::applyToEntries(entries, columns, S, R, [this](const ColumnContentsEditor::Counts &c) {
             lblCounter[0]->setText(QString::number(c.searched));
             lblCounter[1]->setText(QString::number(c.changed));
             QCoreApplication::processEvents();

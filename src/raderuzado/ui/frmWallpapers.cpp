@@ -118,8 +118,6 @@ void frmWallpapers::buildWindow()
 
     txtFotoErstellDatum = new QLineEdit(central);
     txtFotoErstellDatum->hide();
-    trmKontrolle.setInterval(59574);
-    connect(&trmKontrolle, &QTimer::timeout, this, &frmWallpapers::trmKontrolle_Timer);
 }
 
 void frmWallpapers::closeEvent(QCloseEvent *event)
