@@ -125,7 +125,7 @@ void frmSpalteLeer::lvwSpalten_ColumnClick(int column)
     ListViewModel &items = lvwSpalten->items();
     items.clearHeaderIcons();
     const bool descending = items.sortOrder() == Qt::AscendingOrder;
-    items.setSortKey(column - 1);
+    items.setSortColumn(column);
     items.setSortOrder(descending ? Qt::DescendingOrder : Qt::AscendingOrder);
     items.setSorted(true);
     items.setHeaderIcon(column, ListView::arrowIcon(!descending));

@@ -62,7 +62,7 @@ void frmWallpapers::applySearch(const Search::Outcome &outcome, bool countsBefor
         QItemSelection selection;
         const ListViewModel &model = lvwBilder->items();
         for (int row : outcome.marked)
-            selection.select(model.index(row - 1, 0), model.index(row - 1, model.columns() - 1));
+            selection.select(model.indexOf(row), model.indexOf(row, model.columns()));
         lvwBilder->setFocus();
         lvwBilder->selectionModel()->select(selection, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         lvwBilder->ensureVisible(outcome.marked.constLast());
