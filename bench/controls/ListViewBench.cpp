@@ -127,7 +127,7 @@ void BM_ListView_FillSort(benchmark::State &state)
     fillAndSort<ListView>(
         state, [](ListView &v) { v.items().setColumns(headers()); fillListView(v); },
         [](ListView &v) {
-            v.items().setSortKey(kSortColumn - 1);
+            v.items().setSortColumn(kSortColumn);
             v.items().setSorted(true);
         });
 }

@@ -69,7 +69,7 @@ void runF2(benchmark::State &state, const QString &text, int expectedHit)
     for (auto _ : state) {
         QString weiterText;
         int start = 0;
-        const Search::Outcome o = Search::mnuSuchen_Click(rows, text, weiterText, start, true);
+        const Search::Outcome o = Search::firstHit(rows, text, weiterText, start, true);
         if (o.hit != expectedHit)
             state.SkipWithError(("wrong hit " + std::to_string(o.hit)).c_str());
         benchmark::DoNotOptimize(o.hit);

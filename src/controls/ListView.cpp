@@ -52,7 +52,8 @@ ListView::ListView(QWidget *parent) : QTreeView(parent), m_model(new ListViewMod
     h->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     connect(h, &QHeaderView::sectionClicked, this, [this](int logical) { Q_EMIT columnClick(logical + 1); });
-    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { Q_EMIT itemClick(i.row() + 1); });
+    connect(this, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex &i) { Q_EMIT itemClick(ListViewModel::rowOf(i)); });
     connect(m_model, &ListViewModel::itemCheck, this, &ListView::itemCheck);
 }
 
@@ -127,12 +128,12 @@ int ListView::selectedItem() const
 {
     const QModelIndex cur = currentIndex();
     if (cur.isValid() && selectionModel()->isRowSelected(cur.row(), QModelIndex()))
-        return cur.row() + 1;
+        return ListViewModel::rowOf(cur);
     const QModelIndexList rows = selectionModel()->selectedRows();
     int best = 0;
     for (const QModelIndex &i : rows)
-        if (best == 0 || i.row() + 1 < best)
-            best = i.row() + 1;
+        if (best == 0 || ListViewModel::rowOf(i) < best)
+            best = ListViewModel::rowOf(i);
     return best;
 }
 
@@ -141,10 +142,10 @@ void ListView::setSelectedItem(int row)
     if (row < 1 || row > m_model->count())
         return;
     if (selectionMode() == QAbstractItemView::SingleSelection)
-        selectionModel()->setCurrentIndex(m_model->index(row - 1, 0),
+        selectionModel()->setCurrentIndex(m_model->indexOf(row),
                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     else
-        selectionModel()->setCurrentIndex(m_model->index(row - 1, 0),
+        selectionModel()->setCurrentIndex(m_model->indexOf(row),
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
@@ -161,7 +162,7 @@ void ListView::setSelected(int row, bool selected)
         setSelectedItem(row);
         return;
     }
-    selectionModel()->select(m_model->index(row - 1, 0), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    selectionModel()->select(m_model->indexOf(row), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
 }
 
 QList<int> ListView::selectedRows() const
@@ -185,7 +186,7 @@ void ListView::ensureVisible(int row)
     if (row < 1 || row > m_model->count())
         return;
     const int x = horizontalScrollBar()->value();
-    scrollTo(m_model->index(row - 1, 0), QAbstractItemView::EnsureVisible);
+    scrollTo(m_model->indexOf(row), QAbstractItemView::EnsureVisible);
     horizontalScrollBar()->setValue(x);
 }
 

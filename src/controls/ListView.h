@@ -5,8 +5,9 @@
 
 #include "controls/ListViewModel.h"
 
-// A report list: a QTreeView over its own ListViewModel. Rows and columns count from 1.
-// Column widths are pixels; a form that stores twips converts them.
+// A report list: a QTreeView over its own ListViewModel. Rows, columns and display
+// positions count from 1, as in ListViewModel (which says why); Qt's 0-based indexes stay
+// inside these two classes. Column widths are pixels; a form that stores twips converts them.
 class ListView : public QTreeView
 {
     Q_OBJECT

@@ -188,6 +188,11 @@ void ListViewModel::removeRows(QList<int> rows)
     }
 }
 
+QModelIndex ListViewModel::indexOf(int row, int column) const
+{
+    return index(row - 1, column - 1);
+}
+
 QString ListViewModel::text(int row, int column) const
 {
     if (!validRow(row))
@@ -204,7 +209,7 @@ void ListViewModel::setText(int row, int column, const QString &text)
         t.append(QString());
     t[column - 1] = text;
     if (column <= columns()) {
-        const QModelIndex i = index(row - 1, column - 1);
+        const QModelIndex i = indexOf(row, column);
         Q_EMIT dataChanged(i, i, {Qt::DisplayRole});
     }
 }
@@ -224,7 +229,7 @@ void ListViewModel::setChecked(int row, bool checked)
     if (!validRow(row) || m_rows[size_t(row - 1)].checked == checked)
         return;
     m_rows[size_t(row - 1)].checked = checked;
-    const QModelIndex i = index(row - 1, 0);
+    const QModelIndex i = indexOf(row);
     Q_EMIT dataChanged(i, i, {Qt::CheckStateRole});
 }
 
@@ -238,7 +243,7 @@ void ListViewModel::setBold(int row, bool bold)
     if (!validRow(row) || m_rows[size_t(row - 1)].bold == bold)
         return;
     m_rows[size_t(row - 1)].bold = bold;
-    const QModelIndex i = index(row - 1, 0);
+    const QModelIndex i = indexOf(row);
     Q_EMIT dataChanged(i, i, {BoldRole});
 }
 
@@ -344,8 +349,8 @@ bool ListViewModel::setData(const QModelIndex &index, const QVariant &value, int
     if (role != Qt::CheckStateRole || !m_checkBoxes || !index.isValid() || index.column() != 0)
         return false;
     const bool checked = value.toInt() == Qt::Checked;
-    const int row = index.row() + 1;
-    if (m_rows[size_t(index.row())].checked == checked)
+    const int row = rowOf(index);
+    if (isChecked(row) == checked)
         return true;
     setChecked(row, checked);
     Q_EMIT itemCheck(row, checked);

@@ -14,9 +14,14 @@ struct ListRow {
     bool bold = false;
 };
 
-// The rows of a report list, flat and in display order. The API counts rows and columns
-// from 1, as the forms do; the sort key alone is 0-based (column 1 is key 0), as the forms
-// store it. Usable without a view (the start-up changer keeps its picture list hidden).
+// The rows of a report list, flat and in display order. Usable without a view (the
+// start-up changer keeps its picture list hidden).
+//
+// How the lists count: rows (entry numbers) and columns count from 1, as the windows do;
+// 0 means none. Qt's model indexes count from 0. The two meet only in this class and in
+// ListView: indexOf() and rowOf() convert, so window code never adds or subtracts 1 to
+// reach Qt. The one 0-based number is the sort key (column 1 is key 0), because the
+// window's LetzterSortKey counts that way; sortColumn() gives the same as a column number.
 //
 // While automatic sorting is on, rows are kept ordered by the key column's text: a
 // case-insensitive German collation, so numbers sort as text ("100" before "50"); equal
@@ -59,6 +64,10 @@ public:
     QString text(int row, int column) const;
     void setText(int row, int column, const QString &text);
     const ListRow &row(int row) const { return m_rows[size_t(row - 1)]; }
+    // The Qt index of a row and column (both from 1); invalid when out of range.
+    QModelIndex indexOf(int row, int column = 1) const;
+    // The row number (from 1) of a Qt index; 0 for an invalid one.
+    static int rowOf(const QModelIndex &index) { return index.isValid() ? index.row() + 1 : 0; }
     QString key(int row) const;
     bool isChecked(int row) const;
     void setChecked(int row, bool checked);  // no itemCheck: that is the user's tick only
@@ -68,8 +77,10 @@ public:
     // Sorting
     bool isSorted() const { return m_sorted; }
     void setSorted(bool on);
-    int sortKey() const { return m_sortKey; }
+    int sortKey() const { return m_sortKey; }  // 0-based
     void setSortKey(int key);
+    int sortColumn() const { return m_sortKey + 1; }  // the key as a column number, from 1
+    void setSortColumn(int column) { setSortKey(column - 1); }
     Qt::SortOrder sortOrder() const { return m_order; }
     void setSortOrder(Qt::SortOrder order);
 

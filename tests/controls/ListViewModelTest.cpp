@@ -45,6 +45,27 @@ TEST(ListViewModel, UserTickReportsOnceProgramTickNever)
     EXPECT_FALSE(m.data(m.index(0, 1), Qt::CheckStateRole).isValid());
 }
 
+// Rows and columns from 1 meet Qt's indexes from 0 in indexOf/rowOf only.
+TEST(ListViewModel, NumbersFromOneMeetQtIndexesInOnePlace)
+{
+    ListViewModel m;
+    m.setColumns({QStringLiteral("Wallpaper"), QStringLiteral("ISO")});
+    m.appendRows(rowsOf({QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
+    EXPECT_EQ(m.data(m.indexOf(2, 2), Qt::DisplayRole).toString(), m.text(2, 2));
+    EXPECT_EQ(m.data(m.indexOf(1), Qt::DisplayRole).toString(), QStringLiteral("a.jpg"));
+    for (int row = 1; row <= m.count(); ++row)
+        EXPECT_EQ(ListViewModel::rowOf(m.indexOf(row)), row);
+    EXPECT_FALSE(m.indexOf(0).isValid());
+    EXPECT_FALSE(m.indexOf(3).isValid());
+    EXPECT_EQ(ListViewModel::rowOf(QModelIndex()), 0);
+
+    // The sort key is the column's number less one.
+    m.setSortColumn(2);
+    EXPECT_EQ(m.sortKey(), 1);
+    m.setSortKey(0);
+    EXPECT_EQ(m.sortColumn(), 1);
+}
+
 struct SortCase {
     const char *name;
     Qt::SortOrder order;

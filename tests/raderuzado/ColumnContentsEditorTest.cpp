@@ -47,7 +47,7 @@ TEST(ColumnContentsEditor, OnlyCheckedColumnsAndTheCheckMarkFollowsX)
     const QList<int> cols = ColumnContentsEditor::columnsFor({QStringLiteral("Internet"), QStringLiteral("X")});
     EXPECT_EQ(cols, (QList<int>{int(PictureEntry::Column::X), int(PictureEntry::Column::Internet)}));
     QList<int> seen;
-    ColumnContentsEditor::Counts n = ColumnContentsEditor::cmdOK_Click(
+    ColumnContentsEditor::Counts n = ColumnContentsEditor::applyToEntries(
         entries, cols, QStringLiteral("ALT.example"), QStringLiteral("neu.example"),
         [&](const ColumnContentsEditor::Counts &c) { seen.append(c.searched); });
     EXPECT_EQ(seen, (QList<int>{1, 2}));
@@ -56,16 +56,17 @@ TEST(ColumnContentsEditor, OnlyCheckedColumnsAndTheCheckMarkFollowsX)
     EXPECT_EQ(n.message(), QStringLiteral("2 Listeneinträge durchsucht.\r\n1 Spalteninhalte bearbeitet."));
 
     // "X": replacing "1" by "0" unticks, filling empty cells never happens ("X" is never empty).
-    n = ColumnContentsEditor::cmdOK_Click(entries, cols, QStringLiteral("1"), QStringLiteral("0"));
+    n = ColumnContentsEditor::applyToEntries(entries, cols, QStringLiteral("1"), QStringLiteral("0"));
     EXPECT_FALSE(entries[0].checked);
     EXPECT_EQ(n.changed, 2);  // entry a's "X" and its Internet ".../1"
-    n = ColumnContentsEditor::cmdOK_Click(entries, {int(PictureEntry::Column::X)}, QStringLiteral("0"), QStringLiteral("1"));
+    n = ColumnContentsEditor::applyToEntries(entries, {int(PictureEntry::Column::X)}, QStringLiteral("0"),
+                                             QStringLiteral("1"));
     EXPECT_TRUE(entries[0].checked);
     EXPECT_TRUE(entries[1].checked);
 
     // No checked column: every entry searched, nothing changed.
     const QList<PictureEntry> before = entries;
-    n = ColumnContentsEditor::cmdOK_Click(entries, {}, QString(), QString());
+    n = ColumnContentsEditor::applyToEntries(entries, {}, QString(), QString());
     EXPECT_EQ(n.message(), QStringLiteral("2 Listeneinträge durchsucht.\r\n0 Spalteninhalte bearbeitet."));
     EXPECT_EQ(entries, before);
 }

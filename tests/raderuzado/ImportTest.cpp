@@ -121,7 +121,7 @@ TEST(ImportExtensions, SettingsWithDefaults)
     for (ImportExtensions::State s : ImportExtensions::RegistryLesen(settings))
         EXPECT_EQ(s, ImportExtensions::Unchecked);
 
-    ImportExtensions::cmdOK_Click(settings, checks({0, 1}));
+    ImportExtensions::storeChecks(settings, checks({0, 1}));
     for (int i = 0; i < ImportExtensions::Count; ++i)
         EXPECT_EQ(store.value(ImportExtensions::key(i), QString()), i < 2 ? QStringLiteral("1") : QStringLiteral("0"));
 

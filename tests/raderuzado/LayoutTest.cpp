@@ -45,7 +45,7 @@ TEST(WindowLayout, ResizeGivesThePreviewItsRatioAndTheWindowItsWidth)
     in.previewHeight = 4005;
     in.ratio = 1.33;
 
-    WindowLayout::Resize r = WindowLayout::Form_Resize(in);
+    WindowLayout::Resize r = WindowLayout::sizesAfterResize(in);
     EXPECT_EQ(r.previewHeight, 6120);        // down to the EXIF status bar
     EXPECT_EQ(r.previewWidth, 8140);         // 1.33 x 6120, rounded
     EXPECT_EQ(r.tabHeight, 6120 - 3525);     // bottom level with the preview's
@@ -57,16 +57,16 @@ TEST(WindowLayout, ResizeGivesThePreviewItsRatioAndTheWindowItsWidth)
 
     // Taller window: the preview grows both ways and the window by as much as the preview.
     in.innerHeight += 1000;
-    const WindowLayout::Resize taller = WindowLayout::Form_Resize(in);
+    const WindowLayout::Resize taller = WindowLayout::sizesAfterResize(in);
     EXPECT_EQ(*taller.outerWidth - *r.outerWidth, *taller.previewWidth - *r.previewWidth);
 
     // Maximised: heights follow, the width is the window manager's.
     in.maximized = true;
-    EXPECT_FALSE(WindowLayout::Form_Resize(in).outerWidth.has_value());
+    EXPECT_FALSE(WindowLayout::sizesAfterResize(in).outerWidth.has_value());
 
     // Minimised: nothing at all.
     in.minimized = true;
-    EXPECT_FALSE(WindowLayout::Form_Resize(in).changed);
+    EXPECT_FALSE(WindowLayout::sizesAfterResize(in).changed);
 }
 
 TEST(WindowLayout, ALowWindowOrABadRatioLeavesTheRefusedValues)
@@ -78,7 +78,7 @@ TEST(WindowLayout, ALowWindowOrABadRatioLeavesTheRefusedValues)
     in.previewWidth = 5000;
     in.previewHeight = 4005;
     in.ratio = std::nullopt;  // Bildverhaeltnis is no number
-    const WindowLayout::Resize r = WindowLayout::Form_Resize(in);
+    const WindowLayout::Resize r = WindowLayout::sizesAfterResize(in);
     EXPECT_FALSE(r.previewHeight.has_value());
     EXPECT_FALSE(r.previewWidth.has_value());
     EXPECT_EQ(r.tabHeight, 4005 - 3525);      // from the height the preview kept

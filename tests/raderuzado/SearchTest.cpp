@@ -66,7 +66,7 @@ TEST(Search, F2ThenF3WalkTheHitsAndKeepTheStartWhenExhausted)
     const StringRows rows = abendList();
     QString text;
     int start = 7;
-    Search::Outcome o = Search::mnuSuchen_Click(rows, QStringLiteral("ABEND"), text, start, true);
+    Search::Outcome o = Search::firstHit(rows, QStringLiteral("ABEND"), text, start, true);
     EXPECT_EQ(text, QStringLiteral("ABEND"));
     EXPECT_TRUE(o.clearSelection);
     EXPECT_EQ(o.hit, 1);
@@ -78,13 +78,13 @@ TEST(Search, F2ThenF3WalkTheHitsAndKeepTheStartWhenExhausted)
     // hit, start after it
     const std::pair<int, int> steps[] = {{2, 3}, {3, 4}};
     for (auto [hit, next] : steps) {
-        o = Search::mnuWeiterSuchen_Click(rows, text, start, true);
+        o = Search::nextHit(rows, text, start, true);
         EXPECT_FALSE(o.clearSelection);  // the hit is selected in addition
         EXPECT_EQ(o.hit, hit);
         EXPECT_EQ(start, next);
     }
     for (int i = 0; i < 2; ++i) {
-        o = Search::mnuWeiterSuchen_Click(rows, text, start, true);
+        o = Search::nextHit(rows, text, start, true);
         EXPECT_EQ(o.hit, 0);
         EXPECT_EQ(start, 4);
         EXPECT_EQ(o.messageTitle, QStringLiteral("Weitersuchen"));
@@ -107,7 +107,7 @@ TEST(Search, F3StartRules)
     };
     for (const Case &c : cases) {
         int start = c.start;
-        const Search::Outcome o = Search::mnuWeiterSuchen_Click(rows, QString::fromUtf8(c.text), start, false);
+        const Search::Outcome o = Search::nextHit(rows, QString::fromUtf8(c.text), start, false);
         EXPECT_EQ(o.hit, c.hit) << c.start << " " << c.text;
         EXPECT_EQ(start, c.startAfter) << c.start << " " << c.text;
         EXPECT_FALSE(o.appendHistory);
@@ -118,7 +118,7 @@ TEST(Search, F4SelectsEveryHitOnceAndAlwaysReports)
 {
     const StringRows rows = abendList();
     QString text;
-    Search::Outcome o = Search::mnuSuchenAlle_Click(rows, QStringLiteral("ABEND"), text);
+    Search::Outcome o = Search::markAll(rows, QStringLiteral("ABEND"), text);
     EXPECT_EQ(o.marked, (QList<int>{1, 2}));
     EXPECT_EQ(o.hit, 0);
     EXPECT_FALSE(o.appendHistory);
@@ -127,7 +127,7 @@ TEST(Search, F4SelectsEveryHitOnceAndAlwaysReports)
 
     // A text in both "Parameter" and "Info" counts the entry once.
     const StringRows twice(QList<PictureEntry>{entry("a.jpg", "SA", "", "SA08")});
-    o = Search::mnuSuchenAlle_Click(twice, QStringLiteral("sa"), text);
+    o = Search::markAll(twice, QStringLiteral("sa"), text);
     EXPECT_EQ(o.messageText, QStringLiteral("Alles durchsucht, 1 Bilder markiert."));
 }
 
@@ -167,20 +167,20 @@ TEST(Search, AnEmptyListOrAnEmptyTextNeverFails)
     bool parameterSuche = false;
     EXPECT_EQ(Search::Suchen(empty, QStringLiteral("x"), start, parameterSuche).messageText,
               QStringLiteral("x nicht gefunden!"));
-    EXPECT_EQ(Search::mnuSuchen_Click(empty, QStringLiteral("x"), text, start, true).messageText,
+    EXPECT_EQ(Search::firstHit(empty, QStringLiteral("x"), text, start, true).messageText,
               QStringLiteral("x nicht gefunden!"));
-    EXPECT_EQ(Search::mnuWeiterSuchen_Click(empty, text, start, true).messageTitle, QStringLiteral("Weitersuchen"));
-    EXPECT_EQ(Search::mnuSuchenAlle_Click(empty, QStringLiteral("x"), text).messageText,
+    EXPECT_EQ(Search::nextHit(empty, text, start, true).messageTitle, QStringLiteral("Weitersuchen"));
+    EXPECT_EQ(Search::markAll(empty, QStringLiteral("x"), text).messageText,
               QStringLiteral("Alles durchsucht, 0 Bilder markiert."));
 
     // A cancelled input box: no search, no message, the text is gone.
     text = QStringLiteral("alt");
-    const Search::Outcome o = Search::mnuSuchen_Click(abendList(), QString(), text, start, true);
+    const Search::Outcome o = Search::firstHit(abendList(), QString(), text, start, true);
     EXPECT_TRUE(o.ended);
     EXPECT_FALSE(o.hasMessage());
     EXPECT_FALSE(o.clearSelection);
     EXPECT_TRUE(text.isEmpty());
-    EXPECT_TRUE(Search::mnuSuchenAlle_Click(abendList(), QString(), text).ended);
+    EXPECT_TRUE(Search::markAll(abendList(), QString(), text).ended);
 }
 
 TEST(Search, MonthAndHistoryClicksFindTheFirstEntryHoldingTheName)
@@ -203,7 +203,7 @@ TEST(Search, MonthAndHistoryClicksFindTheFirstEntryHoldingTheName)
     EXPECT_EQ(text, QStringLiteral("a.jpg"));
     EXPECT_EQ(start, 2);
     // F3 then goes on with the clicked text.
-    EXPECT_EQ(Search::mnuWeiterSuchen_Click(rows, text, start, false).hit, 4);
+    EXPECT_EQ(Search::nextHit(rows, text, start, false).hit, 4);
 }
 
 TEST(SearchList, EachMatchOnceTickedAndThePictureListUntouched)
@@ -250,8 +250,8 @@ TEST(MonthList, MatchesTheTwoDigitMonth)
 
 TEST(ClipboardTexts, HistoryRowsAndNames)
 {
-    EXPECT_EQ(History::mnuVerlaufCopy_Click({"a.jpg", "b.jpg"}), QStringLiteral("a.jpg\r\nb.jpg\r\n"));
-    EXPECT_EQ(History::mnuVerlaufCopy_Click({}), QString());
+    EXPECT_EQ(History::clipboardText({"a.jpg", "b.jpg"}), QStringLiteral("a.jpg\r\nb.jpg\r\n"));
+    EXPECT_EQ(History::clipboardText({}), QString());
 
     const StringRows pictures = abendList();
     const QList<int> selected{3, 1};
@@ -277,10 +277,10 @@ TEST(History, VerlaufSucheOption)
     MemorySettingsStore store(SettingsTable::Title);
     RaderuzadoSettings settings(store, QStringLiteral("/p/"));
     EXPECT_TRUE(History::VerlaufSuche(settings));  // none stored: ticked
-    EXPECT_FALSE(History::mnuVerlaufSuche_Click(settings, true));
+    EXPECT_FALSE(History::toggleVerlaufSuche(settings, true));
     EXPECT_EQ(store.value(QStringLiteral("VerlaufSuche"), QString()), QStringLiteral("0"));
     EXPECT_FALSE(History::VerlaufSuche(settings));
-    EXPECT_TRUE(History::mnuVerlaufSuche_Click(settings, false));
+    EXPECT_TRUE(History::toggleVerlaufSuche(settings, false));
     EXPECT_EQ(store.value(QStringLiteral("VerlaufSuche"), QString()), QStringLiteral("1"));
     store.setValue(QStringLiteral("VerlaufSuche"), QStringLiteral("nein"));
     EXPECT_TRUE(History::VerlaufSuche(settings));

@@ -99,15 +99,15 @@ TEST_F(CheckMarks, TheUsersTickWritesXInTheListItWasMadeIn)
 {
     ASSERT_TRUE(start());
     PictureListView &list = *lvwBilder();
-    list.items().setData(list.items().index(3, 0), Qt::Checked, Qt::CheckStateRole);
+    list.items().setData(list.items().indexOf(4), Qt::Checked, Qt::CheckStateRole);
     EXPECT_EQ(xColumn(), QStringLiteral("11110"));
-    list.items().setData(list.items().index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
+    list.items().setData(list.items().indexOf(1), Qt::Unchecked, Qt::CheckStateRole);
     EXPECT_EQ(xColumn(), QStringLiteral("01110"));
 
     // A search-list copy ticks on its own; the picture list keeps its mark.
     PictureListView &found = *lvwSuchliste();
     found.setEntries({list.entry(1)});
-    found.items().setData(found.items().index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    found.items().setData(found.items().indexOf(1), Qt::Checked, Qt::CheckStateRole);
     EXPECT_EQ(found.items().text(1, PictureListView::XColumn), QStringLiteral("1"));
     EXPECT_EQ(xColumn(), QStringLiteral("01110"));
 }

@@ -111,7 +111,7 @@ TEST_F(ColumnSortWindow, ClicksFollowTheSharedSortRule)
         click(s.list, s.column);
         const ListView &l = *list(s.list);
         EXPECT_EQ(l.items().sortOrder() == Qt::DescendingOrder, s.descending) << n;
-        EXPECT_EQ(l.items().sortKey(), s.column - 1) << n;
+        EXPECT_EQ(l.items().sortColumn(), s.column) << n;
         EXPECT_EQ(iconsOf(l), QString::fromLatin1(s.icons)) << n;
         if (*s.icons) {
             EXPECT_EQ(arrowUp(l, QString::fromLatin1(s.icons).left(1).toInt()), s.up) << n;

@@ -27,7 +27,7 @@ QByteArray listOf(const QStringList &names)
 
 QPoint rowCentre(const ListView &list, int row)
 {
-    return list.visualRect(list.items().index(row - 1, 0)).center();
+    return list.visualRect(list.items().indexOf(row)).center();
 }
 
 }  // namespace

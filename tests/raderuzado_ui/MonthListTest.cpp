@@ -69,7 +69,7 @@ TEST_F(MonthListWindow, HoldsThePicturesOfThisMonthInAnyYearAndAClickFindsThem)
     // earlier aabend.jpg; the month tab stays.
     const auto click = [&](int row) {
         QTest::mouseClick(months.viewport(), Qt::LeftButton, {},
-                          months.visualRect(months.items().index(row - 1, 0)).center());
+                          months.visualRect(months.items().indexOf(row)).center());
     };
     tabBilder()->setSelectedTab(5);
     lvwBilder()->setSelectedItem(4);

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 #include "common/DialogColors.h"
 #include "controls/CommandButton.h"
@@ -79,7 +80,7 @@ TEST_F(StartShutdown, TicksAndColumnXStayInStep)
         EXPECT_EQ(list.items().text(row, PictureListView::XColumn), QString::fromLatin1(expected[row - 1].second)) << row;
     }
     // The user's tick reaches column "X" and the file.
-    list.items().setData(list.items().index(1, 0), Qt::Checked, Qt::CheckStateRole);
+    list.items().setData(list.items().indexOf(2), Qt::Checked, Qt::CheckStateRole);
     EXPECT_EQ(list.items().text(2, PictureListView::XColumn), QStringLiteral("1"));
     exitCommand();
     const QByteArray after = readBytes(listFile());

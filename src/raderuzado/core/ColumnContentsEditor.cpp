@@ -47,8 +47,8 @@ QString Counts::message() const
            QStringLiteral(" Spalteninhalte bearbeitet.");
 }
 
-Counts cmdOK_Click(QList<PictureEntry> &entries, const QList<int> &columns, const QString &S, const QString &R,
-                   const std::function<void(const Counts &)> &progress)
+Counts applyToEntries(QList<PictureEntry> &entries, const QList<int> &columns, const QString &S, const QString &R,
+                      const std::function<void(const Counts &)> &progress)
 {
     Counts counts;
     for (PictureEntry &e : entries) {

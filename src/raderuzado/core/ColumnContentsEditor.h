@@ -40,11 +40,12 @@ struct Counts
     QString message() const;
 };
 
-// cmdOK_Click over the entries, first to last. `progress` hears the counters at the
+// The dialog's OK (cmdOK_Click): applyRule to the checked columns of the entries, first
+// to last. `progress` hears the counters at the
 // start of each entry (the window shows them and lets events run). An edit of column "X"
 // moves the check mark with it ("1" ticked, anything else unticked).
-Counts cmdOK_Click(QList<PictureEntry> &entries, const QList<int> &columns, const QString &S, const QString &R,
-                   const std::function<void(const Counts &)> &progress = {});
+Counts applyToEntries(QList<PictureEntry> &entries, const QList<int> &columns, const QString &S, const QString &R,
+                      const std::function<void(const Counts &)> &progress = {});
 
 // cmdInfo_Click's text (MsgKesp style 1, title Caption).
 QString infoText();

@@ -4,7 +4,7 @@
 
 namespace History {
 
-QString mnuVerlaufCopy_Click(const QStringList &entries)
+QString clipboardText(const QStringList &entries)
 {
     QString text;
     for (const QString &e : entries)
@@ -12,7 +12,7 @@ QString mnuVerlaufCopy_Click(const QStringList &entries)
     return text;
 }
 
-bool mnuVerlaufSuche_Click(RaderuzadoSettings &settings, bool ticked)
+bool toggleVerlaufSuche(RaderuzadoSettings &settings, bool ticked)
 {
     const bool now = !ticked;
     settings.setFlag(QStringLiteral("VerlaufSuche"), now);

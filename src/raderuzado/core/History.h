@@ -12,13 +12,13 @@ class RaderuzadoSettings;
 // (mnuVerlaufLeeren_Click) removes every entry without a question.
 namespace History {
 
-// mnuVerlaufCopy_Click: every entry in list order, each followed by CR LF ("" for an
-// empty history). The clipboard is cleared and gets this text.
-QString mnuVerlaufCopy_Click(const QStringList &entries);
+// The text mnuVerlaufCopy_Click puts on the cleared clipboard: every entry in list
+// order, each followed by CR LF ("" for an empty history).
+QString clipboardText(const QStringList &entries);
 
-// mnuVerlaufSuche_Click: toggles "Sucherg. in Verlauf mit aufnehmen" and stores "1" or
-// "0" under "VerlaufSuche" at once. Returns the new check state.
-bool mnuVerlaufSuche_Click(RaderuzadoSettings &settings, bool ticked);
+// mnuVerlaufSuche_Click's rule: toggles "Sucherg. in Verlauf mit aufnehmen" and stores
+// "1" or "0" under "VerlaufSuche" at once. Returns the new check state.
+bool toggleVerlaufSuche(RaderuzadoSettings &settings, bool ticked);
 
 // The check state at start: "0" unticks it, any other value or none ticks it.
 bool VerlaufSuche(const RaderuzadoSettings &settings);

@@ -35,7 +35,7 @@ Checks checkedOf(const std::array<State, Count> &states)
     return c;
 }
 
-void cmdOK_Click(RaderuzadoSettings &settings, const Checks &checked)
+void storeChecks(RaderuzadoSettings &settings, const Checks &checked)
 {
     for (int i = 0; i < Count; ++i)
         settings.setText(key(i), checked[size_t(i)] ? QStringLiteral("1") : QStringLiteral("0"));

@@ -32,9 +32,10 @@ std::array<State, Count> RegistryLesen(const RaderuzadoSettings &settings);
 // Only Checked counts for the import.
 Checks checkedOf(const std::array<State, Count> &states);
 
-// cmdOK_Click: stores "1" or "0" for each box. Exit (and, here, the close box) stores
-// nothing and leaves every box unchecked: the import then imports nothing.
-void cmdOK_Click(RaderuzadoSettings &settings, const Checks &checked);
+// The dialog's OK (cmdOK_Click): stores "1" or "0" for each box. Exit (and, here, the
+// close box) stores nothing and leaves every box unchecked: the import then imports
+// nothing.
+void storeChecks(RaderuzadoSettings &settings, const Checks &checked);
 
 // The frame caption: the picture folder, followed by the captions of the checked boxes
 // joined by ";" (none at the end). Form_Load shows the folder alone.

@@ -137,8 +137,8 @@ Outcome Suchen(const SearchRows &rows, const QString &Suchtext, int &Weitersuche
     return o;
 }
 
-Outcome mnuSuchen_Click(const SearchRows &rows, const QString &input, QString &WeitersuchenText,
-                        int &WeitersuchenStart, bool VerlaufSuche)
+Outcome firstHit(const SearchRows &rows, const QString &input, QString &WeitersuchenText, int &WeitersuchenStart,
+                 bool VerlaufSuche)
 {
     WeitersuchenStart = 0;
     WeitersuchenText = input;
@@ -159,8 +159,8 @@ Outcome mnuSuchen_Click(const SearchRows &rows, const QString &input, QString &W
     return o;
 }
 
-Outcome mnuWeiterSuchen_Click(const SearchRows &rows, const QString &WeitersuchenText, int &WeitersuchenStart,
-                              bool VerlaufSuche, bool SucheAusVerlauf)
+Outcome nextHit(const SearchRows &rows, const QString &WeitersuchenText, int &WeitersuchenStart, bool VerlaufSuche,
+                bool SucheAusVerlauf)
 {
     Outcome o;
     const int n = rows.count();
@@ -177,7 +177,7 @@ Outcome mnuWeiterSuchen_Click(const SearchRows &rows, const QString &Weitersuche
     return o;
 }
 
-Outcome mnuSuchenAlle_Click(const SearchRows &rows, const QString &input, QString &WeitersuchenText)
+Outcome markAll(const SearchRows &rows, const QString &input, QString &WeitersuchenText)
 {
     WeitersuchenText = input;
     Outcome o;
@@ -200,7 +200,7 @@ Outcome MonatBildAnzeigen(const SearchRows &rows, const QString &monthEntryText,
 {
     WeitersuchenStart = 1;
     WeitersuchenText = monthEntryText;
-    Outcome o = mnuWeiterSuchen_Click(rows, WeitersuchenText, WeitersuchenStart, VerlaufSuche);
+    Outcome o = nextHit(rows, WeitersuchenText, WeitersuchenStart, VerlaufSuche);
     o.clearSelection = true;
     return o;
 }
@@ -210,7 +210,7 @@ Outcome VerlaufKlick(const SearchRows &rows, const QString &historyText, QString
 {
     WeitersuchenStart = 1;
     WeitersuchenText = historyText;
-    Outcome o = mnuWeiterSuchen_Click(rows, WeitersuchenText, WeitersuchenStart, false, true);
+    Outcome o = nextHit(rows, WeitersuchenText, WeitersuchenStart, false, true);
     o.clearSelection = true;
     return o;
 }

@@ -71,20 +71,21 @@ struct Outcome
 // the outcome asks to reopen the parameter editor.
 Outcome Suchen(const SearchRows &rows, const QString &Suchtext, int &WeitersuchenStart, bool &ParameterSuche);
 
-// F2, mnuSuchen_Click. `input` is the input box's answer ("" on cancel). It becomes
-// WeitersuchenText; WeitersuchenStart becomes 0, then the hit's number + 1.
-Outcome mnuSuchen_Click(const SearchRows &rows, const QString &input, QString &WeitersuchenText,
-                        int &WeitersuchenStart, bool VerlaufSuche);
+// F2 (the window's mnuSuchen_Click): the first hit of `input`, the input box's answer
+// ("" on cancel). It becomes WeitersuchenText; WeitersuchenStart becomes 0, then the
+// hit's number + 1.
+Outcome firstHit(const SearchRows &rows, const QString &input, QString &WeitersuchenText, int &WeitersuchenStart,
+                 bool VerlaufSuche);
 
-// F3, mnuWeiterSuchen_Click: from WeitersuchenStart (0 means 1) with WeitersuchenText;
-// the selection is kept. A hit moves the start behind it; without a hit the start stays,
+// F3 (mnuWeiterSuchen_Click): the next hit from WeitersuchenStart (0 means 1) with
+// WeitersuchenText; the selection is kept. A hit moves the start behind it; without a hit the start stays,
 // so every further F3 reports the same. `SucheAusVerlauf` keeps the hit out of the history.
-Outcome mnuWeiterSuchen_Click(const SearchRows &rows, const QString &WeitersuchenText, int &WeitersuchenStart,
-                              bool VerlaufSuche, bool SucheAusVerlauf = false);
+Outcome nextHit(const SearchRows &rows, const QString &WeitersuchenText, int &WeitersuchenStart, bool VerlaufSuche,
+                bool SucheAusVerlauf = false);
 
-// F4, mnuSuchenAlle_Click: selects every entry whose name, "Parameter" or "Info" holds
+// F4 (mnuSuchenAlle_Click): selects every entry whose name, "Parameter" or "Info" holds
 // the text and always reports the count. WeitersuchenStart is left alone.
-Outcome mnuSuchenAlle_Click(const SearchRows &rows, const QString &input, QString &WeitersuchenText);
+Outcome markAll(const SearchRows &rows, const QString &input, QString &WeitersuchenText);
 
 // The month list's click: the clicked file name becomes the continued-search text, the
 // start 1, the selection is cleared and F3 finds the first entry holding the name.

@@ -57,7 +57,7 @@ std::optional<double> ratioFromText(const QString &settingText)
     return v;
 }
 
-Resize Form_Resize(const ResizeInput &in)
+Resize sizesAfterResize(const ResizeInput &in)
 {
     Resize r;
     if (in.minimized)

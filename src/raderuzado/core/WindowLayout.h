@@ -66,8 +66,8 @@ struct Resize
     int staExifWidth = 0;
     int staExifTop = 0;
 };
-// Form_Resize.
-Resize Form_Resize(const ResizeInput &in);
+// The sizes the window's Form_Resize applies.
+Resize sizesAfterResize(const ResizeInput &in);
 
 // The splitter's allowed x (left edge of the preview, from the inner area's left edge),
 // both ends included: SplitterMinX + 1 .. innerWidth - SplitterRightKeep - 1. Empty

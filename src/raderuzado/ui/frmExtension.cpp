@@ -121,7 +121,7 @@ void frmExtension::chkExtension_Click()
 
 void frmExtension::cmdOK_Click()
 {
-    ImportExtensions::cmdOK_Click(m_settings, checks());
+    ImportExtensions::storeChecks(m_settings, checks());
     m_settings.store().sync();
     accept();
 }

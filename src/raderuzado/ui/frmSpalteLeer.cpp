@@ -37,7 +37,6 @@ frmSpalteLeer::frmSpalteLeer(PictureListView &lvwBilder, const QString &programF
     setAutoFillBackground(true);
     build(programFolder);
     // Form_Load
-    RegistryLesen();
     for (const QString &header : ColumnContentsEditor::columnHeaders())
         lvwSpalten->items().addRow({header});
 }
@@ -126,7 +125,7 @@ void frmSpalteLeer::lvwSpalten_ColumnClick(int column)
     ListViewModel &items = lvwSpalten->items();
     items.clearHeaderIcons();
     const bool descending = items.sortOrder() == Qt::AscendingOrder;
-    items.setSortKey(column - 1);
+    items.setSortColumn(column);
     items.setSortOrder(descending ? Qt::DescendingOrder : Qt::AscendingOrder);
     items.setSorted(true);
     items.setHeaderIcon(column, ListView::arrowIcon(!descending));
@@ -154,7 +153,7 @@ void frmSpalteLeer::cmdOK_Click()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QList<PictureEntry> entries = m_list.entries();
     const ColumnContentsEditor::Counts counts =
-        ColumnContentsEditor::cmdOK_Click(entries, columns, S, R, [this](const ColumnContentsEditor::Counts &c) {
+        ColumnContentsEditor::applyToEntries(entries, columns, S, R, [this](const ColumnContentsEditor::Counts &c) {
             lblCounter[0]->setText(QString::number(c.searched));
             lblCounter[1]->setText(QString::number(c.changed));
             QCoreApplication::processEvents();

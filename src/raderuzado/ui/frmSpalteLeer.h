@@ -21,7 +21,6 @@ public:
     frmSpalteLeer(PictureListView &lvwBilder, const QString &programFolder, QWidget *parent = nullptr);
     ~frmSpalteLeer() override;
 
-    void RegistryLesen() {}  // nothing is stored for this dialog
     void lvwSpalten_ColumnClick(int column);
     void cmdOK_Click();
     void cmdInfo_Click();

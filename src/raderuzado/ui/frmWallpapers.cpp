@@ -125,8 +125,6 @@ void frmWallpapers::buildWindow()
     txtFotoErstellDatum = new QLineEdit(central);
     txtFotoErstellDatum->setObjectName(QStringLiteral("txtFotoErstellDatum"));
     txtFotoErstellDatum->hide();
-    trmKontrolle.setInterval(59574);
-    connect(&trmKontrolle, &QTimer::timeout, this, &frmWallpapers::trmKontrolle_Timer);
 }
 
 void frmWallpapers::closeEvent(QCloseEvent *event)

@@ -1,7 +1,6 @@
 #pragma once
 #include <QMainWindow>
 #include <QSize>
-#include <QTimer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -89,7 +88,6 @@ public:
     // Tool bar, menus and tab strip (frmWallpapers_commands.cpp)
     void tabBilder_Click();
     void mnuInfo_Click();
-    void trmKontrolle_Timer() {}
 
     // Command surface: tool buttons, copy buttons, opening a main menu; list events
     // (frmWallpapers_events.cpp)
@@ -188,7 +186,6 @@ public:
     // Layout and splitter (frmWallpapers_layout.cpp). Lengths in twips of the window's
     // inner area, converted with the screen's DPI.
     void Form_Resize();
-    void Form_Paint() {}  // the layout keeps staExif above staBar
     void lblScrollHorizontal_MouseDown();
     void lblScrollHorizontal_MouseMove(double X);  // X: twips from the splitter's left edge
     void lblScrollHorizontal_MouseUp();
@@ -286,7 +283,6 @@ private:
     PanelBar *staExif = nullptr;
     PanelBar *staBar = nullptr;
     QLineEdit *txtFotoErstellDatum = nullptr;  // hidden
-    QTimer trmKontrolle;                       // disabled; its tick does nothing
 
     void buildWindow();
     PictureList listOf(const PictureListView *lvw) const;

@@ -115,9 +115,8 @@ void frmWallpapers::mnuAutoImport_Click()
             }
             progress.reset();
             const int last = items.count();
-            lvwBilder->selectionModel()->select(
-                QItemSelection(items.index(first - 1, 0), items.index(last - 1, 0)),
-                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            lvwBilder->selectionModel()->select(QItemSelection(items.indexOf(first), items.indexOf(last)),
+                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
             lvwBilder->ensureVisible(last);
             lvwVerlauf->items().appendRows(std::move(history));
             items.setSorted(true);

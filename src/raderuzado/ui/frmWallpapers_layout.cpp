@@ -79,7 +79,7 @@ void frmWallpapers::Form_Resize()
     in.previewHeight = bandHeight;
     in.previewWidth = pixelsToTwipsX(p.previewWidth, this);
     in.ratio = previewRatio();
-    const WindowLayout::Resize r = WindowLayout::Form_Resize(in);
+    const WindowLayout::Resize r = WindowLayout::sizesAfterResize(in);
     if (!r.changed)
         return;
     if (r.previewWidth)

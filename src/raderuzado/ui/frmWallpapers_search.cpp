@@ -62,7 +62,7 @@ void frmWallpapers::applySearch(const Search::Outcome &outcome, bool countsBefor
         QItemSelection selection;
         const ListViewModel &model = lvwBilder->items();
         for (int row : outcome.marked)
-            selection.select(model.index(row - 1, 0), model.index(row - 1, model.columns() - 1));
+            selection.select(model.indexOf(row), model.indexOf(row, model.columns()));
         lvwBilder->setFocus();
         lvwBilder->selectionModel()->select(selection, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         lvwBilder->ensureVisible(outcome.marked.constLast());
@@ -110,17 +110,17 @@ void frmWallpapers::mnuSuchen_Click()
     markTab(1, true);
     const QString input = modMsgKesp::InputKesp(this, Search::SuchenPrompt, Search::SuchenTitle, WeitersuchenText,
                                                 DialogColors::Back, DialogColors::Text);
-    const Search::Outcome outcome = Search::mnuSuchen_Click(PictureRows(lvwBilder->items()), input, WeitersuchenText,
-                                                            WeitersuchenStart, menus->mnuVerlaufSuche->isChecked());
+    const Search::Outcome outcome = Search::firstHit(PictureRows(lvwBilder->items()), input, WeitersuchenText,
+                                                     WeitersuchenStart, menus->mnuVerlaufSuche->isChecked());
     if (!outcome.ended)
         applySearch(outcome);
 }
 
 void frmWallpapers::mnuWeiterSuchen_Click()
 {
-    const Search::Outcome outcome =
-        Search::mnuWeiterSuchen_Click(PictureRows(lvwBilder->items()), WeitersuchenText, WeitersuchenStart,
-                                      menus->mnuVerlaufSuche->isChecked(), SucheAusVerlauf);
+    const Search::Outcome outcome = Search::nextHit(PictureRows(lvwBilder->items()), WeitersuchenText,
+                                                    WeitersuchenStart, menus->mnuVerlaufSuche->isChecked(),
+                                                    SucheAusVerlauf);
     applySearch(outcome);
 }
 
@@ -129,8 +129,7 @@ void frmWallpapers::mnuSuchenAlle_Click()
     markTab(1, false);
     const QString input = modMsgKesp::InputKesp(this, Search::SuchenPrompt, Search::AlleInputTitle, WeitersuchenText,
                                                 DialogColors::Back, DialogColors::Text);
-    const Search::Outcome outcome =
-        Search::mnuSuchenAlle_Click(PictureRows(lvwBilder->items()), input, WeitersuchenText);
+    const Search::Outcome outcome = Search::markAll(PictureRows(lvwBilder->items()), input, WeitersuchenText);
     if (!outcome.ended)
         applySearch(outcome, true);
 }
@@ -212,7 +211,7 @@ void frmWallpapers::mnuVerlaufCopy_Click()
         entries.append(history.text(row, 1));
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(History::mnuVerlaufCopy_Click(entries));
+    clipboard->setText(History::clipboardText(entries));
 }
 
 void frmWallpapers::mnuVerlaufLeeren_Click()
@@ -222,7 +221,7 @@ void frmWallpapers::mnuVerlaufLeeren_Click()
 
 void frmWallpapers::mnuVerlaufSuche_Click()
 {
-    const bool ticked = History::mnuVerlaufSuche_Click(*m_state.settings, menus->mnuVerlaufSuche->isChecked());
+    const bool ticked = History::toggleVerlaufSuche(*m_state.settings, menus->mnuVerlaufSuche->isChecked());
     menus->mnuVerlaufSuche->setChecked(ticked);
     m_state.settings->store().sync();
 }
