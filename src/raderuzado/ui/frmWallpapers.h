@@ -17,6 +17,7 @@
 #include "raderuzado/ui/WallpaperCommands.h"
 
 class CameraFrame;
+class CurrentPicture;
 class QAction;
 class QMenu;
 namespace Search {
@@ -32,7 +33,6 @@ class QLabel;
 class QLineEdit;
 class PictureBox;
 class PreviewBand;
-class PreviewLoader;
 class SplitterLabel;
 class TabStrip;
 class ToolButtonRow;
@@ -361,15 +361,10 @@ private:
     void showPicture(PictureDisplay::ShowProcedure procedure, const PictureEntry &entry);
     void removeMissingEntry(int row, const QString &name);
     QSize previewBox() const;
-    QSize startPreview(const QString &path, bool keepOnFailure);
-    void previewLoaded(const QString &path, const QImage &image, bool reduced);
     void refreshPreviewSize();
-    void summaryCamera(bool searchListVariant, const PictureEntry &entry);
     void fillCameraPanel(const PictureListView *list);
     QList<ExifToolText::Row> exifTabRows() const;
     void fillExifTab(const QList<ExifTab::TabRow> &rows);
-    ProcessRunner &processRunner();
-    ExifToolLoader &exifLoader();
 
     bool m_folderListComplete = true;  // lvwOrdner stands for its whole file
     QString m_folderListReadFrom;
@@ -379,14 +374,6 @@ private:
     bool m_widthPending = false;
     int m_wantedWidth = 0;
     ColumnSort m_columnSort;
-    PreviewLoader *m_previewLoader = nullptr;
-    QString m_previewPath;
-    bool m_previewKeepOnFailure = false;
-    bool m_previewReduced = false;
-    ProcessRunner *m_runner = nullptr;
-    std::unique_ptr<ProcessRunner> m_ownRunner;
-    std::unique_ptr<ExifToolLoader> m_exifLoader;
-    bool m_exifRetryPending = false;
 
     RaderuzadoState &m_state;
     bool m_listLoadedCompletely = true;
@@ -402,4 +389,14 @@ private:
     QRect m_wantedOuter;  // outer place and size (pixels) until the frame is known
     int m_frameWaits = 0;
     bool m_placePending = false;
+
+    // The chosen picture. BildWahl and the other show procedures tell it what was chosen;
+    // the preview, the status bars, the history, the camera panel and the EXIF tab listen
+    // to its signals (frmWallpapers_display.cpp, frmWallpapers_exif.cpp).
+    CurrentPicture *m_current = nullptr;
+    void connectCurrentPicture();
+    void showExifRows(const QList<ExifTab::TabRow> &rows, const std::optional<BoxMessage> &hung);
+    // The entry the camera panel describes after a summary, by the tab shown.
+    std::optional<PictureEntry> cameraEntry(bool searchListVariant) const;
+    std::optional<PictureEntry> selectedEntry(const PictureListView *list) const;
 };
