@@ -303,8 +303,6 @@ private:
     void menuOpenSteps();
     // Tab `tab` selected and the only one marked; optionally the Exif switch on.
     void markTab(int tab, bool exifSwitchOn);
-    // The menu entry a tool button runs (nullptr for the slot buttons and button 2).
-    QAction *toolCommand(int index) const;
     // A menu entry's command, when it is there to run.
     static void runEntry(QAction *entry);
     // The Shift key went up somewhere else: the previews come back.
