@@ -3,8 +3,8 @@
 #include <QList>
 #include <QString>
 
-#include "common/DialogColors.h"
 #include "common/core/MsgStyle.h"
+#include "common/DialogColors.h"
 
 class QWidget;
 

@@ -1,11 +1,28 @@
 #include "raderuzado/ui/CameraFrame.h"
 
 #include <QLabel>
+#include <QPixmapCache>
 
 #include "common/modFormUtils.h"
 #include "raderuzado/ui/CameraSymbols.h"
 
 namespace {
+
+void showPicture(QLabel *box, const QString &path, const QString &fallback)
+{
+    if (path.isEmpty())
+        return;
+    for (const QString &file : {path, fallback}) {
+        QPixmap pm;
+        if (!QPixmapCache::find(file, &pm)) {
+            if (!pm.load(file))
+                continue;
+            QPixmapCache::insert(file, pm);
+        }
+        box->setPixmap(pm);
+        return;
+    }
+}
 
 struct ValuePlace
 {
@@ -85,4 +102,14 @@ void CameraFrame::setValueFont(const QFont &font)
 {
     for (QLabel *label : lblExif)
         label->setFont(font);
+}
+
+void CameraFrame::showTexts(const CameraPanel::Texts &texts, const QString &programFolder)
+{
+    static_assert(CameraPanel::LabelCount == LabelCount);
+    for (int i = 0; i < LabelCount; ++i)
+        if (texts.lblExif[size_t(i)])
+            lblExif[size_t(i)]->setText(*texts.lblExif[size_t(i)]);
+    showPicture(picObjektiv, texts.lensPicture, programFolder + CameraPanel::LensDefault);
+    showPicture(picKamera, texts.cameraPicture, programFolder + CameraPanel::CameraDefault);
 }

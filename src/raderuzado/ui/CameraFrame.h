@@ -2,6 +2,8 @@
 #include <QFrame>
 #include <array>
 
+#include "raderuzado/core/CameraPanel.h"
+
 class QLabel;
 
 // The camera panel `fraKamera`: a white frame with the camera and lens pictures, the
@@ -15,6 +17,10 @@ public:
 
     // The value labels take the program font (ProgSchriftName, ProgSchriftSize).
     void setValueFont(const QFont &font);
+    // The labels that have a text in `texts`, and the camera and lens pictures at their own
+    // size: the defaults in programFolder when a picture cannot be loaded, nothing changed
+    // when neither can or the path is empty.
+    void showTexts(const CameraPanel::Texts &texts, const QString &programFolder);
 
     static constexpr int LabelCount = 14;
     static constexpr int IconCount = 12;

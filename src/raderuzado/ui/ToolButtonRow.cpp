@@ -1,9 +1,12 @@
 #include "raderuzado/ui/ToolButtonRow.h"
 
+#include <QAction>
+#include <QActionEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <functional>
 
 #include "common/modFormUtils.h"
@@ -17,32 +20,50 @@ struct ButtonDesign
     const char *caption;  // "" for an image-editor slot: its caption is set at run time
     const char *tooltip;
     int width;            // twips
+    const char *entry;    // the menu entry (objectName) the button carries
 };
 
 // In the order the buttons stand.
 constexpr ButtonDesign kButtons[] = {
-    {0, "Öffnen...", " Ordnerpfad auswählen...", 870},
-    {1, "Neue", " Wallpaper laden bzw. aktualisieren...", 750},
-    {2, "Wallpaper", " Wallpaper anzeigen ", 1035},
-    {3, "Parameter", " Parameter eingeben ", 945},
-    {4, "Bildgr. open", " Bildgruppe laden...  ", 870},
-    {5, "Bildgr. save", " Bildgruppe speichern... ", 870},
-    {12, "Copy", " Bildname kopieren ", 870},
-    {15, "Exif", " Tagscope aufrufen ", 720},
-    {13, "Suchliste", " Weitersuchen ", 1215},
-    {6, "Suchen...", " Suchen... ", 915},
-    {7, "Weiter", " Weitersuchen ", 990},
-    {9, "Glassfold", " Glassfold ", 945},
-    {16, "Fotos", " MS Fotos ", 1020},
-    {8, "", "", 1365},
-    {14, "", "", 1365},
-    {17, "", "", 1365},
-    {18, "", "", 1365},
-    {19, "", "", 1365},
-    {20, "", "", 1365},
-    {10, "", "", 1365},
-    {21, "Backup", " Backup ", 915},
-    {11, "Beenden", " Beenden ", 990},
+    {0, "Öffnen...", " Ordnerpfad auswählen...", 870, "mnuBildPfad"},
+    {1, "Neue", " Wallpaper laden bzw. aktualisieren...", 750, "mnuAutoImport"},
+    {2, "Wallpaper", " Wallpaper anzeigen ", 1035, "mnuAnzeigen"},
+    {3, "Parameter", " Parameter eingeben ", 945, "mnuParameter"},
+    {4, "Bildgr. open", " Bildgruppe laden...  ", 870, "mnuBildgruppeLaden"},
+    {5, "Bildgr. save", " Bildgruppe speichern... ", 870, "mnuBildgruppeSpeichern"},
+    {12, "Copy", " Bildname kopieren ", 870, "mnuKopierenBildname"},
+    {15, "Exif", " Tagscope aufrufen ", 720, "mnuExifTool"},
+    {13, "Suchliste", " Weitersuchen ", 1215, "mnuSuchliste"},
+    {6, "Suchen...", " Suchen... ", 915, "mnuSuchen"},
+    {7, "Weiter", " Weitersuchen ", 990, "mnuWeiterSuchen"},
+    {9, "Glassfold", " Glassfold ", 945, "mnuGlassfold"},
+    {16, "Fotos", " MS Fotos ", 1020, "mnuMSfotos"},
+    {8, "", "", 1365, "mnuPaintprog1"},
+    {14, "", "", 1365, "mnuPaintprog2"},
+    {17, "", "", 1365, "mnuPaintprog3"},
+    {18, "", "", 1365, "mnuPaintprog4"},
+    {19, "", "", 1365, "mnuPaintprog5"},
+    {20, "", "", 1365, "mnuPaintprog6"},
+    {10, "", "", 1365, "mnuPaintprog7"},
+    {21, "Backup", " Backup ", 915, "mnuBackup"},
+    {11, "Beenden", " Beenden ", 990, "mnuBeenden"},
+};
+
+// A tool button that carries a menu entry as its default action. Its click does not run
+// the entry by itself: the window runs it after its own steps (cmdButton_Click). A
+// checkable entry's check mark stays in the menu; the button never looks pressed.
+class EntryButton : public CommandButton
+{
+public:
+    using CommandButton::CommandButton;
+
+protected:
+    void nextCheckState() override {}
+    void actionEvent(QActionEvent *event) override
+    {
+        CommandButton::actionEvent(event);
+        setCheckable(false);
+    }
 };
 
 // --- the pictures, drawn on a 32 x 32 grid
@@ -461,7 +482,7 @@ ToolButtonRow::ToolButtonRow(QWidget *parent) : QToolBar(parent)
     setIconSize(QSize(iconPixels, iconPixels));
     const QIcon slotPicture = picture(SlotButtons[0]);
     for (const ButtonDesign &d : kButtons) {
-        auto *b = new CommandButton(QString::fromUtf8(d.caption), this);
+        auto *b = new EntryButton(QString::fromUtf8(d.caption), this);
         b->setObjectName(QStringLiteral("cmdButton%1").arg(d.index));
         b->setToolTip(QString::fromUtf8(d.tooltip));
         b->setIcon(slotOfButton(d.index) > 0 ? slotPicture : picture(d.index));
@@ -483,4 +504,27 @@ ToolButtonRow::ToolButtonRow(QWidget *parent) : QToolBar(parent)
         copy->addDropDownItem(item, copySymbol());
     connect(copy, &CommandButton::dropDownClick, this,
             [this](int item, const QString &caption) { Q_EMIT dropDownClick(CopyButton, item, caption); });
+}
+
+void ToolButtonRow::carry(const QList<QAction *> &entries)
+{
+    for (const ButtonDesign &d : kButtons) {
+        const QString name = QString::fromLatin1(d.entry);
+        const auto found = std::find_if(entries.cbegin(), entries.cend(),
+                                        [&name](const QAction *a) { return a->objectName() == name; });
+        if (found == entries.cend())
+            continue;
+        QAction *entry = *found;
+        CommandButton *b = cmdButton[size_t(d.index)];
+        // The button's caption, tooltip and picture go with the entry; the menu shows its
+        // own caption and no picture.
+        if (*d.caption)
+            entry->setIconText(QString::fromUtf8(d.caption));
+        if (*d.tooltip)
+            entry->setToolTip(QString::fromUtf8(d.tooltip));
+        entry->setIcon(b->icon());
+        entry->setIconVisibleInMenu(false);
+        b->setDefaultAction(entry);
+        b->setCheckable(false);
+    }
 }

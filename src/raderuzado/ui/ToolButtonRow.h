@@ -4,6 +4,7 @@
 #include <array>
 
 class CommandButton;
+class QAction;
 
 // The tool bar `cmdButton(0..21)`: one row of buttons with a picture above the caption, in
 // their designed order along the window's top edge. Buttons that do not fit the window
@@ -31,6 +32,12 @@ public:
     static QIcon picture(int index);
     // The small copy symbol of the drop-down items and the copy buttons.
     static QIcon copySymbol();
+
+    // Each button carries its menu entry (found among `entries` by name) as its default
+    // action: the entry holds the button's caption (iconText), tooltip and picture, and
+    // the button is enabled with it, so that a command is described in one place. The
+    // click still only emits buttonClick; the window runs the entry after its own steps.
+    void carry(const QList<QAction *> &entries);
 
     std::array<CommandButton *, ButtonCount> cmdButton{};
 

@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <array>
 
-#include "raderuzado/core/modSpeicherpfad.h"
 #include "common/core/MsgStyle.h"
+#include "raderuzado/core/modSpeicherpfad.h"
 
 class CaptionTextBox;
 class CommandButton;

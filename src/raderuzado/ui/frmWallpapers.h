@@ -9,14 +9,15 @@
 #include "collection/FolderListFile.h"
 #include "collection/PictureList.h"
 #include "collection/PictureListFile.h"
+#include "common/core/MsgStyle.h"
 #include "raderuzado/core/ColumnSort.h"
 #include "raderuzado/core/ExifToolLoader.h"
 #include "raderuzado/core/PictureDisplay.h"
 #include "raderuzado/ui/RaderuzadoState.h"
 #include "raderuzado/ui/WallpaperCommands.h"
-#include "common/core/MsgStyle.h"
 
 class CameraFrame;
+class CurrentPicture;
 class QAction;
 class QMenu;
 namespace Search {
@@ -32,7 +33,6 @@ class QLabel;
 class QLineEdit;
 class PictureBox;
 class PreviewBand;
-class PreviewLoader;
 class SplitterLabel;
 class TabStrip;
 class ToolButtonRow;
@@ -301,8 +301,6 @@ private:
     void menuOpenSteps();
     // Tab `tab` selected and the only one marked; optionally the Exif switch on.
     void markTab(int tab, bool exifSwitchOn);
-    // The menu entry a tool button runs (nullptr for the slot buttons and button 2).
-    QAction *toolCommand(int index) const;
     // A menu entry's command, when it is there to run.
     static void runEntry(QAction *entry);
     // The Shift key went up somewhere else: the previews come back.
@@ -359,15 +357,10 @@ private:
     void showPicture(PictureDisplay::ShowProcedure procedure, const PictureEntry &entry);
     void removeMissingEntry(int row, const QString &name);
     QSize previewBox() const;
-    QSize startPreview(const QString &path, bool keepOnFailure);
-    void previewLoaded(const QString &path, const QImage &image, bool reduced);
     void refreshPreviewSize();
-    void summaryCamera(bool searchListVariant, const PictureEntry &entry);
     void fillCameraPanel(const PictureListView *list);
     QList<ExifToolText::Row> exifTabRows() const;
     void fillExifTab(const QList<ExifTab::TabRow> &rows);
-    ProcessRunner &processRunner();
-    ExifToolLoader &exifLoader();
 
     bool m_folderListComplete = true;  // lvwOrdner stands for its whole file
     QString m_folderListReadFrom;
@@ -377,14 +370,6 @@ private:
     bool m_widthPending = false;
     int m_wantedWidth = 0;
     ColumnSort m_columnSort;
-    PreviewLoader *m_previewLoader = nullptr;
-    QString m_previewPath;
-    bool m_previewKeepOnFailure = false;
-    bool m_previewReduced = false;
-    ProcessRunner *m_runner = nullptr;
-    std::unique_ptr<ProcessRunner> m_ownRunner;
-    std::unique_ptr<ExifToolLoader> m_exifLoader;
-    bool m_exifRetryPending = false;
     FileStamp m_groupOnDisk;  // GruppenDatei as loaded or last saved
 
     RaderuzadoState &m_state;
@@ -401,4 +386,14 @@ private:
     QRect m_wantedOuter;  // outer place and size (pixels) until the frame is known
     int m_frameWaits = 0;
     bool m_placePending = false;
+
+    // The chosen picture. BildWahl and the other show procedures tell it what was chosen;
+    // the preview, the status bars, the history, the camera panel and the EXIF tab listen
+    // to its signals (frmWallpapers_display.cpp, frmWallpapers_exif.cpp).
+    CurrentPicture *m_current = nullptr;
+    void connectCurrentPicture();
+    void showExifRows(const QList<ExifTab::TabRow> &rows, const std::optional<BoxMessage> &hung);
+    // The entry the camera panel describes after a summary, by the tab shown.
+    std::optional<PictureEntry> cameraEntry(bool searchListVariant) const;
+    std::optional<PictureEntry> selectedEntry(const PictureListView *list) const;
 };

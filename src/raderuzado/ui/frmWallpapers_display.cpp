@@ -1,10 +1,10 @@
 // The preview of the chosen picture and the status panels around it.
 #include "raderuzado/ui/frmWallpapers.h"
 
-#include <QFileInfo>
+#include <QLabel>
 
 #include "controls/TabStrip.h"
-#include "raderuzado/core/ExifSummary.h"
+#include "raderuzado/core/CurrentPicture.h"
 #include "raderuzado/ui/CameraFrame.h"
 #include "raderuzado/ui/InfoLines.h"
 #include "raderuzado/ui/ListTabs.h"
@@ -12,13 +12,14 @@
 #include "raderuzado/ui/PictureBox.h"
 #include "raderuzado/ui/PictureListView.h"
 #include "raderuzado/ui/PreviewBand.h"
-#include "raderuzado/ui/PreviewLoader.h"
 #include "raderuzado/ui/WaitCursor.h"
 
 using PictureDisplay::ShowProcedure;
 
 void frmWallpapers::connectPictureHandlers()
 {
+    m_current = new CurrentPicture(m_state.programFolder, this);
+    connectCurrentPicture();
     connectLayoutHandlers();
     connectColumnHandlers();
     connectDisplayHandlers();
@@ -28,8 +29,6 @@ void frmWallpapers::connectPictureHandlers()
 
 void frmWallpapers::connectDisplayHandlers()
 {
-    m_previewLoader = new PreviewLoader(this);
-    connect(m_previewLoader, &PreviewLoader::loaded, this, &frmWallpapers::previewLoaded);
     // The captions the panels show before anything is shown.
     const QStringList bar = {QString(), QStringLiteral("Bildgröße"), QStringLiteral("Datum: "), QStringLiteral("Para."),
                              QStringLiteral("Bild"), QStringLiteral("markiert"), QStringLiteral("Bilder"),
@@ -45,9 +44,39 @@ void frmWallpapers::connectDisplayHandlers()
     staExif4->setPanelText(1, QStringLiteral(" "));
 }
 
+void frmWallpapers::connectCurrentPicture()
+{
+    // The preview.
+    connect(m_current, &CurrentPicture::cleared, m_band->imgBild, &QLabel::clear);
+    connect(m_current, &CurrentPicture::previewReady, m_band->imgBild,
+            [this](const QString &, const QImage &image) { m_band->imgBild->setPicture(image); });
+    connect(m_current, &CurrentPicture::previewFailed, m_band->imgBild, [this](const QString &, bool keepShown) {
+        if (!keepShown)
+            m_band->imgBild->clear();
+    });
+    // The history: what BildWahl showed of a picture that is there.
+    connect(m_current, &CurrentPicture::chosen, this, [this](const CurrentPicture::Choice &choice) {
+        if (const std::optional<QString> history = PictureDisplay::historyEntry(
+                choice.procedure, PictureDisplay::pictureFileExists(choice.path), choice.entry.Wallpaper))
+            lvwVerlauf->items().addRow({*history});
+    });
+    // The status bars, the link line and the online icon.
+    connect(m_current, &CurrentPicture::panelsReady, this, &frmWallpapers::applyPanels);
+    // The camera panel and the EXIF tab (frmWallpapers_exif.cpp).
+    connect(m_current, &CurrentPicture::cameraReady, fraKamera,
+            [this](const CameraPanel::Texts &texts) { fraKamera->showTexts(texts, m_state.programFolder); });
+    connect(m_current, &CurrentPicture::exifReady, this, &frmWallpapers::showExifRows);
+    connect(m_current, &CurrentPicture::exifMissing, this, [this](const BoxMessage &message) { showBox(message); });
+    m_current->setExifSubject([this] {
+        const PictureListView *list = tabBilder->selectedTab() == 2 ? lvwSuchliste : lvwBilder;
+        const int row = list->selectedItem();
+        return row == 0 ? QString() : m_state.PfadBildOrdner + list->items().text(row, 1);
+    });
+}
+
 bool frmWallpapers::previewLoading() const
 {
-    return m_previewLoader->busy();
+    return m_current->previewLoading();
 }
 
 QString frmWallpapers::DATEIGROSS(qint64 size)
@@ -75,7 +104,7 @@ void frmWallpapers::applyPanels(const PictureDisplay::StatusPanels &p)
 
 void frmWallpapers::StatusleistenLeeren()
 {
-    applyPanels(PictureDisplay::StatusleistenLeeren());
+    m_current->emptyPanels();
 }
 
 // --- the preview
@@ -87,72 +116,35 @@ QSize frmWallpapers::previewBox() const
 
 void frmWallpapers::clearPreview()
 {
-    m_previewLoader->cancel();
-    m_previewPath.clear();
-    m_previewReduced = false;
-    imgBild->clear();
-}
-
-QSize frmWallpapers::startPreview(const QString &path, bool keepOnFailure)
-{
-    m_previewPath = path;
-    m_previewKeepOnFailure = keepOnFailure;
-    m_previewReduced = false;
-    return m_previewLoader->load(path, previewBox());
-}
-
-void frmWallpapers::previewLoaded(const QString &path, const QImage &image, bool reduced)
-{
-    if (path != m_previewPath)
-        return;
-    if (image.isNull()) {
-        m_previewReduced = false;
-        if (!m_previewKeepOnFailure)
-            imgBild->clear();
-        // What could not be decoded has no size to show.
-        staExif->setPanelText(7, PictureDisplay::fotoText(QSize(0, 0)));
-        return;
-    }
-    m_previewReduced = reduced;
-    m_band->imgBild->setPicture(image);
+    m_current->clear();
 }
 
 void frmWallpapers::refreshPreviewSize()
 {
     // A picture decoded for a smaller box is decoded again once the box has outgrown it.
-    if (m_previewPath.isEmpty() || !m_previewReduced || m_previewLoader->busy() || !imgBild->isVisible())
-        return;
-    const QSize box = previewBox();
-    const QSize shown = imgBild->pixmap().size();
-    if (box.width() * 10 > shown.width() * 11 || box.height() * 10 > shown.height() * 11)
-        startPreview(m_previewPath, true);
+    if (imgBild->isVisible())
+        m_current->fitPreview(previewBox(), imgBild->pixmap().size());
 }
 
 // --- the show procedures
 
+std::optional<PictureEntry> frmWallpapers::selectedEntry(const PictureListView *list) const
+{
+    if (const int row = list->selectedItem())
+        return list->entry(row);
+    return std::nullopt;
+}
+
 void frmWallpapers::showPicture(ShowProcedure procedure, const PictureEntry &entry)
 {
-    const QString path = m_state.PfadBildOrdner + entry.Wallpaper;
-    if (procedure != ShowProcedure::WallpaperAktuell)
-        clearPreview();
-    const QSize pixels = startPreview(path, procedure == ShowProcedure::WallpaperAktuell);
-    if (const std::optional<QString> history =
-            PictureDisplay::historyEntry(procedure, PictureDisplay::pictureFileExists(path), entry.Wallpaper))
-        lvwVerlauf->items().addRow({*history});
-    std::optional<qint64> size;
-    const QFileInfo file(path);
-    if (file.isFile())
-        size = file.size();
-    PictureEntry linkEntry;
-    const PictureEntry *pictureListEntry = nullptr;
-    if (procedure == ShowProcedure::WallpaperAnzeigenSuchliste) {
-        if (const int row = lvwBilder->selectedItem()) {
-            linkEntry = lvwBilder->entry(row);
-            pictureListEntry = &linkEntry;
-        }
-    }
-    applyPanels(PictureDisplay::showPanels(procedure, entry, path, size, pixels, pictureListEntry));
-    summaryCamera(procedure == ShowProcedure::WallpaperAnzeigenSuchliste, entry);
+    CurrentPicture::Choice choice;
+    choice.procedure = procedure;
+    choice.entry = entry;
+    choice.path = m_state.PfadBildOrdner + entry.Wallpaper;
+    if (procedure == ShowProcedure::WallpaperAnzeigenSuchliste)
+        choice.pictureListEntry = selectedEntry(lvwBilder);
+    choice.cameraEntry = cameraEntry(procedure == ShowProcedure::WallpaperAnzeigenSuchliste);
+    m_current->show(choice, previewBox());
 }
 
 void frmWallpapers::BildWahl()
@@ -254,8 +246,8 @@ void frmWallpapers::staBarAktuell()
             if (items.isChecked(row))
                 ++checked;
         const int current = list->selectedItem();
-        applyPanels(PictureDisplay::countPanels(current ? std::optional<int>(current) : std::nullopt,
-                                                list->selectedCount(), items.count(), checked));
+        m_current->count(current ? std::optional<int>(current) : std::nullopt, list->selectedCount(),
+                         items.count(), checked);
         list->setFocus();
     }
     if (tab == 1)

@@ -91,21 +91,8 @@ private:
 
 void frmWallpapers::connectCommandSurface()
 {
-    // Each tool button runs a menu entry's command and is there when that entry is.
-    for (int index : ToolButtonRow::order()) {
-        CommandButton *button = cmdButton[size_t(index)];
-        QAction *entry = nullptr;
-        if (const int slot = ToolButtonRow::slotOfButton(index))
-            entry = menus->mnuPaintprog[size_t(slot)];
-        else if (index == kWallpaperButton)
-            entry = menus->mnuAnzeigen;
-        else
-            entry = toolCommand(index);
-        if (!entry)
-            continue;
-        button->setEnabled(entry->isEnabled());
-        connect(entry, &QAction::changed, button, [button, entry] { button->setEnabled(entry->isEnabled()); });
-    }
+    // Each tool button carries the menu entry it runs, and is there when that entry is.
+    toolBar->carry(menus->entries());
     connect(toolBar, &ToolButtonRow::buttonClick, this, &frmWallpapers::cmdButton_Click);
     connect(toolBar, &ToolButtonRow::buttonMouseEnter, this, &frmWallpapers::cmdButton_MouseEnter);
     connect(toolBar, &ToolButtonRow::dropDownClick, this, &frmWallpapers::cmdButton_DropDownClick);
@@ -184,27 +171,6 @@ void frmWallpapers::connectCommandSurface()
     });
 }
 
-QAction *frmWallpapers::toolCommand(int index) const
-{
-    switch (index) {
-    case 0: return menus->mnuBildPfad;
-    case 1: return menus->mnuAutoImport;
-    case 3: return menus->mnuParameter;
-    case 4: return menus->mnuBildgruppeLaden;
-    case 5: return menus->mnuBildgruppeSpeichern;
-    case 6: return menus->mnuSuchen;
-    case 7: return menus->mnuWeiterSuchen;
-    case 9: return menus->mnuGlassfold;
-    case 11: return menus->mnuBeenden;
-    case 12: return menus->mnuKopierenBildname;
-    case 13: return menus->mnuSuchliste;
-    case 15: return menus->mnuExifTool;
-    case 16: return menus->mnuMSfotos;
-    case 21: return menus->mnuBackup;
-    default: return nullptr;
-    }
-}
-
 void frmWallpapers::runEntry(QAction *entry)
 {
     if (entry && entry->isEnabled())
@@ -217,22 +183,16 @@ void frmWallpapers::cmdButton_Click(int Index)
     const int tab = tabBilder->selectedTab();
     if (tab >= 1 && tab <= 5)
         listTabs->list(tab)->setFocus();
-    // The button's command.
-    if (Index == kWallpaperButton) {
-        if (!menus->mnuAnzeigen->isEnabled())
-            return;
-        if (menus->mnuMinimierenVorWallpaper->isChecked())
-            showMinimized();
-        menus->mnuAnzeigen->trigger();
+    if (Index < 0 || Index >= ToolButtonRow::ButtonCount)
         return;
-    }
-    if (const int slot = ToolButtonRow::slotOfButton(Index)) {
-        // The button's own caption decides, not the setting.
-        if (cmdButton[size_t(Index)]->text() != Leer)
-            runEntry(menus->mnuPaintprog[size_t(slot)]);
+    // An image-editor slot's button: its own caption decides, not the setting.
+    if (ToolButtonRow::slotOfButton(Index) && cmdButton[size_t(Index)]->text() == Leer)
         return;
-    }
-    runEntry(toolCommand(Index));
+    // The entry the button carries.
+    QAction *entry = cmdButton[size_t(Index)]->defaultAction();
+    if (Index == kWallpaperButton && entry->isEnabled() && menus->mnuMinimierenVorWallpaper->isChecked())
+        showMinimized();
+    runEntry(entry);
 }
 
 void frmWallpapers::cmdButton_DropDownClick(int Index, int Item, const QString &)
@@ -261,9 +221,10 @@ void frmWallpapers::cmdButton_DropDownClick(int Index, int Item, const QString &
 void frmWallpapers::cmdButton_MouseEnter(int Index)
 {
     // The tooltip names the slot's program as it is now.
-    if (const int slot = ToolButtonRow::slotOfButton(Index))
-        cmdButton[size_t(Index)]->setToolTip(
-            PlainText::toolTip(slotButtonCaption(menus->mnuPaintprog[size_t(slot)]->text())));
+    if (const int slot = ToolButtonRow::slotOfButton(Index)) {
+        QAction *entry = menus->mnuPaintprog[size_t(slot)];
+        entry->setToolTip(PlainText::toolTip(slotButtonCaption(entry->text())));
+    }
 }
 
 void frmWallpapers::cmdCopy_Click(int Index)

@@ -6,12 +6,11 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmapCache>
 #include <QProgressDialog>
-#include <QTimer>
 
 #include "controls/TabStrip.h"
 #include "raderuzado/core/CameraPanel.h"
+#include "raderuzado/core/CurrentPicture.h"
 #include "raderuzado/core/ExifSummary.h"
 #include "raderuzado/core/ExifTab.h"
 #include "raderuzado/ui/CameraFrame.h"
@@ -20,26 +19,6 @@
 #include "raderuzado/ui/PictureListView.h"
 #include "raderuzado/ui/WaitCursor.h"
 #include "raderuzado/ui/WallpaperMenus.h"
-
-namespace {
-
-// A camera or lens picture at its own size; the default when the picture cannot be
-// loaded; nothing changes when neither can.
-void showCameraPicture(QLabel *box, const QString &path, const QString &fallback)
-{
-    for (const QString &file : {path, fallback}) {
-        QPixmap pm;
-        if (!QPixmapCache::find(file, &pm)) {
-            if (!pm.load(file))
-                continue;
-            QPixmapCache::insert(file, pm);
-        }
-        box->setPixmap(pm);
-        return;
-    }
-}
-
-}  // namespace
 
 void frmWallpapers::connectExifHandlers()
 {
@@ -52,81 +31,43 @@ void frmWallpapers::connectExifHandlers()
 
 void frmWallpapers::setProcessRunner(ProcessRunner *runner)
 {
-    m_runner = runner;
-    m_exifLoader.reset();
-}
-
-ProcessRunner &frmWallpapers::processRunner()
-{
-    if (!m_runner) {
-        m_ownRunner = ProcessRunner::create();
-        m_runner = m_ownRunner.get();
-    }
-    return *m_runner;
-}
-
-ExifToolLoader &frmWallpapers::exifLoader()
-{
-    if (!m_exifLoader)
-        m_exifLoader = std::make_unique<ExifToolLoader>(processRunner(), m_state.programFolder);
-    return *m_exifLoader;
+    m_current->setProcessRunner(runner);
 }
 
 // --- the summary and the camera panel
 
-void frmWallpapers::summaryCamera(bool searchListVariant, const PictureEntry &entry)
+std::optional<PictureEntry> frmWallpapers::cameraEntry(bool searchListVariant) const
 {
-    fraKamera->lblExif[CameraPanel::Messmodus]->setText(QStringLiteral("Messmodus: ")
-                                                        + ExifSummary::messmodus(entry.Messmodus));
     switch (ExifSummary::cameraSourceAfterSummary(tabBilder->selectedTab(), searchListVariant)) {
     case ExifSummary::CameraSource::PictureList:
-        ExifKamera();
-        break;
+        return selectedEntry(lvwBilder);
     case ExifSummary::CameraSource::SearchList:
-        ExifSuchliste();
-        break;
+        return selectedEntry(lvwSuchliste);
     case ExifSummary::CameraSource::None:
         break;
     }
+    return std::nullopt;
 }
 
 void frmWallpapers::IsoBlendeVerschluss(const QString &)
 {
-    const int row = lvwBilder->selectedItem();
-    if (row == 0)
-        return;
-    const PictureEntry entry = lvwBilder->entry(row);
-    applyPanels(ExifSummary::IsoBlendeVerschluss(entry).panels);
-    summaryCamera(false, entry);
+    if (const std::optional<PictureEntry> entry = selectedEntry(lvwBilder))
+        m_current->summarize(*entry, nullptr, false, cameraEntry(false));
 }
 
 void frmWallpapers::IsoBlendeVerschlussSuchliste(const QString &)
 {
-    const int row = lvwSuchliste->selectedItem();
-    if (row == 0)
+    const std::optional<PictureEntry> entry = selectedEntry(lvwSuchliste);
+    if (!entry)
         return;
-    const PictureEntry entry = lvwSuchliste->entry(row);
-    PictureEntry linkEntry;
-    const PictureEntry *pictureListEntry = nullptr;
-    if (const int selected = lvwBilder->selectedItem()) {
-        linkEntry = lvwBilder->entry(selected);
-        pictureListEntry = &linkEntry;
-    }
-    applyPanels(ExifSummary::IsoBlendeVerschlussSuchliste(entry, pictureListEntry).panels);
-    summaryCamera(true, entry);
+    const std::optional<PictureEntry> linkEntry = selectedEntry(lvwBilder);
+    m_current->summarize(*entry, linkEntry ? &*linkEntry : nullptr, true, cameraEntry(true));
 }
 
 void frmWallpapers::fillCameraPanel(const PictureListView *list)
 {
-    const int row = list->selectedItem();
-    if (row == 0)
-        return;
-    const CameraPanel::Texts t = CameraPanel::ExifKamera(list->entry(row), m_state.programFolder);
-    for (int i = 0; i < CameraPanel::LabelCount; ++i)
-        if (t.lblExif[size_t(i)])
-            fraKamera->lblExif[size_t(i)]->setText(*t.lblExif[size_t(i)]);
-    showCameraPicture(fraKamera->picObjektiv, t.lensPicture, m_state.programFolder + CameraPanel::LensDefault);
-    showCameraPicture(fraKamera->picKamera, t.cameraPicture, m_state.programFolder + CameraPanel::CameraDefault);
+    if (const std::optional<PictureEntry> entry = selectedEntry(list))
+        m_current->describeCamera(*entry);
 }
 
 void frmWallpapers::ExifKamera()
@@ -191,43 +132,15 @@ void frmWallpapers::ExiftoolDatenabgleich()
 
 void frmWallpapers::ExifToolLaden()
 {
-    const WaitCursor hourglass;
-    // A picture chosen while ExifTool ran for another one is loaded right after it.
-    for (int round = 0; round < 16; ++round) {
-        const PictureListView *list = tabBilder->selectedTab() == 2 ? lvwSuchliste : lvwBilder;
-        const int row = list->selectedItem();
-        if (row == 0)
-            return;  // no entry: no run, and the tab keeps its rows
-        const QString picture = m_state.PfadBildOrdner + list->items().text(row, 1);
-        const ExifToolLoader::Result r = exifLoader().ExifToolLaden(picture);
-        switch (r.status) {
-        case ExifToolLoader::Result::Status::Busy:
-            // The load that runs takes this picture over when it ends; a wait of another
-            // command is waited out.
-            if (!exifLoader().busy() && !m_exifRetryPending) {
-                m_exifRetryPending = true;
-                QTimer::singleShot(250, this, [this] {
-                    m_exifRetryPending = false;
-                    if (!exifLoader().takePending().isEmpty())
-                        ExifToolLaden();
-                });
-            }
-            return;
-        case ExifToolLoader::Result::Status::PictureMissing:
-            showBox(*r.message);
-            return;
-        case ExifToolLoader::Result::Status::Loaded:
-        case ExifToolLoader::Result::Status::NoTextFile:
-            break;
-        }
-        if (!r.supersededBy.isEmpty())
-            continue;  // the rows of the picture that is shown now, not these
-        fillExifTab(r.rows);
-        if (r.message)
-            showBox(*r.message);  // ExifTool hung and was ended
-        ExiftoolDatenabgleich();
-        return;
-    }
+    m_current->loadExif();
+}
+
+void frmWallpapers::showExifRows(const QList<ExifTab::TabRow> &rows, const std::optional<BoxMessage> &hung)
+{
+    fillExifTab(rows);
+    if (hung)
+        showBox(*hung);  // ExifTool hung and was ended
+    ExiftoolDatenabgleich();
 }
 
 void frmWallpapers::mnuFotoTXT_Click()
@@ -251,7 +164,7 @@ void frmWallpapers::mnuFotoTXT_Click()
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(500);
         int shown = 0;
-        batch = exifLoader().createTextFiles(pictures, [&](int done, int total) {
+        batch = m_current->exifLoader().createTextFiles(pictures, [&](int done, int total) {
             // The entry in work is selected and in view.
             if (shown > 0)
                 lvwBilder->setSelected(shown, false);
@@ -290,6 +203,6 @@ void frmWallpapers::mnuExifTool_Click()
     if (program.isEmpty())
         return;
     // Tagscope runs on its own; nothing waits for it.
-    processRunner().startDetached(program, ExifTab::tagscopeArguments(picture));
+    m_current->processRunner().startDetached(program, ExifTab::tagscopeArguments(picture));
     QCoreApplication::processEvents();
 }

@@ -11,7 +11,6 @@
 #include <QSplitter>
 
 #include "common/modFormUtils.h"
-#include "controls/CommandButton.h"
 #include "controls/ListView.h"
 #include "controls/PlainText.h"
 #include "controls/TabStrip.h"
@@ -20,7 +19,6 @@
 #include "raderuzado/ui/ListTabs.h"
 #include "raderuzado/ui/PanelBar.h"
 #include "raderuzado/ui/PictureListView.h"
-#include "raderuzado/ui/ToolButtonRow.h"
 #include "raderuzado/ui/WallpaperMenus.h"
 
 void frmWallpapers::RegistryLesen()
@@ -135,10 +133,11 @@ QString frmWallpapers::slotButtonCaption(const QString &slotCaption)
 
 void frmWallpapers::EBVaktuell()
 {
+    // The slot's button shows the entry's button caption and tooltip (ToolButtonRow::carry).
     for (int n = 1; n <= 7; ++n) {
-        CommandButton *button = cmdButton[size_t(ToolButtonRow::SlotButtons[size_t(n - 1)])];
-        const QString caption = slotButtonCaption(menus->mnuPaintprog[size_t(n)]->text());
-        button->setText(caption);
-        button->setToolTip(PlainText::toolTip(caption));  // a path from the settings
+        QAction *entry = menus->mnuPaintprog[size_t(n)];
+        const QString caption = slotButtonCaption(entry->text());
+        entry->setIconText(caption);
+        entry->setToolTip(PlainText::toolTip(caption));  // a path from the settings
     }
 }

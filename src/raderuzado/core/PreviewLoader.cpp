@@ -1,4 +1,4 @@
-#include "raderuzado/ui/PreviewLoader.h"
+#include "raderuzado/core/PreviewLoader.h"
 
 #include <QFutureWatcher>
 #include <QImageReader>
