@@ -112,6 +112,7 @@ QList<Key> makeTable()
         // Home location: the middle of Germany, written with a point; also Dawnshift's.
         text("Laengengrad", "10.4477"),
         text("Breitengrad", "51.1634"),
+        text("StandardFotograf", ""),
 
         // The maker's web pages: no address is built in; a command without one says so.
         text("Update", ""),
