@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "controls/TabStrip.h"
 #include "raderuzado/ui/ListTabs.h"
@@ -105,7 +106,15 @@ TEST_F(EventLists, DoubleClickAndDeleteRunTheirCommands)
     m.mnuEntfernen->setEnabled(true);
     QSignalSpy parameter(m.mnuParameter, &QAction::triggered);
     QSignalSpy remove(m.mnuEntfernen, &QAction::triggered);
+    // The parameter editor opens; a user leaves it with Exit.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget *editor = QApplication::activeModalWidget())
+            editor->close();
+    });
+    closer.start(5);
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, rowCentre(list, 2));
+    closer.stop();
     EXPECT_EQ(parameter.count(), 1);
     list.setFocus();
     QTest::keyClick(&list, Qt::Key_Delete);

@@ -62,7 +62,7 @@ TEST_F(ImportWindow, ANewPictureInTheSampleCollectionIsAddedOnceAndSaved)
 
     importWith({0});
     EXPECT_EQ(countMessage(), QStringLiteral("1 Wallpaper hinzugefügt."));
-    EXPECT_EQ(lastRequest().style, 1);
+    EXPECT_EQ(seam->requests()[0].style, 1);
     ASSERT_EQ(lvwBilder()->items().count(), rows + 1);
     // Sorted in by name, ticked with "X" = "1", the only selected entry, and in the history.
     const int row = int(entryTexts().indexOf(QStringLiteral("Neu im Ordner.jpg"))) + 1;
@@ -75,9 +75,10 @@ TEST_F(ImportWindow, ANewPictureInTheSampleCollectionIsAddedOnceAndSaved)
     EXPECT_EQ(lvwVerlauf()->items().text(lvwVerlauf()->items().count(), 1), QStringLiteral("Neu im Ordner.jpg"));
     EXPECT_EQ(storedSetting(QStringLiteral("Extensions0")), QStringLiteral("1"));
     EXPECT_EQ(storedSetting(QStringLiteral("Extensions1")), QStringLiteral("0"));
-    // No group loaded: no group file anywhere, and no question for parameters yet.
+    // No group loaded: no group file anywhere; then the question for parameters (no answer).
     EXPECT_TRUE(QDir(program).entryList({QStringLiteral("*.grp")}).isEmpty());
-    EXPECT_EQ(seam->requests().size(), 1);
+    ASSERT_EQ(seam->requests().size(), 2);
+    EXPECT_EQ(seam->requests()[1].title, QStringLiteral("Anzeigeparameter"));
 
     importWith({});  // the boxes stay as OK left them
     EXPECT_EQ(countMessage(), QStringLiteral("0 Wallpaper hinzugefügt."));

@@ -47,7 +47,9 @@ TEST_F(ImportWorkflow, TheFilesHoldWhatTheCommandsDidAndNothingElseIsLost)
         d->cmdOK->click();
     });
     window->mnuAutoImport_Click();
-    ASSERT_EQ(lastRequest().prompt, QStringLiteral("1 Wallpaper hinzugefügt."));
+    // The count, then the question for parameters, left unanswered.
+    ASSERT_GE(seam->requests().size(), 2);
+    ASSERT_EQ(seam->requests()[seam->requests().size() - 2].prompt, QStringLiteral("1 Wallpaper hinzugefügt."));
     ASSERT_GT(rowOf(QStringLiteral("Neu.jpg")), 0);
 
     // A group of three pictures, saved and loaded again over a fully ticked list.

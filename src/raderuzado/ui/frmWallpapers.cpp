@@ -45,6 +45,7 @@ frmWallpapers::frmWallpapers(RaderuzadoState &state, QWidget *parent) : QMainWin
     buildWindow();
     connectCommands();
     connectCollectionCommands();
+    connectParameterCommands();
     connectCommandSurface();
     connectSearchCommands();
     connectWallpaperHandlers();

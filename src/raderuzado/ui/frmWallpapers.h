@@ -12,6 +12,7 @@
 #include "common/core/MsgStyle.h"
 #include "raderuzado/core/ColumnSort.h"
 #include "raderuzado/core/ExifToolLoader.h"
+#include "raderuzado/core/ParameterRecord.h"
 #include "raderuzado/core/PictureDisplay.h"
 #include "raderuzado/ui/RaderuzadoState.h"
 #include "raderuzado/ui/WallpaperCommands.h"
@@ -155,6 +156,9 @@ public:
     // editor exists; until then the import adds its entries without asking for their
     // parameters.
     std::function<void()> ImportParameterEditor;
+    // The parameter editor and the direct code input (frmWallpapers_parameter.cpp)
+    void mnuParameter_Click();
+    void mnuParameterDirekteingabe_Click();
     // The file of the group loaded or saved last; the import rewrites the group there.
     QString GruppenDatei;
 
@@ -313,6 +317,9 @@ private:
     // Import, groups, repair, removal (frmWallpapers_import.cpp)
     void connectCollectionCommands();
     void ImportParameterEingeben(int count);
+    void connectParameterCommands();
+    // The editor's own values, kept from one opening to the next.
+    std::unique_ptr<ParameterRecord::Memory> m_parameterMemory;
     // Wallpaper commands (frmWallpapers_wallpaper.cpp)
     void connectWallpaperHandlers();
     WallpaperCommands::ListSelection wallpaperSelection() const;

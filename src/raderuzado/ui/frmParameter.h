@@ -1,0 +1,133 @@
+#pragma once
+#include <QDialog>
+#include <QPixmap>
+#include <array>
+
+#include "collection/LookupList.h"
+#include "collection/PictureEntry.h"
+#include "raderuzado/core/ParameterRecord.h"
+
+class CaptionTextBox;
+class CommandButton;
+class ListView;
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QRadioButton;
+class TabStrip;
+struct RaderuzadoState;
+
+// "Anzeige-Parameter": edits one picture-list entry. The main window gives it a copy of
+// the selected entry and, after OK, takes the edited entry back (entry()) and shows it;
+// Exit and the close box leave the entry as it was. The editor's own values that outlive
+// an opening live in the main window's ParameterRecord::Memory. Member functions are spread
+// by concern over frmParameter_<concern>.cpp.
+class frmParameter : public QDialog
+{
+    Q_OBJECT
+public:
+    frmParameter(RaderuzadoState &state, ParameterRecord::Memory &memory, const PictureEntry &entry,
+                 const QPixmap &picture, QWidget *parent = nullptr);
+    ~frmParameter() override;
+
+    // Lifecycle and settings (frmParameter_lifecycle.cpp). Form_Load is false when the
+    // entry has no file name: the editor is not to be shown.
+    bool Form_Load();
+    void RegistryLesen();
+    void Form_Activate();
+    void Form_Unload();
+    void cmdExit_Click();
+    // OK (frmParameter_save.cpp)
+    void cmdOK_Click();
+    // The record (frmParameter_save.cpp)
+    void BilddatenEinlesen();
+    // The code and the day periods (frmParameter_code.cpp)
+    void ParameterAuswertung();
+    void optJahreszeit_MouseUp(int Index);
+    void optTageszeit_MouseUp(int Index);
+    void optMonate_Click(int Index);
+    void cmdCheck_Click();
+    // ExifTool's text file of the picture into lvwExifTool: once an opening and on the
+    // refresh picture, never on a mere activation (frmParameter_lists.cpp).
+    void ExifToolLaden();
+    // Lookup lists (frmParameter_lists.cpp)
+    void lvw_ReadData(ListView *lvw, const QString &fileName);
+    void lvw_WriteData(ListView *lvw, const QString &fileName);
+
+    // After OK: the edited entry and what the main window's panels show.
+    bool confirmed() const { return m_confirmed; }
+    const PictureEntry &entry() const { return m_entry; }
+    ParameterRecord::Boxes boxes() const;
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void done(int result) override;
+
+private:
+    void build();
+    void buildTabs(QWidget *area);
+    QFrame *buildExifFrame();
+    void buildOptionFrames(QWidget *column);
+    void setBoxes(const ParameterRecord::Boxes &boxes);
+    void applyFonts(const QFont &font);
+    void setPhraseLists();
+    void placeFromSettings();
+    ListView *listFor(const QString &fileName) const;
+
+    RaderuzadoState &m_state;
+    ParameterRecord::Memory &m_memory;
+    PictureEntry m_entry;
+    QPixmap m_picture;
+    bool m_confirmed = false;
+    bool m_unloaded = false;
+    bool m_exifLoaded = false;
+    std::array<LookupList::List, 4> m_lists;  // GeoDaten, Bahnhof, KBS, IBNR
+
+    // Controls, each with its name as objectName.
+    CaptionTextBox *txtBildname = nullptr;
+    CommandButton *cmdUmbenennen = nullptr;
+    CaptionTextBox *txtParameter = nullptr;
+    QLabel *lblBez0 = nullptr;
+    QLabel *imgFoto = nullptr;
+    TabStrip *tabStrip = nullptr;
+    ListView *lvwExifTool = nullptr;
+    ListView *lvwGeoDaten = nullptr;
+    ListView *lvwBhf = nullptr;
+    ListView *lvwKBS = nullptr;
+    ListView *lvwIBNR = nullptr;
+    QFrame *fraWohnort = nullptr;
+    CaptionTextBox *txtBreitengrad = nullptr;
+    CaptionTextBox *txtLaengengrad = nullptr;
+    CommandButton *cmdCheck = nullptr;
+    QFrame *fraJahreszeit = nullptr;
+    std::array<QRadioButton *, 5> optJahreszeit{};
+    CommandButton *Exiftool = nullptr;
+    QFrame *fraMonate = nullptr;
+    std::array<QRadioButton *, 13> optMonate{};
+    QFrame *fraTageszeit = nullptr;
+    std::array<QRadioButton *, 5> optTageszeit{};
+    QButtonGroup *m_seasons = nullptr;
+    QButtonGroup *m_months = nullptr;
+    QButtonGroup *m_days = nullptr;
+    QFrame *fraExif = nullptr;
+    CaptionTextBox *txtHersteller = nullptr, *txtKamera = nullptr, *txtObjektiv = nullptr, *txtISO = nullptr,
+                   *txtBrennweite = nullptr, *txtBlende = nullptr, *txtVerschlusszeit = nullptr,
+                   *txtWeissabgleich = nullptr, *txtHyperDistanz = nullptr, *txtFocusfeld = nullptr,
+                   *txtFocusmodus = nullptr, *txtMessmodus = nullptr, *txtProgramm = nullptr, *txtBeliMod = nullptr,
+                   *txtBelichtung = nullptr, *txtDatum = nullptr, *txtGeoBreit = nullptr, *txtGeoLang = nullptr,
+                   *txtHoch = nullptr, *txtOrt = nullptr, *txtBhf = nullptr, *txtKBS = nullptr,
+                   *txtFotograf = nullptr, *txtGUID = nullptr;
+    std::array<CaptionTextBox *, 2> txtWWW{};
+    CommandButton *picOrt = nullptr;
+    CommandButton *picWebsite = nullptr;
+    CaptionTextBox *txtInfo = nullptr;
+    CaptionTextBox *txtRegistersuche = nullptr;
+    CommandButton *cmdOK = nullptr;
+    CommandButton *cmdInf = nullptr;
+    CommandButton *cmdClipboard = nullptr;
+    CommandButton *cmdExit = nullptr;
+    QLabel *lblCenter = nullptr;
+    QLabel *lblMouseLatLng = nullptr;
+};
