@@ -6,6 +6,7 @@
 
 #include "collection/LookupList.h"
 #include "controls/CaptionTextBox.h"
+#include "raderuzado/ui/PictureBox.h"
 #include "raderuzado/ui/frmParameter.h"
 #include "CollectionCommandsFixture.h"
 
@@ -79,6 +80,25 @@ TEST_F(ParameterEditorWindow, WinterAndDayConfirmedReachTheListFile)
     EXPECT_TRUE(line.endsWith("\t2020\t07\t12\t12.40.00\r")) << line.toStdString();
     EXPECT_EQ(staBar()->panelText(4), QStringLiteral("WT00"));
     EXPECT_EQ(state->LetzterParameter, QStringLiteral("WT00"));
+}
+
+TEST_F(ParameterEditorWindow, ThePictureKeepsItsProportions)
+{
+    startOn(QStringLiteral("Bergsee am Mittag.jpg"));
+    QRect drawn;
+    QSize box;
+    inEditor([&](frmParameter *d) {
+        PictureBox *picture = in<PictureBox>(d, "imgFoto");
+        drawn = picture->pictureRect();
+        box = picture->size();
+        in<CommandButton>(d, "cmdExit")->click();
+    });
+    window->mnuParameter_Click();
+    ASSERT_FALSE(drawn.isEmpty());
+    // The sample pictures are 1280 x 800; the box is far wider than that shape.
+    EXPECT_NEAR(double(drawn.width()) / drawn.height(), 1.6, 0.05);
+    EXPECT_LE(drawn.height(), box.height());
+    EXPECT_LT(drawn.width(), box.width());
 }
 
 TEST_F(ParameterEditorWindow, ExitChangesNothingButStopsAnImport)

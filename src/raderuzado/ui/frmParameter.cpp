@@ -18,6 +18,7 @@
 #include "controls/ListView.h"
 #include "controls/TabStrip.h"
 #include "raderuzado/ui/DialogBanner.h"
+#include "raderuzado/ui/PictureBox.h"
 #include "raderuzado/ui/RaderuzadoState.h"
 
 namespace {
@@ -119,10 +120,9 @@ void frmParameter::build()
 
     auto *middle = new QHBoxLayout;
     auto *left = new QVBoxLayout;
-    imgFoto = new QLabel(this);
+    imgFoto = new PictureBox(this);
     imgFoto->setObjectName(QStringLiteral("imgFoto"));
     imgFoto->setFixedSize(modFormUtils::twipsToPixelsX(9090, this), modFormUtils::twipsToPixelsY(2595, this));
-    imgFoto->setScaledContents(true);
     left->addWidget(imgFoto);
     auto *tabArea = new QWidget(this);
     buildTabs(tabArea);

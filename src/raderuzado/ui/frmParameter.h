@@ -10,6 +10,7 @@
 class CaptionTextBox;
 class CommandButton;
 class ListView;
+class PictureBox;
 class QButtonGroup;
 class QFrame;
 class QLabel;
@@ -90,7 +91,7 @@ private:
     CommandButton *cmdUmbenennen = nullptr;
     CaptionTextBox *txtParameter = nullptr;
     QLabel *lblBez0 = nullptr;
-    QLabel *imgFoto = nullptr;
+    PictureBox *imgFoto = nullptr;  // the picture in its proportions
     TabStrip *tabStrip = nullptr;
     ListView *lvwExifTool = nullptr;
     ListView *lvwGeoDaten = nullptr;

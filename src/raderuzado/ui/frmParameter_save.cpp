@@ -6,6 +6,7 @@
 #include "common/modMsgKesp.h"
 #include "controls/CaptionTextBox.h"
 #include "controls/ListView.h"
+#include "raderuzado/ui/PictureBox.h"
 #include "raderuzado/ui/RaderuzadoState.h"
 #include "raderuzado/ui/frmParameter.h"
 
