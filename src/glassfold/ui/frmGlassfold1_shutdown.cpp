@@ -1,0 +1,59 @@
+// The end of the program and the EXIF window.
+#include "glassfold/ui/frmGlassfold1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+#include "common/CloseAllForms.h"
+#include "common/modFormUtils.h"
+#include "glassfold/core/GlassfoldSettings.h"
+#include "glassfold/core/GlassfoldState.h"
+#include "glassfold/ui/frmExifReader.h"
+#include "platform/SettingsStore.h"
+
+namespace G = GlassfoldSettings;
+using namespace modFormUtils;
+
+void frmGlassfold1::mnuBeenden_Click()
+{
+    modLensdeck1::CloseAllForms();
+    Form_Unload();  // also before the window was first shown
+}
+
+void frmGlassfold1::mnuExif_Click()
+{
+    frmExifReader exif(m_state, m_settings, this);
+    exif.exec();
+}
+
+void frmGlassfold1::Form_Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    if (windowState() & Qt::WindowMinimized) {
+        // Minimized: nothing is written.
+    } else if (windowState() & Qt::WindowMaximized) {
+        m_settings.setValue(G::WindowState.name, QStringLiteral("2"));
+    } else {
+        const QRect r = outerGeometry();
+        m_settings.setValue(G::WindowState.name, QStringLiteral("0"));
+        m_settings.setValue(G::GlassfoldFormHeight.name, QString::number(pixelsToTwipsY(r.height(), this)));
+        m_settings.setValue(G::GlassfoldFormWidth.name, QString::number(pixelsToTwipsX(r.width(), this)));
+        m_settings.setValue(G::GlassfoldFormLeft.name, QString::number(pixelsToTwipsX(r.left(), this)));
+        m_settings.setValue(G::GlassfoldFormTop.name, QString::number(pixelsToTwipsY(r.top(), this)));
+    }
+    m_settings.sync();
+    // The viewer's other windows end with it.
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w != this && w->isVisible())
+            w->close();
+    }
+    Q_EMIT unloaded();
+}
+
+void frmGlassfold1::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    event->accept();
+}

@@ -1,0 +1,217 @@
+// The start-up: a second start, the settings, the command line, the place of the window.
+#include "glassfold/ui/frmGlassfold1.h"
+
+#include <QAction>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+
+#include "common/DialogColors.h"
+#include "common/core/ScreenPlacement.h"
+#include "common/modFormUtils.h"
+#include "common/modMsgKesp.h"
+#include "glassfold/core/GlassfoldCommandLine.h"
+#include "glassfold/core/GlassfoldSettings.h"
+#include "glassfold/core/GlassfoldState.h"
+#include "glassfold/core/GlassfoldWindowSettings.h"
+#include "glassfold/ui/GlassfoldMenus.h"
+#include "platform/SettingsStore.h"
+#include "platform/SingleInstance.h"
+
+namespace G = GlassfoldSettings;
+
+void frmGlassfold1::Form_Load(const QStringList &arguments)
+{
+    Mehrfachstart();
+    if (m_unloaded)
+        return;  // told to quit while the notice was open
+    m_settings.setValue(G::ProgrammName.name, G::ProgrammName.defaultValue);
+    m_settings.setValue(G::ErscheinungsJahr.name, G::ErscheinungsJahr.defaultValue);
+    RegistryLesen();
+    CommandAbfrage(arguments);
+}
+
+void frmGlassfold1::Mehrfachstart()
+{
+    if (!m_instance)
+        return;
+    if (!m_instance->tryBecomePrimary()) {
+        // Only the running Glassfold is asked to quit; it saves its settings as its own
+        // Exit does. Its settings are read only once it has ended, or the wait gave up.
+        m_instance->sendToPrimary(SingleInstance::Quit);
+        const QDeadlineTimer deadline(quitWaitMs);
+        while (!m_instance->tryBecomePrimary() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(20);
+        }
+        modMsgKesp::MsgKesp(this, QStringLiteral("Glassfold läuft bereits!"), MsgIcon::Exclamation, MsgDefault::Ok,
+                            QStringLiteral("Hinweis"), 1, DialogColors::vbColor(0xC0E0FF),
+                            DialogColors::vbColor(0x352300));
+        QCoreApplication::processEvents();
+        m_settings.sync();  // the settings the first one has just written
+    }
+    // A later start asks this one to quit.
+    connect(m_instance, &SingleInstance::commandReceived, this, [this](const QString &command) {
+        if (command == SingleInstance::Quit)
+            mnuBeenden_Click();
+        else if (command == SingleInstance::Activate) {
+            raise();
+            activateWindow();
+        }
+    });
+}
+
+void frmGlassfold1::RegistryLesen()
+{
+    const GlassfoldWindowSettings s = GlassfoldWindowSettings::read(m_settings, m_state.ProgrammPfad);
+    if (s.WindowState == 2)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    m_state.AktuellerPfad = s.Pfad;
+    m_bildSpeicherPfad = s.BMPpfad;
+    for (int n = 1; n <= G::PaintProgramCount; ++n) {
+        QAction *slot = menus->mnuPaintprog[size_t(n)];
+        slot->setText(s.Bildbearbeitung[n - 1]);
+        slot->setVisible(slot->text() != QLatin1String("leer"));
+    }
+    if (s.Bilderanzahl) {
+        m_bilderProSeite = *s.Bilderanzahl;
+        for (size_t i = 0; i < GlassfoldMenus::PicturesPerPage.size(); ++i)
+            menus->mnuBilder[i]->setChecked(GlassfoldMenus::PicturesPerPage[i] == m_bilderProSeite);
+    }
+    if (s.Bilderrahmen) {
+        m_rahmenStil = *s.Bilderrahmen;
+        menus->mnuBildRahmen->setChecked(m_rahmenStil == 1);
+    }
+    if (s.Bilderrahmen3D) {
+        m_rahmen3D = *s.Bilderrahmen3D;
+        menus->mnuBildRahmen3d->setChecked(m_rahmen3D == 1);
+    }
+    for (int n = 0; n < G::RememberedFolderCount; ++n) {
+        QAction *folder = menus->mnuVerzPfadeMerken[size_t(n)];
+        folder->setText(s.Verzeichnispfad[n]);
+        folder->setVisible(!folder->text().isEmpty());
+    }
+    menus->mnuFormStartFix->setChecked(s.FormStartFix);
+    applyGeometry(s.left, s.top, s.width, s.height);
+    menus->mnuFensterZentrieren->setChecked(s.FensterZentriert);
+    // The list's font; a family this system does not know leaves the one it has.
+    QFont font = filBilder->font();
+    if (QFontDatabase::hasFamily(s.FontName))
+        font.setFamily(s.FontName);
+    if (s.FontSize && *s.FontSize > 0 && *s.FontSize < 500)
+        font.setPointSizeF(*s.FontSize);
+    font.setBold(s.FontBold.value_or(font.bold()));
+    font.setItalic(s.FontItalic.value_or(font.italic()));
+    font.setStrikeOut(s.FontStrikethru.value_or(font.strikeOut()));
+    font.setUnderline(s.FontUnderline.value_or(font.underline()));
+    filBilder->setFont(font);
+    if (s.ForeColor)
+        setListColour(DialogColors::vbColor(*s.ForeColor));
+    if (s.Hintergrundfarbe) {
+        setBackground(DialogColors::vbColor(*s.Hintergrundfarbe));
+        QPalette p = filBilder->palette();
+        p.setColor(QPalette::Base, DialogColors::vbColor(*s.Hintergrundfarbe));
+        filBilder->setPalette(p);
+    }
+    if (s.filBilderWidth && *s.filBilderWidth >= 0 && *s.filBilderWidth < 1e6)
+        m_listWidth = int(*s.filBilderWidth);
+    Form_Resize();
+}
+
+void frmGlassfold1::CommandAbfrage(const QStringList &arguments)
+{
+    const GlassfoldCommandLine::Parsed line = GlassfoldCommandLine::parse(arguments);
+    if (!line.given)
+        return;
+    m_state.AktuellerPfad = line.AktuellerPfad;
+    m_state.AktuellerDateiname = line.AktuellerDateiname;
+    m_ohneDialog = true;
+    m_bilderProSeite = 1;
+    for (size_t i = 0; i < GlassfoldMenus::PicturesPerPage.size(); ++i)
+        menus->mnuBilder[i]->setChecked(GlassfoldMenus::PicturesPerPage[i] == 1);
+    openFolder();
+    m_state.CmdIntervall = line.CmdIntervall;
+    m_state.CmdBildwechsel = line.CmdBildwechsel;
+    m_state.CmdDauerlauf = line.CmdDauerlauf;
+    m_state.CmdStatusleiste = line.CmdStatusleiste;
+    m_state.CmdErstesBild = line.CmdErstesBild;
+}
+
+void frmGlassfold1::openFolder()
+{
+    // The folder of the command line, without the open dialog.
+    m_ohneDialog = false;
+    filBilder->clear();
+    const QDir folder(m_state.AktuellerPfad.isEmpty() ? QStringLiteral(".") : m_state.AktuellerPfad);
+    static const QStringList patterns{QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.png"),
+                                      QStringLiteral("*.gif"), QStringLiteral("*.bmp"), QStringLiteral("*.tif"),
+                                      QStringLiteral("*.tiff"), QStringLiteral("*.webp")};
+    const QStringList names = folder.entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    filBilder->addItems(names);
+    m_ordnerGeoeffnet = true;
+    filBilder->show();
+    picScrollH->show();
+    staBarClear();
+    if (const auto found = filBilder->findItems(m_state.AktuellerDateiname, Qt::MatchExactly); !found.isEmpty()) {
+        filBilder->setCurrentItem(found.first());
+        showPictureFile();
+        IsoBlendeVerschluss();
+    }
+    Form_Resize();
+}
+
+void frmGlassfold1::applyGeometry(std::optional<double> left, std::optional<double> top, std::optional<double> width,
+                                  std::optional<double> height)
+{
+    QRect r = m_wantedOuter.isValid() ? m_wantedOuter : (isVisible() ? frameGeometry() : QRect(pos(), size()));
+    if (height && *height > 0)
+        r.setHeight(modFormUtils::twipsToPixelsY(*height, this));
+    if (width && *width > 0)
+        r.setWidth(modFormUtils::twipsToPixelsX(*width, this));
+    if (top)
+        r.moveTop(modFormUtils::twipsToPixelsY(*top, this));
+    if (left)
+        r.moveLeft(modFormUtils::twipsToPixelsX(*left, this));
+    QList<QRect> areas;
+    for (const QScreen *s : QGuiApplication::screens())
+        areas.append(s->availableGeometry());
+    m_wantedOuter = ScreenPlacement::titleBarOnScreen(r, areas);
+    m_frameWaits = 0;
+    if (isVisible()) {
+        placeOuter();
+        return;
+    }
+    // Before the first show a move places the outer frame; the size is the client's and
+    // loses the frame's share once the window manager has framed the window.
+    move(m_wantedOuter.topLeft());
+    resize(m_wantedOuter.size());
+}
+
+void frmGlassfold1::placeOuter()
+{
+    if (!m_wantedOuter.isValid() || !isVisible() || windowState() != Qt::WindowNoState)
+        return;  // a maximised window gets its place when it becomes normal again
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // An X window manager frames the window a moment after it maps; until then the frame
+    // reads as none. Without a window manager it stays none.
+    if (frame.isNull() && QGuiApplication::platformName() == QLatin1String("xcb") && m_frameWaits < 50) {
+        ++m_frameWaits;
+        QTimer::singleShot(20, this, &frmGlassfold1::placeOuter);
+        return;
+    }
+    const QRect outer = m_wantedOuter;
+    m_wantedOuter = QRect();
+    setGeometry(outer.marginsRemoved(frame));
+}
+
+QRect frmGlassfold1::outerGeometry() const
+{
+    return m_wantedOuter.isValid() ? m_wantedOuter : frameGeometry();
+}

@@ -1,0 +1,242 @@
+// Glassfold's main window, offscreen: start-up, settings, options, status bars, second start.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "common/DialogSeam.h"
+#include "glassfold/core/GlassfoldState.h"
+#include "glassfold/ui/StatusPanels.h"
+#include "glassfold/ui/frmGlassfold1.h"
+#include "platform/SettingsStore.h"
+#include "platform/SingleInstance.h"
+#include "TiffBuilder.h"
+
+namespace {
+
+QByteArray cameraJpeg()
+{
+    TiffBuilder b(true);
+    const int ifd0 = b.addIfd();
+    const int sub = b.addIfd(false);
+    b.ascii(ifd0, 271, "Canon");
+    b.ascii(ifd0, 272, "EOS 5D");
+    b.setExifIfd(ifd0, sub);
+    b.rational(sub, 33434, 1, 250);
+    b.rational(sub, 33437, 28, 10);
+    b.shorts(sub, 34850, {3});
+    b.shorts(sub, 34855, {200});
+    b.ascii(sub, 36867, "2023:04:15 18:30:05");
+    b.shorts(sub, 37383, {5});
+    b.rational(sub, 37386, 45, 10);
+    return TiffBuilder::jpeg(b.build());
+}
+
+class GlassfoldWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MemorySettingsStore::clearAll();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        state.ProgrammPfad = dir.path() + QStringLiteral("/program/");
+        pictures = dir.path() + QStringLiteral("/Meine Bilder/");
+        QDir().mkpath(pictures);
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    std::unique_ptr<frmGlassfold1> start(const QStringList &arguments = {}, SingleInstance *instance = nullptr)
+    {
+        auto w = std::make_unique<frmGlassfold1>(state, settings, instance);
+        w->Form_Load(arguments);
+        return w;
+    }
+    template <class T> T *find(frmGlassfold1 &w, const char *name)
+    {
+        T *child = w.findChild<T *>(QLatin1String(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    QString value(const char *key) { return settings.value(QString::fromLatin1(key), QString()); }
+
+    QTemporaryDir dir;
+    QString pictures;
+    GlassfoldState state;
+    MemorySettingsStore settings{QStringLiteral("Glassfold")};
+    DialogSeam seam;
+};
+
+}  // namespace
+
+TEST_F(GlassfoldWindow, FirstStartAndFirstCloseWriteTheSettings)
+{
+    auto w = start();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Glassfold"));
+    EXPECT_FALSE(w->OrdnerGeoeffnet());
+    EXPECT_EQ(w->BilderProSeite(), 12);
+    EXPECT_TRUE(find<QAction>(*w, "mnuBildRahmen")->isChecked());
+    EXPECT_TRUE(find<QAction>(*w, "mnuFensterZentrieren")->isChecked());
+    EXPECT_FALSE(find<QAction>(*w, "mnuPaintprog1")->isVisible());
+    EXPECT_FALSE(find<QAction>(*w, "mnuLaden")->isEnabled());  // its step is still to come
+    EXPECT_TRUE(find<QAction>(*w, "mnuExif")->isEnabled());
+    EXPECT_EQ(find<QAction>(*w, "mnuBeenden")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+    EXPECT_EQ(value("ProgrammName"), QStringLiteral("G l a s s f o l d"));
+    w->show();
+    const QRect outer = w->outerGeometry();
+    w->close();
+    EXPECT_TRUE(w->unloadedAlready());
+    EXPECT_EQ(value("WindowState"), QStringLiteral("0"));
+    EXPECT_EQ(value("GlassfoldFormWidth").toInt(), 11000 / 15 * 15);
+    EXPECT_EQ(value("GlassfoldFormHeight").toInt(), 8250 / 15 * 15);
+    EXPECT_EQ(value("GlassfoldFormLeft").toInt(), 100 / 15 * 15);
+
+    // The next start takes the same place again.
+    auto again = start();
+    again->show();
+    EXPECT_EQ(again->outerGeometry(), outer);
+}
+
+TEST_F(GlassfoldWindow, MaximizedCloseKeepsTheNormalGeometry)
+{
+    settings.setValue(QStringLiteral("GlassfoldFormLeft"), QStringLiteral("1500"));
+    auto w = start();
+    w->showMaximized();
+    w->mnuBeenden_Click();
+    EXPECT_EQ(value("WindowState"), QStringLiteral("2"));
+    EXPECT_EQ(value("GlassfoldFormLeft"), QStringLiteral("1500"));
+}
+
+TEST_F(GlassfoldWindow, CommandLineOpensTheFolderWithTheStatusBarsFilled)
+{
+    const QString name = QStringLiteral("Bild_20230415183005.jpg");
+    QFile f(pictures + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(cameraJpeg());
+    f.close();
+    auto w = start({pictures + name, QStringLiteral("5/300/1/0/1")});
+    EXPECT_TRUE(w->OrdnerGeoeffnet());
+    EXPECT_EQ(w->BilderProSeite(), 1);
+    EXPECT_EQ(state.AktuellerPfad, pictures);
+    EXPECT_EQ(state.CmdIntervall, QStringLiteral("5"));
+    EXPECT_EQ(state.CmdErstesBild, QStringLiteral("1"));
+    auto *staBar = find<StatusPanels>(*w, "staBar");
+    auto *staExif = find<StatusPanels>(*w, "staExif");
+    EXPECT_EQ(staBar->panelText(1), name + QStringLiteral("  "));
+    EXPECT_EQ(staBar->panelText(2), QStringLiteral("15.04.2023 18:30:05"));
+    EXPECT_TRUE(staBar->panelText(3).endsWith(QStringLiteral(" Byte  ")));
+    EXPECT_TRUE(staBar->panelText(4).startsWith(QStringLiteral("letzte Änderung: ")));
+    EXPECT_EQ(staBar->panelText(5), pictures);
+    const QStringList line{QStringLiteral("Kamera: Canon"), QStringLiteral(" Modell: EOS 5D"),
+                           QStringLiteral(" Datum: 2023:04:15 18:30:05"), QStringLiteral("ISO: 200"),
+                           QStringLiteral("Blende: 2,8"), QStringLiteral("Verschlusszeit: 1/250"),
+                           QStringLiteral("Brennweite: 4,5"), QStringLiteral("Messmodus: All"),
+                           QStringLiteral("Programm: Blende")};
+    for (int p = 1; p <= 9; ++p)
+        EXPECT_EQ(staExif->panelText(p), line[p - 1]) << p;
+
+    w->staBarClear();
+    EXPECT_EQ(staBar->panelText(1), QStringLiteral("Name  "));
+    EXPECT_EQ(staExif->panelText(6), QStringLiteral("Verschluss:"));
+    w->KBMB(1536);
+    EXPECT_EQ(staBar->panelText(3), QStringLiteral("2 KB  "));
+}
+
+TEST_F(GlassfoldWindow, BorderOptionsAndEqualSize)
+{
+    auto w = start();
+    auto *rahmen3d = find<QAction>(*w, "mnuBildRahmen3d");
+    find<QAction>(*w, "mnuBildRahmen")->trigger();
+    EXPECT_EQ(w->RahmenStil(), 0);
+    EXPECT_FALSE(rahmen3d->isEnabled());
+    EXPECT_EQ(value("Bilderrahmen"), QStringLiteral("0"));
+    w->mnuBildRahmen_Click();
+    EXPECT_TRUE(rahmen3d->isEnabled());
+    EXPECT_TRUE(rahmen3d->isChecked());
+    rahmen3d->trigger();
+    EXPECT_EQ(w->Rahmen3D(), 0);
+    EXPECT_FALSE(rahmen3d->isChecked());
+    EXPECT_EQ(value("Bilderrahmen3D"), QStringLiteral("0"));
+    w->mnuFensterZentrieren_Click();
+    EXPECT_EQ(value("FensterZentriert"), QStringLiteral("0"));
+    w->mnuAlleBilderGleichGross_Click();
+    EXPECT_TRUE(find<QAction>(*w, "mnuAlleBilderGleichGross")->isChecked());
+    // Never stored: the next start begins unchecked, the stored options come back.
+    auto next = start();
+    EXPECT_FALSE(find<QAction>(*next, "mnuAlleBilderGleichGross")->isChecked());
+    EXPECT_FALSE(find<QAction>(*next, "mnuBildRahmen3d")->isChecked());
+    EXPECT_FALSE(find<QAction>(*next, "mnuFensterZentrieren")->isChecked());
+}
+
+TEST_F(GlassfoldWindow, FixedStartSize)
+{
+    auto w = start();
+    w->showMaximized();
+    w->mnuFormStartFix_Click();  // maximized: only the switch is written
+    EXPECT_EQ(value("FormStartFix"), QStringLiteral("true"));
+    EXPECT_FALSE(settings.contains(QStringLiteral("FormFixLeft")));
+    w->mnuFormStartFix_Click();
+    EXPECT_EQ(value("FormStartFix"), QStringLiteral("false"));
+    w->showNormal();
+    w->move(300, 200);
+    w->mnuFormStartFix_Click();
+    EXPECT_EQ(value("FormFixLeft").toInt(), w->outerGeometry().left() * 15);
+    EXPECT_EQ(value("WindowState"), QStringLiteral("0"));
+}
+
+TEST_F(GlassfoldWindow, FontAndColourDialogs)
+{
+    auto w = start();
+    w->colorDialog = [] { return std::nullopt; };
+    w->mnuHintergrundFarbe_Click();
+    EXPECT_FALSE(settings.contains(QStringLiteral("Hintergrundfarbe")));
+    w->colorDialog = [] { return QColor(0x12, 0x34, 0x56); };
+    w->mnuHintergrundFarbe_Click();
+    EXPECT_EQ(value("Hintergrundfarbe"), QString::number(0x563412));
+
+    // A cancelled font dialog writes the unchanged values all the same.
+    w->fontDialog = [](const frmGlassfold1::FontChoice &) { return std::nullopt; };
+    w->mnuSchrift_Click();
+    ASSERT_EQ(seam.requests().size(), 1);
+    EXPECT_EQ(seam.requests()[0].prompt, QStringLiteral("Schriftname: Segoe UI\r\nSchriftgröße: 10"));
+    EXPECT_EQ(seam.requests()[0].title, QStringLiteral("aktuelle Schriftart"));
+    EXPECT_EQ(value("ForeColor"), QStringLiteral("11447982"));
+    EXPECT_EQ(value("FontItalic"), QStringLiteral("False"));
+    w->fontDialog = [](const frmGlassfold1::FontChoice &startValues) {
+        frmGlassfold1::FontChoice c = startValues;
+        c.font.setPointSizeF(9.75);
+        c.font.setItalic(true);
+        c.color = QColor(0x10, 0x20, 0x30);
+        return std::optional(c);
+    };
+    w->mnuSchrift_Click();
+    EXPECT_EQ(value("FontSize"), QStringLiteral("9,75"));
+    EXPECT_EQ(value("FontItalic"), QStringLiteral("True"));
+    EXPECT_EQ(value("ForeColor"), QString::number(0x302010));
+}
+
+TEST_F(GlassfoldWindow, SecondStartAsksTheRunningOneToQuitAndNeverTypesKeys)
+{
+    FakeSingleInstance later;
+    later.primaryAnswer = false;  // another Glassfold runs and never lets go
+    auto w = std::make_unique<frmGlassfold1>(state, settings, &later);
+    w->quitWaitMs = 50;
+    w->Form_Load({});
+    EXPECT_EQ(later.sent, QStringList{SingleInstance::Quit});
+    ASSERT_EQ(seam.requests().size(), 1);
+    EXPECT_EQ(seam.requests()[0].prompt, QStringLiteral("Glassfold läuft bereits!"));
+    EXPECT_EQ(seam.requests()[0].title, QStringLiteral("Hinweis"));
+
+    // The running one, told to quit, saves its state and ends.
+    FakeSingleInstance first;
+    auto running = std::make_unique<frmGlassfold1>(state, settings, &first);
+    running->Form_Load({});
+    running->show();
+    bool ended = false;
+    QObject::connect(running.get(), &frmGlassfold1::unloaded, [&] { ended = true; });
+    first.receive(SingleInstance::Quit);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(value("WindowState"), QStringLiteral("0"));
+    EXPECT_TRUE(first.sent.isEmpty());
+}
