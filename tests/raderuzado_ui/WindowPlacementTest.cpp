@@ -2,6 +2,7 @@
 // window manager, and a title bar that always starts on a screen.
 #include <gtest/gtest.h>
 
+#include "common/core/ScreenPlacement.h"
 #include "raderuzado/core/WindowLayout.h"
 #include "WindowManagerFixture.h"
 
@@ -35,8 +36,8 @@ TEST(WindowPlacement, TitleBarOnScreen)
         {"larger than the screen it lands on", {-50, -50, 2000, 1200}, {0, 0, 2000, 1200}},
     };
     for (const PlaceCase &c : cases)
-        EXPECT_EQ(WindowLayout::titleBarOnScreen(c.stored, {Left, Right}), c.expected) << c.name;
-    EXPECT_EQ(WindowLayout::titleBarOnScreen({-5000, -5000, 800, 600}, {}), QRect(-5000, -5000, 800, 600));
+        EXPECT_EQ(ScreenPlacement::titleBarOnScreen(c.stored, {Left, Right}), c.expected) << c.name;
+    EXPECT_EQ(ScreenPlacement::titleBarOnScreen({-5000, -5000, 800, 600}, {}), QRect(-5000, -5000, 800, 600));
 }
 
 TEST_F(WindowUnderWindowManager, StoredOuterGeometryRoundTripsThroughThreeStarts)

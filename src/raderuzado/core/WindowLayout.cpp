@@ -122,47 +122,4 @@ SplitterStart splitterAtStart(double scrollLeft, double scrollHeight)
     return s;
 }
 
-namespace {
-
-bool titleBarOn(const QRect &outer, const QRect &area)
-{
-    if (outer.top() < area.top() || outer.top() + TitleBarKeep > area.bottom() + 1)
-        return false;
-    const int overlap = std::min(outer.right(), area.right()) - std::max(outer.left(), area.left()) + 1;
-    return overlap >= std::min(outer.width(), TitleBarKeep);
-}
-
-// Squared distance from a point to a rectangle (0 inside).
-qint64 distance(const QPoint &p, const QRect &r)
-{
-    const qint64 dx = p.x() < r.left() ? r.left() - p.x() : (p.x() > r.right() ? p.x() - r.right() : 0);
-    const qint64 dy = p.y() < r.top() ? r.top() - p.y() : (p.y() > r.bottom() ? p.y() - r.bottom() : 0);
-    return dx * dx + dy * dy;
-}
-
-}  // namespace
-
-QRect titleBarOnScreen(const QRect &outer, const QList<QRect> &available)
-{
-    const QRect *nearest = nullptr;
-    qint64 best = std::numeric_limits<qint64>::max();
-    const QPoint title(outer.left() + outer.width() / 2, outer.top());
-    for (const QRect &area : available) {
-        if (area.isEmpty())
-            continue;
-        if (titleBarOn(outer, area))
-            return outer;
-        if (const qint64 d = distance(title, area); d < best) {
-            best = d;
-            nearest = &area;
-        }
-    }
-    if (!nearest)
-        return outer;
-    QRect r = outer;
-    r.moveLeft(std::max(nearest->left(), std::min(outer.left(), nearest->right() + 1 - outer.width())));
-    r.moveTop(std::max(nearest->top(), std::min(outer.top(), nearest->bottom() + 1 - outer.height())));
-    return r;
-}
-
 }  // namespace WindowLayout

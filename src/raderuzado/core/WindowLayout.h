@@ -115,13 +115,4 @@ struct SplitterStart
 };
 SplitterStart splitterAtStart(double scrollLeft, double scrollHeight);
 
-// Start-up place (pixels). The stored outer rectangle stays as it is while its title bar
-// lies on one of the available screen areas: its top edge inside the area with room for
-// TitleBarKeep pixels below it, and at least TitleBarKeep pixels of its width (or all of a
-// narrower window) over the area. Otherwise it moves, keeping its size, into the area
-// nearest to its title bar: as far inside as the area allows, top-left first. No area:
-// unchanged.
-inline constexpr int TitleBarKeep = 40;
-QRect titleBarOnScreen(const QRect &outer, const QList<QRect> &available);
-
 }  // namespace WindowLayout

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "common/core/modDesktop3.h"
+#include "common/core/ScreenPlacement.h"
 #include "common/modFormUtils.h"
 #include "controls/CaptionTextBox.h"
 #include "controls/TabStrip.h"
@@ -86,7 +87,7 @@ void frmParameter::placeFromSettings()
     QList<QRect> areas;
     for (const QScreen *s : QGuiApplication::screens())
         areas.append(s->availableGeometry());
-    move(WindowLayout::titleBarOnScreen(QRect(at, size()), areas).topLeft());
+    move(ScreenPlacement::titleBarOnScreen(QRect(at, size()), areas).topLeft());
 }
 
 bool frmParameter::event(QEvent *e)

@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <QSplitter>
 
+#include "common/core/ScreenPlacement.h"
 #include "common/modFormUtils.h"
 #include "controls/ListView.h"
 #include "controls/PlainText.h"
@@ -86,7 +87,7 @@ void frmWallpapers::applyGeometry(std::optional<double> left, std::optional<doub
     QList<QRect> areas;
     for (const QScreen *s : QGuiApplication::screens())
         areas.append(s->availableGeometry());
-    m_wantedOuter = WindowLayout::titleBarOnScreen(r, areas);
+    m_wantedOuter = ScreenPlacement::titleBarOnScreen(r, areas);
     m_frameWaits = 0;
     if (isVisible()) {
         placeOuter();
