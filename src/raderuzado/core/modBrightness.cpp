@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace modBrightness {
 
@@ -13,15 +14,22 @@ namespace {
 
 using Table = std::array<quint8, 256>;
 
-// Halves to even (the default rounding mode), then clamped to a channel value.
+// Halves to even, then clamped to a channel value. Adding and taking away 1.5 x 2^52 leaves
+// the nearest whole number, halves to even, as the default rounding mode does, without a
+// call into the maths library for every channel.
+double roundEven(double value)
+{
+    constexpr double shifter = 6755399441055744.0;
+    return (value + shifter) - shifter;
+}
+
 quint8 channel(double value)
 {
-    const double r = std::nearbyint(value);
-    if (!(r > 0.0))  // also NaN
+    if (!(value > -0.5))  // also NaN
         return 0;
-    if (r > 255.0)
+    if (value >= 255.5)
         return 255;
-    return quint8(r);
+    return quint8(roundEven(value));
 }
 
 // The picture can be worked on: 32-bit pixels and a buffer that fits the 32-bit range.
@@ -113,7 +121,7 @@ bool SaturationFast(QImage &picture, int saturation)
     if (!usable(picture))
         return false;
     const double f = (double(saturation) + 100.0) / 100.0;
-    eachPixel(picture, [f](quint32 p) { return spread(p, std::nearbyint(luminance(p)), f); });
+    eachPixel(picture, [f](quint32 p) { return spread(p, roundEven(luminance(p)), f); });
     return true;
 }
 
@@ -154,19 +162,33 @@ bool SharpenFast(QImage &picture, int sharpening)
     if (w < 3 || h < 3)
         return true;
     const double q = double(sharpening) / 100.0;
-    // Channel c of pixel (x, y); the rows are read through scanLine so padding never counts.
-    const auto at = [&picture](int x, int y, int shift) {
-        return int((reinterpret_cast<const quint32 *>(picture.constScanLine(y))[x] >> shift) & 0xFFu);
-    };
+    // The new value for every channel value v and mean m: (v - m) x q + v, rounded and
+    // clamped; one table instead of a rounding per channel.
+    std::vector<quint8> table(256 * 256);
+    for (int v = 0; v < 256; ++v)
+        for (int m = 0; m < 256; ++m)
+            table[size_t(v * 256 + m)] = channel(double(v - m) * q + v);
+
+    uchar *bits = picture.bits();
+    const qsizetype stride = picture.bytesPerLine();
+    const auto row = [bits, stride](int y) { return reinterpret_cast<quint32 *>(bits + y * stride); };
     for (int y = 1; y <= h - 2; ++y) {
-        auto *row = reinterpret_cast<quint32 *>(picture.scanLine(y));
+        const quint32 *up = row(y - 1);  // already sharpened
+        quint32 *here = row(y);
+        const quint32 *down = row(y + 1);
+        quint32 left = here[0];  // the sharpened left neighbour, kept at hand
         for (int x = 1; x <= w - 2; ++x) {
+            const quint32 old = here[x];
+            const quint32 right = here[x + 1], above = up[x], below = down[x];
+            quint32 p = old & 0xFF000000u;
             for (const int shift : {0, 8, 16}) {
-                const int v = at(x, y, shift);
-                const int m = (at(x - 1, y, shift) + v + at(x + 1, y, shift) + at(x, y - 1, shift) + at(x, y + 1, shift)) / 5;
-                const quint32 n = channel(double(v - m) * q + v);
-                row[x] = (row[x] & ~(0xFFu << shift)) | (n << shift);
+                const auto c = [shift](quint32 pixel) { return int((pixel >> shift) & 0xFFu); };
+                const int v = c(old);
+                const int m = (c(left) + v + c(right) + c(above) + c(below)) / 5;
+                p |= quint32(table[size_t(v * 256 + m)]) << shift;
             }
+            here[x] = p;
+            left = p;
         }
     }
     return true;
