@@ -16,6 +16,7 @@
 #include "raderuzado/core/FullScreen.h"
 #include "raderuzado/core/SaveAs.h"
 #include "raderuzado/core/WallpaperShow.h"
+#include "raderuzado/ui/frmDruckvorschau.h"
 #include "raderuzado/ui/frmFotoSkalierung.h"
 #include "raderuzado/ui/frmJPEGkompression.h"
 #include "raderuzado/ui/frmVollbild.h"
@@ -239,6 +240,13 @@ void WallpaperCommands::mnuBildSkalierung_Click()
 {
     frmFotoSkalierung dialog(*m_state.store, m_state.programFolder, m_window);
     dialog.adjustSize();
+    modFormUtils::PositionForm(&dialog, m_window, QStringLiteral("center"), 10);
+    runDialog(dialog);
+}
+
+void WallpaperCommands::mnuDrucken_Click(const QString &pictureListEntry)
+{
+    frmDruckvorschau dialog(*m_state.store, m_state.PfadBildOrdner, pictureListEntry, m_window);
     modFormUtils::PositionForm(&dialog, m_window, QStringLiteral("center"), 10);
     runDialog(dialog);
 }

@@ -76,6 +76,8 @@ public:
     void mnuBildSpeichernUnter_Click(const QString &pictureListEntry);
     // "Bildausgabegröße...".
     void mnuBildSkalierung_Click();
+    // "Drucken...": the print preview of the picture list's selected entry ("" when none).
+    void mnuDrucken_Click(const QString &pictureListEntry);
 
     // --- full screen
     // A click on the preview: shows the selected entry of the tab's list (tabs 1, 2, 5)

@@ -173,6 +173,7 @@ public:
     void mnuDawnshiftBildNr_Click();
     void mnuBildSpeichernUnter_Click();
     void mnuBildSkalierung_Click();
+    void mnuDrucken_Click();
     void imgBild_Click();
     void mnuVollbildanzeige_Click();
     std::unique_ptr<WallpaperCommands> wallpaperCommands;

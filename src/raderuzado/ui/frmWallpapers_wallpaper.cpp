@@ -1,6 +1,6 @@
 // The wallpaper commands of the window: setting the wallpaper, the start-up changer's
-// settings, save as, the maximum size and the full-screen view. The window only hands
-// its lists to WallpaperCommands and follows up on what a command decided.
+// settings, save as, the maximum size, the print preview and the full-screen view. The
+// window only hands its lists to WallpaperCommands and follows up on what a command decided.
 #include "raderuzado/ui/frmWallpapers.h"
 
 #include <QAction>
@@ -71,6 +71,7 @@ void frmWallpapers::connectWallpaperHandlers()
     bind(menus->mnuDawnshiftBildNr, &frmWallpapers::mnuDawnshiftBildNr_Click);
     bind(menus->mnuBildSpeichernUnter, &frmWallpapers::mnuBildSpeichernUnter_Click);
     bind(menus->mnuBildSkalierung, &frmWallpapers::mnuBildSkalierung_Click);
+    bind(menus->mnuDrucken, &frmWallpapers::mnuDrucken_Click);
     bind(menus->mnuVollbildanzeige, &frmWallpapers::mnuVollbildanzeige_Click);
     new ClickWatch(imgBild, [this] { imgBild_Click(); });
 }
@@ -159,6 +160,13 @@ void frmWallpapers::mnuBildSpeichernUnter_Click()
 void frmWallpapers::mnuBildSkalierung_Click()
 {
     wallpaperCommands->mnuBildSkalierung_Click();
+}
+
+void frmWallpapers::mnuDrucken_Click()
+{
+    // Always the picture list's entry, whatever tab is shown.
+    const int selected = lvwBilder->selectedItem();
+    wallpaperCommands->mnuDrucken_Click(selected > 0 ? lvwBilder->items().text(selected, 1) : QString());
 }
 
 // --- full screen
