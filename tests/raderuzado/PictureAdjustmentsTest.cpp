@@ -132,8 +132,9 @@ TEST(PictureAdjustments, SharpenWorksInPlaceOnTheInnerPixels)
         EXPECT_EQ(at(image, 1, 2), raw(c.lower, c.lower, c.lower)) << c.k;
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 3; ++x)
-                if (x != 1 || y == 0 || y == 3)
+                if (x != 1 || y == 0 || y == 3) {
                     EXPECT_EQ(at(image, x, y), pixels[size_t(y * 3 + x)]) << "border " << x << "," << y;
+                }
     }
 }
 
