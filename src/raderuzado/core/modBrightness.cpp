@@ -68,9 +68,31 @@ void throughTable(QImage &picture, const Table &t)
     eachPixel(picture, [&t](quint32 p) { return withChannels(p, t[blue(p)], t[green(p)], t[red(p)]); });
 }
 
+// Each channel's share of the luminance, looked up instead of multiplied: the sum is taken
+// in the same order, so the result is the same to the last bit.
+struct LuminanceTables
+{
+    std::array<double, 256> g{}, b{}, r{};
+    LuminanceTables()
+    {
+        for (int n = 0; n < 256; ++n) {
+            g[size_t(n)] = double(n) * 0.587;
+            b[size_t(n)] = double(n) * 0.114;
+            r[size_t(n)] = double(n) * 0.299;
+        }
+    }
+};
+
+const LuminanceTables &luminanceTables()
+{
+    static const LuminanceTables t;
+    return t;
+}
+
 double luminance(quint32 p)
 {
-    return double(green(p)) * 0.587 + double(blue(p)) * 0.114 + double(red(p)) * 0.299;
+    const LuminanceTables &t = luminanceTables();
+    return t.g[green(p)] + t.b[blue(p)] + t.r[red(p)];
 }
 
 // (X - L) x f + L for each channel.
@@ -121,7 +143,16 @@ bool SaturationFast(QImage &picture, int saturation)
     if (!usable(picture))
         return false;
     const double f = (double(saturation) + 100.0) / 100.0;
-    eachPixel(picture, [f](quint32 p) { return spread(p, roundEven(luminance(p)), f); });
+    // The rounded luminance is a whole number, so every channel's new value is one of
+    // 256 x 256: a table for channel value and luminance.
+    std::vector<quint8> table(256 * 256);
+    for (int x = 0; x < 256; ++x)
+        for (int l = 0; l < 256; ++l)
+            table[size_t(x * 256 + l)] = channel((double(x) - l) * f + l);
+    eachPixel(picture, [&table](quint32 p) {
+        const auto l = quint32(roundEven(luminance(p)));
+        return withChannels(p, table[blue(p) * 256 + l], table[green(p) * 256 + l], table[red(p) * 256 + l]);
+    });
     return true;
 }
 
@@ -142,11 +173,14 @@ bool VibranceFast(QImage &picture, int vibrance)
     if (!usable(picture))
         return false;
     const double q = double(vibrance) / 100.0;
-    eachPixel(picture, [q](quint32 p) {
+    // The factor depends only on the spread of the channels: 256 values.
+    std::array<double, 256> factor{};
+    for (int d = 0; d < 256; ++d)
+        factor[size_t(d)] = q * (255.0 - double(d)) / 255.0 + 1.0;
+    eachPixel(picture, [&factor](quint32 p) {
         const quint32 most = std::max({red(p), green(p), blue(p)});
         const quint32 least = std::min({red(p), green(p), blue(p)});
-        const double f = q * (255.0 - double(most - least)) / 255.0 + 1.0;
-        return spread(p, luminance(p), f);
+        return spread(p, luminance(p), factor[most - least]);
     });
     return true;
 }
