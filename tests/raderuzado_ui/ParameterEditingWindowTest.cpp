@@ -352,8 +352,7 @@ TEST_F(ParameterEditing, ColumnWidthsStartAtTheirDefaultsAndAreKept)
         d->Form_Unload();
     }
     EXPECT_EQ(storedSetting(QStringLiteral("lvwIBNRHeader3")), QStringLiteral("0"));
-    EXPECT_EQ(storedSetting(QStringLiteral("lvwExiftoolHeaderParameter1")),
-              QString::number(modFormUtils::pixelsToTwipsX(modFormUtils::twipsToPixelsX(5000))));
+    EXPECT_EQ(storedSetting(QStringLiteral("lvwExiftoolHeaderParameter1")), QStringLiteral("5000"));
     EXPECT_FALSE(storedSetting(QStringLiteral("lvwKBSHeader3")).isEmpty());
     auto d = open();
     EXPECT_EQ(list(d.get(), "lvwIBNR")->colWidth(3), 0);

@@ -184,7 +184,7 @@ void frmParameter::buildTabs(QWidget *area)
     stack->setContentsMargins(0, 0, 0, 0);
     column->addWidget(pages, 1);
 
-    lvwExifTool = lookupView(pages, "lvwExifTool", {QStringLiteral("Exif-Daten"), QStringLiteral("Wert")});
+    lvwExifTool = lookupView(pages, "lvwExifTool", {QStringLiteral("Bezeichnung"), QStringLiteral("Wert")});
     lvwGeoDaten = lookupView(pages, "lvwGeoDaten",
                              {QStringLiteral("Ort"), QStringLiteral("geo. Breite"), QStringLiteral("geo. Länge"),
                               QStringLiteral("KBS"), QStringLiteral("Bhf")});

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QHash>
 #include <QPixmap>
 #include <array>
 #include <memory>
@@ -122,6 +123,7 @@ private:
     std::unique_ptr<ProcessRunner> m_ownRunner;
     std::unique_ptr<ExifToolLoader> m_ownLoader;
     QString m_cacheFolder;
+    QHash<QString, double> m_loadedWidths;  // twips as loaded, kept while a column keeps its width
 
     // Controls, each with its name as objectName.
     CaptionTextBox *txtBildname = nullptr;

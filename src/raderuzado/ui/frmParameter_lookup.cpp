@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QStyle>
 
 #include "common/DialogColors.h"
 #include "common/modFormUtils.h"
@@ -54,6 +55,7 @@ void frmParameter::connectLookups()
     connect(txtOrt, &CaptionTextBox::keyUp, this, [this](int) { txtOrt_KeyUp(); });
     picOrt->setEnabled(true);
     connect(picOrt, &CommandButton::clicked, this, &frmParameter::picOrt_Click);
+    txtRegistersuche->setButtonPicture(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     txtRegistersuche->setButtonVisible(true);
     connect(txtRegistersuche, &CaptionTextBox::buttonClick, this, &frmParameter::txtRegistersuche_ButtonClick);
 }
@@ -246,8 +248,10 @@ void frmParameter::lvw_SpaltenbreiteLaden()
             std::optional<double> twips = w.defaultTwips.toDouble();
             if (!m_state.settings->text(key).isEmpty())
                 twips = m_state.settings->number(key);
-            if (twips && *twips >= 0)
+            if (twips && *twips >= 0) {
                 lists[l]->setColWidth(i, modFormUtils::twipsToPixelsX(*twips, this));
+                m_loadedWidths.insert(key, *twips);
+            }
         }
     }
 }
@@ -257,8 +261,16 @@ void frmParameter::lvw_SpaltenbreiteSpeichern()
     ListView *const lists[] = {lvwExifTool, lvwGeoDaten, lvwBhf, lvwKBS, lvwIBNR};
     for (int l = 0; l < 5; ++l) {
         const ParameterTools::WidthList &w = ParameterTools::widthLists()[l];
-        for (int i = 1; i <= w.columns; ++i)
-            m_state.settings->setText(ParameterTools::widthKey(w, i),
-                                      QString::number(modFormUtils::pixelsToTwipsX(lists[l]->colWidth(i), this)));
+        for (int i = 1; i <= w.columns; ++i) {
+            const QString key = ParameterTools::widthKey(w, i);
+            const int pixels = lists[l]->colWidth(i);
+            // An unchanged column keeps its twips: pixels and back would shrink it a little
+            // at every closing.
+            const auto loaded = m_loadedWidths.constFind(key);
+            const double twips = loaded != m_loadedWidths.cend() && modFormUtils::twipsToPixelsX(*loaded, this) == pixels
+                                     ? *loaded
+                                     : modFormUtils::pixelsToTwipsX(pixels, this);
+            m_state.settings->setText(key, QString::number(twips));
+        }
     }
 }
