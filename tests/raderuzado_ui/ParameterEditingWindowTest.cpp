@@ -145,6 +145,14 @@ TEST_F(ParameterEditing, ExitDuringARowEditChangesNothing)
     Q_EMIT geo->mouseUp(Qt::RightButton);
     Q_EMIT geo->mouseUp(Qt::LeftButton);
     EXPECT_EQ(seam->requests().size(), asked + 1);
+
+    // "Ja" on an empty list ends in the error box and writes nothing.
+    ListView *kbs = list(d.get(), "lvwKBS");
+    kbs->items().clear();
+    seam->answer(QStringLiteral("Ja"));
+    Q_EMIT kbs->mouseUp(Qt::RightButton);
+    EXPECT_EQ(lastRequest().title, QStringLiteral("frmParameter_lvwKBS_MouseUp"));
+    EXPECT_EQ(readBytes(program + LookupList::KBS), QByteArray("\tKassel\x96" "Fulda\t611\t  \r\n"));
 }
 
 TEST_F(ParameterEditing, AnsweredRowEditsAreWrittenByteExact)

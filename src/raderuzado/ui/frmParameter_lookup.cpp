@@ -130,7 +130,7 @@ void frmParameter::lvw_MouseUp(ListView *lvw, Qt::MouseButton button)
     const int row = lvw->selectedItem();
     if (row <= 0) {
         static const char *const handlers[] = {"lvwGeoDaten", "lvwBhf", "lvwKBS", "lvwIBNR"};
-        modMsgKesp::MsgKesp(this, QStringLiteral("91 Keine Zeile gewählt"), MsgIcon::Exclamation, MsgDefault::Ok,
+        modMsgKesp::MsgKesp(this, QStringLiteral("91 Objektvariable oder With-Blockvariable nicht festgelegt"), MsgIcon::Exclamation, MsgDefault::Ok,
                             QStringLiteral("frmParameter_%1_MouseUp").arg(QLatin1String(handlers[list])), 1,
                             DialogColors::ErrorBackOrange, DialogColors::Text);
         return;
