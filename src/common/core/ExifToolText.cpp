@@ -315,23 +315,39 @@ bool isUsableReport(const QString &path)
     return TextFile::regularFileProblem(path).isEmpty() && info.size() > 0;
 }
 
-bool looksLikeReport(const QString &path)
+namespace {
+
+// The file's first line without its line end; "" for anything that is no regular file.
+QByteArray firstLine(const QString &path)
 {
     if (!TextFile::regularFileProblem(path).isEmpty())
-        return false;
+        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return {};
     QByteArray head = file.read(256);
     if (head.startsWith("\xEF\xBB\xBF"))
         head.remove(0, 3);
     const qsizetype end = head.indexOf('\n');
     if (end < 0)
-        return false;
+        return {};
     QByteArray first = head.left(end);
     if (first.endsWith('\r'))
         first.chop(1);
+    return first;
+}
+
+}  // namespace
+
+bool looksLikeReport(const QString &path)
+{
+    const QByteArray first = firstLine(path);
     return first.size() > 10 && first.startsWith("---- ") && first.endsWith(" ----");
+}
+
+bool isExifToolReport(const QString &path)
+{
+    return firstLine(path) == "---- ExifTool ----";
 }
 
 }  // namespace ExifToolText

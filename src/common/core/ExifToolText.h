@@ -114,5 +114,8 @@ bool finishReport(const QString &partPath, const QString &finalPath, bool succee
 bool isUsableReport(const QString &path);
 // A regular file that begins with a group header line, as ExifTool's grouped report does.
 bool looksLikeReport(const QString &path);
+// A report ExifTool wrote with its groups: its first line is "---- ExifTool ----". Only such
+// a file may be replaced by a new run; any other text file is the user's own.
+bool isExifToolReport(const QString &path);
 
 }  // namespace ExifToolText

@@ -1,5 +1,6 @@
 #include "raderuzado/core/ExifToolLoader.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -56,7 +57,7 @@ QString ExifToolLoader::takePending()
     return p;
 }
 
-ProcessResult ExifToolLoader::runExifTool(const QString &picturePath)
+ProcessResult ExifToolLoader::runExifTool(const QString &picturePath, const QString &textFile, bool refresh)
 {
     const QString program = ExifTab::findExifTool(m_programFolder);
     if (program.isEmpty()) {
@@ -69,15 +70,30 @@ ProcessResult ExifToolLoader::runExifTool(const QString &picturePath)
     options.eventsWhileWaiting = true;
     // ExifTool writes a part file; only a whole report of a run that ended well becomes
     // the text file, and only where no usable one has appeared meanwhile.
-    const ExifToolText::PartFile part = ExifToolText::partFile(picturePath);
+    const QString folder = QFileInfo(textFile).absolutePath();
+    const bool beside = textFile == ExifToolText::textFileName(picturePath);
+    if (!beside)
+        QDir().mkpath(folder);
+    const ExifToolText::PartFile part = ExifToolText::partFile(picturePath, beside ? QString() : folder);
+    if (part.target.isEmpty()) {
+        ProcessResult none;
+        none.errorText = QStringLiteral("no part file in ") + folder;
+        return none;
+    }
     const ProcessResult run = m_runner.run(
         program, ExifToolText::arguments(ExifTab::Language, picturePath, false, part.target), options);
-    const QString textFile = ExifToolText::textFileName(picturePath);
-    ExifToolText::finishReport(part.path, textFile, run.succeeded() && mayWrite(textFile));
+    const bool replaceable = mayWrite(textFile) || (refresh && ExifToolText::isExifToolReport(textFile));
+    ExifToolText::finishReport(part.path, textFile, run.succeeded() && replaceable);
     return run;
 }
 
 ExifToolLoader::Result ExifToolLoader::ExifToolLaden(const QString &picturePath)
+{
+    return ExifToolLaden(picturePath, ExifToolText::textFileName(picturePath), false);
+}
+
+ExifToolLoader::Result ExifToolLoader::ExifToolLaden(const QString &picturePath, const QString &textFile,
+                                                     bool refresh)
 {
     Result r;
     if (m_busy) {
@@ -90,11 +106,12 @@ ExifToolLoader::Result ExifToolLoader::ExifToolLaden(const QString &picturePath)
         r.message = ExifTab::pictureMissingMessage(picturePath);
         return r;
     }
-    r.textFile = ExifToolText::textFileName(picturePath);
+    r.textFile = textFile;
     {
         BusyFlag busy(m_busy);
-        if (!ExifToolText::isUsableReport(r.textFile) && mayWrite(r.textFile)) {
-            const ProcessResult run = runExifTool(picturePath);
+        const bool missing = !ExifToolText::isUsableReport(r.textFile) && mayWrite(r.textFile);
+        if (missing || (refresh && ExifToolText::isExifToolReport(r.textFile))) {
+            const ProcessResult run = runExifTool(picturePath, r.textFile, refresh);
             if (run.status == ProcessStatus::Busy) {
                 // Another wait of the program is running; try again when it has ended.
                 m_pending = picturePath;
@@ -142,7 +159,7 @@ ExifToolLoader::Batch ExifToolLoader::createTextFiles(const QStringList &picture
         const QString textFile = ExifToolText::textFileName(picture);
         if (ExifToolText::isUsableReport(textFile) || !mayWrite(textFile))
             continue;
-        const ProcessResult run = runExifTool(picture);
+        const ProcessResult run = runExifTool(picture, textFile);
         ++b.runs;
         if (run.status == ProcessStatus::TimedOut)
             b.hung.append(picture);

@@ -46,6 +46,10 @@ public:
 
     // ExifToolLaden for the picture's full path.
     Result ExifToolLaden(const QString &picturePath);
+    // The same with the report in textFile (beside the picture or elsewhere). refresh runs
+    // ExifTool also when the file is there, and its report replaces the file only when that
+    // is an ExifTool report: a text file of the user's own is never written over.
+    Result ExifToolLaden(const QString &picturePath, const QString &textFile, bool refresh);
 
     // mnuFotoTXT_Click's runs: a text file for every picture that has none. progress hears
     // (pictures done, picture count) before each picture and at the end, and cancels the
@@ -66,7 +70,7 @@ public:
 
 private:
     // Runs ExifTool once for the picture; how it ended.
-    ProcessResult runExifTool(const QString &picturePath);
+    ProcessResult runExifTool(const QString &picturePath, const QString &textFile, bool refresh = false);
 
     ProcessRunner &m_runner;
     QString m_programFolder;

@@ -17,6 +17,8 @@
 #include "controls/CommandButton.h"
 #include "controls/ListView.h"
 #include "controls/TabStrip.h"
+#include "platform/ProcessRunner.h"
+#include "raderuzado/core/ExifToolLoader.h"
 #include "raderuzado/ui/DialogBanner.h"
 #include "raderuzado/ui/PictureBox.h"
 #include "raderuzado/ui/RaderuzadoState.h"
@@ -87,7 +89,7 @@ frmParameter::frmParameter(RaderuzadoState &state, ParameterRecord::Memory &memo
     build();
 }
 
-frmParameter::~frmParameter() = default;
+frmParameter::~frmParameter() = default;  // after ExifToolLoader is complete
 
 void frmParameter::build()
 {
@@ -165,6 +167,8 @@ void frmParameter::build()
     connect(cmdOK, &CommandButton::clicked, this, &frmParameter::cmdOK_Click);
     connect(cmdExit, &CommandButton::clicked, this, &frmParameter::cmdExit_Click);
     connect(cmdCheck, &CommandButton::clicked, this, &frmParameter::cmdCheck_Click);
+    connectLookups();
+    connectTools();
 }
 
 void frmParameter::buildTabs(QWidget *area)
@@ -180,7 +184,7 @@ void frmParameter::buildTabs(QWidget *area)
     stack->setContentsMargins(0, 0, 0, 0);
     column->addWidget(pages, 1);
 
-    lvwExifTool = lookupView(pages, "lvwExifTool", {QStringLiteral("Exif-Daten"), QStringLiteral("Wert")});
+    lvwExifTool = lookupView(pages, "lvwExifTool", {QStringLiteral("Bezeichnung"), QStringLiteral("Wert")});
     lvwGeoDaten = lookupView(pages, "lvwGeoDaten",
                              {QStringLiteral("Ort"), QStringLiteral("geo. Breite"), QStringLiteral("geo. Länge"),
                               QStringLiteral("KBS"), QStringLiteral("Bhf")});
@@ -241,7 +245,7 @@ void frmParameter::buildOptionFrames(QWidget *column)
     Exiftool->setObjectName(QStringLiteral("Exiftool"));
     Exiftool->setToolTip(QStringLiteral(" Exif aktualisieren "));
     Exiftool->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    connect(Exiftool, &CommandButton::clicked, this, &frmParameter::ExifToolLaden);
+    connect(Exiftool, &CommandButton::clicked, this, &frmParameter::Exiftool_Click);
     seasonRow->addStretch(1);
     seasonRow->addWidget(Exiftool);
     static_cast<QVBoxLayout *>(inner)->addLayout(seasonRow);

@@ -1,7 +1,9 @@
 #pragma once
 #include <QDialog>
+#include <QHash>
 #include <QPixmap>
 #include <array>
+#include <memory>
 
 #include "collection/LookupList.h"
 #include "collection/PictureEntry.h"
@@ -9,6 +11,8 @@
 
 class CaptionTextBox;
 class CommandButton;
+class ExifToolLoader;
+class ProcessRunner;
 class ListView;
 class PictureBox;
 class QButtonGroup;
@@ -48,12 +52,38 @@ public:
     void optTageszeit_MouseUp(int Index);
     void optMonate_Click(int Index);
     void cmdCheck_Click();
-    // ExifTool's text file of the picture into lvwExifTool: once an opening and on the
-    // refresh picture, never on a mere activation (frmParameter_lists.cpp).
+    // ExifTool's text file of the picture into lvwExifTool and the empty boxes: once an
+    // opening and on the refresh picture, never on a mere activation (frmParameter_lists.cpp).
     void ExifToolLaden();
+    void ExiftoolDatenabgleich();
+    void Exiftool_Click();
+    // The main window's loader (one ExifTool run at a time in the program) and where the
+    // reports go that may not lie beside their picture; without them the editor makes its own.
+    void setExifLoader(ExifToolLoader *loader) { m_loader = loader; }
+    void setCacheFolder(const QString &folder) { m_cacheFolder = folder; }
     // Lookup lists (frmParameter_lists.cpp)
     void lvw_ReadData(ListView *lvw, const QString &fileName);
     void lvw_WriteData(ListView *lvw, const QString &fileName);
+    // Sorting, take-over, row editing and deleting (frmParameter_lookup.cpp)
+    void lvw_ColumnClick(ListView *lvw, int column);
+    void lvwGeoDaten_DblClick();
+    void lvwBhf_DblClick();
+    void lvwKBS_DblClick();
+    void lvwIBNR_DblClick();
+    void lvw_MouseUp(ListView *lvw, Qt::MouseButton button);
+    void lvwGeoDaten_KeyUp(int key);
+    void txtOrt_KeyUp();
+    void picOrt_Click();
+    void txtRegistersuche_ButtonClick();
+    void lvw_SpaltenbreiteLaden();
+    void lvw_SpaltenbreiteSpeichern();
+    // Coordinates, caption copies and clipboard buttons (frmParameter_tools.cpp)
+    void txtGeoBreit_ButtonClick();
+    void txtGeoLang_ButtonClick();
+    void coordinate_LostFocus(CaptionTextBox *box);
+    void CaptionClick(CaptionTextBox *box);
+    void txtGUID_ButtonClick();
+    void txtDatum_ButtonClick();
 
     // After OK: the edited entry and what the main window's panels show.
     bool confirmed() const { return m_confirmed; }
@@ -76,6 +106,10 @@ private:
     void setPhraseLists();
     void placeFromSettings();
     ListView *listFor(const QString &fileName) const;
+    void connectLookups();
+    void connectTools();
+    ExifToolLoader &loader();
+    void fillExifList(const QString &textFile);
 
     RaderuzadoState &m_state;
     ParameterRecord::Memory &m_memory;
@@ -85,6 +119,11 @@ private:
     bool m_unloaded = false;
     bool m_exifLoaded = false;
     std::array<LookupList::List, 4> m_lists;  // GeoDaten, Bahnhof, KBS, IBNR
+    ExifToolLoader *m_loader = nullptr;
+    std::unique_ptr<ProcessRunner> m_ownRunner;
+    std::unique_ptr<ExifToolLoader> m_ownLoader;
+    QString m_cacheFolder;
+    QHash<QString, double> m_loadedWidths;  // twips as loaded, kept while a column keeps its width
 
     // Controls, each with its name as objectName.
     CaptionTextBox *txtBildname = nullptr;

@@ -82,7 +82,6 @@ QFrame *frmParameter::buildExifFrame()
     picOrt->setObjectName(QStringLiteral("picOrt"));
     picOrt->setToolTip(QStringLiteral(" Neuen Ort sofort eintragen  "));
     picOrt->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
-    picOrt->setEnabled(false);  // the place button is a command of its own, not here yet
     txtOrt = box("txtOrt", QStringLiteral("Ort:"));
     txtBhf = box("txtBhf", QStringLiteral("Bhf:"));
     grid->addWidget(picOrt, row, 0);

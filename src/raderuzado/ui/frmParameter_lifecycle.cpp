@@ -55,6 +55,7 @@ bool frmParameter::Form_Load()
     if (txtFotograf->text().isEmpty())
         txtFotograf->setText(m_state.settings->text(QStringLiteral("StandardFotograf")));
     setPhraseLists();
+    lvw_SpaltenbreiteLaden();
     return true;
 }
 
@@ -144,6 +145,7 @@ void frmParameter::Form_Unload()
     m_state.settings->setText(QStringLiteral("ParameterFormLeft"),
                               QString::number(modFormUtils::pixelsToTwipsX(at.x(), this)));
     m_state.settings->setText(QStringLiteral("TabulatorNr"), QString::number(tabStrip->selectedTab()));
+    lvw_SpaltenbreiteSpeichern();
 }
 
 void frmParameter::cmdExit_Click()

@@ -1,10 +1,14 @@
 // The lookup lists on their tabs, and ExifTool's text file in the list "Exif Tool".
-#include <QFileInfo>
 
 #include "common/DialogColors.h"
 #include "common/core/ExifToolText.h"
 #include "common/modMsgKesp.h"
+#include "controls/CaptionTextBox.h"
 #include "controls/ListView.h"
+#include "platform/ProcessRunner.h"
+#include "platform/ProgramFolder.h"
+#include "raderuzado/core/ExifToolLoader.h"
+#include "raderuzado/core/ParameterExif.h"
 #include "raderuzado/ui/RaderuzadoState.h"
 #include "raderuzado/ui/WaitCursor.h"
 #include "raderuzado/ui/frmParameter.h"
@@ -60,16 +64,88 @@ void frmParameter::lvw_WriteData(ListView *lvw, const QString &fileName)
                             DialogColors::ErrorBackOrange, DialogColors::Text);
 }
 
+ExifToolLoader &frmParameter::loader()
+{
+    if (m_loader)
+        return *m_loader;
+    if (!m_ownLoader) {
+        m_ownRunner = ProcessRunner::create();
+        m_ownLoader = std::make_unique<ExifToolLoader>(*m_ownRunner, m_state.programFolder);
+    }
+    return *m_ownLoader;
+}
+
 void frmParameter::ExifToolLaden()
 {
+    const WaitCursor hourglass;
     m_exifLoaded = true;
     const QString picture = m_state.PfadBildOrdner + m_entry.Wallpaper;
-    m_memory.ExifTextFile = ExifToolText::textFileName(picture);
+    if (m_cacheFolder.isEmpty())
+        m_cacheFolder = ProgramFolder::cachePath();
+    m_memory.ExifTextFile = ParameterExif::reportFile(picture, m_cacheFolder);
+    // The loader runs ExifTool when the report is missing; a load it refuses (another run
+    // of the program is waiting) leaves the report as it is, and the list shows that.
+    loader().ExifToolLaden(picture, m_memory.ExifTextFile, false);
+    fillExifList(m_memory.ExifTextFile);
+}
+
+void frmParameter::fillExifList(const QString &textFile)
+{
     ListViewModel &items = lvwExifTool->items();
     items.clear();
-    if (!QFileInfo::exists(m_memory.ExifTextFile))
-        return;
-    const ExifToolText::ReadResult read = ExifToolText::read(m_memory.ExifTextFile);
-    for (const ExifToolText::Row &row : read.rows)
-        items.addRow({row.label, row.value});
+    QList<ParameterExif::Row> rows;
+    if (ExifToolText::isUsableReport(textFile))
+        rows = ParameterExif::rows(ExifToolText::read(textFile).rows);
+    for (const ParameterExif::Row &row : rows) {
+        const int r = items.addRow({row.label, row.value});
+        items.setBold(r, row.bold);
+    }
+    if (items.count() > 0) {
+        lvwExifTool->ensureVisible(items.count());
+        for (int r = 1; r <= items.count(); ++r)
+            if (items.text(r, 2) == QLatin1String("---- IFD0 ----"))
+                lvwExifTool->scrollTo(items.indexOf(r), QAbstractItemView::PositionAtTop);
+    }
+    ExiftoolDatenabgleich();
+}
+
+void frmParameter::ExiftoolDatenabgleich()
+{
+    using ParameterExif::Box;
+    const std::pair<Box, CaptionTextBox *> boxes[] = {
+        {Box::Hersteller, txtHersteller},     {Box::Kamera, txtKamera},
+        {Box::Objektiv, txtObjektiv},         {Box::Programm, txtProgramm},
+        {Box::Brennweite, txtBrennweite},     {Box::Verschlusszeit, txtVerschlusszeit},
+        {Box::Blende, txtBlende},             {Box::ISO, txtISO},
+        {Box::Belichtung, txtBelichtung},     {Box::Messmodus, txtMessmodus},
+        {Box::BeliMod, txtBeliMod},           {Box::Weissabgleich, txtWeissabgleich},
+        {Box::HyperDistanz, txtHyperDistanz}, {Box::Datum, txtDatum},
+        {Box::GeoBreit, txtGeoBreit},         {Box::GeoLang, txtGeoLang},
+        {Box::Hoch, txtHoch},
+    };
+    ParameterExif::BoxTexts texts;
+    for (const auto &[box, control] : boxes)
+        ParameterExif::at(texts, box) = control->text();
+    QList<ParameterExif::Row> rows;
+    const ListViewModel &items = lvwExifTool->items();
+    for (int r = 1; r <= items.count(); ++r)
+        rows.append({items.text(r, 1), items.text(r, 2), false});
+    ParameterExif::Datenabgleich(rows, texts);
+    for (const auto &[box, control] : boxes)
+        if (control->text() != ParameterExif::at(texts, box))
+            control->setText(ParameterExif::at(texts, box));
+}
+
+void frmParameter::Exiftool_Click()
+{
+    const WaitCursor hourglass;
+    const QString picture = m_state.PfadBildOrdner + m_entry.Wallpaper;
+    if (m_cacheFolder.isEmpty())
+        m_cacheFolder = ProgramFolder::cachePath();
+    m_memory.ExifTextFile = ParameterExif::reportFile(picture, m_cacheFolder);
+    // A new report replaces only an ExifTool report, and only once it is complete; a text
+    // file of the user's own is read again as it stands.
+    loader().ExifToolLaden(picture, m_memory.ExifTextFile, true);
+    m_exifLoaded = true;
+    fillExifList(m_memory.ExifTextFile);
 }

@@ -9,6 +9,7 @@
 #include "common/modMsgKesp.h"
 #include "controls/ListView.h"
 #include "controls/TabStrip.h"
+#include "raderuzado/core/CurrentPicture.h"
 #include "raderuzado/core/Search.h"
 #include "raderuzado/ui/PanelBar.h"
 #include "raderuzado/ui/PictureBox.h"
@@ -73,6 +74,7 @@ void frmWallpapers::mnuParameter_Click()
     const PictureEntry before = row > 0 ? lvwBilder->entry(row) : PictureEntry();
     {
         frmParameter editor(m_state, *m_parameterMemory, before, imgBild->pixmap(), this);
+        editor.setExifLoader(&m_current->exifLoader());
         if (editor.Form_Load()) {
             editor.exec();
             if (editor.confirmed() && row > 0 && lvwBilder->items().text(row, 1) == before.Wallpaper) {
