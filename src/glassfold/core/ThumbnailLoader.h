@@ -1,0 +1,21 @@
+#pragma once
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <functional>
+
+// Decodes one picture for a thumbnail cell, off the window's thread: only regular files,
+// at the size the cell shows it (JPEG then decodes at 1/2 to 1/8 of its size).
+namespace ThumbnailLoader {
+
+struct Thumbnail
+{
+    QImage image;   // null when the file could not be read
+    QSize natural;  // the picture's own size, pixels
+};
+
+// shownSize gives, for the natural size, the size the cell shows the picture at (pixels).
+// The picture is never decoded larger than it is; a cell that stretches it does that.
+Thumbnail load(const QString &path, const std::function<QSize(QSize natural)> &shownSize);
+
+}  // namespace ThumbnailLoader

@@ -1,0 +1,307 @@
+// The main window's page, offscreen: opening folders, filling and paging, the remembered
+// folders and the file-name search.
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/DialogSeam.h"
+#include "glassfold/core/GlassfoldState.h"
+#include "glassfold/ui/Suchform.h"
+#include "glassfold/ui/frmGlassfold1.h"
+#include "platform/SettingsStore.h"
+
+namespace {
+
+class GlassfoldPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MemorySettingsStore::clearAll();
+        state.ProgrammPfad = dir.path() + QStringLiteral("/program/");
+        pictures = dir.path() + QStringLiteral("/Bilder/");
+        QDir().mkpath(pictures);
+    }
+
+    void picture(const QString &name, QSize size = {64, 48})
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        ASSERT_TRUE(image.save(pictures + name, "PNG"));
+    }
+    void pictures30()
+    {
+        for (int i = 1; i <= 30; ++i)
+            picture(QStringLiteral("Bild %1.png").arg(i, 2, 10, QLatin1Char('0')));
+    }
+    std::unique_ptr<frmGlassfold1> start()
+    {
+        auto w = std::make_unique<frmGlassfold1>(state, settings);
+        w->Form_Load({});
+        w->openDialog = [this](const QString &) { return choice; };
+        w->show();
+        return w;
+    }
+    // Opens `file` of the pictures folder through the dialog and waits for the page.
+    void open(frmGlassfold1 &w, const QString &file, int filter = 1)
+    {
+        choice = frmGlassfold1::OpenChoice{pictures + file, filter};
+        w.mnuLaden_Click();
+        ASSERT_TRUE(filled(w));
+    }
+    static bool filled(frmGlassfold1 &w)
+    {
+        return QTest::qWaitFor([&] { return !w.SeiteLaedt(); }, 5000);
+    }
+    QLabel *image(frmGlassfold1 &w, int i)
+    {
+        return w.findChild<QLabel *>(QStringLiteral("Image1_%1").arg(i));
+    }
+    int visibleCells(frmGlassfold1 &w)
+    {
+        int n = 0;
+        for (int i = 0; i < 216; ++i)
+            n += image(w, i)->isVisibleTo(&w) ? 1 : 0;
+        return n;
+    }
+    QString value(const QString &key) { return settings.value(key, QString()); }
+
+    QTemporaryDir dir;
+    QString pictures;
+    GlassfoldState state;
+    MemorySettingsStore settings{QStringLiteral("Glassfold")};
+    DialogSeam seam;
+    std::optional<frmGlassfold1::OpenChoice> choice;
+};
+
+}  // namespace
+
+TEST_F(GlassfoldPage, OpenWithTheJpegFilterListsOnlyJpegsAndRemembersTheFolder)
+{
+    for (const char *name : {"a.jpg", "B.JPEG", "c.png", "d.txt"}) {
+        QFile f(pictures + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    auto w = start();
+    open(*w, QStringLiteral("B.JPEG"), 4);
+    EXPECT_EQ(w->File1(), (QStringList{QStringLiteral("a.jpg"), QStringLiteral("B.JPEG")}));
+    EXPECT_EQ(w->findChild<QListWidget *>(QStringLiteral("filBilder"))->count(), 2);
+    EXPECT_EQ(w->SeitenStart(), 1);
+    EXPECT_EQ(value(QStringLiteral("Pfad")), pictures);
+    EXPECT_EQ(value(QStringLiteral("Verzeichnispfad 0")), pictures);
+    EXPECT_EQ(w->findChild<QAction *>(QStringLiteral("mnuVerzPfadeMerken0"))->text(), pictures);
+    EXPECT_EQ(visibleCells(*w), 1);  // the page starts with the chosen picture
+    EXPECT_EQ(image(*w, 0)->toolTip(), QStringLiteral("B.JPEG"));
+
+    // Cancelling the dialog leaves an empty page and asks nothing.
+    choice.reset();
+    w->mnuLaden_Click();
+    EXPECT_EQ(visibleCells(*w), 0);
+    EXPECT_TRUE(seam.requests().isEmpty());
+}
+
+TEST_F(GlassfoldPage, PagesOfTwentyWithBothWrapQuestions)
+{
+    pictures30();
+    auto w = start();
+    open(*w, QStringLiteral("Bild 01.png"));
+    ASSERT_EQ(w->BilderProSeite(), 12);
+    EXPECT_EQ(w->Spalten(), 4);
+    EXPECT_NEAR(w->ZellenGroesse(), 1294, 2);  // 11000 x 8250 twips in whole pixels
+    ASSERT_EQ(w->BilderAufSeite(), 20);
+    EXPECT_EQ(visibleCells(*w), 20);
+    EXPECT_EQ(image(*w, 19)->toolTip(), QStringLiteral("Bild 20.png"));
+    EXPECT_FALSE(image(*w, 0)->pixmap().isNull());
+
+    w->mnuPfeilVor_Click();
+    ASSERT_TRUE(filled(*w));
+    EXPECT_EQ(w->SeitenStart(), 20);
+    EXPECT_EQ(visibleCells(*w), 10);
+    EXPECT_EQ(image(*w, 0)->toolTip(), QStringLiteral("Bild 21.png"));
+
+    struct Case
+    {
+        bool forward;
+        const char *answer;
+        int start;
+        const char *prompt;
+        int style;
+    };
+    const Case cases[] = {
+        {true, "Nein", 29, "Dies ist das letzte Bild in diesem Ordner.", 22},
+        {true, "Ja", 0, "Dies ist das letzte Bild in diesem Ordner.", 22},
+        {false, "Ok", 29, "Dies ist das erste Bild in diesem Ordner!", 13},
+        {false, "", 9, nullptr, 0},  // 29 - 20: no question
+        {false, "Exit", 0, "Dies ist das erste Bild in diesem Ordner!", 13},
+    };
+    for (const Case &c : cases) {
+        const qsizetype asked = seam.requests().size();
+        if (c.prompt)
+            seam.answer(QString::fromUtf8(c.answer));
+        c.forward ? w->mnuPfeilVor_Click() : w->mnuPfeilBack_Click();
+        ASSERT_TRUE(filled(*w));
+        EXPECT_EQ(w->SeitenStart(), c.start) << c.answer;
+        if (!c.prompt) {
+            EXPECT_EQ(seam.requests().size(), asked);
+            continue;
+        }
+        ASSERT_EQ(seam.requests().size(), asked + 1);
+        const auto &r = seam.requests().last();
+        EXPECT_TRUE(r.prompt.startsWith(QString::fromUtf8(c.prompt))) << r.prompt.toStdString();
+        EXPECT_EQ(r.title, QStringLiteral("Bilder im Ordner"));
+        EXPECT_EQ(r.style, c.style);
+    }
+    EXPECT_EQ(w->findChild<QListWidget *>(QStringLiteral("filBilder"))->currentRow(), 0);
+}
+
+TEST_F(GlassfoldPage, PagingWaitsForTheFillAndEscapeStopsIt)
+{
+    pictures30();
+    auto w = start();
+    open(*w, QStringLiteral("Bild 01.png"));
+    w->BilderAnzeigen();
+    ASSERT_TRUE(w->SeiteLaedt());
+    w->mnuPfeilVor_Click();
+    EXPECT_EQ(w->SeitenStart(), 0);
+    ASSERT_TRUE(filled(*w));
+
+    // Escape while no fill runs stops the next fill right after its first picture.
+    w->filBilder_KeyUp(Qt::Key_Escape);
+    w->mnuAktualisieren_Click();
+    ASSERT_TRUE(filled(*w));
+    EXPECT_EQ(visibleCells(*w), 1);
+    EXPECT_TRUE(w->cursor().shape() == Qt::ArrowCursor);
+    // A paging command clears the request.
+    w->filBilder_KeyUp(Qt::Key_Escape);
+    w->mnuPfeilVor_Click();
+    ASSERT_TRUE(filled(*w));
+    EXPECT_EQ(visibleCells(*w), 10);
+}
+
+TEST_F(GlassfoldPage, EmptyFolderPagesNowhere)
+{
+    QFile f(pictures + QStringLiteral("notes.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    auto w = start();
+    open(*w, QStringLiteral("notes.txt"));
+    for (int i = 0; i < 3; ++i) {
+        w->mnuPfeilBack_Click();
+        w->mnuPfeilVor_Click();
+    }
+    EXPECT_EQ(w->SeitenStart(), 0);
+    EXPECT_EQ(visibleCells(*w), 0);
+    EXPECT_TRUE(seam.requests().isEmpty());
+}
+
+TEST_F(GlassfoldPage, SinglePictureFromAThumbnailAndARefreshKeepsIt)
+{
+    pictures30();
+    auto w = start();
+    open(*w, QStringLiteral("Bild 01.png"));
+    w->Image1_MouseUp(3, Qt::LeftButton, {});
+    EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("Bild 04.png"));
+    EXPECT_EQ(state.SuchBegriff, QStringLiteral("Bild 04.png"));
+    EXPECT_EQ(w->findChild<QListWidget *>(QStringLiteral("filBilder"))->currentRow(), 3);
+    w->mnuBilder_Click(1);
+    EXPECT_EQ(w->SeitenStart(), 3);
+    EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("Bild 04.png"));
+    EXPECT_TRUE(image(*w, 217)->isVisibleTo(w.get()));
+    EXPECT_EQ(value(QStringLiteral("Bilderanzahl")), QStringLiteral("1"));
+    w->mnuAktualisieren_Click();
+    EXPECT_EQ(w->SeitenStart(), 3);
+    // Right in the list shows the next picture.
+    w->filBilder_KeyUp(Qt::Key_Right);
+    EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("Bild 05.png"));
+    w->mnuBilder_Click(40);
+    EXPECT_FALSE(image(*w, 217)->isVisibleTo(w.get()));
+    EXPECT_EQ(value(QStringLiteral("Bilderanzahl")), QStringLiteral("40"));
+}
+
+TEST_F(GlassfoldPage, RememberedFolderThatIsGoneAsksToRemoveIt)
+{
+    picture(QStringLiteral("a.png"));
+    auto w = start();
+    open(*w, QStringLiteral("a.png"));
+    const QString gone = dir.path() + QStringLiteral("/gone/");
+    QDir().mkpath(dir.path() + QStringLiteral("/other"));
+    w->VerzPfadMerken(gone);
+    EXPECT_EQ(value(QStringLiteral("Verzeichnispfad 1")), pictures);
+
+    seam.answer(QStringLiteral("Nein"));
+    w->mnuVerzPfadeMerken_Click(0);
+    ASSERT_EQ(seam.requests().size(), 1);
+    EXPECT_EQ(seam.requests()[0].title, QStringLiteral("Kein Zugriff auf Ordner möglich"));
+    EXPECT_EQ(seam.requests()[0].style, 22);
+    EXPECT_EQ(seam.requests()[0].defaultButton, 2);
+    EXPECT_EQ(state.AktuellerPfad, gone);
+    EXPECT_EQ(value(QStringLiteral("Verzeichnispfad 0")), gone);
+
+    seam.answer(QStringLiteral("Ja"));
+    w->mnuVerzPfadeMerken_Click(0);
+    EXPECT_EQ(value(QStringLiteral("Verzeichnispfad 0")), QString());
+    EXPECT_FALSE(w->findChild<QAction *>(QStringLiteral("mnuVerzPfadeMerken0"))->isVisible());
+
+    // A folder that is there opens without the dialog and moves to the front.
+    choice.reset();
+    w->mnuVerzPfadeMerken_Click(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->SeiteLaedt(); }, 5000));
+    EXPECT_EQ(w->File1(), QStringList{QStringLiteral("a.png")});
+    EXPECT_EQ(value(QStringLiteral("Verzeichnispfad 0")), pictures);
+    EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("a.png"));  // the dialog's last file
+}
+
+TEST_F(GlassfoldPage, FileNameSearchWithAndWithoutCaseAndContinued)
+{
+    for (const char *name : {"Haus.png", "Urlaub 01.png", "urlaub 02.png"})
+        picture(QString::fromUtf8(name));
+    auto w = start();
+    open(*w, QStringLiteral("Haus.png"));
+    bool caseOption = false, wholeWord = false;
+    QString text;
+    w->searchDialog = [&](Suchform &d) {
+        d.textSuchen()->setText(text);
+        d.grossKlein()->setChecked(caseOption);
+        d.ganzesWort()->setChecked(wholeWord);
+        d.findChild<QPushButton *>(QStringLiteral("Button_OK"))->click();
+    };
+    text = QStringLiteral("urlaub");
+    w->mnuSuchen_Click();
+    ASSERT_TRUE(filled(*w));
+    EXPECT_EQ(w->SeitenStart(), 1);
+    w->mnuWeiterSuchen_Click();
+    ASSERT_TRUE(filled(*w));
+    EXPECT_EQ(w->SeitenStart(), 2);
+    w->mnuWeiterSuchen_Click();
+    ASSERT_EQ(seam.requests().size(), 1);
+    EXPECT_EQ(seam.requests()[0].prompt, QStringLiteral("Alles dursucht, Suche beendet."));
+    EXPECT_EQ(seam.requests()[0].title, QStringLiteral("velmora"));
+    EXPECT_EQ(w->SeitenStart(), 2);  // no wrap-around
+
+    caseOption = true;
+    w->mnuSuchen_Click();
+    ASSERT_TRUE(filled(*w));
+    EXPECT_EQ(w->SeitenStart(), 2);
+
+    caseOption = false;
+    wholeWord = true;
+    text = QStringLiteral("Haus");
+    w->mnuSuchen_Click();
+    ASSERT_EQ(seam.requests().size(), 2);
+    EXPECT_EQ(seam.requests()[1].prompt, QStringLiteral(" Haus  ist nicht vorhanden."));
+
+    // Exit searches nothing and asks nothing.
+    w->searchDialog = [](Suchform &d) { d.findChild<QPushButton *>(QStringLiteral("Button_Exit"))->click(); };
+    w->mnuSuchen_Click();
+    EXPECT_EQ(seam.requests().size(), 2);
+    EXPECT_TRUE(state.SuchBegriff.isEmpty());
+}
