@@ -48,6 +48,7 @@ protected:
         auto w = std::make_unique<frmGlassfold1>(state, settings);
         w->Form_Load({});
         w->openDialog = [this](const QString &) { return choice; };
+        w->thumbnailCacheRoot = dir.path() + QStringLiteral("/cache/thumbnails");
         w->show();
         return w;
     }

@@ -5,7 +5,8 @@
 #include <functional>
 
 // Decodes one picture for a thumbnail cell, off the window's thread: only regular files,
-// at the size the cell shows it (JPEG then decodes at 1/2 to 1/8 of its size).
+// at the size the cell shows it (JPEG then decodes at 1/2 to 1/8 of its size), from the
+// shared thumbnail cache or the EXIF thumbnail when they are large enough.
 namespace ThumbnailLoader {
 
 struct Thumbnail
@@ -14,8 +15,16 @@ struct Thumbnail
     QSize natural;  // the picture's own size, pixels
 };
 
-// shownSize gives, for the natural size, the size the cell shows the picture at (pixels).
+struct Request
+{
+    QString path;
+    // For the natural size, the size the cell shows the picture at (pixels).
+    std::function<QSize(QSize natural)> shownSize;
+    QString cacheRoot;  // the shared thumbnail cache; empty: none is read or written
+    int cellSide = 0;   // pixels; chooses the cache's flavour
+};
+
 // The picture is never decoded larger than it is; a cell that stretches it does that.
-Thumbnail load(const QString &path, const std::function<QSize(QSize natural)> &shownSize);
+Thumbnail load(const Request &request);
 
 }  // namespace ThumbnailLoader

@@ -11,6 +11,7 @@
 #include "common/modFormUtils.h"
 #include "glassfold/core/GlassfoldLayout.h"
 #include "glassfold/core/StatusTexts.h"
+#include "glassfold/core/ThumbnailCache.h"
 #include "glassfold/ui/GlassfoldMenus.h"
 #include "glassfold/ui/StatusPanels.h"
 #include "platform/SettingsStore.h"
@@ -22,6 +23,7 @@ frmGlassfold1::frmGlassfold1(GlassfoldState &state, SettingsStore &settings, Sin
     , m_instance(instance)
 {
     setObjectName(QStringLiteral("frmGlassfold1"));
+    thumbnailCacheRoot = ThumbnailCache::defaultRoot();
     setWindowTitle(QStringLiteral("Glassfold"));
     QFont font(QStringLiteral("Segoe UI"));
     font.setPointSizeF(9);

@@ -126,6 +126,8 @@ public:
     std::function<std::optional<OpenChoice>(const QString &folder)> openDialog;
     // Test seam of the search dialog: answers it as a user would; false closes it.
     std::function<void(Suchform &)> searchDialog;
+    // The shared thumbnail cache the pages read and fill; empty: none.
+    QString thumbnailCacheRoot;
     // How long a second start waits for the first one to end, in ms.
     int quitWaitMs = 10000;
 

@@ -126,14 +126,17 @@ void frmGlassfold1::startThumbnails(const std::vector<std::pair<int, int>> &cell
         const QSize f = P::fit(int(natural.width() * tx), int(natural.height() * ty), cell, same);
         return QSize(std::max(1, int(f.width() / tx)), std::max(1, int(f.height() / ty)));
     };
+    const int cellSide = std::max(twipsToPixelsX(cell, this), twipsToPixelsY(cell, this));
+    const QString cacheRoot = thumbnailCacheRoot;
     QPointer<frmGlassfold1> self(this);
     std::shared_ptr<std::atomic<int>> live = m_liveGeneration;
     for (const auto &[j, i] : cells) {
         const QString path = m_state.AktuellerPfad + m_file1[i];
-        m_pool->start([self, live, generation, j, path, shown] {
+        const ThumbnailLoader::Request request{path, shown, cacheRoot, cellSide};
+        m_pool->start([self, live, generation, j, request] {
             if (live->load() != generation)
                 return;  // the page was left or stopped before this picture's turn
-            const ThumbnailLoader::Thumbnail t = ThumbnailLoader::load(path, shown);
+            const ThumbnailLoader::Thumbnail t = ThumbnailLoader::load(request);
             if (live->load() != generation)
                 return;
             QMetaObject::invokeMethod(
