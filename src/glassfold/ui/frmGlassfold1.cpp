@@ -95,6 +95,9 @@ void frmGlassfold1::buildControls()
     }
     filBilder->installEventFilter(this);
     filBilder->viewport()->installEventFilter(this);
+    // The bars and the list stay above a single picture that reaches under them.
+    staExif->raise();
+    staBar->raise();
     filBilder->raise();
     m_pool = new QThreadPool(this);
     m_liveGeneration = std::make_shared<std::atomic<int>>(m_fillGeneration);
