@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -305,4 +306,46 @@ TEST_F(GlassfoldPage, FileNameSearchWithAndWithoutCaseAndContinued)
     w->mnuSuchen_Click();
     EXPECT_EQ(seam.requests().size(), 2);
     EXPECT_TRUE(state.SuchBegriff.isEmpty());
+}
+
+TEST_F(GlassfoldPage, ThumbnailClicksAndTheFileList)
+{
+    pictures30();
+    auto w = start();
+    open(*w, QStringLiteral("Bild 01.png"));
+    auto *list = w->findChild<QListWidget *>(QStringLiteral("filBilder"));
+    auto *bearbeiten = w->findChild<QMenu *>(QStringLiteral("mnuBearbeiten"));
+    auto *vergroessern = w->findChild<QAction *>(QStringLiteral("mnuBildVergroessern"));
+    ASSERT_TRUE(w->findChild<QAction *>(QStringLiteral("mnuBildRahmen"))->isChecked());
+
+    // With frames on, a pressed thumbnail loses its frame until the button comes up.
+    QLabel *cell = image(*w, 5);
+    w->Image1_MouseDown(5, Qt::LeftButton);
+    EXPECT_EQ(cell->frameShape(), QFrame::NoFrame);
+    w->Image1_MouseUp(5, Qt::LeftButton, {});
+    EXPECT_NE(cell->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(w->AktuellerBildIndex(), 5);
+    EXPECT_EQ(list->currentRow(), 5);
+    EXPECT_EQ(w->SeitenStart(), 0);  // a click neither moves nor refills the page
+
+    // The right button makes it current and opens the edit menu with its default item.
+    w->Image1_MouseUp(7, Qt::RightButton, w->mapToGlobal(QPoint(10, 10)));
+    EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("Bild 08.png"));
+    EXPECT_EQ(bearbeiten->defaultAction(), vergroessern);
+    EXPECT_TRUE(bearbeiten->isVisible());
+    bearbeiten->close();
+
+    // A click in the list makes that picture the first of the page.
+    list->setCurrentRow(12);
+    w->filBilder_MouseUp();
+    ASSERT_TRUE(filled(*w));
+    EXPECT_EQ(w->SeitenStart(), 12);
+    EXPECT_EQ(image(*w, 0)->toolTip(), QStringLiteral("Bild 13.png"));
+    EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("Bild 13.png"));
+
+    // Down pages forward; the new page start becomes the current file.
+    w->filBilder_KeyUp(Qt::Key_Down);
+    ASSERT_TRUE(filled(*w));
+    EXPECT_EQ(w->SeitenStart(), 29);  // 12 + 20 ran past the end; closing the question keeps the last
+    EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("Bild 30.png"));
 }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <vector>
 
 namespace FolderListing {
 
@@ -43,19 +44,42 @@ QString patternFor(int filterIndex)
     return QString::fromUtf8(Filters[filterIndex - 1].pattern);
 }
 
+namespace {
+
+// The wildcards of a pattern, compiled once; nothing in the list means every file.
+struct Matcher
+{
+    bool everything = false;
+    std::vector<QRegularExpression> wildcards;
+
+    explicit Matcher(const QString &pattern)
+    {
+        for (const QString &part : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString p = part.trimmed();
+            if (p == QLatin1String("*.*") || p == QLatin1String("*"))
+                everything = true;
+            // A file name holds no "/", so the path form of the wildcard is the same here.
+            wildcards.emplace_back(QRegularExpression::wildcardToRegularExpression(p),
+                                   QRegularExpression::CaseInsensitiveOption);
+        }
+    }
+    bool operator()(const QString &name) const
+    {
+        if (everything)
+            return true;
+        for (const QRegularExpression &re : wildcards) {
+            if (re.match(name).hasMatch())
+                return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 bool matches(const QString &name, const QString &pattern)
 {
-    for (const QString &part : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString p = part.trimmed();
-        if (p == QLatin1String("*.*") || p == QLatin1String("*"))
-            return true;
-        // A file name holds no "/", so the path form of the wildcard is the same here.
-        const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(p),
-                                    QRegularExpression::CaseInsensitiveOption);
-        if (re.match(name).hasMatch())
-            return true;
-    }
-    return false;
+    return Matcher(pattern)(name);
 }
 
 bool lessThan(const QString &a, const QString &b)
@@ -80,10 +104,11 @@ QStringList list(const QString &folder, const QString &pattern)
     QStringList names;
     if (folder.isEmpty())
         return names;
+    const Matcher matcher(pattern);
     QDirIterator it(folder, QDir::Files);
     while (it.hasNext()) {
         const QFileInfo info = it.nextFileInfo();
-        if (info.isFile() && matches(info.fileName(), pattern))
+        if (info.isFile() && matcher(info.fileName()))
             names.append(info.fileName());
     }
     sort(names);

@@ -47,6 +47,7 @@ Thumbnail load(const Request &request)
         return t;
     QImageReader reader(request.path);
     reader.setAutoTransform(false);
+    reader.setQuality(25);  // a thumbnail takes the decoder's faster, plainer path
     t.natural = reader.size();
     if (!t.natural.isValid()) {
         t.image = reader.read();
