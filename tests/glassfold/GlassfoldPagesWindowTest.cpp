@@ -349,3 +349,26 @@ TEST_F(GlassfoldPage, ThumbnailClicksAndTheFileList)
     EXPECT_EQ(w->SeitenStart(), 29);  // 12 + 20 ran past the end; closing the question keeps the last
     EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("Bild 30.png"));
 }
+
+TEST_F(GlassfoldPage, FittingAndTheDisplayOptionsOnThePage)
+{
+    picture(QStringLiteral("small.png"), {64, 48});
+    picture(QStringLiteral("wide.png"), {300, 100});
+    auto w = start();
+    open(*w, QStringLiteral("small.png"));
+    const int cell = w->ZellenGroesse() / 15;  // pixels at 96 dots per inch
+    EXPECT_EQ(image(*w, 0)->size(), QSize(64, 48));          // a small picture keeps its size
+    EXPECT_EQ(image(*w, 1)->width(), cell);                  // a wide one fills the cell's width
+    EXPECT_NEAR(image(*w, 1)->height(), cell / 3, 1);
+
+    w->mnuAlleBilderGleichGross_Click();
+    ASSERT_TRUE(filled(*w));
+    EXPECT_EQ(image(*w, 0)->size(), QSize(cell, cell));
+
+    // The border option reaches every thumbnail at once, without a new page.
+    w->mnuBildRahmen_Click();
+    EXPECT_EQ(image(*w, 0)->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(image(*w, 200)->frameShape(), QFrame::NoFrame);
+    w->mnuBildRahmen_Click();
+    EXPECT_NE(image(*w, 0)->frameShape(), QFrame::NoFrame);
+}
