@@ -372,3 +372,27 @@ TEST_F(GlassfoldPage, FittingAndTheDisplayOptionsOnThePage)
     w->mnuBildRahmen_Click();
     EXPECT_NE(image(*w, 0)->frameShape(), QFrame::NoFrame);
 }
+
+TEST_F(GlassfoldPage, SearchDialogOffersTheCurrentNameAndClosingIsExit)
+{
+    state.SuchBegriff = QStringLiteral("Bild 04.png");
+    state.SuchGrossKlein = true;
+    Suchform d(state);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Suchen"));
+    EXPECT_EQ(d.textSuchen()->text(), QStringLiteral("Bild 04.png"));
+    EXPECT_EQ(d.textSuchen()->selectedText(), QStringLiteral("Bild 04.png"));
+    EXPECT_TRUE(state.SuchBegriff.isEmpty());
+    EXPECT_FALSE(state.SuchGrossKlein);
+    EXPECT_FALSE(d.findChild<QLineEdit *>(QStringLiteral("Text_Ersetzen"))->isEnabled());
+    EXPECT_FALSE(d.findChild<QCheckBox *>(QStringLiteral("Check_AllesErsetzen"))->isEnabled());
+    EXPECT_FALSE(d.ganzesWort()->isChecked());
+    auto *ok = d.findChild<QPushButton *>(QStringLiteral("Button_OK"));
+    EXPECT_EQ(ok->text(), QStringLiteral("&Suchen"));
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_EQ(d.findChild<QPushButton *>(QStringLiteral("Button_Exit"))->text(), QStringLiteral("E&xit "));
+
+    d.textSuchen()->setText(QStringLiteral(" x "));
+    d.reject();  // Escape or the close box
+    EXPECT_TRUE(state.SuchBegriff.isEmpty());
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+}

@@ -14,7 +14,7 @@
 using modFormUtils::twipsRect;
 
 Suchform::Suchform(GlassfoldState &state, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_state(state)
 {
     setObjectName(QStringLiteral("Suchform"));
@@ -92,6 +92,5 @@ void Suchform::Button_Exit_Click()
 
 void Suchform::reject()
 {
-    // Escape and the close box end the dialog as Exit does.
     Button_Exit_Click();
 }

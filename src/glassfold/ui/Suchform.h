@@ -22,7 +22,7 @@ public:
     QCheckBox *ganzesWort() const { return Check_GanzesWort; }
     QCheckBox *grossKlein() const { return Check_GrossKleinschreibung; }
 
-protected:
+    // Escape and the close box end the dialog as Exit does.
     void reject() override;
 
 private:
