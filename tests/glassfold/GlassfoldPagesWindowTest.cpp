@@ -62,7 +62,7 @@ protected:
     }
     static bool filled(frmGlassfold1 &w)
     {
-        return QTest::qWaitFor([&] { return !w.SeiteLaedt(); }, 5000);
+        return QTest::qWaitFor([&] { return !w.SeiteLaedt() && !w.EinzelbildLaedt(); }, 5000);
     }
     QLabel *image(frmGlassfold1 &w, int i)
     {
@@ -215,16 +215,20 @@ TEST_F(GlassfoldPage, SinglePictureFromAThumbnailAndARefreshKeepsIt)
     EXPECT_EQ(state.SuchBegriff, QStringLiteral("Bild 04.png"));
     EXPECT_EQ(w->findChild<QListWidget *>(QStringLiteral("filBilder"))->currentRow(), 3);
     w->mnuBilder_Click(1);
+    ASSERT_TRUE(filled(*w));
     EXPECT_EQ(w->SeitenStart(), 3);
     EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("Bild 04.png"));
     EXPECT_TRUE(image(*w, 217)->isVisibleTo(w.get()));
     EXPECT_EQ(value(QStringLiteral("Bilderanzahl")), QStringLiteral("1"));
     w->mnuAktualisieren_Click();
+    ASSERT_TRUE(filled(*w));
     EXPECT_EQ(w->SeitenStart(), 3);
+    EXPECT_EQ(image(*w, 217)->size(), QSize(64, 48));
     // Right in the list shows the next picture.
     w->filBilder_KeyUp(Qt::Key_Right);
     EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("Bild 05.png"));
-    w->mnuBilder_Click(40);
+    w->mnuBilder_Click(40);  // while the single picture still decodes
+    ASSERT_TRUE(filled(*w));
     EXPECT_FALSE(image(*w, 217)->isVisibleTo(w.get()));
     EXPECT_EQ(value(QStringLiteral("Bilderanzahl")), QStringLiteral("40"));
 }

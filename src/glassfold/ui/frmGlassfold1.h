@@ -97,6 +97,8 @@ public:
     int BilderProSeite() const { return m_bilderProSeite; }
     bool OrdnerGeoeffnet() const { return m_ordnerGeoeffnet; }
     bool SeiteLaedt() const { return m_seiteLaedt; }
+    // True while the single picture is being decoded.
+    bool EinzelbildLaedt() const { return m_einzelbildLaedt; }
     int SeitenStart() const { return m_seitenStart; }
     int BilderAufSeite() const { return m_bilderAufSeite; }
     int Spalten() const { return m_spalten; }
@@ -150,6 +152,7 @@ private:
     void picScrollH_MouseUp();
     void showPictureFile();
     void fillSinglePicture();
+    void singlePictureReady(int generation, const QImage &picture);
     void startThumbnails(const std::vector<std::pair<int, int>> &cells);
     void thumbnailReady(int generation, int j, const ThumbnailLoader::Thumbnail &t);
     void showReadyCells();
@@ -193,6 +196,7 @@ private:
     int m_suchPosition = 0;
     int m_filterIndex = 1;
     bool m_seiteLaedt = false;
+    bool m_einzelbildLaedt = false;
     bool m_ladenAbbrechen = false;
     bool m_verzeichnisOeffnen = false;
     QString m_dialogFileName;  // the common dialog's file name of its last use

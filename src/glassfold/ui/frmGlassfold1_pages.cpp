@@ -86,7 +86,6 @@ void frmGlassfold1::BilderAnzeigen()
     setCursor(Qt::WaitCursor);
     if (m_bilderProSeite == 1) {
         fillSinglePicture();
-        unsetCursor();
         return;
     }
     m_seiteLaedt = true;
@@ -195,6 +194,7 @@ void frmGlassfold1::stopFill()
     if (m_pool)
         m_pool->clear();
     m_seiteLaedt = false;
+    m_einzelbildLaedt = false;
     unsetCursor();
 }
 
@@ -216,24 +216,47 @@ void frmGlassfold1::PictureFaktor(int index)
 void frmGlassfold1::fillSinglePicture()
 {
     QLabel *p = Image1[217];
+    p->hide();
     if (m_file1.isEmpty()) {
-        p->hide();
+        unsetCursor();
         return;
     }
     setWindowState(Qt::WindowNoState);
-    p->hide();
     m_seitenStart = std::clamp(m_seitenStart, 0, int(m_file1.size()) - 1);
     m_state.AktuellerDateiname = m_file1[m_seitenStart];
-    const QString path = m_state.AktuellerPfad + m_state.AktuellerDateiname;
-    QImage picture;
-    if (QFileInfo(path).isFile()) {
-        QImageReader reader(path);
-        reader.setAutoTransform(false);
-        picture = reader.read();
-    }
-    p->setPixmap(QPixmap::fromImage(picture));
     p->setToolTip(m_state.AktuellerDateiname);
     showPictureFile();
+    // Decoded off the window's thread; a newer page or picture makes this one void.
+    m_einzelbildLaedt = true;
+    const int generation = m_fillGeneration;
+    const QString path = m_state.AktuellerPfad + m_state.AktuellerDateiname;
+    QPointer<frmGlassfold1> self(this);
+    std::shared_ptr<std::atomic<int>> live = m_liveGeneration;
+    m_pool->start([self, live, generation, path] {
+        if (live->load() != generation)
+            return;
+        QImage picture;
+        if (QFileInfo(path).isFile()) {
+            QImageReader reader(path);
+            reader.setAutoTransform(false);
+            picture = reader.read();
+        }
+        QMetaObject::invokeMethod(
+            self.data(), [self, generation, picture] {
+                if (self)
+                    self->singlePictureReady(generation, picture);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void frmGlassfold1::singlePictureReady(int generation, const QImage &picture)
+{
+    if (generation != m_fillGeneration)
+        return;
+    m_einzelbildLaedt = false;
+    QLabel *p = Image1[217];
+    p->setPixmap(QPixmap::fromImage(picture));
     p->setScaledContents(false);
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QSize sw = screen ? screen->geometry().size() : QSize(1600, 1000);
@@ -245,4 +268,5 @@ void frmGlassfold1::fillSinglePicture()
     p->setGeometry(twipsRect(0, 375, v.picture.width(), v.picture.height(), this));
     applyGeometry(v.windowPlace.x(), v.windowPlace.y(), v.window.width(), v.window.height());
     p->show();
+    unsetCursor();
 }
