@@ -400,3 +400,27 @@ TEST_F(GlassfoldPage, SearchDialogOffersTheCurrentNameAndClosingIsExit)
     EXPECT_TRUE(state.SuchBegriff.isEmpty());
     EXPECT_EQ(d.result(), QDialog::Rejected);
 }
+
+TEST_F(GlassfoldPage, IconFileSwitchesToIconModeButNotAnUpperCaseOne)
+{
+    picture(QStringLiteral("a.png"));
+    {
+        QImage icon(32, 32, QImage::Format_ARGB32);
+        icon.fill(Qt::red);
+        ASSERT_TRUE(icon.save(pictures + QStringLiteral("x.ico"), "PNG"));
+        ASSERT_TRUE(icon.save(pictures + QStringLiteral("Y.ICO"), "PNG"));
+    }
+    auto w = start();
+    open(*w, QStringLiteral("Y.ICO"));
+    EXPECT_EQ(w->BilderProSeite(), 12);
+    EXPECT_TRUE(w->findChild<QAction *>(QStringLiteral("mnuBildRahmen"))->isChecked());
+
+    open(*w, QStringLiteral("x.ico"));
+    EXPECT_EQ(w->BilderProSeite(), 216);
+    EXPECT_EQ(w->RahmenStil(), 0);
+    EXPECT_FALSE(w->findChild<QAction *>(QStringLiteral("mnuBildRahmen"))->isChecked());
+    EXPECT_FALSE(w->findChild<QAction *>(QStringLiteral("mnuBildRahmen3d"))->isEnabled());
+    EXPECT_EQ(image(*w, 0)->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(value(QStringLiteral("Bilderanzahl")), QStringLiteral("216"));
+    EXPECT_EQ(value(QStringLiteral("Bilderrahmen")), QString());  // icon mode stores nothing itself
+}
