@@ -424,3 +424,21 @@ TEST_F(GlassfoldPage, IconFileSwitchesToIconModeButNotAnUpperCaseOne)
     EXPECT_EQ(value(QStringLiteral("Bilderanzahl")), QStringLiteral("216"));
     EXPECT_EQ(value(QStringLiteral("Bilderrahmen")), QString());  // icon mode stores nothing itself
 }
+
+TEST_F(GlassfoldPage, ALowerWindowLaysThePageOutAgain)
+{
+    pictures30();
+    auto w = start();
+    open(*w, QStringLiteral("Bild 01.png"));
+    ASSERT_EQ(w->BilderAufSeite(), 20);
+    w->resize(w->width(), 80);  // lower than one row: still one row
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->BilderAufSeite() == 4; }, 5000));
+    ASSERT_TRUE(filled(*w));
+    EXPECT_EQ(visibleCells(*w), 4);
+
+    // Keys reach the list's handler through the real events: Space pages by one row.
+    auto *list = w->findChild<QListWidget *>(QStringLiteral("filBilder"));
+    QTest::keyRelease(list, Qt::Key_Space);
+    ASSERT_TRUE(filled(*w));
+    EXPECT_EQ(w->SeitenStart(), 4);
+}
