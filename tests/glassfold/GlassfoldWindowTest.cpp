@@ -79,7 +79,7 @@ TEST_F(GlassfoldWindow, FirstStartAndFirstCloseWriteTheSettings)
     EXPECT_TRUE(find<QAction>(*w, "mnuBildRahmen")->isChecked());
     EXPECT_TRUE(find<QAction>(*w, "mnuFensterZentrieren")->isChecked());
     EXPECT_FALSE(find<QAction>(*w, "mnuPaintprog1")->isVisible());
-    EXPECT_FALSE(find<QAction>(*w, "mnuLaden")->isEnabled());  // its step is still to come
+    EXPECT_TRUE(find<QAction>(*w, "mnuLaden")->isEnabled());
     EXPECT_TRUE(find<QAction>(*w, "mnuExif")->isEnabled());
     EXPECT_EQ(find<QAction>(*w, "mnuBeenden")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
     EXPECT_EQ(value("ProgrammName"), QStringLiteral("G l a s s f o l d"));

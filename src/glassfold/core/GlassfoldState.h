@@ -9,4 +9,7 @@ struct GlassfoldState
     QString AktuellerDateiname;  // the current picture's file name without folder
     // The slide-show fields of the command line; empty when not given.
     QString CmdIntervall, CmdBildwechsel, CmdDauerlauf, CmdStatusleiste, CmdErstesBild;
+    // The file-name search: the text sought and whether letter case counts.
+    QString SuchBegriff;
+    bool SuchGrossKlein = false;
 };

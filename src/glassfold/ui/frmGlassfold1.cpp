@@ -2,12 +2,16 @@
 #include "glassfold/ui/frmGlassfold1.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QThreadPool>
+#include <QTimer>
 
 #include "common/modFormUtils.h"
 #include "glassfold/core/GlassfoldLayout.h"
 #include "glassfold/core/StatusTexts.h"
+#include "glassfold/core/ThumbnailCache.h"
 #include "glassfold/ui/GlassfoldMenus.h"
 #include "glassfold/ui/StatusPanels.h"
 #include "platform/SettingsStore.h"
@@ -19,6 +23,7 @@ frmGlassfold1::frmGlassfold1(GlassfoldState &state, SettingsStore &settings, Sin
     , m_instance(instance)
 {
     setObjectName(QStringLiteral("frmGlassfold1"));
+    thumbnailCacheRoot = ThumbnailCache::defaultRoot();
     setWindowTitle(QStringLiteral("Glassfold"));
     QFont font(QStringLiteral("Segoe UI"));
     font.setPointSizeF(9);
@@ -28,7 +33,12 @@ frmGlassfold1::frmGlassfold1(GlassfoldState &state, SettingsStore &settings, Sin
     connectCommands();
 }
 
-frmGlassfold1::~frmGlassfold1() = default;
+frmGlassfold1::~frmGlassfold1()
+{
+    // No decoder may still be running once the window is gone.
+    stopFill();
+    m_pool->waitForDone();
+}
 
 void frmGlassfold1::buildControls()
 {
@@ -73,6 +83,31 @@ void frmGlassfold1::buildControls()
     picScrollHB->setPalette(red);
     picScrollHB->hide();
     m_dragBarLeft = GlassfoldLayout::DragBarStart;
+
+    for (size_t i = 0; i < Image1.size(); ++i) {
+        auto *image = new QLabel(m_area);
+        image->setObjectName(QStringLiteral("Image1_%1").arg(i));
+        image->setScaledContents(i != 217);
+        image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        image->installEventFilter(this);
+        image->hide();
+        Image1[i] = image;
+    }
+    filBilder->installEventFilter(this);
+    filBilder->viewport()->installEventFilter(this);
+    // The bars and the list stay above a single picture that reaches under them.
+    staExif->raise();
+    staBar->raise();
+    filBilder->raise();
+    m_pool = new QThreadPool(this);
+    m_liveGeneration = std::make_shared<std::atomic<int>>(m_fillGeneration);
+    m_refill = new QTimer(this);
+    m_refill->setSingleShot(true);
+    m_refill->setInterval(0);
+    connect(m_refill, &QTimer::timeout, this, [this] {
+        if (m_ordnerGeoeffnet && m_bilderProSeite != 1)
+            mnuBilder_Click(m_bilderProSeite);
+    });
 }
 
 void frmGlassfold1::connectCommands()
@@ -94,6 +129,26 @@ void frmGlassfold1::connectCommands()
     on(menus->mnuBildRahmen, &frmGlassfold1::mnuBildRahmen_Click);
     on(menus->mnuBildRahmen3d, &frmGlassfold1::mnuBildRahmen3d_Click);
     on(menus->mnuAlleBilderGleichGross, &frmGlassfold1::mnuAlleBilderGleichGross_Click);
+    on(menus->mnuLaden, &frmGlassfold1::mnuLaden_Click);
+    on(menus->mnuAktualisieren, &frmGlassfold1::mnuAktualisieren_Click);
+    on(menus->mnuPfeilBack, &frmGlassfold1::mnuPfeilBack_Click);
+    on(menus->mnuPfeilVor, &frmGlassfold1::mnuPfeilVor_Click);
+    on(menus->mnuSuchen, &frmGlassfold1::mnuSuchen_Click);
+    on(menus->mnuWeiterSuchen, &frmGlassfold1::mnuWeiterSuchen_Click);
+    for (QAction *a : {menus->mnuLaden, menus->mnuAktualisieren, menus->mnuPfeilBack, menus->mnuPfeilVor,
+                       menus->mnuSuchen, menus->mnuWeiterSuchen})
+        a->setEnabled(true);
+    for (size_t i = 0; i < menus->mnuBilder.size(); ++i) {
+        QAction *a = menus->mnuBilder[i];
+        a->setEnabled(true);
+        const int count = GlassfoldMenus::PicturesPerPage[i];
+        connect(a, &QAction::triggered, this, [this, count] { mnuBilder_Click(count); });
+    }
+    for (size_t i = 0; i < menus->mnuVerzPfadeMerken.size(); ++i) {
+        QAction *a = menus->mnuVerzPfadeMerken[i];
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this, i] { mnuVerzPfadeMerken_Click(int(i)); });
+    }
 }
 
 void frmGlassfold1::setSetting(const char *key, const QString &value)

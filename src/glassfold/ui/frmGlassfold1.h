@@ -1,17 +1,30 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QMainWindow>
+#include <QStringList>
+#include <array>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class GlassfoldMenus;
 class QFrame;
+class QLabel;
 class QListWidget;
+class QThreadPool;
+class QTimer;
 class SettingsStore;
 class SingleInstance;
 class StatusPanels;
+class Suchform;
 struct GlassfoldState;
+namespace ThumbnailLoader {
+struct Thumbnail;
+}
 
 // Glassfold's main window: the pictures of one folder beside its file list, the EXIF line
 // at the top and the file bar at the bottom. Its controls are private and carry their
@@ -48,6 +61,32 @@ public:
     void mnuBildRahmen3d_Click();
     void mnuAlleBilderGleichGross_Click();
 
+    // The page: pictures per page and grid, the reset, the fill, the fitting, the refresh.
+    void mnuBilder_Click(int Index);
+    void mnuAktualisieren_Click();
+    void Grundstellung();
+    void BilderAnzeigen();
+    void PictureFaktor(int index);
+
+    // The file list, the thumbnails and paging.
+    void filBilder_KeyUp(int KeyCode);
+    void filBilder_MouseDown(Qt::MouseButton Button, QPoint at);
+    void filBilder_MouseUp();
+    void Image1_DblClick(int Index);
+    void Image1_MouseDown(int Index, Qt::MouseButton Button);
+    void Image1_MouseUp(int Index, Qt::MouseButton Button, QPoint at);
+    void mnuPfeilBack_Click();
+    void mnuPfeilVor_Click();
+
+    // Opening folders and the remembered folders.
+    void mnuLaden_Click();
+    void VerzPfadMerken(const QString &sa);
+    void mnuVerzPfadeMerken_Click(int Index);
+
+    // The file-name search.
+    void mnuSuchen_Click();
+    void mnuWeiterSuchen_Click();
+
     // The end: saves the window state; runs once.
     void Form_Unload();
     bool unloadedAlready() const { return m_unloaded; }
@@ -57,6 +96,17 @@ public:
     int Rahmen3D() const { return m_rahmen3D; }
     int BilderProSeite() const { return m_bilderProSeite; }
     bool OrdnerGeoeffnet() const { return m_ordnerGeoeffnet; }
+    bool SeiteLaedt() const { return m_seiteLaedt; }
+    // True while the single picture is being decoded.
+    bool EinzelbildLaedt() const { return m_einzelbildLaedt; }
+    int SeitenStart() const { return m_seitenStart; }
+    int BilderAufSeite() const { return m_bilderAufSeite; }
+    int Spalten() const { return m_spalten; }
+    int ZellenGroesse() const { return m_zellenGroesse; }
+    int AktuellerBildIndex() const { return m_aktuellerBildIndex; }
+    int SuchPosition() const { return m_suchPosition; }
+    // File1: the names of the open folder under the pattern, in list order.
+    const QStringList &File1() const { return m_file1; }
     // The window's outer rectangle as it is saved (pixels).
     QRect outerGeometry() const;
 
@@ -68,6 +118,18 @@ public:
     };
     std::function<std::optional<QColor>()> colorDialog;
     std::function<std::optional<FontChoice>(const FontChoice &start)> fontDialog;
+    // Test seam of the open dialog: the chosen file and the 1-based filter index, nothing
+    // when cancelled.
+    struct OpenChoice
+    {
+        QString file;
+        int filterIndex = 1;
+    };
+    std::function<std::optional<OpenChoice>(const QString &folder)> openDialog;
+    // Test seam of the search dialog: answers it as a user would; false closes it.
+    std::function<void(Suchform &)> searchDialog;
+    // The shared thumbnail cache the pages read and fill; empty: none.
+    QString thumbnailCacheRoot;
     // How long a second start waits for the first one to end, in ms.
     int quitWaitMs = 10000;
 
@@ -88,8 +150,19 @@ private:
     void picScrollH_MouseDown();
     void picScrollH_MouseMove(double xTwips);
     void picScrollH_MouseUp();
-    void openFolder();
     void showPictureFile();
+    void fillSinglePicture();
+    void singlePictureReady(int generation, const QImage &picture);
+    void startThumbnails(const std::vector<std::pair<int, int>> &cells);
+    void thumbnailReady(int generation, int j, const ThumbnailLoader::Thumbnail &t);
+    void showReadyCells();
+    void endFill();
+    void stopFill();
+    void setBorder(QLabel *image, int style);
+    void setIconMode();
+    void selectListEntry(int index);
+    void searchFrom(int from, const QString &notFound);
+    bool pageEvent(QObject *watched, QEvent *event);
     void applyGeometry(std::optional<double> left, std::optional<double> top, std::optional<double> width,
                        std::optional<double> height);
     void placeOuter();
@@ -110,8 +183,31 @@ private:
     QFrame *picScrollH = nullptr;
     QFrame *picScrollHB = nullptr;
     QWidget *m_area = nullptr;  // the inner area below the menu bar
+    std::array<QLabel *, 218> Image1{};  // 0 to 215 thumbnails, 216 zoom view, 217 measuring image
+    QTimer *m_refill = nullptr;          // a size change refills the page once its burst ends
+    QThreadPool *m_pool = nullptr;
 
     int m_bilderProSeite = 12;
+    int m_spalten = 4;
+    int m_zellenGroesse = 0;
+    int m_bilderAufSeite = 0;
+    int m_seitenStart = 0;
+    int m_aktuellerBildIndex = 0;
+    int m_suchPosition = 0;
+    int m_filterIndex = 1;
+    bool m_seiteLaedt = false;
+    bool m_einzelbildLaedt = false;
+    bool m_ladenAbbrechen = false;
+    bool m_verzeichnisOeffnen = false;
+    QString m_dialogFileName;  // the common dialog's file name of its last use
+    QStringList m_file1;
+    // The running fill: its number, the cells asked for and those decoded but not shown.
+    int m_fillGeneration = 0;
+    std::shared_ptr<std::atomic<int>> m_liveGeneration;
+    int m_fillCount = 0;
+    int m_nextToShow = 0;
+    std::vector<std::optional<QImage>> m_ready;
+    std::vector<QSize> m_naturalTwips;
     int m_rahmenStil = 1;
     int m_rahmen3D = 1;
     bool m_ordnerGeoeffnet = false;

@@ -60,10 +60,15 @@ void frmGlassfold1::Form_Resize()
                              std::max(1, twipsToPixelsX(GlassfoldLayout::DragBarWidth, this)), height);
     picScrollH->raise();
     picScrollHB->raise();
+    // A new size lays the page out again once the burst of size changes is over.
+    if (m_ordnerGeoeffnet && m_bilderProSeite != 1)
+        m_refill->start();
 }
 
 bool frmGlassfold1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (pageEvent(watched, event))
+        return true;
     if (watched == picScrollH) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:

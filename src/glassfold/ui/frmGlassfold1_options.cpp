@@ -56,6 +56,8 @@ void frmGlassfold1::mnuFensterZentrieren_Click()
     menus->mnuFensterZentrieren->setChecked(on);
     m_settings.setValue(G::FensterZentriert.name, on ? QStringLiteral("1") : QStringLiteral("0"));
     m_settings.sync();
+    if (m_ordnerGeoeffnet)
+        mnuAktualisieren_Click();
 }
 
 void frmGlassfold1::mnuHintergrundFarbe_Click()
@@ -115,6 +117,8 @@ void frmGlassfold1::mnuBildRahmen_Click()
     m_rahmenStil = menus->mnuBildRahmen->isChecked() ? 0 : 1;
     menus->mnuBildRahmen->setChecked(m_rahmenStil == 1);
     menus->mnuBildRahmen3d->setEnabled(m_rahmenStil == 1);
+    for (int i = 0; i < 216; ++i)
+        setBorder(Image1[size_t(i)], m_rahmenStil);
     m_settings.setValue(G::Bilderrahmen.name, QString::number(m_rahmenStil));
     m_settings.sync();
 }
@@ -123,6 +127,8 @@ void frmGlassfold1::mnuBildRahmen3d_Click()
 {
     m_rahmen3D = menus->mnuBildRahmen3d->isChecked() ? 0 : 1;
     menus->mnuBildRahmen3d->setChecked(m_rahmen3D == 1);
+    for (int i = 0; i < 216; ++i)
+        setBorder(Image1[size_t(i)], m_rahmenStil);
     m_settings.setValue(G::Bilderrahmen3D.name, QString::number(m_rahmen3D));
     m_settings.sync();
 }
@@ -131,4 +137,6 @@ void frmGlassfold1::mnuAlleBilderGleichGross_Click()
 {
     // Read by the thumbnail fitting; never stored, so every start begins unchecked.
     menus->mnuAlleBilderGleichGross->setChecked(!menus->mnuAlleBilderGleichGross->isChecked());
+    if (m_ordnerGeoeffnet)
+        mnuAktualisieren_Click();
 }

@@ -136,35 +136,16 @@ void frmGlassfold1::CommandAbfrage(const QStringList &arguments)
     m_bilderProSeite = 1;
     for (size_t i = 0; i < GlassfoldMenus::PicturesPerPage.size(); ++i)
         menus->mnuBilder[i]->setChecked(GlassfoldMenus::PicturesPerPage[i] == 1);
-    openFolder();
+    m_filterIndex = 1;
+    mnuLaden_Click();
+    // The picture the command line named shows its EXIF line at once.
+    if (!m_file1.isEmpty())
+        IsoBlendeVerschluss();
     m_state.CmdIntervall = line.CmdIntervall;
     m_state.CmdBildwechsel = line.CmdBildwechsel;
     m_state.CmdDauerlauf = line.CmdDauerlauf;
     m_state.CmdStatusleiste = line.CmdStatusleiste;
     m_state.CmdErstesBild = line.CmdErstesBild;
-}
-
-void frmGlassfold1::openFolder()
-{
-    // The folder of the command line, without the open dialog.
-    m_ohneDialog = false;
-    filBilder->clear();
-    const QDir folder(m_state.AktuellerPfad.isEmpty() ? QStringLiteral(".") : m_state.AktuellerPfad);
-    static const QStringList patterns{QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.png"),
-                                      QStringLiteral("*.gif"), QStringLiteral("*.bmp"), QStringLiteral("*.tif"),
-                                      QStringLiteral("*.tiff"), QStringLiteral("*.webp")};
-    const QStringList names = folder.entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    filBilder->addItems(names);
-    m_ordnerGeoeffnet = true;
-    filBilder->show();
-    picScrollH->show();
-    staBarClear();
-    if (const auto found = filBilder->findItems(m_state.AktuellerDateiname, Qt::MatchExactly); !found.isEmpty()) {
-        filBilder->setCurrentItem(found.first());
-        showPictureFile();
-        IsoBlendeVerschluss();
-    }
-    Form_Resize();
 }
 
 void frmGlassfold1::applyGeometry(std::optional<double> left, std::optional<double> top, std::optional<double> width,

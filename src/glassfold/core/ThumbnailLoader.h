@@ -1,0 +1,30 @@
+#pragma once
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <functional>
+
+// Decodes one picture for a thumbnail cell, off the window's thread: only regular files,
+// at the size the cell shows it (JPEG then decodes at 1/2 to 1/8 of its size), from the
+// shared thumbnail cache or the EXIF thumbnail when they are large enough.
+namespace ThumbnailLoader {
+
+struct Thumbnail
+{
+    QImage image;   // null when the file could not be read
+    QSize natural;  // the picture's own size, pixels
+};
+
+struct Request
+{
+    QString path;
+    // For the natural size, the size the cell shows the picture at (pixels).
+    std::function<QSize(QSize natural)> shownSize;
+    QString cacheRoot;  // the shared thumbnail cache; empty: none is read or written
+    int cellSide = 0;   // pixels; chooses the cache's flavour
+};
+
+// The picture is never decoded larger than it is; a cell that stretches it does that.
+Thumbnail load(const Request &request);
+
+}  // namespace ThumbnailLoader

@@ -1,0 +1,272 @@
+// The thumbnail page: pictures per page and grid, the reset, the fill and the fitting.
+#include "glassfold/ui/frmGlassfold1.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QScreen>
+#include <QThreadPool>
+#include <QTimer>
+
+#include "common/modFormUtils.h"
+#include "glassfold/core/GlassfoldPages.h"
+#include "glassfold/core/GlassfoldSettings.h"
+#include "glassfold/core/GlassfoldState.h"
+#include "glassfold/core/ThumbnailLoader.h"
+#include "glassfold/ui/GlassfoldMenus.h"
+#include "platform/SettingsStore.h"
+
+using namespace modFormUtils;
+namespace P = GlassfoldPages;
+
+void frmGlassfold1::mnuBilder_Click(int Index)
+{
+    m_refill->stop();  // this layout is the one a pending size change asked for
+    for (QAction *a : menus->mnuBilder)
+        a->setChecked(false);
+    Image1[217]->hide();
+    Image1[217]->setScaledContents(false);
+    menus->mnuFensterZentrieren->setEnabled(false);
+    for (size_t i = 0; i < GlassfoldMenus::PicturesPerPage.size(); ++i) {
+        if (GlassfoldMenus::PicturesPerPage[i] == Index)
+            menus->mnuBilder[i]->setChecked(true);
+    }
+    const bool wasSingle = m_bilderProSeite == 1;
+    m_bilderProSeite = Index;
+    Grundstellung();
+    if (Index == 1) {
+        m_spalten = 1;
+        m_bilderAufSeite = 1;
+        menus->mnuFensterZentrieren->setEnabled(true);
+        // The thumbnail last clicked becomes the single picture; a refresh of the single
+        // picture keeps it.
+        if (!wasSingle && m_aktuellerBildIndex < P::Cells)
+            m_seitenStart += m_aktuellerBildIndex;
+    } else {
+        const QRect outer = outerGeometry();
+        const auto grid = P::gridFor(Index, pixelsToTwipsX(outer.width(), this), pixelsToTwipsY(outer.height(), this),
+                                     m_listWidth);
+        if (grid) {
+            m_spalten = grid->spalten;
+            m_zellenGroesse = grid->zellenGroesse;
+            m_bilderAufSeite = grid->bilderAufSeite;
+        }
+    }
+    staBarClear();
+    m_settings.setValue(GlassfoldSettings::Bilderanzahl.name, QString::number(Index));
+    BilderAnzeigen();
+}
+
+void frmGlassfold1::mnuAktualisieren_Click()
+{
+    mnuBilder_Click(m_bilderProSeite);
+}
+
+void frmGlassfold1::Grundstellung()
+{
+    const int side = P::ResetSide;
+    for (int i = 0; i < P::Cells; ++i) {
+        QLabel *image = Image1[size_t(i)];
+        image->hide();
+        image->setScaledContents(true);
+        const QPoint at = P::resetPlace(i);
+        image->setGeometry(twipsRect(at.x(), at.y(), side, side, this));
+        image->setToolTip(QString());
+        image->clear();
+    }
+}
+
+void frmGlassfold1::BilderAnzeigen()
+{
+    stopFill();
+    setCursor(Qt::WaitCursor);
+    if (m_bilderProSeite == 1) {
+        fillSinglePicture();
+        return;
+    }
+    m_seiteLaedt = true;
+    if (m_bilderProSeite >= P::Cells)
+        m_bilderProSeite = P::Cells;
+    for (int i = 0; i < P::Cells; ++i) {
+        QLabel *image = Image1[size_t(i)];
+        image->hide();
+        image->setScaledContents(true);
+        image->setToolTip(QString());
+        image->clear();
+    }
+    staBarClear();
+    std::vector<std::pair<int, int>> cells;  // page position, list index
+    const int start = std::max(0, m_seitenStart);
+    for (int i = start, j = 0; i < m_file1.size() && j < P::Cells && j < m_bilderAufSeite; ++i, ++j) {
+        const QPoint at = P::pagePlace(j, m_spalten, m_zellenGroesse);
+        QLabel *image = Image1[size_t(j)];
+        image->setGeometry(twipsRect(at.x(), at.y(), m_zellenGroesse, m_zellenGroesse, this));
+        image->setToolTip(m_file1[i]);
+        cells.emplace_back(j, i);
+    }
+    startThumbnails(cells);
+}
+
+void frmGlassfold1::startThumbnails(const std::vector<std::pair<int, int>> &cells)
+{
+    m_fillCount = int(cells.size());
+    m_nextToShow = 0;
+    m_ready.assign(cells.size(), std::nullopt);
+    m_naturalTwips.assign(cells.size(), QSize());
+    const int generation = m_fillGeneration;
+    const double tx = double(pixelsToTwipsX(1000, this)) / 1000, ty = double(pixelsToTwipsY(1000, this)) / 1000;
+    const int cell = m_zellenGroesse;
+    const bool same = menus->mnuAlleBilderGleichGross->isChecked();
+    const auto shown = [tx, ty, cell, same](QSize natural) {
+        const QSize f = P::fit(int(natural.width() * tx), int(natural.height() * ty), cell, same);
+        return QSize(std::max(1, int(f.width() / tx)), std::max(1, int(f.height() / ty)));
+    };
+    const int cellSide = std::max(twipsToPixelsX(cell, this), twipsToPixelsY(cell, this));
+    const QString cacheRoot = thumbnailCacheRoot;
+    QPointer<frmGlassfold1> self(this);
+    std::shared_ptr<std::atomic<int>> live = m_liveGeneration;
+    for (const auto &[j, i] : cells) {
+        const QString path = m_state.AktuellerPfad + m_file1[i];
+        const ThumbnailLoader::Request request{path, shown, cacheRoot, cellSide};
+        m_pool->start([self, live, generation, j, request] {
+            if (live->load() != generation)
+                return;  // the page was left or stopped before this picture's turn
+            const ThumbnailLoader::Thumbnail t = ThumbnailLoader::load(request);
+            if (live->load() != generation)
+                return;
+            QMetaObject::invokeMethod(
+                self.data(), [self, generation, j, t] {
+                    if (self)
+                        self->thumbnailReady(generation, j, t);
+                },
+                Qt::QueuedConnection);
+        });
+    }
+    if (cells.empty())
+        endFill();
+}
+
+void frmGlassfold1::thumbnailReady(int generation, int j, const ThumbnailLoader::Thumbnail &t)
+{
+    if (generation != m_fillGeneration || j < 0 || j >= m_fillCount)
+        return;
+    m_ready[size_t(j)] = t.image;
+    m_naturalTwips[size_t(j)] = QSize(pixelsToTwipsX(t.natural.width(), this), pixelsToTwipsY(t.natural.height(), this));
+    showReadyCells();
+}
+
+void frmGlassfold1::showReadyCells()
+{
+    // The cells appear in page order, each as soon as it and those before it are decoded.
+    while (m_nextToShow < m_fillCount && m_ready[size_t(m_nextToShow)]) {
+        const int j = m_nextToShow++;
+        PictureFaktor(j);
+        QLabel *image = Image1[size_t(j)];
+        if (!m_ready[size_t(j)]->isNull())
+            image->setPixmap(QPixmap::fromImage(*m_ready[size_t(j)]));
+        m_ready[size_t(j)] = QImage();  // shown; keep the slot marked as done
+        image->show();
+        if (m_ladenAbbrechen) {
+            m_ladenAbbrechen = false;
+            stopFill();
+            return;
+        }
+    }
+    if (m_seiteLaedt && m_nextToShow >= m_fillCount)
+        endFill();
+}
+
+void frmGlassfold1::endFill()
+{
+    m_seiteLaedt = false;
+    unsetCursor();
+}
+
+void frmGlassfold1::stopFill()
+{
+    ++m_fillGeneration;
+    if (m_liveGeneration)
+        m_liveGeneration->store(m_fillGeneration);
+    if (m_pool)
+        m_pool->clear();
+    m_seiteLaedt = false;
+    m_einzelbildLaedt = false;
+    unsetCursor();
+}
+
+void frmGlassfold1::PictureFaktor(int index)
+{
+    if (index < 0 || index >= int(Image1.size()) || size_t(index) >= m_naturalTwips.size())
+        return;
+    const QSize natural = m_naturalTwips[size_t(index)];
+    const bool same = menus->mnuAlleBilderGleichGross->isChecked();
+    QLabel *image = Image1[size_t(index)];
+    if (natural.isEmpty()) {
+        image->setScaledContents(true);
+        return;
+    }
+    const QSize f = P::fit(natural.width(), natural.height(), m_zellenGroesse, same);
+    image->resize(twipsToPixelsX(f.width(), this), twipsToPixelsY(f.height(), this));
+}
+
+void frmGlassfold1::fillSinglePicture()
+{
+    QLabel *p = Image1[217];
+    p->hide();
+    if (m_file1.isEmpty()) {
+        unsetCursor();
+        return;
+    }
+    setWindowState(Qt::WindowNoState);
+    m_seitenStart = std::clamp(m_seitenStart, 0, int(m_file1.size()) - 1);
+    m_state.AktuellerDateiname = m_file1[m_seitenStart];
+    p->setToolTip(m_state.AktuellerDateiname);
+    showPictureFile();
+    // Decoded off the window's thread; a newer page or picture makes this one void.
+    m_einzelbildLaedt = true;
+    const int generation = m_fillGeneration;
+    const QString path = m_state.AktuellerPfad + m_state.AktuellerDateiname;
+    QPointer<frmGlassfold1> self(this);
+    std::shared_ptr<std::atomic<int>> live = m_liveGeneration;
+    m_pool->start([self, live, generation, path] {
+        if (live->load() != generation)
+            return;
+        QImage picture;
+        if (QFileInfo(path).isFile()) {
+            QImageReader reader(path);
+            reader.setAutoTransform(false);
+            picture = reader.read();
+        }
+        QMetaObject::invokeMethod(
+            self.data(), [self, generation, picture] {
+                if (self)
+                    self->singlePictureReady(generation, picture);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void frmGlassfold1::singlePictureReady(int generation, const QImage &picture)
+{
+    if (generation != m_fillGeneration)
+        return;
+    m_einzelbildLaedt = false;
+    QLabel *p = Image1[217];
+    p->setPixmap(QPixmap::fromImage(picture));
+    p->setScaledContents(false);
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QSize sw = screen ? screen->geometry().size() : QSize(1600, 1000);
+    const P::SingleView v = P::singleView(
+        QSize(pixelsToTwipsX(picture.width(), this), pixelsToTwipsY(picture.height(), this)),
+        QSize(pixelsToTwipsX(sw.width(), this), pixelsToTwipsY(sw.height(), this)),
+        menus->mnuFensterZentrieren->isChecked());
+    p->setScaledContents(v.stretched);
+    p->setGeometry(twipsRect(0, 375, v.picture.width(), v.picture.height(), this));
+    applyGeometry(v.windowPlace.x(), v.windowPlace.y(), v.window.width(), v.window.height());
+    p->show();
+    unsetCursor();
+}

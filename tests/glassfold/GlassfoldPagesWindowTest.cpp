@@ -1,0 +1,444 @@
+// The main window's page, offscreen: opening folders, filling and paging, the remembered
+// folders and the file-name search.
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/DialogSeam.h"
+#include "glassfold/core/GlassfoldState.h"
+#include "glassfold/ui/Suchform.h"
+#include "glassfold/ui/frmGlassfold1.h"
+#include "platform/SettingsStore.h"
+
+namespace {
+
+class GlassfoldPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MemorySettingsStore::clearAll();
+        state.ProgrammPfad = dir.path() + QStringLiteral("/program/");
+        pictures = dir.path() + QStringLiteral("/Bilder/");
+        QDir().mkpath(pictures);
+    }
+
+    void picture(const QString &name, QSize size = {64, 48})
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        ASSERT_TRUE(image.save(pictures + name, "PNG"));
+    }
+    void pictures30()
+    {
+        for (int i = 1; i <= 30; ++i)
+            picture(QStringLiteral("Bild %1.png").arg(i, 2, 10, QLatin1Char('0')));
+    }
+    std::unique_ptr<frmGlassfold1> start()
+    {
+        auto w = std::make_unique<frmGlassfold1>(state, settings);
+        w->Form_Load({});
+        w->openDialog = [this](const QString &) { return choice; };
+        w->thumbnailCacheRoot = dir.path() + QStringLiteral("/cache/thumbnails");
+        w->show();
+        return w;
+    }
+    // Opens `file` of the pictures folder through the dialog and waits for the page.
+    void open(frmGlassfold1 &w, const QString &file, int filter = 1)
+    {
+        choice = frmGlassfold1::OpenChoice{pictures + file, filter};
+        w.mnuLaden_Click();
+        ASSERT_TRUE(filled(w));
+    }
+    static bool filled(frmGlassfold1 &w)
+    {
+        return QTest::qWaitFor([&] { return !w.SeiteLaedt() && !w.EinzelbildLaedt(); }, 5000);
+    }
+    QLabel *image(frmGlassfold1 &w, int i)
+    {
+        return w.findChild<QLabel *>(QStringLiteral("Image1_%1").arg(i));
+    }
+    int visibleCells(frmGlassfold1 &w)
+    {
+        int n = 0;
+        for (int i = 0; i < 216; ++i)
+            n += image(w, i)->isVisibleTo(&w) ? 1 : 0;
+        return n;
+    }
+    QString value(const QString &key) { return settings.value(key, QString()); }
+
+    QTemporaryDir dir;
+    QString pictures;
+    GlassfoldState state;
+    MemorySettingsStore settings{QStringLiteral("Glassfold")};
+    DialogSeam seam;
+    std::optional<frmGlassfold1::OpenChoice> choice;
+};
+
+}  // namespace
+
+TEST_F(GlassfoldPage, OpenWithTheJpegFilterListsOnlyJpegsAndRemembersTheFolder)
+{
+    for (const char *name : {"a.jpg", "B.JPEG", "c.png", "d.txt"}) {
+        QFile f(pictures + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    auto w = start();
+    open(*w, QStringLiteral("B.JPEG"), 4);
+    EXPECT_EQ(w->File1(), (QStringList{QStringLiteral("a.jpg"), QStringLiteral("B.JPEG")}));
+    EXPECT_EQ(w->findChild<QListWidget *>(QStringLiteral("filBilder"))->count(), 2);
+    EXPECT_EQ(w->SeitenStart(), 1);
+    EXPECT_EQ(value(QStringLiteral("Pfad")), pictures);
+    EXPECT_EQ(value(QStringLiteral("Verzeichnispfad 0")), pictures);
+    EXPECT_EQ(w->findChild<QAction *>(QStringLiteral("mnuVerzPfadeMerken0"))->text(), pictures);
+    EXPECT_EQ(visibleCells(*w), 1);  // the page starts with the chosen picture
+    EXPECT_EQ(image(*w, 0)->toolTip(), QStringLiteral("B.JPEG"));
+
+    // Cancelling the dialog leaves an empty page and asks nothing.
+    choice.reset();
+    w->mnuLaden_Click();
+    EXPECT_EQ(visibleCells(*w), 0);
+    EXPECT_TRUE(seam.requests().isEmpty());
+}
+
+TEST_F(GlassfoldPage, PagesOfTwentyWithBothWrapQuestions)
+{
+    pictures30();
+    auto w = start();
+    open(*w, QStringLiteral("Bild 01.png"));
+    ASSERT_EQ(w->BilderProSeite(), 12);
+    EXPECT_EQ(w->Spalten(), 4);
+    EXPECT_NEAR(w->ZellenGroesse(), 1294, 2);  // 11000 x 8250 twips in whole pixels
+    ASSERT_EQ(w->BilderAufSeite(), 20);
+    EXPECT_EQ(visibleCells(*w), 20);
+    EXPECT_EQ(image(*w, 19)->toolTip(), QStringLiteral("Bild 20.png"));
+    EXPECT_FALSE(image(*w, 0)->pixmap().isNull());
+
+    w->mnuPfeilVor_Click();
+    ASSERT_TRUE(filled(*w));
+    EXPECT_EQ(w->SeitenStart(), 20);
+    EXPECT_EQ(visibleCells(*w), 10);
+    EXPECT_EQ(image(*w, 0)->toolTip(), QStringLiteral("Bild 21.png"));
+
+    struct Case
+    {
+        bool forward;
+        const char *answer;
+        int start;
+        const char *prompt;
+        int style;
+    };
+    const Case cases[] = {
+        {true, "Nein", 29, "Dies ist das letzte Bild in diesem Ordner.", 22},
+        {true, "Ja", 0, "Dies ist das letzte Bild in diesem Ordner.", 22},
+        {false, "Ok", 29, "Dies ist das erste Bild in diesem Ordner!", 13},
+        {false, "", 9, nullptr, 0},  // 29 - 20: no question
+        {false, "Exit", 0, "Dies ist das erste Bild in diesem Ordner!", 13},
+    };
+    for (const Case &c : cases) {
+        const qsizetype asked = seam.requests().size();
+        if (c.prompt)
+            seam.answer(QString::fromUtf8(c.answer));
+        c.forward ? w->mnuPfeilVor_Click() : w->mnuPfeilBack_Click();
+        ASSERT_TRUE(filled(*w));
+        EXPECT_EQ(w->SeitenStart(), c.start) << c.answer;
+        if (!c.prompt) {
+            EXPECT_EQ(seam.requests().size(), asked);
+            continue;
+        }
+        ASSERT_EQ(seam.requests().size(), asked + 1);
+        const auto &r = seam.requests().last();
+        EXPECT_TRUE(r.prompt.startsWith(QString::fromUtf8(c.prompt))) << r.prompt.toStdString();
+        EXPECT_EQ(r.title, QStringLiteral("Bilder im Ordner"));
+        EXPECT_EQ(r.style, c.style);
+    }
+    EXPECT_EQ(w->findChild<QListWidget *>(QStringLiteral("filBilder"))->currentRow(), 0);
+}
+
+TEST_F(GlassfoldPage, PagingWaitsForTheFillAndEscapeStopsIt)
+{
+    pictures30();
+    auto w = start();
+    open(*w, QStringLiteral("Bild 01.png"));
+    w->BilderAnzeigen();
+    ASSERT_TRUE(w->SeiteLaedt());
+    w->mnuPfeilVor_Click();
+    EXPECT_EQ(w->SeitenStart(), 0);
+    ASSERT_TRUE(filled(*w));
+
+    // Escape while no fill runs stops the next fill right after its first picture.
+    w->filBilder_KeyUp(Qt::Key_Escape);
+    w->mnuAktualisieren_Click();
+    ASSERT_TRUE(filled(*w));
+    EXPECT_EQ(visibleCells(*w), 1);
+    EXPECT_TRUE(w->cursor().shape() == Qt::ArrowCursor);
+    // A paging command clears the request.
+    w->filBilder_KeyUp(Qt::Key_Escape);
+    w->mnuPfeilVor_Click();
+    ASSERT_TRUE(filled(*w));
+    EXPECT_EQ(visibleCells(*w), 10);
+}
+
+TEST_F(GlassfoldPage, EmptyFolderPagesNowhere)
+{
+    QFile f(pictures + QStringLiteral("notes.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    auto w = start();
+    open(*w, QStringLiteral("notes.txt"));
+    for (int i = 0; i < 3; ++i) {
+        w->mnuPfeilBack_Click();
+        w->mnuPfeilVor_Click();
+    }
+    EXPECT_EQ(w->SeitenStart(), 0);
+    EXPECT_EQ(visibleCells(*w), 0);
+    EXPECT_TRUE(seam.requests().isEmpty());
+}
+
+TEST_F(GlassfoldPage, SinglePictureFromAThumbnailAndARefreshKeepsIt)
+{
+    pictures30();
+    auto w = start();
+    open(*w, QStringLiteral("Bild 01.png"));
+    w->Image1_MouseUp(3, Qt::LeftButton, {});
+    EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("Bild 04.png"));
+    EXPECT_EQ(state.SuchBegriff, QStringLiteral("Bild 04.png"));
+    EXPECT_EQ(w->findChild<QListWidget *>(QStringLiteral("filBilder"))->currentRow(), 3);
+    w->mnuBilder_Click(1);
+    ASSERT_TRUE(filled(*w));
+    EXPECT_EQ(w->SeitenStart(), 3);
+    EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("Bild 04.png"));
+    EXPECT_TRUE(image(*w, 217)->isVisibleTo(w.get()));
+    EXPECT_EQ(value(QStringLiteral("Bilderanzahl")), QStringLiteral("1"));
+    w->mnuAktualisieren_Click();
+    ASSERT_TRUE(filled(*w));
+    EXPECT_EQ(w->SeitenStart(), 3);
+    EXPECT_EQ(image(*w, 217)->size(), QSize(64, 48));
+    // Right in the list shows the next picture.
+    w->filBilder_KeyUp(Qt::Key_Right);
+    EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("Bild 05.png"));
+    w->mnuBilder_Click(40);  // while the single picture still decodes
+    ASSERT_TRUE(filled(*w));
+    EXPECT_FALSE(image(*w, 217)->isVisibleTo(w.get()));
+    EXPECT_EQ(value(QStringLiteral("Bilderanzahl")), QStringLiteral("40"));
+}
+
+TEST_F(GlassfoldPage, RememberedFolderThatIsGoneAsksToRemoveIt)
+{
+    picture(QStringLiteral("a.png"));
+    auto w = start();
+    open(*w, QStringLiteral("a.png"));
+    const QString gone = dir.path() + QStringLiteral("/gone/");
+    QDir().mkpath(dir.path() + QStringLiteral("/other"));
+    w->VerzPfadMerken(gone);
+    EXPECT_EQ(value(QStringLiteral("Verzeichnispfad 1")), pictures);
+
+    seam.answer(QStringLiteral("Nein"));
+    w->mnuVerzPfadeMerken_Click(0);
+    ASSERT_EQ(seam.requests().size(), 1);
+    EXPECT_EQ(seam.requests()[0].title, QStringLiteral("Kein Zugriff auf Ordner möglich"));
+    EXPECT_EQ(seam.requests()[0].style, 22);
+    EXPECT_EQ(seam.requests()[0].defaultButton, 2);
+    EXPECT_EQ(state.AktuellerPfad, gone);
+    EXPECT_EQ(value(QStringLiteral("Verzeichnispfad 0")), gone);
+
+    seam.answer(QStringLiteral("Ja"));
+    w->mnuVerzPfadeMerken_Click(0);
+    EXPECT_EQ(value(QStringLiteral("Verzeichnispfad 0")), QString());
+    EXPECT_FALSE(w->findChild<QAction *>(QStringLiteral("mnuVerzPfadeMerken0"))->isVisible());
+
+    // A folder that is there opens without the dialog and moves to the front.
+    choice.reset();
+    w->mnuVerzPfadeMerken_Click(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->SeiteLaedt(); }, 5000));
+    EXPECT_EQ(w->File1(), QStringList{QStringLiteral("a.png")});
+    EXPECT_EQ(value(QStringLiteral("Verzeichnispfad 0")), pictures);
+    EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("a.png"));  // the dialog's last file
+}
+
+TEST_F(GlassfoldPage, FileNameSearchWithAndWithoutCaseAndContinued)
+{
+    for (const char *name : {"Haus.png", "Urlaub 01.png", "urlaub 02.png"})
+        picture(QString::fromUtf8(name));
+    auto w = start();
+    open(*w, QStringLiteral("Haus.png"));
+    bool caseOption = false, wholeWord = false;
+    QString text;
+    w->searchDialog = [&](Suchform &d) {
+        d.textSuchen()->setText(text);
+        d.grossKlein()->setChecked(caseOption);
+        d.ganzesWort()->setChecked(wholeWord);
+        d.findChild<QPushButton *>(QStringLiteral("Button_OK"))->click();
+    };
+    text = QStringLiteral("urlaub");
+    w->mnuSuchen_Click();
+    ASSERT_TRUE(filled(*w));
+    EXPECT_EQ(w->SeitenStart(), 1);
+    w->mnuWeiterSuchen_Click();
+    ASSERT_TRUE(filled(*w));
+    EXPECT_EQ(w->SeitenStart(), 2);
+    w->mnuWeiterSuchen_Click();
+    ASSERT_EQ(seam.requests().size(), 1);
+    EXPECT_EQ(seam.requests()[0].prompt, QStringLiteral("Alles dursucht, Suche beendet."));
+    EXPECT_EQ(seam.requests()[0].title, QStringLiteral("velmora"));
+    EXPECT_EQ(w->SeitenStart(), 2);  // no wrap-around
+
+    caseOption = true;
+    w->mnuSuchen_Click();
+    ASSERT_TRUE(filled(*w));
+    EXPECT_EQ(w->SeitenStart(), 2);
+
+    caseOption = false;
+    wholeWord = true;
+    text = QStringLiteral("Haus");
+    w->mnuSuchen_Click();
+    ASSERT_EQ(seam.requests().size(), 2);
+    EXPECT_EQ(seam.requests()[1].prompt, QStringLiteral(" Haus  ist nicht vorhanden."));
+
+    // Exit searches nothing and asks nothing.
+    w->searchDialog = [](Suchform &d) { d.findChild<QPushButton *>(QStringLiteral("Button_Exit"))->click(); };
+    w->mnuSuchen_Click();
+    EXPECT_EQ(seam.requests().size(), 2);
+    EXPECT_TRUE(state.SuchBegriff.isEmpty());
+}
+
+TEST_F(GlassfoldPage, ThumbnailClicksAndTheFileList)
+{
+    pictures30();
+    auto w = start();
+    open(*w, QStringLiteral("Bild 01.png"));
+    auto *list = w->findChild<QListWidget *>(QStringLiteral("filBilder"));
+    auto *bearbeiten = w->findChild<QMenu *>(QStringLiteral("mnuBearbeiten"));
+    auto *vergroessern = w->findChild<QAction *>(QStringLiteral("mnuBildVergroessern"));
+    ASSERT_TRUE(w->findChild<QAction *>(QStringLiteral("mnuBildRahmen"))->isChecked());
+
+    // With frames on, a pressed thumbnail loses its frame until the button comes up.
+    QLabel *cell = image(*w, 5);
+    w->Image1_MouseDown(5, Qt::LeftButton);
+    EXPECT_EQ(cell->frameShape(), QFrame::NoFrame);
+    w->Image1_MouseUp(5, Qt::LeftButton, {});
+    EXPECT_NE(cell->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(w->AktuellerBildIndex(), 5);
+    EXPECT_EQ(list->currentRow(), 5);
+    EXPECT_EQ(w->SeitenStart(), 0);  // a click neither moves nor refills the page
+
+    // The right button makes it current and opens the edit menu with its default item.
+    w->Image1_MouseUp(7, Qt::RightButton, w->mapToGlobal(QPoint(10, 10)));
+    EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("Bild 08.png"));
+    EXPECT_EQ(bearbeiten->defaultAction(), vergroessern);
+    EXPECT_TRUE(bearbeiten->isVisible());
+    bearbeiten->close();
+
+    // A click in the list makes that picture the first of the page.
+    list->setCurrentRow(12);
+    w->filBilder_MouseUp();
+    ASSERT_TRUE(filled(*w));
+    EXPECT_EQ(w->SeitenStart(), 12);
+    EXPECT_EQ(image(*w, 0)->toolTip(), QStringLiteral("Bild 13.png"));
+    EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("Bild 13.png"));
+
+    // Down pages forward; the new page start becomes the current file.
+    w->filBilder_KeyUp(Qt::Key_Down);
+    ASSERT_TRUE(filled(*w));
+    EXPECT_EQ(w->SeitenStart(), 29);  // 12 + 20 ran past the end; closing the question keeps the last
+    EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("Bild 30.png"));
+}
+
+TEST_F(GlassfoldPage, FittingAndTheDisplayOptionsOnThePage)
+{
+    picture(QStringLiteral("small.png"), {64, 48});
+    picture(QStringLiteral("wide.png"), {300, 100});
+    auto w = start();
+    open(*w, QStringLiteral("small.png"));
+    const int cell = w->ZellenGroesse() / 15;  // pixels at 96 dots per inch
+    EXPECT_EQ(image(*w, 0)->size(), QSize(64, 48));          // a small picture keeps its size
+    EXPECT_EQ(image(*w, 1)->width(), cell);                  // a wide one fills the cell's width
+    EXPECT_NEAR(image(*w, 1)->height(), cell / 3, 1);
+
+    w->mnuAlleBilderGleichGross_Click();
+    ASSERT_TRUE(filled(*w));
+    EXPECT_EQ(image(*w, 0)->size(), QSize(cell, cell));
+
+    // The border option reaches every thumbnail at once, without a new page.
+    w->mnuBildRahmen_Click();
+    EXPECT_EQ(image(*w, 0)->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(image(*w, 200)->frameShape(), QFrame::NoFrame);
+    w->mnuBildRahmen_Click();
+    EXPECT_NE(image(*w, 0)->frameShape(), QFrame::NoFrame);
+}
+
+TEST_F(GlassfoldPage, SearchDialogOffersTheCurrentNameAndClosingIsExit)
+{
+    state.SuchBegriff = QStringLiteral("Bild 04.png");
+    state.SuchGrossKlein = true;
+    Suchform d(state);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Suchen"));
+    EXPECT_EQ(d.textSuchen()->text(), QStringLiteral("Bild 04.png"));
+    EXPECT_EQ(d.textSuchen()->selectedText(), QStringLiteral("Bild 04.png"));
+    EXPECT_TRUE(state.SuchBegriff.isEmpty());
+    EXPECT_FALSE(state.SuchGrossKlein);
+    EXPECT_FALSE(d.findChild<QLineEdit *>(QStringLiteral("Text_Ersetzen"))->isEnabled());
+    EXPECT_FALSE(d.findChild<QCheckBox *>(QStringLiteral("Check_AllesErsetzen"))->isEnabled());
+    EXPECT_FALSE(d.ganzesWort()->isChecked());
+    auto *ok = d.findChild<QPushButton *>(QStringLiteral("Button_OK"));
+    EXPECT_EQ(ok->text(), QStringLiteral("&Suchen"));
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_EQ(d.findChild<QPushButton *>(QStringLiteral("Button_Exit"))->text(), QStringLiteral("E&xit "));
+
+    d.textSuchen()->setText(QStringLiteral(" x "));
+    d.reject();  // Escape or the close box
+    EXPECT_TRUE(state.SuchBegriff.isEmpty());
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+}
+
+TEST_F(GlassfoldPage, IconFileSwitchesToIconModeButNotAnUpperCaseOne)
+{
+    picture(QStringLiteral("a.png"));
+    {
+        QImage icon(32, 32, QImage::Format_ARGB32);
+        icon.fill(Qt::red);
+        ASSERT_TRUE(icon.save(pictures + QStringLiteral("x.ico"), "PNG"));
+        ASSERT_TRUE(icon.save(pictures + QStringLiteral("Y.ICO"), "PNG"));
+    }
+    auto w = start();
+    open(*w, QStringLiteral("Y.ICO"));
+    EXPECT_EQ(w->BilderProSeite(), 12);
+    EXPECT_TRUE(w->findChild<QAction *>(QStringLiteral("mnuBildRahmen"))->isChecked());
+
+    open(*w, QStringLiteral("x.ico"));
+    EXPECT_EQ(w->BilderProSeite(), 216);
+    EXPECT_EQ(w->RahmenStil(), 0);
+    EXPECT_FALSE(w->findChild<QAction *>(QStringLiteral("mnuBildRahmen"))->isChecked());
+    EXPECT_FALSE(w->findChild<QAction *>(QStringLiteral("mnuBildRahmen3d"))->isEnabled());
+    EXPECT_EQ(image(*w, 0)->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(value(QStringLiteral("Bilderanzahl")), QStringLiteral("216"));
+    EXPECT_EQ(value(QStringLiteral("Bilderrahmen")), QString());  // icon mode stores nothing itself
+}
+
+TEST_F(GlassfoldPage, ALowerWindowLaysThePageOutAgain)
+{
+    pictures30();
+    auto w = start();
+    open(*w, QStringLiteral("Bild 01.png"));
+    ASSERT_EQ(w->BilderAufSeite(), 20);
+    w->resize(w->width(), 80);  // lower than one row: still one row
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->BilderAufSeite() == 4; }, 5000));
+    ASSERT_TRUE(filled(*w));
+    EXPECT_EQ(visibleCells(*w), 4);
+
+    // Keys reach the list's handler through the real events: Space pages by one row.
+    auto *list = w->findChild<QListWidget *>(QStringLiteral("filBilder"));
+    QTest::keyRelease(list, Qt::Key_Space);
+    ASSERT_TRUE(filled(*w));
+    EXPECT_EQ(w->SeitenStart(), 4);
+}
