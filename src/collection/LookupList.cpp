@@ -91,25 +91,8 @@ WriteResult write(const List &list, const QString &path)
         return r;
     }
     const GuardedSave::Result saved = GuardedSave::write(bytes, list.onDisk, list.beside);
-    switch (saved.outcome) {
-    case GuardedSave::Result::Outcome::Written:
-        r.onDisk = saved.stamp;
-        r.ok = true;
-        break;
-    case GuardedSave::Result::Outcome::WrittenBeside:
-        r.beside = saved.stamp;
-        r.ok = true;
-        if (saved.newBeside)
-            r.notice = GuardedSave::besideNotice(path, saved.writtenTo);
-        break;
-    case GuardedSave::Result::Outcome::FolderWasMissing:
-        r.refused = true;
-        r.notice = GuardedSave::folderMissingNotice(path);
-        break;
-    case GuardedSave::Result::Outcome::Failed:
+    if (!GuardedSave::takeOutcome(saved, path, r))
         r.error = saved.error;
-        break;
-    }
     return r;
 }
 

@@ -311,26 +311,10 @@ WriteResult lvw_WriteData(const PictureList &list, const QString &path)
         return r;
     }
     const GuardedSave::Result saved = GuardedSave::write(encode(list), list.onDisk, list.beside);
-    switch (saved.outcome) {
-    case GuardedSave::Result::Outcome::Written:
-        r.onDisk = saved.stamp;
-        r.ok = true;
-        break;
-    case GuardedSave::Result::Outcome::WrittenBeside:
-        r.beside = saved.stamp;
-        r.ok = true;
-        if (saved.newBeside)
-            r.notice = GuardedSave::besideNotice(path, saved.writtenTo);
-        break;
-    case GuardedSave::Result::Outcome::FolderWasMissing:
-        r.refused = true;
-        r.notice = GuardedSave::folderMissingNotice(path);
-        r.error = {0, r.notice};
-        break;
-    case GuardedSave::Result::Outcome::Failed:
+    if (!GuardedSave::takeOutcome(saved, path, r))
         r.error = accessError(saved.error);
-        break;
-    }
+    else if (r.refused)
+        r.error = {0, r.notice};
     return r;
 }
 

@@ -63,4 +63,30 @@ QString besideNotice(const QString &path, const QString &writtenTo);
 // The notice of a list not written because its folder was missing when it was read.
 QString folderMissingNotice(const QString &path);
 
+// Carries a save's outcome into a list file's write result (ok, refused, onDisk, beside,
+// notice), the same for every list. False when the save failed: the caller sets its error.
+template <class WriteResult>
+bool takeOutcome(const Result &saved, const QString &path, WriteResult &r)
+{
+    switch (saved.outcome) {
+    case Result::Outcome::Written:
+        r.onDisk = saved.stamp;
+        r.ok = true;
+        return true;
+    case Result::Outcome::WrittenBeside:
+        r.beside = saved.stamp;
+        r.ok = true;
+        if (saved.newBeside)
+            r.notice = besideNotice(path, saved.writtenTo);
+        return true;
+    case Result::Outcome::FolderWasMissing:
+        r.refused = true;
+        r.notice = folderMissingNotice(path);
+        return true;
+    case Result::Outcome::Failed:
+        break;
+    }
+    return false;
+}
+
 }  // namespace GuardedSave
