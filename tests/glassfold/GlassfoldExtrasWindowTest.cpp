@@ -1,5 +1,6 @@
 // The file-type dialog and the picture page window, offscreen.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include "common/DialogSeam.h"
@@ -19,6 +22,7 @@
 #include "glassfold/core/HtmlPicturePage.h"
 #include "glassfold/ui/frmBilderWebsite.h"
 #include "glassfold/ui/frmDateityp.h"
+#include "glassfold/ui/frmGlassfold1.h"
 #include "platform/DesktopEntry.h"
 #include "platform/ProcessRunner.h"
 #include "platform/SettingsStore.h"
@@ -166,4 +170,22 @@ TEST_F(BilderWebsite, TheViewLoadsOnlyPicturesOfItsFolder)
     settings.setValue(QStringLiteral("BildPfad"), QStringLiteral("file:///bin/sh"));
     w.findChild<QAction *>(QStringLiteral("mnuBrowserAufruf"))->trigger();
     EXPECT_TRUE(shell.calls.isEmpty());
+}
+
+TEST_F(BilderWebsite, TheMainWindowsEntriesOpenBothWindowsModally)
+{
+    frmGlassfold1 main(state, settings);
+    for (const char *entry : {"mnuDateityp", "mnuWebsiteErstellen"}) {
+        auto *a = main.findChild<QAction *>(QLatin1String(entry));
+        ASSERT_TRUE(a->isEnabled()) << entry;
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                opened = w->objectName();
+                w->close();
+            }
+        });
+        a->trigger();
+        EXPECT_EQ(opened, QLatin1String(std::strcmp(entry, "mnuDateityp") == 0 ? "frmDateityp" : "frmBilderWebsite"));
+    }
 }

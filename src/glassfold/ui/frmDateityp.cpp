@@ -78,8 +78,8 @@ frmDateityp::frmDateityp(QWidget *parent, ProcessRunner *runner) : QDialog(paren
     }
     setObjectName(QStringLiteral("frmDateityp"));
     setWindowTitle(QStringLiteral("Dateityp mit Glassfold verknüpfen"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // Without minimise and maximise buttons: window managers honour the missing hints.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(segoe(9));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -115,10 +115,10 @@ frmDateityp::frmDateityp(QWidget *parent, ProcessRunner *runner) : QDialog(paren
     // Right-aligned so that their right edge meets the boxes.
     lblBez0 = label(QStringLiteral("Extension:"), "lblBez0", this);
     lblBez0->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblBez0->setGeometry(twipsRect(285, 1425, 1140, 375, this));
+    lblBez0->setGeometry(twipsRect(75, 1425, 1350, 375, this));
     lblBez1 = label(QStringLiteral("Beschreibung:"), "lblBez1", this);
     lblBez1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblBez1->setGeometry(twipsRect(185, 1950, 1240, 375, this));
+    lblBez1->setGeometry(twipsRect(75, 1950, 1350, 375, this));
 
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
