@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
@@ -70,6 +71,18 @@ TEST_F(Dateityp, ChoosingAnEntrySetsItsExtensionAndDescription)
     press("cmdOK");
     EXPECT_EQ(DesktopEntry::value(desktop(), QStringLiteral("Comment")), QStringLiteral("JPEG - JEPG Dateien"));
     EXPECT_TRUE(DesktopEntry::value(desktop(), QStringLiteral("MimeType")).contains(QLatin1String("image/jpeg;")));
+}
+
+TEST_F(Dateityp, AKeyInTheBoxLooksUpTheTextItHeld)
+{
+    auto *box = dialog.findChild<QComboBox *>(QStringLiteral("cboBeschreibung"));
+    auto *ext = dialog.findChild<QLineEdit *>(QStringLiteral("txtExtension"));
+    box->setEditText(QStringLiteral("GIF - Compuserve GIF"));
+    QTest::keyClick(box, Qt::Key_End);
+    EXPECT_EQ(ext->text(), QStringLiteral(".gif"));
+    box->setEditText(QStringLiteral("Meine Bilder"));
+    QTest::keyClick(box, Qt::Key_End);
+    EXPECT_EQ(ext->text(), QStringLiteral(".gif"));
 }
 
 TEST_F(Dateityp, BadInputIsToldAndWritesNothing)

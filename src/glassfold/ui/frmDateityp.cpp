@@ -132,7 +132,9 @@ frmDateityp::frmDateityp(QWidget *parent, ProcessRunner *runner) : QDialog(paren
     connect(cmdOK, &QPushButton::clicked, this, &frmDateityp::cmdOK_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmDateityp::cmdExit_Click);
     connect(cboBeschreibung, &QComboBox::activated, this, &frmDateityp::cboBeschreibung_Click);
-    cboBeschreibung->installEventFilter(new KeyDownFilter(this, [this] { cboBeschreibung_Click(); }));
+    auto *keys = new KeyDownFilter(this, [this] { cboBeschreibung_Click(); });
+    cboBeschreibung->installEventFilter(keys);
+    cboBeschreibung->lineEdit()->installEventFilter(keys);  // the lookup gives the same for a key seen twice
     Form_Load();
 }
 
