@@ -12,6 +12,7 @@
 #include "glassfold/core/GlassfoldLayout.h"
 #include "glassfold/core/StatusTexts.h"
 #include "glassfold/core/ThumbnailCache.h"
+#include "glassfold/ui/GlassfoldExtras.h"
 #include "glassfold/ui/GlassfoldMenus.h"
 #include "glassfold/ui/StatusPanels.h"
 #include "platform/SettingsStore.h"
@@ -122,6 +123,7 @@ void frmGlassfold1::connectCommands()
     };
     on(menus->mnuBeenden, &frmGlassfold1::mnuBeenden_Click);
     on(menus->mnuExif, &frmGlassfold1::mnuExif_Click);
+    GlassfoldExtras::connectMenus(*menus, this, m_state, m_settings);
     on(menus->mnuFormStartFix, &frmGlassfold1::mnuFormStartFix_Click);
     on(menus->mnuFensterZentrieren, &frmGlassfold1::mnuFensterZentrieren_Click);
     on(menus->mnuHintergrundFarbe, &frmGlassfold1::mnuHintergrundFarbe_Click);
