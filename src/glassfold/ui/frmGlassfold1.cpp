@@ -31,6 +31,7 @@ frmGlassfold1::frmGlassfold1(GlassfoldState &state, SettingsStore &settings, Sin
     resize(modFormUtils::twipsSize(10860, 7845, this));
     buildControls();
     connectCommands();
+    buildSingleView();
 }
 
 frmGlassfold1::~frmGlassfold1()

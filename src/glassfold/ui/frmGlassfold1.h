@@ -11,16 +11,20 @@
 #include <optional>
 #include <vector>
 
+#include "glassfold/core/ZoomView.h"
+
 class GlassfoldMenus;
 class QFrame;
 class QLabel;
 class QListWidget;
+class QScrollBar;
 class QThreadPool;
 class QTimer;
 class SettingsStore;
 class SingleInstance;
 class StatusPanels;
 class Suchform;
+class ZoomImage;
 struct GlassfoldState;
 namespace ThumbnailLoader {
 struct Thumbnail;
@@ -221,4 +225,33 @@ private:
     QRect m_wantedOuter;        // the outer place still to be applied, pixels
     int m_frameWaits = 0;
     bool m_unloaded = false;
+
+    // The single-picture view and its zoom.
+public:
+    void mnuBildVergroessern_Click();
+    void mnuOriginalgroesse_Click();
+    void mnuZoom0_Click();
+    void mnuZoomPlus_Click();
+    void mnuZoomMinus_Click();
+    void Picture2_KeyDown(int KeyCode);
+    bool EinzelansichtOffen() const;
+
+private:
+    void buildSingleView();
+    bool singleViewEvent(QObject *watched, QEvent *event);
+    QString currentPicturePath() const;
+    QImage loadCurrentPicture() const;
+    void zoomStep(bool larger);
+    void zoomLayout(bool natural);
+    void Finish(const ZoomView::Layout &l);
+    void HScroll1_Change();
+    void VScroll1_Change();
+    void Image2_MouseDown(Qt::MouseButton Button, QPoint at);
+    void closeSingleView();
+    QFrame *Picture2 = nullptr;
+    ZoomImage *Image2 = nullptr;
+    QScrollBar *HScroll1 = nullptr;
+    QScrollBar *VScroll1 = nullptr;
+    QImage m_zoomPicture;             // Image1(216)'s picture: zoom 0 starts from it
+    ZoomView::Size m_image2Size;      // Image2's size, twips
 };
