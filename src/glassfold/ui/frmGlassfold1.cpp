@@ -15,6 +15,7 @@
 #include "glassfold/ui/GlassfoldMenus.h"
 #include "glassfold/ui/StatusPanels.h"
 #include "platform/SettingsStore.h"
+#include "platform/Shell.h"
 
 frmGlassfold1::frmGlassfold1(GlassfoldState &state, SettingsStore &settings, SingleInstance *instance, QWidget *parent)
     : QMainWindow(parent)
@@ -32,6 +33,7 @@ frmGlassfold1::frmGlassfold1(GlassfoldState &state, SettingsStore &settings, Sin
     buildControls();
     connectCommands();
     buildSingleView();
+    connectFileCommands();
 }
 
 frmGlassfold1::~frmGlassfold1()

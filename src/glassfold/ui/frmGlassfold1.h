@@ -21,6 +21,7 @@ class QScrollBar;
 class QThreadPool;
 class QTimer;
 class SettingsStore;
+class Shell;
 class SingleInstance;
 class StatusPanels;
 class Suchform;
@@ -235,8 +236,19 @@ public:
     void mnuZoomMinus_Click();
     void Picture2_KeyDown(int KeyCode);
     bool EinzelansichtOffen() const;
+    // The picture file commands.
+    void mnuBildLoeschen_Click();
+    void mnuBilderlisteLoeschen_Click();
+    void mnuBilDUmbenennen_Click();
+    void mnuBildKopieren_Click();
+    void mnuBildNameCopy_Click();
+    void mnuClipboardClear_Click();
 
 private:
+    void connectFileCommands();
+    Shell &shell();
+    void rereadLists();
+    std::unique_ptr<Shell> m_shell;
     void buildSingleView();
     bool singleViewEvent(QObject *watched, QEvent *event);
     QString currentPicturePath() const;
