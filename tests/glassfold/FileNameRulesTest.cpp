@@ -47,3 +47,25 @@ TEST(FileNameRules, HiddenFilesAndDanglingLinksAreTaken)
     EXPECT_TRUE(FileNameRules::taken(dir.filePath(QStringLiteral("link.png"))));
     EXPECT_FALSE(FileNameRules::taken(dir.filePath(QStringLiteral("b.png"))));
 }
+
+TEST(FileNameRules, SaveAsReplacesTheSuffixAfterTheLastDot)
+{
+    struct Case
+    {
+        const char *file;
+        int filter;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"/b/Abend.png", 2, "/b/Abend.jpg"},
+        {"/b/noname 12", 1, "/b/noname 12.bmp"},
+        {"/b/Bild.jpeg", 4, "/b/Bild.png"},
+        {"/b.x/Bild", 3, "/b.x/Bild.gif"},  // a dot in the folder is no suffix
+        {"/b/.versteckt", 4, "/b/.versteckt.png"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FileNameRules::savedAs(QString::fromUtf8(c.file), c.filter), QString::fromUtf8(c.expected)) << c.file;
+    EXPECT_EQ(FileNameRules::saveType(2).quality, 70);
+    EXPECT_EQ(FileNameRules::bitmapName(QStringLiteral("Abend.jpg")), QStringLiteral("Abend.bmp"));
+    EXPECT_EQ(FileNameRules::bitmapName(QStringLiteral("Abend")), QStringLiteral("Abend.bmp"));
+}

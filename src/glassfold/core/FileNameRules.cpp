@@ -28,3 +28,36 @@ bool taken(const QString &path)
 }
 
 }  // namespace FileNameRules
+
+namespace FileNameRules {
+
+SaveType saveType(int filterIndex)
+{
+    switch (filterIndex) {
+    case 2: return {"jpg", "jpeg", 70};
+    case 3: return {"gif", "gif", -1};
+    case 4: return {"png", "png", -1};
+    default: return {"bmp", "bmp", -1};
+    }
+}
+
+namespace {
+QString withoutSuffix(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot > slash + 1 ? path.left(dot) : path;
+}
+}  // namespace
+
+QString savedAs(const QString &dialogFile, int filterIndex)
+{
+    return withoutSuffix(dialogFile) + QLatin1Char('.') + QLatin1String(saveType(filterIndex).extension);
+}
+
+QString bitmapName(const QString &name)
+{
+    return withoutSuffix(name) + QStringLiteral(".bmp");
+}
+
+}  // namespace FileNameRules

@@ -34,6 +34,7 @@ frmGlassfold1::frmGlassfold1(GlassfoldState &state, SettingsStore &settings, Sin
     connectCommands();
     buildSingleView();
     connectFileCommands();
+    connectSaveCommands();
 }
 
 frmGlassfold1::~frmGlassfold1()

@@ -17,6 +17,7 @@ class GlassfoldMenus;
 class QFrame;
 class QLabel;
 class QListWidget;
+class QPrinter;
 class QScrollBar;
 class QThreadPool;
 class QTimer;
@@ -25,6 +26,7 @@ class Shell;
 class SingleInstance;
 class StatusPanels;
 class Suchform;
+class WallpaperSetter;
 class ZoomImage;
 struct GlassfoldState;
 namespace ThumbnailLoader {
@@ -243,8 +245,20 @@ public:
     void mnuBildKopieren_Click();
     void mnuBildNameCopy_Click();
     void mnuClipboardClear_Click();
+    // Save as, paste, print, wallpaper, with their test seams: the save dialog's file and
+    // filter (nothing: cancelled), the printer dialog (false: cancelled), the setter.
+    void mnuSpeichernBMP_Click();
+    void mnuBildEinfuegen_Click();
+    void mnuBildDrucken_Click();
+    void mnuDesktopHintergrundbild_Click();
+    std::function<std::optional<OpenChoice>(const QString &folder, const QString &name)> saveDialog;
+    std::function<bool(QPrinter &)> printerDialog;
+    WallpaperSetter *wallpaperSetter = nullptr;
 
 private:
+    void connectSaveCommands();
+    QImage m_pastedPicture;
+    bool m_bildEingefuegt = false;
     void connectFileCommands();
     Shell &shell();
     void rereadLists();
