@@ -35,6 +35,7 @@ frmGlassfold1::frmGlassfold1(GlassfoldState &state, SettingsStore &settings, Sin
     buildSingleView();
     connectFileCommands();
     connectSaveCommands();
+    connectProgramCommands();
 }
 
 frmGlassfold1::~frmGlassfold1()

@@ -17,6 +17,7 @@ class GlassfoldMenus;
 class QFrame;
 class QLabel;
 class QListWidget;
+class QMediaPlayer;
 class QPrinter;
 class QScrollBar;
 class QThreadPool;
@@ -254,8 +255,31 @@ public:
     std::function<std::optional<OpenChoice>(const QString &folder, const QString &name)> saveDialog;
     std::function<bool(QPrinter &)> printerDialog;
     WallpaperSetter *wallpaperSetter = nullptr;
+    // Paint programs and the other outside programs, with their test seams: the program
+    // dialog and the video dialog (empty: cancelled) and the starter of a program.
+    void mnuBildProgLoeschen_Click();
+    void mnuBildProgPfad_Click();
+    void mnuPaintprog_Click(int Index);
+    void mnuAssoProgShow_Click();
+    void mnuExiftool_Click();
+    void mnuLensdeck_Click();
+    void mnuProgVerz_Click();
+    void mnuHilfe_Click();
+    void mnuProblembericht_Click();
+    void mnuVideoAbspielen_Click();
+    std::function<QString(const QString &folder)> programDialog, videoDialog;
+    std::function<bool(const QString &program, const QStringList &arguments)> programStarter;
+    QMediaPlayer *videoPlayer() const { return m_player; }
 
 private:
+    void connectProgramCommands();
+    bool startProgram(const QString &program, const QStringList &arguments);
+    QString currentPictureForPrograms() const;
+    void rebuildPaintEntries();
+    QString m_aktuellesZeichenprogramm;
+    QString m_letztesVideo;
+    QWidget *m_video = nullptr;
+    QMediaPlayer *m_player = nullptr;
     void connectSaveCommands();
     QImage m_pastedPicture;
     bool m_bildEingefuegt = false;
