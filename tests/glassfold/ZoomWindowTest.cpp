@@ -156,3 +156,15 @@ TEST_F(ZoomWindow, DeepZoomOfALargePictureKeepsMemoryFlat)
     h->setValue(h->maximum());
     EXPECT_NEAR(image->x() + image->width(), child<QFrame>(*w, "Picture2")->width(), 2);
 }
+
+TEST_F(ZoomWindow, TheScrollBarsLieAboveTheBox)
+{
+    picture(QStringLiteral("a.png"), {3000, 2000});
+    auto w = start(QStringLiteral("a.png"));
+    w->mnuOriginalgroesse_Click();
+    auto *h = child<QScrollBar>(*w, "HScroll1");
+    auto *box = child<QFrame>(*w, "Picture2");
+    ASSERT_TRUE(h->geometry().intersects(box->geometry()));
+    const QPoint middle = h->geometry().center();
+    EXPECT_EQ(h->parentWidget()->childAt(middle), h);
+}

@@ -170,10 +170,12 @@ void frmGlassfold1::Finish(const ZoomView::Layout &l)
         VScroll1->setRange(0, std::max(0, l.vMax));
     }
     Image2->move(0, 0);
-    for (QWidget *w : std::initializer_list<QWidget *>{VScroll1, HScroll1, Image2, Picture2}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{VScroll1, HScroll1, Image2, Picture2})
         w->show();
-        w->raise();
-    }
+    // The bars reach over the box's lower edge; they stay on top of it.
+    Picture2->raise();
+    VScroll1->raise();
+    HScroll1->raise();
     Picture2->setFocus();
     QApplication::processEvents();
     unsetCursor();
