@@ -16,6 +16,7 @@
 #include "glassfold/ui/GlassfoldMenus.h"
 #include "glassfold/ui/StatusPanels.h"
 #include "platform/SettingsStore.h"
+#include "platform/Shell.h"
 
 frmGlassfold1::frmGlassfold1(GlassfoldState &state, SettingsStore &settings, SingleInstance *instance, QWidget *parent)
     : QMainWindow(parent)
@@ -32,6 +33,10 @@ frmGlassfold1::frmGlassfold1(GlassfoldState &state, SettingsStore &settings, Sin
     resize(modFormUtils::twipsSize(10860, 7845, this));
     buildControls();
     connectCommands();
+    buildSingleView();
+    connectFileCommands();
+    connectSaveCommands();
+    connectProgramCommands();
 }
 
 frmGlassfold1::~frmGlassfold1()

@@ -11,16 +11,24 @@
 #include <optional>
 #include <vector>
 
+#include "glassfold/core/ZoomView.h"
+
 class GlassfoldMenus;
 class QFrame;
 class QLabel;
 class QListWidget;
+class QMediaPlayer;
+class QPrinter;
+class QScrollBar;
 class QThreadPool;
 class QTimer;
 class SettingsStore;
+class Shell;
 class SingleInstance;
 class StatusPanels;
 class Suchform;
+class WallpaperSetter;
+class ZoomImage;
 struct GlassfoldState;
 namespace ThumbnailLoader {
 struct Thumbnail;
@@ -221,4 +229,79 @@ private:
     QRect m_wantedOuter;        // the outer place still to be applied, pixels
     int m_frameWaits = 0;
     bool m_unloaded = false;
+
+    // The single-picture view and its zoom.
+public:
+    void mnuBildVergroessern_Click();
+    void mnuOriginalgroesse_Click();
+    void mnuZoom0_Click();
+    void mnuZoomPlus_Click();
+    void mnuZoomMinus_Click();
+    void Picture2_KeyDown(int KeyCode);
+    bool EinzelansichtOffen() const;
+    // The picture file commands.
+    void mnuBildLoeschen_Click();
+    void mnuBilderlisteLoeschen_Click();
+    void mnuBilDUmbenennen_Click();
+    void mnuBildKopieren_Click();
+    void mnuBildNameCopy_Click();
+    void mnuClipboardClear_Click();
+    // Save as, paste, print, wallpaper, with their test seams: the save dialog's file and
+    // filter (nothing: cancelled), the printer dialog (false: cancelled), the setter.
+    void mnuSpeichernBMP_Click();
+    void mnuBildEinfuegen_Click();
+    void mnuBildDrucken_Click();
+    void mnuDesktopHintergrundbild_Click();
+    std::function<std::optional<OpenChoice>(const QString &folder, const QString &name)> saveDialog;
+    std::function<bool(QPrinter &)> printerDialog;
+    WallpaperSetter *wallpaperSetter = nullptr;
+    // Paint programs and the other outside programs, with their test seams: the program
+    // dialog and the video dialog (empty: cancelled) and the starter of a program.
+    void mnuBildProgLoeschen_Click();
+    void mnuBildProgPfad_Click();
+    void mnuPaintprog_Click(int Index);
+    void mnuAssoProgShow_Click();
+    void mnuExiftool_Click();
+    void mnuLensdeck_Click();
+    void mnuProgVerz_Click();
+    void mnuHilfe_Click();
+    void mnuProblembericht_Click();
+    void mnuVideoAbspielen_Click();
+    std::function<QString(const QString &folder)> programDialog, videoDialog;
+    std::function<bool(const QString &program, const QStringList &arguments)> programStarter;
+    QMediaPlayer *videoPlayer() const { return m_player; }
+
+private:
+    void connectProgramCommands();
+    bool startProgram(const QString &program, const QStringList &arguments);
+    QString currentPictureForPrograms() const;
+    void rebuildPaintEntries();
+    QString m_aktuellesZeichenprogramm;
+    QString m_letztesVideo;
+    QWidget *m_video = nullptr;
+    QMediaPlayer *m_player = nullptr;
+    void connectSaveCommands();
+    QImage m_pastedPicture;
+    bool m_bildEingefuegt = false;
+    void connectFileCommands();
+    Shell &shell();
+    void rereadLists();
+    std::unique_ptr<Shell> m_shell;
+    void buildSingleView();
+    bool singleViewEvent(QObject *watched, QEvent *event);
+    QString currentPicturePath() const;
+    QImage loadCurrentPicture() const;
+    void zoomStep(bool larger);
+    void zoomLayout(bool natural);
+    void Finish(const ZoomView::Layout &l);
+    void HScroll1_Change();
+    void VScroll1_Change();
+    void Image2_MouseDown(Qt::MouseButton Button, QPoint at);
+    void closeSingleView();
+    QFrame *Picture2 = nullptr;
+    ZoomImage *Image2 = nullptr;
+    QScrollBar *HScroll1 = nullptr;
+    QScrollBar *VScroll1 = nullptr;
+    QImage m_zoomPicture;             // Image1(216)'s picture: zoom 0 starts from it
+    ZoomView::Size m_image2Size;      // Image2's size, twips
 };

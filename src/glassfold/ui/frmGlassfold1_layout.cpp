@@ -67,7 +67,7 @@ void frmGlassfold1::Form_Resize()
 
 bool frmGlassfold1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (pageEvent(watched, event))
+    if (pageEvent(watched, event) || singleViewEvent(watched, event))
         return true;
     if (watched == picScrollH) {
         switch (event->type()) {

@@ -1,0 +1,200 @@
+// Save as, paste, print and the wallpaper.
+#include "glassfold/ui/frmGlassfold1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QImageWriter>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+#include "common/DialogColors.h"
+#include "common/core/MsgStyle.h"
+#include "common/core/modDesktop2.h"
+#include "common/modMsgKesp.h"
+#include "glassfold/core/FileNameRules.h"
+#include "glassfold/core/GlassfoldSettings.h"
+#include "glassfold/core/GlassfoldState.h"
+#include "glassfold/ui/GlassfoldMenus.h"
+#include "glassfold/ui/StatusPanels.h"
+#include "platform/AtomicSave.h"
+#include "platform/SettingsStore.h"
+#include "platform/WallpaperSetter.h"
+
+using modMsgKesp::MsgKesp;
+namespace C = DialogColors;
+
+namespace {
+const QString CrLf = QStringLiteral("\r\n");
+const QString SaveFilter = QStringLiteral("Bitmap (*.bmp) (*.bmp);; JEPG (*.jpg) (*.jpg);; GIF (*.gif) (*.gif);; PNG (*.png) (*.png)");
+
+bool writeImage(const QString &path, const QImage &picture, const FileNameRules::SaveType &type, QString *error)
+{
+    const AtomicSave::Result r = AtomicSave::write(path, [&](QIODevice &device) {
+        QImageWriter writer(&device, type.format);
+        writer.setQuality(type.quality);
+        return writer.write(picture);
+    });
+    if (!r && error)
+        *error = r.error.isEmpty() ? QStringLiteral("Das Bild konnte nicht geschrieben werden.") : r.error;
+    return bool(r);
+}
+}  // namespace
+
+void frmGlassfold1::connectSaveCommands()
+{
+    const auto on = [this](QAction *a, void (frmGlassfold1::*command)()) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this, command] { (this->*command)(); });
+    };
+    on(menus->mnuSpeichernBMP, &frmGlassfold1::mnuSpeichernBMP_Click);
+    on(menus->mnuBildEinfuegen, &frmGlassfold1::mnuBildEinfuegen_Click);
+    on(menus->mnuBildDrucken, &frmGlassfold1::mnuBildDrucken_Click);
+    on(menus->mnuDesktopHintergrundbild, &frmGlassfold1::mnuDesktopHintergrundbild_Click);
+}
+
+void frmGlassfold1::mnuSpeichernBMP_Click()
+{
+    std::optional<OpenChoice> choice;
+    if (saveDialog) {
+        choice = saveDialog(m_bildSpeicherPfad, m_state.AktuellerDateiname);
+    } else {
+        QString filter;
+        const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Bild speichern"),
+                                                          m_bildSpeicherPfad + m_state.AktuellerDateiname, SaveFilter,
+                                                          &filter, QFileDialog::DontConfirmOverwrite);
+        if (!file.isEmpty())
+            choice = OpenChoice{file, int(SaveFilter.split(QStringLiteral(";;")).indexOf(filter)) + 1};
+    }
+    if (!choice || choice->file.isEmpty()) {
+        m_bildEingefuegt = false;
+        return;
+    }
+    setCursor(Qt::WaitCursor);
+    m_settings.setValue(GlassfoldSettings::BMPpfad.name, m_bildSpeicherPfad);
+    QImage picture = m_pastedPicture;
+    if (!m_bildEingefuegt) {
+        QString errText;
+        picture = modDesktop2::LoadPictureEx(m_state.AktuellerPfad + m_state.AktuellerDateiname, errText);
+    }
+    m_bildEingefuegt = false;
+    m_pastedPicture = QImage();
+    const QString target = FileNameRules::savedAs(choice->file, choice->filterIndex);
+    unsetCursor();
+    if (FileNameRules::taken(target)
+        && MsgKesp(this, QStringLiteral("Soll die vorhandene Datei überschrieben werden?") + CrLf + CrLf + target,
+                   MsgButtons::YesNo | MsgIcon::Question, MsgDefault::No, QStringLiteral("Sicherheitsabfrage"), 1,
+                   C::Back, C::Text)
+               != QLatin1String("Ja"))
+        return;
+    QString error;
+    if (picture.isNull())
+        error = QStringLiteral("Das Bild konnte nicht geladen werden.");
+    else
+        writeImage(target, picture, FileNameRules::saveType(choice->filterIndex), &error);
+    if (!error.isEmpty())
+        MsgKesp(this, QStringLiteral("Fehler!") + CrLf + error, MsgButtons::Ok | MsgIcon::Stop, MsgDefault::Ok,
+                QStringLiteral("Titel"), 1, C::ErrorBack, C::Text);
+}
+
+void frmGlassfold1::mnuBildEinfuegen_Click()
+{
+    const QImage picture = QGuiApplication::clipboard()->image();
+    if (picture.isNull()) {
+        MsgKesp(this, QStringLiteral("Die Zwischenablage enthält kein Bild."), MsgButtons::Ok | MsgIcon::Information,
+                MsgDefault::Ok, QStringLiteral("Glassfold_BildEinfuegen_Click"), 1, C::ErrorBackOrange, C::Text);
+        return;
+    }
+    const int n = m_aktuellerBildIndex;
+    const QString name = QStringLiteral("noname %1").arg(n);
+    m_state.AktuellerDateiname = name;
+    staBar->setPanelText(1, name + QStringLiteral("  "));
+    if (n >= 0 && n < 216) {
+        Image1[size_t(n)]->setToolTip(name);
+        Image1[size_t(n)]->setPixmap(QPixmap::fromImage(picture));
+    }
+    m_pastedPicture = picture;
+    m_bildEingefuegt = true;
+    mnuSpeichernBMP_Click();
+    rereadLists();
+    QApplication::processEvents();
+    if (m_ordnerGeoeffnet)
+        mnuAktualisieren_Click();
+}
+
+void frmGlassfold1::mnuBildDrucken_Click()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (printerDialog) {
+        if (!printerDialog(printer))
+            return;
+    } else {
+        QPrintDialog dialog(&printer, this);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+    }
+    setCursor(Qt::WaitCursor);
+    QString errText;
+    const QImage picture = modDesktop2::LoadPictureEx(currentPicturePath(), errText);
+    QPainter painter;
+    if (picture.isNull() || !painter.begin(&printer)) {
+        unsetCursor();
+        modMsgKesp::ErrorBox(this, 482, QStringLiteral("Das Bild konnte nicht gedruckt werden."),
+                             QStringLiteral("Glassfold_BildDrucken_Click"));
+        return;
+    }
+    // 1000 twips from the printable area's corner, fitted inside what is left of it.
+    const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double margin = printer.resolution() * 1000.0 / 1440.0;
+    const QSizeF room(area.width() - 2 * margin, area.height() - 2 * margin);
+    const QSizeF own(picture.width() * printer.resolution() / 96.0, picture.height() * printer.resolution() / 96.0);
+    const QSizeF shown = own.width() <= room.width() && own.height() <= room.height()
+                             ? own
+                             : own.scaled(room, Qt::KeepAspectRatio);
+    painter.drawImage(QRectF(QPointF(margin, margin), shown), picture);
+    painter.end();
+    unsetCursor();
+}
+
+void frmGlassfold1::mnuDesktopHintergrundbild_Click()
+{
+    const QString current = m_state.AktuellerDateiname;
+    if (MsgKesp(this,
+                QStringLiteral("Das Bild ") + current
+                    + QStringLiteral(" wird zuerst ins Bitmap-Format (bmp) umgewandelt und im Zwischenspeicher abgelegt.")
+                    + CrLf + QStringLiteral("Danach wird das Bild als Desktop-Hintergrundbild angezeigt."),
+                MsgButtons::OkExit | MsgIcon::None, MsgDefault::Ok, QStringLiteral("velmora"), 1, C::Back, C::Text)
+        == QLatin1String("Exit"))
+        return;
+    setCursor(Qt::WaitCursor);
+    QString errText;
+    const QImage picture = modDesktop2::LoadPictureEx(m_state.AktuellerPfad + current, errText);
+    // The copy lives in the suite's cache, never in a system folder nor over a picture.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                           + QStringLiteral("/raderuzado-suite/glassfold/");
+    const QString target = folder + FileNameRules::bitmapName(current);
+    QString error;
+    bool ok = !picture.isNull() && FileNameRules::isPlainName(current) && QDir().mkpath(folder)
+              && writeImage(target, picture, FileNameRules::saveType(1), &error);
+    std::unique_ptr<WallpaperSetter> own;
+    WallpaperSetter *setter = wallpaperSetter;
+    if (ok && !setter) {
+        own = WallpaperSetter::create(&m_settings);
+        setter = own.get();
+    }
+    if (ok && !setter->setWallpaper(target)) {
+        ok = false;
+        error = setter->lastError();
+    }
+    QApplication::processEvents();
+    unsetCursor();
+    if (!ok)
+        modMsgKesp::ErrorBox(this, 75, error.isEmpty() ? QStringLiteral("Das Bild konnte nicht geladen werden.") : error,
+                             QStringLiteral("Glassfold_DesktopHintergrundbild_Click"));
+}

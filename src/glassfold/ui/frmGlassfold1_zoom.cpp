@@ -1,0 +1,250 @@
+// The single-picture view over the page: enlarged or natural size, zoom steps, scrolling
+// and closing.
+#include "glassfold/ui/frmGlassfold1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include "common/core/modDesktop2.h"
+#include "common/modFormUtils.h"
+#include "glassfold/core/GlassfoldPages.h"
+#include "glassfold/core/GlassfoldState.h"
+#include "glassfold/core/ZoomView.h"
+#include "glassfold/ui/GlassfoldMenus.h"
+#include "glassfold/ui/ZoomImage.h"
+
+using namespace modFormUtils;
+
+namespace {
+constexpr double BoxTop = 330;
+constexpr double VBarTop = 300;
+constexpr double BarThickness = 240;
+constexpr double EnlargedStart = 5000;
+}  // namespace
+
+void frmGlassfold1::buildSingleView()
+{
+    Picture2 = new QFrame(m_area);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setAutoFillBackground(true);
+    QPalette p = Picture2->palette();
+    p.setColor(QPalette::Window, QColor(0x19, 0x19, 0x19));
+    p.setColor(QPalette::WindowText, QColor(0xAE, 0xAE, 0xAE));
+    Picture2->setPalette(p);
+    Picture2->setFocusPolicy(Qt::StrongFocus);
+    Picture2->installEventFilter(this);
+    Picture2->hide();
+    Image2 = new ZoomImage(Picture2);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->installEventFilter(this);
+    Image2->hide();
+    HScroll1 = new QScrollBar(Qt::Horizontal, m_area);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    HScroll1->setSingleStep(300);
+    HScroll1->setPageStep(2000);
+    HScroll1->hide();
+    VScroll1 = new QScrollBar(Qt::Vertical, m_area);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    VScroll1->setSingleStep(300);
+    VScroll1->setPageStep(4000);
+    VScroll1->hide();
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
+
+    menus->mnuBildVergroessern->setEnabled(true);
+    menus->mnuOriginalgroesse->setEnabled(true);
+    connect(menus->mnuBildVergroessern, &QAction::triggered, this, [this] { mnuBildVergroessern_Click(); });
+    connect(menus->mnuOriginalgroesse, &QAction::triggered, this, [this] { mnuOriginalgroesse_Click(); });
+    for (QAction *a : {menus->mnuZoomMinus, menus->mnuZoom0, menus->mnuZoomPlus})
+        a->setEnabled(true);
+    connect(menus->mnuZoomMinus, &QAction::triggered, this, [this] { mnuZoomMinus_Click(); });
+    connect(menus->mnuZoom0, &QAction::triggered, this, [this] { mnuZoom0_Click(); });
+    connect(menus->mnuZoomPlus, &QAction::triggered, this, [this] { mnuZoomPlus_Click(); });
+}
+
+bool frmGlassfold1::EinzelansichtOffen() const
+{
+    return Picture2 && Picture2->isVisibleTo(this);
+}
+
+QString frmGlassfold1::currentPicturePath() const
+{
+    QString name;
+    if (m_aktuellerBildIndex >= 0 && m_aktuellerBildIndex < int(Image1.size()))
+        name = Image1[size_t(m_aktuellerBildIndex)]->toolTip();
+    if (name.isEmpty())
+        name = m_state.AktuellerDateiname;
+    return name.isEmpty() ? QString() : m_state.AktuellerPfad + name;
+}
+
+QImage frmGlassfold1::loadCurrentPicture() const
+{
+    const QString path = currentPicturePath();
+    if (path.isEmpty())
+        return {};
+    QString errText;
+    return modDesktop2::LoadPictureEx(path, errText);
+}
+
+void frmGlassfold1::mnuBildVergroessern_Click()
+{
+    setCursor(Qt::WaitCursor);
+    m_zoomPicture = loadCurrentPicture();
+    QApplication::processEvents();
+    // Fitted into the 5000-twips square as a thumbnail is fitted into its cell.
+    QSize start(0, 0);
+    if (!m_zoomPicture.isNull()) {
+        start = GlassfoldPages::fit(pixelsToTwipsX(m_zoomPicture.width(), this),
+                                    pixelsToTwipsY(m_zoomPicture.height(), this), int(EnlargedStart),
+                                    menus->mnuAlleBilderGleichGross->isChecked());
+    }
+    const QRect outer = outerGeometry();
+    const ZoomView::Enlarged e = ZoomView::enlarged(pixelsToTwipsX(outer.width(), this),
+                                                    pixelsToTwipsY(outer.height(), this),
+                                                    {double(start.width()), double(start.height())});
+    m_image2Size = e.picture;
+    Image2->setPicture(m_zoomPicture);
+    Finish(e.layout);
+}
+
+void frmGlassfold1::mnuOriginalgroesse_Click()
+{
+    m_zoomPicture = loadCurrentPicture();
+    QApplication::processEvents();
+    mnuZoom0_Click();
+    unsetCursor();
+}
+
+void frmGlassfold1::mnuZoom0_Click()
+{
+    setCursor(Qt::WaitCursor);
+    m_image2Size = ZoomView::Size{double(pixelsToTwipsX(m_zoomPicture.width(), this)),
+                                  double(pixelsToTwipsY(m_zoomPicture.height(), this))};
+    Image2->setPicture(m_zoomPicture);
+    zoomLayout(true);
+}
+
+void frmGlassfold1::mnuZoomPlus_Click()
+{
+    zoomStep(true);
+}
+
+void frmGlassfold1::mnuZoomMinus_Click()
+{
+    zoomStep(false);
+}
+
+void frmGlassfold1::zoomStep(bool larger)
+{
+    setCursor(Qt::WaitCursor);
+    for (QWidget *w : std::initializer_list<QWidget *>{VScroll1, HScroll1, Image2, Picture2})
+        w->hide();
+    m_image2Size = ZoomView::zoomed(m_image2Size, larger);
+    zoomLayout(false);
+}
+
+void frmGlassfold1::zoomLayout(bool natural)
+{
+    const QRect outer = outerGeometry();
+    Finish(ZoomView::layout(pixelsToTwipsX(outer.width(), this), pixelsToTwipsY(outer.height(), this), m_listWidth,
+                            m_image2Size, natural));
+}
+
+void frmGlassfold1::Finish(const ZoomView::Layout &l)
+{
+    Picture2->setGeometry(twipsRect(0, BoxTop, l.box.width, l.box.height, this));
+    VScroll1->setGeometry(twipsRect(l.vBarLeft, VBarTop, BarThickness, l.vBarHeight, this));
+    HScroll1->setGeometry(twipsRect(0, l.hBarTop, l.hBarWidth, BarThickness, this));
+    Image2->resize(twipsToPixelsX(m_image2Size.width, this), twipsToPixelsY(m_image2Size.height, this));
+    {
+        const QSignalBlocker bh(HScroll1), bv(VScroll1);
+        VScroll1->setValue(0);
+        HScroll1->setValue(0);
+        HScroll1->setRange(0, std::max(0, l.hMax));
+        VScroll1->setRange(0, std::max(0, l.vMax));
+    }
+    Image2->move(0, 0);
+    for (QWidget *w : std::initializer_list<QWidget *>{VScroll1, HScroll1, Image2, Picture2})
+        w->show();
+    // The bars reach over the box's lower edge; they stay on top of it.
+    Picture2->raise();
+    VScroll1->raise();
+    HScroll1->raise();
+    Picture2->setFocus();
+    QApplication::processEvents();
+    unsetCursor();
+}
+
+void frmGlassfold1::HScroll1_Change()
+{
+    Image2->move(-twipsToPixelsX(HScroll1->value(), this), Image2->y());
+    Picture2->setFocus();
+}
+
+void frmGlassfold1::VScroll1_Change()
+{
+    Image2->move(Image2->x(), -twipsToPixelsY(VScroll1->value(), this));
+    Picture2->setFocus();
+}
+
+void frmGlassfold1::Picture2_KeyDown(int KeyCode)
+{
+    if (!EinzelansichtOffen())
+        return;
+    const auto step = [](QScrollBar *bar, int change) {
+        bar->setValue(ZoomView::scrolled(bar->value(), change, bar->minimum(), bar->maximum()));
+    };
+    switch (KeyCode) {
+    case Qt::Key_Backspace: mnuZoomMinus_Click(); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: mnuZoom0_Click(); break;
+    case Qt::Key_Escape: closeSingleView(); break;
+    case Qt::Key_Space: mnuZoomPlus_Click(); break;
+    case Qt::Key_PageUp: step(VScroll1, -VScroll1->pageStep()); break;
+    case Qt::Key_PageDown: step(VScroll1, VScroll1->pageStep()); break;
+    case Qt::Key_Left: step(HScroll1, -HScroll1->singleStep()); break;
+    case Qt::Key_Up: step(VScroll1, -VScroll1->singleStep()); break;
+    case Qt::Key_Right: step(HScroll1, HScroll1->singleStep()); break;
+    case Qt::Key_Down: step(VScroll1, VScroll1->singleStep()); break;
+    default: break;
+    }
+}
+
+void frmGlassfold1::Image2_MouseDown(Qt::MouseButton Button, QPoint at)
+{
+    if (Button == Qt::LeftButton)
+        closeSingleView();
+    else if (Button == Qt::RightButton)
+        menus->mnuZoom->popup(at);
+}
+
+void frmGlassfold1::closeSingleView()
+{
+    VScroll1->hide();
+    HScroll1->hide();
+    Image2->hide();
+    Image2->setPicture(QImage());
+    Picture2->hide();
+}
+
+bool frmGlassfold1::singleViewEvent(QObject *watched, QEvent *event)
+{
+    if (!Picture2)
+        return false;
+    if (watched == Picture2 && event->type() == QEvent::KeyPress) {
+        Picture2_KeyDown(static_cast<QKeyEvent *>(event)->key());
+        return true;
+    }
+    if (watched == Image2 && event->type() == QEvent::MouseButtonPress) {
+        const auto *m = static_cast<QMouseEvent *>(event);
+        Image2_MouseDown(m->button(), m->globalPosition().toPoint());
+        return true;
+    }
+    return false;
+}

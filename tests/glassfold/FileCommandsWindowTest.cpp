@@ -1,0 +1,157 @@
+// The main window's file commands, offscreen: delete to the trash, delete the list,
+// rename, the clipboard, and the mouse pointer.
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/DialogSeam.h"
+#include "glassfold/core/GlassfoldState.h"
+#include "glassfold/ui/frmGlassfold1.h"
+#include "glassfold/ui/modGlassfold0.h"
+#include "platform/SettingsStore.h"
+
+namespace {
+
+class FileCommands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MemorySettingsStore::clearAll();
+        state.ProgrammPfad = dir.path() + QStringLiteral("/program/");
+        pictures = dir.path() + QStringLiteral("/Bilder/");
+        QDir().mkpath(pictures);
+        for (const char *name : {"a.png", "b.png", "c.png"}) {
+            QImage image(QSize(40, 30), QImage::Format_RGB32);
+            image.fill(Qt::darkCyan);
+            ASSERT_TRUE(image.save(pictures + QLatin1String(name), "PNG"));
+        }
+    }
+    std::unique_ptr<frmGlassfold1> start()
+    {
+        auto w = std::make_unique<frmGlassfold1>(state, settings);
+        w->Form_Load({});
+        w->thumbnailCacheRoot = dir.path() + QStringLiteral("/cache/thumbnails");
+        w->openDialog = [this](const QString &) { return frmGlassfold1::OpenChoice{pictures + "b.png", 1}; };
+        w->show();
+        w->mnuLaden_Click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->SeiteLaedt() && !w->EinzelbildLaedt(); }, 5000));
+        return w;
+    }
+    bool exists(const char *name) { return QFile::exists(pictures + QLatin1String(name)); }
+    static QString trashed(const char *name)
+    {
+        return QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Trash/files/") + QLatin1String(name);
+    }
+
+    QTemporaryDir dir;
+    QString pictures;
+    GlassfoldState state;
+    MemorySettingsStore settings{QStringLiteral("Glassfold")};
+};
+
+}  // namespace
+
+TEST_F(FileCommands, DeleteAsksFirstAndMovesToTheTrash)
+{
+    auto w = start();
+    ASSERT_EQ(state.AktuellerDateiname, QStringLiteral("b.png"));
+    {
+        DialogSeam seam({QStringLiteral("Nein")});
+        w->mnuBildLoeschen_Click();
+        ASSERT_EQ(seam.requests().size(), 1);
+        EXPECT_EQ(seam.requests()[0].title, QStringLiteral("Bild löschen"));
+    }
+    EXPECT_TRUE(exists("b.png"));
+    DialogSeam seam({QStringLiteral("Ja")});
+    w->mnuBildLoeschen_Click();
+    EXPECT_FALSE(exists("b.png"));
+    EXPECT_TRUE(QFile::exists(trashed("b.png")));
+    EXPECT_EQ(w->File1(), (QStringList{QStringLiteral("a.png"), QStringLiteral("c.png")}));
+
+    state.AktuellerDateiname.clear();
+    w->mnuBildLoeschen_Click();
+    EXPECT_EQ(seam.requests().last().prompt, QStringLiteral("Kein Bild zum löschen markiert!"));
+}
+
+TEST_F(FileCommands, DeleteListDefaultsToExitAndAsksAgainBeforeDeletingAtOnce)
+{
+    auto w = start();
+    {
+        DialogSeam seam({QStringLiteral("Exit")});
+        w->mnuBilderlisteLoeschen_Click();
+        EXPECT_EQ(seam.requests()[0].defaultButton, 3);  // Exit
+    }
+    {
+        DialogSeam seam({QStringLiteral("Nein"), QStringLiteral("Nein")});
+        w->mnuBilderlisteLoeschen_Click();
+        EXPECT_EQ(seam.requests().size(), 2);
+    }
+    EXPECT_TRUE(exists("a.png") && exists("b.png") && exists("c.png"));
+
+    // A listed file that is already gone is skipped and reported; the others go.
+    ASSERT_TRUE(QFile::remove(pictures + QStringLiteral("a.png")));
+    DialogSeam seam({QStringLiteral("Nein"), QStringLiteral("Ja"), QStringLiteral("Ok")});
+    w->mnuBilderlisteLoeschen_Click();
+    EXPECT_FALSE(exists("b.png") || exists("c.png"));
+    ASSERT_EQ(seam.requests().size(), 3);
+    EXPECT_TRUE(seam.requests()[2].prompt.contains(QStringLiteral("a.png")));
+    EXPECT_TRUE(w->File1().isEmpty());
+}
+
+TEST_F(FileCommands, RenameRefusesTakenAndUnsafeNames)
+{
+    QFile hidden(pictures + QStringLiteral(".x.png"));
+    ASSERT_TRUE(hidden.open(QIODevice::WriteOnly));
+    hidden.close();
+    auto w = start();
+    // A hidden file with that name, then a name leaving the folder, then Exit.
+    {
+        DialogSeam seam({QStringLiteral(".x"), QString(), QStringLiteral("../y"), QString(), QString()});
+        w->mnuBilDUmbenennen_Click();
+        ASSERT_EQ(seam.requests().size(), 5);
+        EXPECT_TRUE(seam.requests()[1].prompt.contains(QStringLiteral("bereits vorhanden")));
+        EXPECT_EQ(seam.requests()[2].defaultText, QStringLiteral("b.png"));
+    }
+    EXPECT_TRUE(exists("b.png"));
+    EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/y.png")));
+
+    DialogSeam seam({QStringLiteral("Urlaub")});
+    w->mnuBilDUmbenennen_Click();
+    EXPECT_TRUE(exists("Urlaub.png"));
+    EXPECT_FALSE(exists("b.png"));
+    EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("Urlaub.png"));
+    EXPECT_TRUE(w->File1().contains(QStringLiteral("Urlaub.png")));
+}
+
+TEST_F(FileCommands, ClipboardCommands)
+{
+    auto w = start();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    w->mnuBildNameCopy_Click();
+    EXPECT_EQ(clipboard->text(), QStringLiteral("b.png"));
+    w->mnuBildKopieren_Click();
+    EXPECT_EQ(clipboard->image().size(), QSize(40, 30));
+    w->mnuClipboardClear_Click();
+    EXPECT_TRUE(clipboard->image().isNull());
+    EXPECT_TRUE(clipboard->text().isEmpty());
+}
+
+TEST(MousePointer, HideAndShowNeedNoCounting)
+{
+    QWidget window;
+    modGlassfold0::HideMouse(&window);
+    modGlassfold0::HideMouse(&window);
+    EXPECT_EQ(window.cursor().shape(), Qt::BlankCursor);
+    modGlassfold0::ShowMouse(&window);  // one call shows it again
+    EXPECT_NE(window.cursor().shape(), Qt::BlankCursor);
+    modGlassfold0::ShowMouse(&window);
+    EXPECT_NE(window.cursor().shape(), Qt::BlankCursor);
+}

@@ -1,0 +1,146 @@
+// Paint programs and outside programs of the main window, offscreen.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMediaPlayer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/DialogSeam.h"
+#include "glassfold/core/GlassfoldState.h"
+#include "glassfold/core/PaintPrograms.h"
+#include "glassfold/ui/frmGlassfold1.h"
+#include "platform/SettingsStore.h"
+
+namespace {
+
+class Programs : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MemorySettingsStore::clearAll();
+        state.ProgrammPfad = dir.path() + QStringLiteral("/program/");
+        pictures = dir.path() + QStringLiteral("/Bilder mit Blank/");
+        QDir().mkpath(pictures);
+        QImage image(QSize(40, 30), QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        ASSERT_TRUE(image.save(pictures + QStringLiteral("b.png"), "PNG"));
+        paint = dir.path() + QStringLiteral("/malen");
+        QFile f(paint);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    std::unique_ptr<frmGlassfold1> start()
+    {
+        auto w = std::make_unique<frmGlassfold1>(state, settings);
+        w->Form_Load({});
+        w->thumbnailCacheRoot = dir.path() + QStringLiteral("/cache/thumbnails");
+        w->openDialog = [this](const QString &) { return frmGlassfold1::OpenChoice{pictures + "b.png", 1}; };
+        w->programStarter = [this](const QString &program, const QStringList &arguments) {
+            started.append(QStringList{program} + arguments);
+            return true;
+        };
+        w->show();
+        w->mnuLaden_Click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->SeiteLaedt() && !w->EinzelbildLaedt(); }, 5000));
+        return w;
+    }
+    QString slot(int n) { return settings.value(QStringLiteral("Bildbearbeitung %1").arg(n), QStringLiteral("leer")); }
+    QAction *entry(frmGlassfold1 &w, int n) { return w.findChild<QAction *>(QStringLiteral("mnuPaintprog%1").arg(n)); }
+
+    QTemporaryDir dir;
+    QString pictures, paint;
+    GlassfoldState state;
+    MemorySettingsStore settings{QStringLiteral("Glassfold")};
+    QList<QStringList> started;
+};
+
+}  // namespace
+
+TEST(PaintPrograms, SlotNumbersAndFreeSlots)
+{
+    EXPECT_EQ(PaintPrograms::slotFromAnswer(QStringLiteral("7")), 7);
+    EXPECT_EQ(PaintPrograms::slotFromAnswer(QStringLiteral("2.5")), 2);
+    EXPECT_EQ(PaintPrograms::slotFromAnswer(QStringLiteral("3,5x")), 4);
+    for (const char *bad : {"0", "21", "-1", "x", ""})
+        EXPECT_FALSE(PaintPrograms::slotFromAnswer(QString::fromUtf8(bad))) << bad;
+    QStringList captions(20, PaintPrograms::Free);
+    captions[0] = captions[1] = captions[3] = captions[4] = QStringLiteral("/p ");
+    EXPECT_EQ(PaintPrograms::firstFree(captions), 3);
+    EXPECT_FALSE(PaintPrograms::firstFree(QStringList(20, QStringLiteral("/p "))));
+    EXPECT_EQ(PaintPrograms::programPath(QStringLiteral("/usr/bin/gimp   ")), QStringLiteral("/usr/bin/gimp"));
+}
+
+TEST_F(Programs, AddStartAndRemoveAPaintProgram)
+{
+    for (int n : {1, 2, 4, 5})
+        settings.setValue(QStringLiteral("Bildbearbeitung %1").arg(n), QStringLiteral("/x%1 ").arg(n));
+    auto w = start();
+    w->programDialog = [this](const QString &) { return paint; };
+    w->mnuBildProgPfad_Click();
+    EXPECT_EQ(slot(3), paint + QLatin1Char(' '));
+    EXPECT_TRUE(entry(*w, 3)->isVisible());
+
+    // The stored blank is trimmed for the existence test and the start; the picture is one
+    // argument, blanks and all.
+    w->mnuPaintprog_Click(3);
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0], (QStringList{paint, pictures + QStringLiteral("b.png")}));
+    EXPECT_TRUE(entry(*w, 3)->isChecked());
+
+    // A program that is gone: "Ja" frees the slot.
+    {
+        DialogSeam seam({QStringLiteral("Ja")});
+        w->mnuPaintprog_Click(1);
+        ASSERT_EQ(seam.requests().size(), 1);
+        EXPECT_EQ(slot(1), QStringLiteral("leer"));
+    }
+    EXPECT_EQ(started.size(), 1);
+
+    DialogSeam seam({QStringLiteral("2.5"), QStringLiteral("21"), QString()});
+    w->mnuBildProgLoeschen_Click();
+    EXPECT_EQ(slot(2), QStringLiteral("leer"));
+    EXPECT_FALSE(entry(*w, 2)->isVisible());
+    w->mnuBildProgLoeschen_Click();  // 21 names no slot
+    EXPECT_EQ(seam.requests().last().title, QStringLiteral("Glassfold_BildProgLoeschen_Click"));
+    EXPECT_EQ(slot(4), QStringLiteral("/x4 "));
+}
+
+TEST_F(Programs, NamesLeavingTheFolderNeverReachAProgram)
+{
+    settings.setValue(QStringLiteral("Bildbearbeitung 1"), paint + QLatin1Char(' '));
+    auto w = start();
+    state.AktuellerDateiname = QStringLiteral("../../etc/passwd");
+    DialogSeam seam;
+    w->mnuPaintprog_Click(1);
+    w->mnuAssoProgShow_Click();
+    EXPECT_TRUE(started.isEmpty());
+    ASSERT_EQ(seam.requests().size(), 2);
+    EXPECT_TRUE(seam.requests()[1].prompt.startsWith(QStringLiteral("Keine assoziierte Anwendung")));
+}
+
+TEST_F(Programs, ContactPageOnlyWithAnAddress)
+{
+    auto w = start();
+    DialogSeam seam;
+    w->mnuProblembericht_Click();
+    ASSERT_EQ(seam.requests().size(), 1);
+    EXPECT_TRUE(seam.requests()[0].prompt.contains(QStringLiteral("keine Adresse")));
+}
+
+TEST_F(Programs, VideosShareOneWindow)
+{
+    auto w = start();
+    w->videoDialog = [](const QString &) { return QString(); };
+    w->mnuVideoAbspielen_Click();  // cancelled
+    EXPECT_FALSE(w->videoPlayer());
+    int calls = 0;
+    w->videoDialog = [&](const QString &) { return dir.path() + QStringLiteral("/v%1.avi").arg(++calls); };
+    w->mnuVideoAbspielen_Click();
+    w->mnuVideoAbspielen_Click();
+    EXPECT_EQ(w->findChildren<QWidget *>(QStringLiteral("Video")).size(), 1);
+    ASSERT_TRUE(w->videoPlayer());
+    EXPECT_TRUE(w->videoPlayer()->source().toLocalFile().endsWith(QStringLiteral("/v2.avi")));
+}

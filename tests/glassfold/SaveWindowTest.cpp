@@ -1,0 +1,171 @@
+// Save as, paste, print and the wallpaper of the main window, offscreen.
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/DialogSeam.h"
+#include "glassfold/core/GlassfoldState.h"
+#include "glassfold/ui/frmGlassfold1.h"
+#include "platform/SettingsStore.h"
+#include "platform/WallpaperSetter.h"
+
+namespace {
+
+class SaveCommands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MemorySettingsStore::clearAll();
+        state.ProgrammPfad = dir.path() + QStringLiteral("/program/");
+        pictures = dir.path() + QStringLiteral("/Bilder/");
+        QDir().mkpath(pictures);
+        QImage image(QSize(400, 300), QImage::Format_RGB32);
+        image.fill(Qt::darkBlue);
+        ASSERT_TRUE(image.save(pictures + QStringLiteral("b.png"), "PNG"));
+    }
+    std::unique_ptr<frmGlassfold1> start()
+    {
+        auto w = std::make_unique<frmGlassfold1>(state, settings);
+        w->Form_Load({});
+        w->thumbnailCacheRoot = dir.path() + QStringLiteral("/cache/thumbnails");
+        w->openDialog = [this](const QString &) { return frmGlassfold1::OpenChoice{pictures + "b.png", 1}; };
+        w->saveDialog = [this](const QString &, const QString &name) -> std::optional<frmGlassfold1::OpenChoice> {
+            offered = name;
+            if (!saveChoice)
+                return std::nullopt;
+            return frmGlassfold1::OpenChoice{pictures + *saveChoice, saveFilter};
+        };
+        w->show();
+        w->mnuLaden_Click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->SeiteLaedt() && !w->EinzelbildLaedt(); }, 5000));
+        return w;
+    }
+
+    QTemporaryDir dir;
+    QString pictures;
+    GlassfoldState state;
+    MemorySettingsStore settings{QStringLiteral("Glassfold")};
+    std::optional<QString> saveChoice;
+    int saveFilter = 1;
+    QString offered;
+};
+
+}  // namespace
+
+TEST_F(SaveCommands, SaveAsWritesTheChosenTypeAndAsksBeforeOverwriting)
+{
+    auto w = start();
+    w->mnuSpeichernBMP_Click();  // cancelled: nothing, not even the folder setting
+    EXPECT_EQ(settings.value(QStringLiteral("BMPpfad"), QStringLiteral("none")), QStringLiteral("none"));
+
+    saveChoice = QStringLiteral("b.png");
+    saveFilter = 2;
+    w->mnuSpeichernBMP_Click();
+    EXPECT_EQ(offered, QStringLiteral("b.png"));
+    EXPECT_EQ(QImageReader(pictures + QStringLiteral("b.jpg")).format(), QByteArray("jpeg"));
+
+    // A hidden target is seen too; "Nein" keeps it.
+    QFile hidden(pictures + QStringLiteral(".h.gif"));
+    ASSERT_TRUE(hidden.open(QIODevice::WriteOnly));
+    hidden.write("keep");
+    hidden.close();
+    saveChoice = QStringLiteral(".h.gif");
+    saveFilter = 3;
+    DialogSeam seam({QStringLiteral("Nein")});
+    w->mnuSpeichernBMP_Click();
+    ASSERT_EQ(seam.requests().size(), 1);
+    EXPECT_EQ(seam.requests()[0].defaultButton, 2);
+    ASSERT_TRUE(hidden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(hidden.readAll(), QByteArray("keep"));
+}
+
+TEST_F(SaveCommands, PasteSavesAsNonameWithTheTypesExtension)
+{
+    auto w = start();
+    QGuiApplication::clipboard()->clear();
+    {
+        DialogSeam seam;
+        w->mnuBildEinfuegen_Click();
+        ASSERT_EQ(seam.requests().size(), 1);
+        EXPECT_EQ(seam.requests()[0].prompt, QStringLiteral("Die Zwischenablage enthält kein Bild."));
+    }
+    QImage pasted(QSize(20, 10), QImage::Format_RGB32);
+    pasted.fill(Qt::red);
+    QGuiApplication::clipboard()->setImage(pasted);
+    saveChoice = QStringLiteral("noname 0");
+    w->mnuBildEinfuegen_Click();
+    EXPECT_EQ(offered, QStringLiteral("noname 0"));
+    EXPECT_EQ(QImage(pictures + QStringLiteral("noname 0.bmp")).size(), QSize(20, 10));
+    EXPECT_TRUE(w->File1().contains(QStringLiteral("noname 0.bmp")));
+}
+
+TEST_F(SaveCommands, PrintFitsThePictureInsideTheMargins)
+{
+    QImage big(QSize(3000, 2000), QImage::Format_RGB32);
+    big.fill(Qt::black);
+    ASSERT_TRUE(big.save(pictures + QStringLiteral("b.png"), "PNG"));
+    auto w = start();
+    const QString pdf = dir.path() + QStringLiteral("/out.pdf");
+    w->printerDialog = [&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        return true;
+    };
+    w->mnuBildDrucken_Click();
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished(10000));
+    QByteArray pages;
+    for (const QByteArray &line : info.readAllStandardOutput().split('\n'))
+        if (line.startsWith("Pages:"))
+            pages = line.mid(6).trimmed();
+    EXPECT_EQ(pages, QByteArray("1"));
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("36"), QStringLiteral("-png"),
+                                              QStringLiteral("-singlefile"), pdf, dir.path() + QStringLiteral("/page")});
+    ASSERT_TRUE(render.waitForFinished(10000));
+    const QImage page(dir.path() + QStringLiteral("/page.png"));
+    ASSERT_FALSE(page.isNull());
+    QRect dark;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 128)
+                dark |= QRect(x, y, 1, 1);
+    const int margin = 36 * 1000 / 1440 - 1;  // 1000 twips at 36 dpi
+    ASSERT_FALSE(dark.isEmpty());
+    EXPECT_GE(dark.left(), margin);
+    EXPECT_GE(dark.top(), margin);
+    EXPECT_LE(dark.right(), page.width() - margin);
+    EXPECT_LE(dark.bottom(), page.height() - margin);
+    EXPECT_GT(dark.width(), page.width() / 2);  // fitted, not tiny
+}
+
+TEST_F(SaveCommands, WallpaperCopyGoesToTheCacheAndIsSet)
+{
+    auto w = start();
+    FakeWallpaperSetter setter;
+    w->wallpaperSetter = &setter;
+    {
+        DialogSeam seam({QStringLiteral("Exit")});
+        w->mnuDesktopHintergrundbild_Click();
+    }
+    EXPECT_TRUE(setter.paths.isEmpty());
+    DialogSeam seam({QStringLiteral("Ok")});
+    w->mnuDesktopHintergrundbild_Click();
+    ASSERT_EQ(setter.paths.size(), 1);
+    const QString cache = QString::fromLocal8Bit(qgetenv("XDG_CACHE_HOME"));
+    EXPECT_TRUE(setter.paths[0].startsWith(cache + QStringLiteral("/raderuzado-suite/")));
+    EXPECT_TRUE(setter.paths[0].endsWith(QStringLiteral("/b.bmp")));
+    EXPECT_EQ(QImage(setter.paths[0]).size(), QSize(400, 300));
+}

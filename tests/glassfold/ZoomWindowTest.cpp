@@ -1,0 +1,170 @@
+// The single-picture view of the main window, offscreen: opening, zoom, keys and closing.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/DialogSeam.h"
+#include "common/modFormUtils.h"
+#include "glassfold/core/GlassfoldState.h"
+#include "glassfold/ui/frmGlassfold1.h"
+#include "platform/SettingsStore.h"
+
+namespace {
+
+long residentKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+class ZoomWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MemorySettingsStore::clearAll();
+        state.ProgrammPfad = dir.path() + QStringLiteral("/program/");
+        pictures = dir.path() + QStringLiteral("/Bilder/");
+        QDir().mkpath(pictures);
+    }
+    void picture(const QString &name, QSize size)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        ASSERT_TRUE(image.save(pictures + name, "PNG"));
+    }
+    std::unique_ptr<frmGlassfold1> start(const QString &file)
+    {
+        auto w = std::make_unique<frmGlassfold1>(state, settings);
+        w->Form_Load({});
+        w->thumbnailCacheRoot = dir.path() + QStringLiteral("/cache/thumbnails");
+        w->openDialog = [this, file](const QString &) { return frmGlassfold1::OpenChoice{pictures + file, 1}; };
+        w->show();
+        w->mnuLaden_Click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->SeiteLaedt() && !w->EinzelbildLaedt(); }, 5000));
+        return w;
+    }
+    template <typename T> static T *child(frmGlassfold1 &w, const char *name)
+    {
+        return w.findChild<T *>(QLatin1String(name));
+    }
+
+    QTemporaryDir dir;
+    QString pictures;
+    GlassfoldState state;
+    MemorySettingsStore settings{QStringLiteral("Glassfold")};
+    DialogSeam seam;
+};
+
+}  // namespace
+
+TEST_F(ZoomWindow, NaturalSizeZoomKeysAndClosing)
+{
+    picture(QStringLiteral("a.png"), {100, 60});
+    auto w = start(QStringLiteral("a.png"));
+    auto *box = child<QFrame>(*w, "Picture2");
+    auto *image = child<QWidget>(*w, "Image2");
+    auto *h = child<QScrollBar>(*w, "HScroll1");
+    auto *v = child<QScrollBar>(*w, "VScroll1");
+    ASSERT_TRUE(box && image && h && v);
+    EXPECT_FALSE(w->EinzelansichtOffen());
+    w->Picture2_KeyDown(Qt::Key_Space);  // closed: the keys do nothing
+    EXPECT_FALSE(w->EinzelansichtOffen());
+
+    ASSERT_TRUE(w->findChild<QAction *>(QStringLiteral("mnuOriginalgroesse"))->isEnabled());
+    w->mnuOriginalgroesse_Click();
+    ASSERT_TRUE(w->EinzelansichtOffen());
+    EXPECT_EQ(image->size(), QSize(100, 60));
+    EXPECT_NEAR(box->height(), modFormUtils::twipsToPixelsY(900 + 100, w.get()), 1);  // 100 twips more
+    EXPECT_TRUE(h->isVisible());
+    EXPECT_EQ(h->maximum(), 0);
+
+    // Zoom in until the picture is larger than the box; every step keeps the proportions.
+    for (int i = 0; i < 20; ++i)
+        w->Picture2_KeyDown(Qt::Key_Space);
+    EXPECT_NEAR(double(image->width()) / image->height(), 100.0 / 60, 0.01);
+    EXPECT_GT(h->maximum(), 0);
+    EXPECT_GT(v->maximum(), 0);
+
+    // The keys scroll and stop at the ends.
+    w->Picture2_KeyDown(Qt::Key_Left);
+    EXPECT_EQ(h->value(), 0);
+    w->Picture2_KeyDown(Qt::Key_Right);
+    EXPECT_EQ(h->value(), 300);
+    EXPECT_EQ(image->x(), -modFormUtils::twipsToPixelsX(300, w.get()));
+    for (int i = 0; i < 200; ++i)
+        w->Picture2_KeyDown(Qt::Key_PageDown);
+    EXPECT_EQ(v->value(), v->maximum());
+    EXPECT_NEAR(image->y() + image->height(), box->height(), 1);  // the lower edge is reached
+
+    w->Picture2_KeyDown(Qt::Key_Return);  // zoom 0
+    EXPECT_EQ(image->size(), QSize(100, 60));
+    w->Picture2_KeyDown(Qt::Key_Escape);
+    EXPECT_FALSE(w->EinzelansichtOffen());
+    EXPECT_FALSE(image->isVisibleTo(w.get()));
+
+    // A left click on the picture closes the view too.
+    w->mnuBildVergroessern_Click();
+    ASSERT_TRUE(w->EinzelansichtOffen());
+    QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(w->EinzelansichtOffen());
+}
+
+TEST_F(ZoomWindow, EnlargedViewFitsTheWindowWithTheSameProportions)
+{
+    picture(QStringLiteral("wide.png"), {400, 100});
+    auto w = start(QStringLiteral("wide.png"));
+    w->mnuBildVergroessern_Click();
+    auto *box = child<QFrame>(*w, "Picture2");
+    auto *image = child<QWidget>(*w, "Image2");
+    ASSERT_TRUE(w->EinzelansichtOffen());
+    EXPECT_NEAR(double(image->width()) / image->height(), 4.0, 0.05);
+    EXPECT_LE(image->width(), box->width());
+    EXPECT_LE(image->height(), box->height());
+    EXPECT_GE(image->width(), box->width() - 1);  // fills the box along its long side
+}
+
+TEST_F(ZoomWindow, DeepZoomOfALargePictureKeepsMemoryFlat)
+{
+    picture(QStringLiteral("big.png"), {6000, 400});
+    auto w = start(QStringLiteral("big.png"));
+    w->mnuOriginalgroesse_Click();
+    ASSERT_TRUE(w->EinzelansichtOffen());
+    auto *h = child<QScrollBar>(*w, "HScroll1");
+    auto *image = child<QWidget>(*w, "Image2");
+    const long before = residentKb();
+    for (int i = 0; i < 20; ++i) {
+        w->mnuZoomPlus_Click();
+        image->repaint();
+    }
+    // A scaled copy would take 98000 x 6500 pixels; drawing through a transform takes none.
+    EXPECT_LT(residentKb() - before, 150 * 1024);
+    // The whole width stays reachable: the range is not cut at 16 bits.
+    EXPECT_GT(h->maximum(), 32767);
+    h->setValue(h->maximum());
+    EXPECT_NEAR(image->x() + image->width(), child<QFrame>(*w, "Picture2")->width(), 2);
+}
+
+TEST_F(ZoomWindow, TheScrollBarsLieAboveTheBox)
+{
+    picture(QStringLiteral("a.png"), {3000, 2000});
+    auto w = start(QStringLiteral("a.png"));
+    w->mnuOriginalgroesse_Click();
+    auto *h = child<QScrollBar>(*w, "HScroll1");
+    auto *box = child<QFrame>(*w, "Picture2");
+    ASSERT_TRUE(h->geometry().intersects(box->geometry()));
+    const QPoint middle = h->geometry().center();
+    EXPECT_EQ(h->parentWidget()->childAt(middle), h);
+}
