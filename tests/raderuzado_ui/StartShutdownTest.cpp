@@ -265,11 +265,11 @@ TEST_F(StartShutdown, OnlyCommandsThatWorkAreEnabled)
     for (QAction *entry : menus()->entries())
         if (entry->isEnabled())
             enabled.append(entry->objectName());
-    // Built commands are on; delete, rename and Glassfold are not built yet and stay off
+    // Built commands are on; Glassfold is not built yet and stays off
     // (nothing pretends to work).
     for (const char *on : {"mnuBeenden", "mnuEinstellungen", "mnuInfo", "mnuWallpaperIniSave", "mnuParameter"})
         EXPECT_TRUE(enabled.contains(QLatin1String(on))) << on;
-    for (const char *off : {"mnuLoeschen", "mnuUmbenennen", "mnuGlassfold"})
+    for (const char *off : {"mnuGlassfold"})
         EXPECT_FALSE(enabled.contains(QLatin1String(off))) << off;
     EXPECT_TRUE(cmdButton(3)->isEnabled());  // "Parameter"
     EXPECT_TRUE(cmdButton(11)->isEnabled());  // "Beenden"

@@ -46,6 +46,7 @@ frmWallpapers::frmWallpapers(RaderuzadoState &state, QWidget *parent) : QMainWin
     connectCommands();
     connectCollectionCommands();
     connectParameterCommands();
+    connectDeleteCommands();
     connectCommandSurface();
     connectSearchCommands();
     connectWallpaperHandlers();

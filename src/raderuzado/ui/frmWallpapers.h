@@ -152,6 +152,9 @@ public:
     void mnuCopyMarkListenEintraege_Click();
     void mnuCopyMarkNamen_Click();
     void mnuSpalteninhaltKill_Click();
+    // Delete to the trash and rename (frmWallpapers_delete.cpp)
+    void mnuLoeschen_Click();
+    void mnuUmbenennen_Click();
     // The parameter editor for the current entry (mnuParameter_Click), set once that
     // editor exists; until then the import adds its entries without asking for their
     // parameters.
@@ -319,6 +322,10 @@ private:
     void connectCollectionCommands();
     void ImportParameterEingeben(int count);
     void connectParameterCommands();
+    void connectDeleteCommands();
+    // After a delete or rename: the list file written at once, the current number kept
+    // within the list.
+    void saveAfterFileChange();
     // The editor's own values, kept from one opening to the next.
     std::unique_ptr<ParameterRecord::Memory> m_parameterMemory;
     // Wallpaper commands (frmWallpapers_wallpaper.cpp)
