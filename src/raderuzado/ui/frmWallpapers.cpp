@@ -47,6 +47,7 @@ frmWallpapers::frmWallpapers(RaderuzadoState &state, QWidget *parent) : QMainWin
     connectCollectionCommands();
     connectParameterCommands();
     connectDeleteCommands();
+    connectClipboardCommands();
     connectCommandSurface();
     connectSearchCommands();
     connectWallpaperHandlers();

@@ -10,6 +10,7 @@
 #include "collection/PictureList.h"
 #include "collection/PictureListFile.h"
 #include "common/core/MsgStyle.h"
+#include "raderuzado/core/ClipboardTexts.h"
 #include "raderuzado/core/ColumnSort.h"
 #include "raderuzado/core/ExifToolLoader.h"
 #include "raderuzado/core/ParameterRecord.h"
@@ -155,6 +156,14 @@ public:
     // Delete to the trash and rename (frmWallpapers_delete.cpp)
     void mnuLoeschen_Click();
     void mnuUmbenennen_Click();
+    // The copy commands of "&Bearbeiten" (frmWallpapers_clipboard.cpp)
+    void mnuKopieren_Click();
+    void mnuKopierenBildInfo_Click();
+    void mnuKopierenBildname_Click();
+    void mnuKopierenKoordinaten_Click();
+    void mnuKopierenGUID_Click();
+    void mnuKopierenExif_Click();
+    void mnuKopierenExifInstagram_Click();
     // The parameter editor for the current entry (mnuParameter_Click), set once that
     // editor exists; until then the import adds its entries without asking for their
     // parameters.
@@ -326,6 +335,10 @@ private:
     // After a delete or rename: the list file written at once, the current number kept
     // within the list.
     void saveAfterFileChange();
+    void connectClipboardCommands();
+    void copyError(const QString &command);
+    void copyColumnText(ClipboardTexts::Copy copy, const QString &command);
+    QStringList exifCaptions() const;
     // The editor's own values, kept from one opening to the next.
     std::unique_ptr<ParameterRecord::Memory> m_parameterMemory;
     // Wallpaper commands (frmWallpapers_wallpaper.cpp)
