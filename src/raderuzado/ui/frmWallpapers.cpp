@@ -48,6 +48,7 @@ frmWallpapers::frmWallpapers(RaderuzadoState &state, QWidget *parent) : QMainWin
     connectParameterCommands();
     connectDeleteCommands();
     connectClipboardCommands();
+    connectProgramCommands();
     connectCommandSurface();
     connectSearchCommands();
     connectWallpaperHandlers();

@@ -164,6 +164,14 @@ public:
     void mnuKopierenGUID_Click();
     void mnuKopierenExif_Click();
     void mnuKopierenExifInstagram_Click();
+    // The paint-program slots (frmWallpapers_programs.cpp)
+    void mnuBildProgNeu_Click();
+    void mnuBildProgKill_Click();
+    void mnuPaintprog_Click(int Index);
+    // The program last added or started; the stored text, trailing blank and all.
+    QString Programmpfad;
+    // Chooses the program file for the add command ("" when cancelled); tests answer it.
+    std::function<QString()> ProgrammDateiWahl;
     // The parameter editor for the current entry (mnuParameter_Click), set once that
     // editor exists; until then the import adds its entries without asking for their
     // parameters.
@@ -339,6 +347,10 @@ private:
     void copyError(const QString &command);
     void copyColumnText(ClipboardTexts::Copy copy, const QString &command);
     QStringList exifCaptions() const;
+    void connectProgramCommands();
+    QString chooseProgramFile();
+    void storeSlot(int n, const QString &value);
+    void refreshSlots();
     // The editor's own values, kept from one opening to the next.
     std::unique_ptr<ParameterRecord::Memory> m_parameterMemory;
     // Wallpaper commands (frmWallpapers_wallpaper.cpp)
