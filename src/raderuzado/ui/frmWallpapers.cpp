@@ -49,6 +49,7 @@ frmWallpapers::frmWallpapers(RaderuzadoState &state, QWidget *parent) : QMainWin
     connectDeleteCommands();
     connectClipboardCommands();
     connectProgramCommands();
+    connectOutsideCommands();
     connectCommandSurface();
     connectSearchCommands();
     connectWallpaperHandlers();

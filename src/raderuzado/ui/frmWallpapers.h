@@ -172,6 +172,11 @@ public:
     QString Programmpfad;
     // Chooses the program file for the add command ("" when cancelled); tests answer it.
     std::function<QString()> ProgrammDateiWahl;
+    // Outside programs (frmWallpapers_outside.cpp)
+    void mnuAssoProgShow_Click();
+    void mnuMSfotos_Click();
+    void mnuGlassfold_Click();
+    void mnuBackup_Click();
     // The parameter editor for the current entry (mnuParameter_Click), set once that
     // editor exists; until then the import adds its entries without asking for their
     // parameters.
@@ -351,6 +356,7 @@ private:
     QString chooseProgramFile();
     void storeSlot(int n, const QString &value);
     void refreshSlots();
+    void connectOutsideCommands();
     // The editor's own values, kept from one opening to the next.
     std::unique_ptr<ParameterRecord::Memory> m_parameterMemory;
     // Wallpaper commands (frmWallpapers_wallpaper.cpp)
