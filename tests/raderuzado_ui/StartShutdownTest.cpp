@@ -265,12 +265,10 @@ TEST_F(StartShutdown, OnlyCommandsThatWorkAreEnabled)
     for (QAction *entry : menus()->entries())
         if (entry->isEnabled())
             enabled.append(entry->objectName());
-    // Built commands are on; delete, rename and Glassfold are not built yet and stay off
-    // (nothing pretends to work).
-    for (const char *on : {"mnuBeenden", "mnuEinstellungen", "mnuInfo", "mnuWallpaperIniSave", "mnuParameter"})
+    // Built commands are on.
+    for (const char *on : {"mnuBeenden", "mnuEinstellungen", "mnuInfo", "mnuWallpaperIniSave", "mnuParameter", "mnuLoeschen",
+                            "mnuUmbenennen", "mnuGlassfold"})
         EXPECT_TRUE(enabled.contains(QLatin1String(on))) << on;
-    for (const char *off : {"mnuLoeschen", "mnuUmbenennen", "mnuGlassfold"})
-        EXPECT_FALSE(enabled.contains(QLatin1String(off))) << off;
     EXPECT_TRUE(cmdButton(3)->isEnabled());  // "Parameter"
     EXPECT_TRUE(cmdButton(11)->isEnabled());  // "Beenden"
     EXPECT_EQ(menus()->mainMenus().size(), 8);

@@ -46,6 +46,10 @@ frmWallpapers::frmWallpapers(RaderuzadoState &state, QWidget *parent) : QMainWin
     connectCommands();
     connectCollectionCommands();
     connectParameterCommands();
+    connectDeleteCommands();
+    connectClipboardCommands();
+    connectProgramCommands();
+    connectOutsideCommands();
     connectCommandSurface();
     connectSearchCommands();
     connectWallpaperHandlers();

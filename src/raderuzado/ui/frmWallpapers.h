@@ -10,6 +10,7 @@
 #include "collection/PictureList.h"
 #include "collection/PictureListFile.h"
 #include "common/core/MsgStyle.h"
+#include "raderuzado/core/ClipboardTexts.h"
 #include "raderuzado/core/ColumnSort.h"
 #include "raderuzado/core/ExifToolLoader.h"
 #include "raderuzado/core/ParameterRecord.h"
@@ -152,6 +153,30 @@ public:
     void mnuCopyMarkListenEintraege_Click();
     void mnuCopyMarkNamen_Click();
     void mnuSpalteninhaltKill_Click();
+    // Delete to the trash and rename (frmWallpapers_delete.cpp)
+    void mnuLoeschen_Click();
+    void mnuUmbenennen_Click();
+    // The copy commands of "&Bearbeiten" (frmWallpapers_clipboard.cpp)
+    void mnuKopieren_Click();
+    void mnuKopierenBildInfo_Click();
+    void mnuKopierenBildname_Click();
+    void mnuKopierenKoordinaten_Click();
+    void mnuKopierenGUID_Click();
+    void mnuKopierenExif_Click();
+    void mnuKopierenExifInstagram_Click();
+    // The paint-program slots (frmWallpapers_programs.cpp)
+    void mnuBildProgNeu_Click();
+    void mnuBildProgKill_Click();
+    void mnuPaintprog_Click(int Index);
+    // The program last added or started; the stored text, trailing blank and all.
+    QString Programmpfad;
+    // Chooses the program file for the add command ("" when cancelled); tests answer it.
+    std::function<QString()> ProgrammDateiWahl;
+    // Outside programs (frmWallpapers_outside.cpp)
+    void mnuAssoProgShow_Click();
+    void mnuMSfotos_Click();
+    void mnuGlassfold_Click();
+    void mnuBackup_Click();
     // The parameter editor for the current entry (mnuParameter_Click), set once that
     // editor exists; until then the import adds its entries without asking for their
     // parameters.
@@ -319,6 +344,19 @@ private:
     void connectCollectionCommands();
     void ImportParameterEingeben(int count);
     void connectParameterCommands();
+    void connectDeleteCommands();
+    // After a delete or rename: the list file written at once, the current number kept
+    // within the list.
+    void saveAfterFileChange();
+    void connectClipboardCommands();
+    void copyError(const QString &command);
+    void copyColumnText(ClipboardTexts::Copy copy, const QString &command);
+    QStringList exifCaptions() const;
+    void connectProgramCommands();
+    QString chooseProgramFile();
+    void storeSlot(int n, const QString &value);
+    void refreshSlots();
+    void connectOutsideCommands();
     // The editor's own values, kept from one opening to the next.
     std::unique_ptr<ParameterRecord::Memory> m_parameterMemory;
     // Wallpaper commands (frmWallpapers_wallpaper.cpp)

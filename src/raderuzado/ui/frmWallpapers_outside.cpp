@@ -1,0 +1,122 @@
+// Outside programs: the associated program (F8), the desktop's file manager, Glassfold
+// and the backup command.
+#include "raderuzado/ui/frmWallpapers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "collection/PictureListFile.h"
+#include "common/DialogColors.h"
+#include "common/modMsgKesp.h"
+#include "controls/ListView.h"
+#include "controls/TabStrip.h"
+#include "platform/ProcessRunner.h"
+#include "raderuzado/core/CurrentPicture.h"
+#include "raderuzado/ui/ListTabs.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/WallpaperMenus.h"
+
+namespace {
+
+const QString kAssociatedTitle = QStringLiteral("frmWallpapers_Ausgabebox_mnuAssoProgShow_Click");
+const QString kNoAssociation = QStringLiteral("Keine assoziierte Anwendung zu diesem Dateityp ermittelt.");
+const QString kFileManagerTitle = QStringLiteral("frmWallpapers_mnuMSfotos_Click");
+const QString kNothingToBackUp =
+    QStringLiteral("Im Bildordner steht keine Wallpaper.ini: es wurde keine Sicherungskopie angelegt.");
+
+// The file selected in the desktop's file manager (the freedesktop FileManager1 service);
+// without that service its folder is opened.
+bool showInFileManager(const QString &path, Shell &shell)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected()) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+            QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+        call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
+        const QDBusMessage reply = bus.call(call, QDBus::Block, 3000);
+        if (reply.type() == QDBusMessage::ReplyMessage)
+            return true;
+    }
+    return shell.openDocument(QFileInfo(path).absolutePath());
+}
+
+}  // namespace
+
+void frmWallpapers::connectOutsideCommands()
+{
+    const std::pair<QAction *, void (frmWallpapers::*)()> commands[] = {
+        {menus->mnuAssoProgShow, &frmWallpapers::mnuAssoProgShow_Click},
+        {menus->mnuMSfotos, &frmWallpapers::mnuMSfotos_Click},
+        {menus->mnuGlassfold, &frmWallpapers::mnuGlassfold_Click},
+        {menus->mnuBackup, &frmWallpapers::mnuBackup_Click},
+    };
+    for (const auto &[entry, handler] : commands) {
+        entry->setEnabled(true);
+        connect(entry, &QAction::triggered, this, handler);
+    }
+}
+
+void frmWallpapers::mnuAssoProgShow_Click()
+{
+    const int row = lvwBilder->selectedItem();
+    if (row <= 0)
+        return;
+    const QString name = lvwBilder->items().text(row, 1);
+    const QString picture = m_state.PfadBildOrdner + name;
+    const QString program = m_state.shell->associatedProgram(picture);
+    QCoreApplication::processEvents();
+    if (program.isEmpty()) {
+        modMsgKesp::MsgKesp(this, kNoAssociation + QStringLiteral("\r\n\r\n") + name, MsgIcon::Exclamation,
+                            MsgDefault::Ok, kAssociatedTitle, 1, DialogColors::ErrorBackOrange, DialogColors::Text);
+        return;
+    }
+    if (!m_current->processRunner().startDetached(program, {picture}))
+        modMsgKesp::ErrorBox(this, 53, QStringLiteral("Datei nicht gefunden: ") + program, kAssociatedTitle);
+}
+
+void frmWallpapers::mnuMSfotos_Click()
+{
+    const int row = lvwBilder->selectedItem();
+    if (row <= 0)
+        return;
+    const QString picture = m_state.PfadBildOrdner + lvwBilder->items().text(row, 1);
+    if (!showInFileManager(picture, *m_state.shell))
+        modMsgKesp::ErrorBox(this, 53, QStringLiteral("Dateimanager nicht gestartet: ") + picture, kFileManagerTitle);
+}
+
+void frmWallpapers::mnuGlassfold_Click()
+{
+    // Failures are passed over without a word: a missing viewer starts nothing.
+    const int tab = tabBilder->selectedTab();
+    if (tab != 1 && tab != 2 && tab != 3 && tab != 5)
+        return;
+    ListView *list = listTabs->list(tab);
+    const int row = list->selectedItem();
+    if (row <= 0)
+        return;
+    const QString viewer = ProcessRunner::findProgram(QStringLiteral("glassfold"));
+    if (!viewer.isEmpty())
+        m_current->processRunner().startDetached(viewer, {m_state.PfadBildOrdner + list->items().text(row, 1)});
+    QCoreApplication::processEvents();
+}
+
+void frmWallpapers::mnuBackup_Click()
+{
+    // The old backup is replaced only by a complete new copy.
+    const PictureListFile::BackupResult backup = PictureListFile::KopieWallpaperINI(m_state.PfadBildOrdner);
+    if (backup.outcome == PictureListFile::BackupResult::Outcome::NoSource)
+        modMsgKesp::MsgKesp(this, kNothingToBackUp, MsgIcon::Exclamation, MsgDefault::Ok,
+                            PictureListFile::SaveCommandTitle, 1, DialogColors::ErrorBackOrange, DialogColors::Text);
+    else if (backup.outcome == PictureListFile::BackupResult::Outcome::Failed)
+        modMsgKesp::ErrorBox(this, 75, backup.error, PictureListFile::BackupErrorTitle);
+    const QString backupProgram = ProcessRunner::findProgram(QStringLiteral("korvanta"));
+    if (!backupProgram.isEmpty())
+        m_current->processRunner().startDetached(backupProgram, {});
+    QCoreApplication::processEvents();
+    mnuBeenden_Click();
+}

@@ -1,0 +1,127 @@
+// The paint-program slots of "&Bildbearbeit.": add, remove and start with the picture.
+#include "raderuzado/ui/frmWallpapers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+
+#include "collection/SettingsTable.h"
+#include "common/DialogColors.h"
+#include "common/modMsgKesp.h"
+#include "controls/ListView.h"
+#include "controls/TabStrip.h"
+#include "platform/ProcessRunner.h"
+#include "raderuzado/core/CurrentPicture.h"
+#include "raderuzado/core/PaintSlots.h"
+#include "raderuzado/ui/ListTabs.h"
+#include "raderuzado/ui/WallpaperMenus.h"
+
+void frmWallpapers::connectProgramCommands()
+{
+    menus->mnuBildProgNeu->setEnabled(true);
+    connect(menus->mnuBildProgNeu, &QAction::triggered, this, &frmWallpapers::mnuBildProgNeu_Click);
+    menus->mnuBildProgKill->setEnabled(true);
+    connect(menus->mnuBildProgKill, &QAction::triggered, this, &frmWallpapers::mnuBildProgKill_Click);
+    for (int n = 1; n <= PaintSlots::Count; ++n) {
+        QAction *entry = menus->mnuPaintprog[size_t(n)];
+        entry->setEnabled(true);
+        connect(entry, &QAction::triggered, this, [this, n] { mnuPaintprog_Click(n); });
+    }
+}
+
+QString frmWallpapers::chooseProgramFile()
+{
+    if (ProgrammDateiWahl)
+        return ProgrammDateiWahl();
+    QFileDialog dialog(this, PaintSlots::AddTitle, m_state.EinstellungSpeicherPfad);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(PaintSlots::AddFilter);
+    if (!Programmpfad.isEmpty())
+        dialog.selectFile(PaintSlots::programPath(Programmpfad));
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                     : QString();
+}
+
+void frmWallpapers::storeSlot(int n, const QString &value)
+{
+    m_state.settings->setText(SettingsTable::bildbearbeitungKey(n), value);
+}
+
+void frmWallpapers::refreshSlots()
+{
+    QCoreApplication::processEvents();
+    for (int n = 1; n <= PaintSlots::Count; ++n) {
+        QAction *entry = menus->mnuPaintprog[size_t(n)];
+        const QString stored = m_state.settings->text(SettingsTable::bildbearbeitungKey(n));
+        entry->setText(stored.isEmpty() ? PaintSlots::Leer : stored);
+        entry->setVisible(entry->text() != PaintSlots::Leer);
+    }
+    EBVaktuell();
+}
+
+void frmWallpapers::mnuBildProgNeu_Click()
+{
+    const QString chosen = chooseProgramFile();
+    if (chosen.isEmpty())
+        return;  // cancelled: nothing changes
+    Programmpfad = PaintSlots::storedPath(chosen);
+    QStringList captions;
+    for (int n = 1; n <= PaintSlots::Count; ++n)
+        captions.append(menus->mnuPaintprog[size_t(n)]->text());
+    // All seven in use: nothing is stored and nothing said.
+    if (const int free = PaintSlots::firstFreeSlot(captions)) {
+        menus->mnuPaintprog[size_t(free)]->setText(Programmpfad);
+        storeSlot(free, Programmpfad);
+    }
+    refreshSlots();
+}
+
+void frmWallpapers::mnuBildProgKill_Click()
+{
+    const QString answer = modMsgKesp::InputKesp(this, PaintSlots::RemovePrompt, PaintSlots::RemoveTitle, QString(),
+                                                 DialogColors::Back, DialogColors::Text);
+    if (answer.isEmpty())
+        return;
+    const int n = PaintSlots::slotNumber(answer);
+    if (n < 1 || n > PaintSlots::Count) {
+        modMsgKesp::ErrorBox(this, 340, QStringLiteral("Steuerelement-Array-Element existiert nicht"),
+                             PaintSlots::RemoveErrorTitle);
+        return;
+    }
+    QAction *entry = menus->mnuPaintprog[size_t(n)];
+    entry->setText(PaintSlots::Leer);
+    entry->setChecked(false);
+    storeSlot(n, PaintSlots::Leer);
+    refreshSlots();
+}
+
+void frmWallpapers::mnuPaintprog_Click(int Index)
+{
+    if (Index < 1 || Index > PaintSlots::Count)
+        return;
+    QAction *entry = menus->mnuPaintprog[size_t(Index)];
+    Programmpfad = entry->text();
+    for (int n = 1; n <= PaintSlots::Count; ++n)
+        menus->mnuPaintprog[size_t(n)]->setChecked(n == Index);
+    if (!PaintSlots::programExists(Programmpfad)) {
+        const QString answer = modMsgKesp::MsgKesp(this, PaintSlots::missingQuestion(Programmpfad),
+                                                   MsgButtons::YesNo | MsgIcon::Information, MsgDefault::Yes,
+                                                   PaintSlots::MissingTitle, 1, DialogColors::Back, DialogColors::Text);
+        if (answer == QStringLiteral("Ja")) {
+            entry->setText(PaintSlots::Leer);
+            entry->setChecked(false);
+            storeSlot(Index, PaintSlots::Leer);
+            return;
+        }
+    }
+    const int tab = tabBilder->selectedTab();
+    if (tab != 1 && tab != 2 && tab != 3 && tab != 5)
+        return;
+    ListView *list = listTabs->list(tab);
+    const int row = list->selectedItem();
+    const QString picture = m_state.PfadBildOrdner + (row > 0 ? list->items().text(row, 1) : QString());
+    // The picture is one argument, blanks and all.
+    if (!m_current->processRunner().startDetached(PaintSlots::programPath(Programmpfad), {picture}))
+        modMsgKesp::ErrorBox(this, 53, QStringLiteral("Datei nicht gefunden: ") + PaintSlots::programPath(Programmpfad),
+                             PaintSlots::StartErrorTitle);
+}
