@@ -17,7 +17,7 @@
 #include "dawnshift/core/ChangeLoop.h"
 #include "dawnshift/core/DawnshiftSettings.h"
 #include "dawnshift/core/Prompts.h"
-#include "dawnshift/ui/FileManager.h"
+#include "platform/FileManager.h"
 #include "dawnshift/ui/TrayCommands.h"
 #include "dawnshift/ui/TrayPrompts.h"
 #include "platform/ProcessRunner.h"

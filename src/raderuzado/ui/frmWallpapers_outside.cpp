@@ -4,16 +4,13 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QFileInfo>
-#include <QUrl>
 
 #include "collection/PictureListFile.h"
 #include "common/DialogColors.h"
 #include "common/modMsgKesp.h"
 #include "controls/ListView.h"
 #include "controls/TabStrip.h"
+#include "platform/FileManager.h"
 #include "platform/ProcessRunner.h"
 #include "raderuzado/core/CurrentPicture.h"
 #include "raderuzado/ui/ListTabs.h"
@@ -27,23 +24,6 @@ const QString kNoAssociation = QStringLiteral("Keine assoziierte Anwendung zu di
 const QString kFileManagerTitle = QStringLiteral("frmWallpapers_mnuMSfotos_Click");
 const QString kNothingToBackUp =
     QStringLiteral("Im Bildordner steht keine Wallpaper.ini: es wurde keine Sicherungskopie angelegt.");
-
-// The file selected in the desktop's file manager (the freedesktop FileManager1 service);
-// without that service its folder is opened.
-bool showInFileManager(const QString &path, Shell &shell)
-{
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (bus.isConnected()) {
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
-            QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-        call << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
-        const QDBusMessage reply = bus.call(call, QDBus::Block, 3000);
-        if (reply.type() == QDBusMessage::ReplyMessage)
-            return true;
-    }
-    return shell.openDocument(QFileInfo(path).absolutePath());
-}
 
 }  // namespace
 
@@ -85,7 +65,7 @@ void frmWallpapers::mnuMSfotos_Click()
     if (row <= 0)
         return;
     const QString picture = m_state.PfadBildOrdner + lvwBilder->items().text(row, 1);
-    if (!showInFileManager(picture, *m_state.shell))
+    if (!FileManager::showItem(picture, *m_state.shell))
         modMsgKesp::ErrorBox(this, 53, QStringLiteral("Dateimanager nicht gestartet: ") + picture, kFileManagerTitle);
 }
 

@@ -1,4 +1,4 @@
-#include "dawnshift/ui/FileManager.h"
+#include "platform/FileManager.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
