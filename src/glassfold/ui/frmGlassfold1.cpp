@@ -128,6 +128,8 @@ void frmGlassfold1::connectCommands()
     };
     on(menus->mnuBeenden, &frmGlassfold1::mnuBeenden_Click);
     on(menus->mnuExif, &frmGlassfold1::mnuExif_Click);
+    on(menus->mnuVollbild, &frmGlassfold1::mnuVollbild_Click);
+    on(menus->mnuDiashow, &frmGlassfold1::mnuDiashow_Click);
     GlassfoldExtras::connectMenus(*menus, this, m_state, m_settings);
     on(menus->mnuFormStartFix, &frmGlassfold1::mnuFormStartFix_Click);
     on(menus->mnuFensterZentrieren, &frmGlassfold1::mnuFensterZentrieren_Click);
@@ -143,7 +145,7 @@ void frmGlassfold1::connectCommands()
     on(menus->mnuSuchen, &frmGlassfold1::mnuSuchen_Click);
     on(menus->mnuWeiterSuchen, &frmGlassfold1::mnuWeiterSuchen_Click);
     for (QAction *a : {menus->mnuLaden, menus->mnuAktualisieren, menus->mnuPfeilBack, menus->mnuPfeilVor,
-                       menus->mnuSuchen, menus->mnuWeiterSuchen})
+                       menus->mnuSuchen, menus->mnuWeiterSuchen, menus->mnuVollbild, menus->mnuDiashow})
         a->setEnabled(true);
     for (size_t i = 0; i < menus->mnuBilder.size(); ++i) {
         QAction *a = menus->mnuBilder[i];

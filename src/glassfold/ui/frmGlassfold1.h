@@ -61,6 +61,8 @@ public:
     // Commands.
     void mnuBeenden_Click();
     void mnuExif_Click();
+    void mnuVollbild_Click();
+    void mnuDiashow_Click();
     void mnuFormStartFix_Click();
     void mnuFensterZentrieren_Click();
     void mnuHintergrundFarbe_Click();

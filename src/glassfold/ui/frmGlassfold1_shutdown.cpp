@@ -1,4 +1,4 @@
-// The end of the program and the EXIF window.
+// The end of the program, the EXIF window, the full-screen view and the slide show.
 #include "glassfold/ui/frmGlassfold1.h"
 
 #include <QApplication>
@@ -8,7 +8,10 @@
 #include "common/modFormUtils.h"
 #include "glassfold/core/GlassfoldSettings.h"
 #include "glassfold/core/GlassfoldState.h"
+#include "glassfold/ui/GlassfoldMenus.h"
+#include "glassfold/ui/frmDiashow.h"
 #include "glassfold/ui/frmExifReader.h"
+#include "glassfold/ui/frmVollbild.h"
 #include "platform/SettingsStore.h"
 
 namespace G = GlassfoldSettings;
@@ -56,4 +59,16 @@ void frmGlassfold1::closeEvent(QCloseEvent *event)
 {
     Form_Unload();
     event->accept();
+}
+
+void frmGlassfold1::mnuVollbild_Click()
+{
+    auto *view = new frmVollbild(m_state, m_file1, menus->mnuBildRahmen->isChecked(), this);
+    view->Form_Load();
+}
+
+void frmGlassfold1::mnuDiashow_Click()
+{
+    auto *show = new frmDiashow(m_state, m_file1, m_settings, this);
+    show->Form_Load();
 }

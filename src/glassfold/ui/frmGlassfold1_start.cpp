@@ -146,6 +146,9 @@ void frmGlassfold1::CommandAbfrage(const QStringList &arguments)
     m_state.CmdDauerlauf = line.CmdDauerlauf;
     m_state.CmdStatusleiste = line.CmdStatusleiste;
     m_state.CmdErstesBild = line.CmdErstesBild;
+    // Slide-show fields start the show once the main window stands.
+    if (!line.CmdIntervall.isEmpty())
+        QTimer::singleShot(0, this, &frmGlassfold1::mnuDiashow_Click);
 }
 
 void frmGlassfold1::applyGeometry(std::optional<double> left, std::optional<double> top, std::optional<double> width,

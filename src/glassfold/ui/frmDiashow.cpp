@@ -1,0 +1,297 @@
+#include "glassfold/ui/frmDiashow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QTime>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/core/modDesktop2.h"
+#include "glassfold/ui/StatusPanels.h"
+#include "glassfold/ui/modGlassfold0.h"
+#include "platform/SettingsStore.h"
+
+namespace {
+QLabel *whiteLabel(const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+}  // namespace
+
+frmDiashow::frmDiashow(const GlassfoldState &state, const QStringList &files, SettingsStore &settings, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_state(state), m_files(files),
+      m_settings(settings),
+      m_clock([] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; })
+{
+    setObjectName(QStringLiteral("frmDiashow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(QFont(QStringLiteral("Segoe UI"), 9));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    p.setColor(QPalette::WindowText, Qt::white);
+    setPalette(p);
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setScaledContents(true);
+    Picture1->hide();
+
+    fraDiabox = new QGroupBox(QStringLiteral("Intervallbox"), this);
+    fraDiabox->setObjectName(QStringLiteral("fraDiabox"));
+    QFont bold = fraDiabox->font();
+    bold.setBold(true);
+    fraDiabox->setFont(bold);
+    const QFont boxFont(QStringLiteral("Trebuchet MS"), 9);
+    txtIntervall = new QLineEdit(fraDiabox);
+    txtIntervall->setObjectName(QStringLiteral("txtIntervall"));
+    txtIntervall->setMaxLength(2);
+    txtIntervall->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtIntervall));
+    txtMillisek = new QLineEdit(fraDiabox);
+    txtMillisek->setObjectName(QStringLiteral("txtMillisek"));
+    txtMillisek->setMaxLength(5);
+    for (QLineEdit *e : {txtIntervall, txtMillisek}) {
+        e->setAlignment(Qt::AlignCenter);
+        e->setFont(boxFont);
+        e->setFixedWidth(60);
+    }
+    chkDauerlauf = new QCheckBox(QStringLiteral("Dauerlauf"), fraDiabox);
+    chkStatusleiste = new QCheckBox(QStringLiteral("Statusleiste anzeigen"), fraDiabox);
+    chkStartBild = new QCheckBox(QStringLiteral("mit erstem Bild beginnen"), fraDiabox);
+    chkDauerlauf->setObjectName(QStringLiteral("chkDauerlauf"));
+    chkStatusleiste->setObjectName(QStringLiteral("chkStatusleiste"));
+    chkStartBild->setObjectName(QStringLiteral("chkStartBild"));
+    for (QCheckBox *c : {chkDauerlauf, chkStatusleiste, chkStartBild})
+        c->setTristate(true);
+    cmdOK = new QPushButton(QStringLiteral("&Start"), fraDiabox);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdExit = new QPushButton(QStringLiteral("E&xit "), fraDiabox);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+
+    auto *grid = new QGridLayout(fraDiabox);
+    grid->addWidget(whiteLabel(QStringLiteral("Interval"), fraDiabox), 0, 0);
+    grid->addWidget(txtIntervall, 0, 1);
+    grid->addWidget(whiteLabel(QStringLiteral("Sekunden"), fraDiabox), 0, 2);
+    grid->addWidget(whiteLabel(QStringLiteral("Beim Bildwechsel"), fraDiabox), 1, 0);
+    grid->addWidget(txtMillisek, 1, 1);
+    grid->addWidget(whiteLabel(QStringLiteral("Millisek. warten"), fraDiabox), 1, 2);
+    auto *help = new QFrame(fraDiabox);
+    help->setObjectName(QStringLiteral("fraSteuerung"));
+    help->setFrameStyle(QFrame::Box);
+    auto *helpColumn = new QVBoxLayout(help);
+    for (const char *t : {"ENTER  -  Intervallbox", "SPACE  -  Pause ein/aus", "ESC  -  Diashow beenden"})
+        helpColumn->addWidget(whiteLabel(QString::fromUtf8(t), help));
+    grid->addWidget(help, 2, 0, 1, 3);
+    grid->addWidget(chkDauerlauf, 3, 0, 1, 3);
+    grid->addWidget(chkStatusleiste, 4, 0, 1, 3);
+    grid->addWidget(chkStartBild, 5, 0, 1, 3);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdExit);
+    grid->addLayout(buttons, 6, 0, 1, 3);
+    fraDiabox->adjustSize();
+    fraDiabox->hide();
+
+    staBar = new StatusPanels({QStringLiteral("Name"), QStringLiteral("Dateigröße"), QStringLiteral("letzte Änderung:"),
+                               QStringLiteral("  ENTER = Intervall  "), QStringLiteral("  SPACE = Pause  "),
+                               QStringLiteral("  ESC = Exit  ")},
+                              QStringLiteral("staBar"), this);
+    staBar->setAutoFillBackground(true);
+    staBar->setPalette(QApplication::palette());
+    staBar->hide();
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmDiashow::cmdOK_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmDiashow::cmdExit_Click);
+
+    m_timer = new QTimer(this);
+    m_timer->setInterval(10);
+    connect(m_timer, &QTimer::timeout, this, &frmDiashow::tick);
+    SlideShow::Hooks hooks{[this] { return m_files; },
+                           [this](const QString &n) { return QFileInfo(m_state.AktuellerPfad + n).isFile(); },
+                           [this] { clearPicture(); },
+                           [this](const QString &n, const QString &next) { prepare(n, next); },
+                           [this](const QString &n) { draw(n); },
+                           [this](const QString &start) { showBox(start); }};
+    m_run = std::make_unique<SlideShow::Run>(std::move(hooks), [this] { return m_clock(); });
+}
+
+frmDiashow::~frmDiashow()
+{
+    m_run->escape();
+    if (m_next.valid())
+        m_next.wait();
+}
+
+void frmDiashow::setClock(std::function<double()> secondsSinceMidnight)
+{
+    m_clock = std::move(secondsSinceMidnight);
+}
+
+void frmDiashow::RegistryLesen()
+{
+    setBoxValues(SlideShow::readSettings(
+        [this](const QString &key, const QString &missing) { return m_settings.value(key, missing); }));
+}
+
+SlideShow::BoxValues frmDiashow::boxValues() const
+{
+    SlideShow::BoxValues v;
+    v.intervall = txtIntervall->text();
+    v.millisek = txtMillisek->text();
+    v.dauerlauf = int(chkDauerlauf->checkState());
+    v.statusleiste = int(chkStatusleiste->checkState());
+    v.startBild = int(chkStartBild->checkState());
+    return v;
+}
+
+void frmDiashow::setBoxValues(const SlideShow::BoxValues &v)
+{
+    txtIntervall->setText(v.intervall);
+    txtMillisek->setText(v.millisek);
+    chkDauerlauf->setCheckState(Qt::CheckState(v.dauerlauf));
+    chkStatusleiste->setCheckState(Qt::CheckState(v.statusleiste));
+    chkStartBild->setCheckState(Qt::CheckState(v.startBild));
+}
+
+void frmDiashow::Form_Load()
+{
+    RegistryLesen();
+    txtIntervall->selectAll();
+    const QScreen *s = screen();
+    setGeometry(s ? s->geometry() : QRect(0, 0, 1024, 768));
+    show();
+    if (!m_state.CmdIntervall.isEmpty()) {
+        SlideShow::BoxValues v = boxValues();
+        SlideShow::applyCommandLine(v, m_state.CmdIntervall, m_state.CmdBildwechsel, m_state.CmdDauerlauf,
+                                    m_state.CmdStatusleiste, m_state.CmdErstesBild);
+        setBoxValues(v);
+        cmdOK_Click();
+        return;
+    }
+    showBox(m_state.AktuellerDateiname);
+}
+
+void frmDiashow::cmdOK_Click()
+{
+    const SlideShow::BoxValues v = boxValues();
+    SlideShow::writeSettings(v, [this](const QString &key, const QString &value) { m_settings.setValue(key, value); });
+    modGlassfold0::HideMouse(this);
+    if (txtIntervall->text().isEmpty())
+        txtIntervall->setText(QStringLiteral("0"));
+    fraDiabox->hide();
+    staBar->setVisible(v.statusleiste == 1);
+    setFocus();
+    m_run->start(v, m_run->startName().isEmpty() ? m_state.AktuellerDateiname : m_run->startName());
+    m_timer->start();
+    tick();
+}
+
+void frmDiashow::cmdExit_Click()
+{
+    m_timer->stop();
+    m_run->escape();
+    clearPicture();
+    modGlassfold0::ShowMouse(this);
+    close();
+}
+
+void frmDiashow::tick()
+{
+    m_run->tick();
+}
+
+void frmDiashow::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_run->enter();
+        break;
+    case Qt::Key_Escape:
+        cmdExit_Click();
+        break;
+    case Qt::Key_Space:
+        m_run->space();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        break;
+    }
+}
+
+void frmDiashow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const QSize box = fraDiabox->sizeHint();
+    fraDiabox->setGeometry((width() - box.width()) / 2, (height() - box.height()) / 2, box.width(), box.height());
+    staBar->setGeometry(0, height() - staBar->sizeHint().height(), width(), staBar->sizeHint().height());
+}
+
+void frmDiashow::prepare(const QString &name, const QString &next)
+{
+    QString err;
+    if (name == m_nextName && m_next.valid())
+        m_current = m_next.get();
+    else
+        m_current = modDesktop2::LoadPictureEx(m_state.AktuellerPfad + name, err);
+    if (m_next.valid())
+        m_next.wait();
+    m_nextName = next;
+    m_next = std::future<QImage>();
+    if (!next.isEmpty()) {
+        const QString path = m_state.AktuellerPfad + next;
+        m_next = std::async(std::launch::async, [path] {
+            QString e;
+            return modDesktop2::LoadPictureEx(path, e);
+        });
+    }
+    if (staBar->isVisible()) {
+        const QFileInfo info(m_state.AktuellerPfad + name);
+        staBar->setPanelText(1, name + QStringLiteral("  "));
+        staBar->setPanelText(2, SlideShow::KBMB(double(info.size())));
+        staBar->setPanelText(3, QStringLiteral("letzte Änderung: ") +
+                                    QLocale().toString(info.lastModified(), QLocale::ShortFormat));
+    }
+}
+
+void frmDiashow::draw(const QString &)
+{
+    if (m_current.isNull())
+        return;
+    const QRectF r = SlideShow::fit(QSizeF(m_current.size()), QSizeF(size()));
+    Picture1->setPixmap(QPixmap::fromImage(m_current));
+    Picture1->setGeometry(r.toRect());
+    Picture1->show();
+    staBar->raise();
+}
+
+void frmDiashow::clearPicture()
+{
+    Picture1->clear();
+    Picture1->hide();
+}
+
+void frmDiashow::showBox(const QString &)
+{
+    m_timer->stop();
+    clearPicture();
+    modGlassfold0::ShowMouse(this);
+    fraDiabox->show();
+    fraDiabox->raise();
+    txtIntervall->setFocus();
+    txtIntervall->selectAll();
+}

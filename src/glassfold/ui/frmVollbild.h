@@ -1,0 +1,45 @@
+#pragma once
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+
+#include "glassfold/core/GlassfoldState.h"
+
+class QLabel;
+class StatusPanels;
+
+// The full-screen view: the main window's current picture on a black screen, with the
+// file data at the bottom and the EXIF line at the top. The arrows step through the
+// folder's list; the view keeps its own position and never changes the main window's.
+class frmVollbild : public QWidget
+{
+    Q_OBJECT
+public:
+    // `files` is the main window's list; `frame` its frame option (mnuBildRahmen).
+    frmVollbild(const GlassfoldState &state, const QStringList &files, bool frame, QWidget *parent = nullptr);
+
+    void Form_Load();
+    int DateiIndex() const { return m_dateiIndex; }
+    bool Eingepasst() const { return m_eingepasst; }
+
+protected:
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void step(int delta);
+    void showEntry(const QString &name);
+    void placePicture();
+    void fillStaBar(const QString &name);
+    void IsoBlendeVerschluss(const QString &name);
+
+    GlassfoldState m_state;
+    QStringList m_files;
+    bool m_frame = false;
+    int m_dateiIndex = -1;
+    bool m_eingepasst = true;
+    QImage m_picture;
+    QLabel *m_image = nullptr;
+    StatusPanels *staBar = nullptr;
+    StatusPanels *staExif = nullptr;
+};

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/DialogSeam.h"
+#include "glassfold/core/GlassfoldState.h"
+#include "glassfold/ui/StatusPanels.h"
+#include "glassfold/ui/frmDiashow.h"
+#include "glassfold/ui/frmVollbild.h"
+#include "platform/SettingsStore.h"
+
+namespace {
+class FullScreenWindows : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MemorySettingsStore::clearAll();
+        state.AktuellerPfad = dir.path() + QStringLiteral("/");
+        for (const QString &n : files) {
+            QImage img(160, 120, QImage::Format_RGB32);
+            img.fill(Qt::red);
+            ASSERT_TRUE(img.save(state.AktuellerPfad + n));
+        }
+        state.AktuellerDateiname = files.at(1);
+    }
+    template <class T> T *find(QWidget *w, const char *name) { return w->findChild<T *>(QLatin1String(name)); }
+
+    QTemporaryDir dir;
+    QStringList files{"a.png", "b.png", "c.png"};
+    GlassfoldState state;
+    MemorySettingsStore settings{QStringLiteral("Glassfold")};
+};
+}  // namespace
+
+TEST_F(FullScreenWindows, ViewStartsOnTheCurrentPictureFittedAndWrapsOnlyWhenAsked)
+{
+    QPointer<frmVollbild> w = new frmVollbild(state, files, false);
+    w->Form_Load();
+    EXPECT_EQ(w->DateiIndex(), 1);
+    auto *staBar = find<StatusPanels>(w, "staBar");
+    EXPECT_EQ(staBar->panelText(1), QStringLiteral("b.png  "));
+    EXPECT_EQ(staBar->panelText(4), state.AktuellerPfad);
+    auto *image = find<QLabel>(w, "Image1");
+    EXPECT_NEAR(double(image->width()) / image->height(), 4.0 / 3.0, 0.02);  // proportions kept
+
+    DialogSeam seam({QStringLiteral("Ok"), QString()});
+    QTest::keyRelease(w, Qt::Key_Right);
+    EXPECT_EQ(w->DateiIndex(), 2);
+    QTest::keyRelease(w, Qt::Key_Right);  // "Ok": the first again
+    ASSERT_EQ(seam.requests().size(), 1);
+    EXPECT_EQ(seam.requests()[0].title, QStringLiteral("Bilder im Ordner"));
+    EXPECT_EQ(w->DateiIndex(), 0);
+    QTest::keyRelease(w, Qt::Key_Left);  // closed without a button: stays on the first
+    EXPECT_EQ(w->DateiIndex(), 0);
+    EXPECT_EQ(staBar->panelText(1), QStringLiteral("a.png  "));
+    EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("b.png"));
+    QTest::keyRelease(w, Qt::Key_Escape);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(FullScreenWindows, ViewOfAnEmptyListOrAMissingFile)
+{
+    state.AktuellerDateiname = QStringLiteral("x.png");
+    auto *w = new frmVollbild(state, files, false);
+    w->Form_Load();
+    EXPECT_EQ(w->DateiIndex(), 0);
+    QTest::keyRelease(w, Qt::Key_Right);
+    EXPECT_EQ(w->DateiIndex(), 1);
+    delete w;
+    auto *empty = new frmVollbild(state, {}, false);
+    empty->Form_Load();
+    EXPECT_EQ(empty->DateiIndex(), -1);
+    EXPECT_FALSE(find<QLabel>(empty, "Image1")->isVisible());
+    delete empty;
+}
+
+TEST_F(FullScreenWindows, SlideShowRunsFromTheCommandLineAndEscapeEndsItAtAnyMoment)
+{
+    state.CmdIntervall = QStringLiteral("3");
+    state.CmdBildwechsel = QStringLiteral("0");
+    state.CmdDauerlauf = QStringLiteral("1");
+    state.CmdStatusleiste = QStringLiteral("1");
+    state.CmdErstesBild = QStringLiteral("1");
+    double clock = 100;
+    QPointer<frmDiashow> w = new frmDiashow(state, files, settings);
+    w->setClock([&clock] { return clock; });
+    w->Form_Load();
+    w->tick();
+    EXPECT_EQ(w->run().phase(), SlideShow::Run::Phase::Waiting);
+    EXPECT_TRUE(find<QLabel>(w, "Picture1")->isVisible());
+    EXPECT_EQ(find<StatusPanels>(w, "staBar")->panelText(1), QStringLiteral("a.png  "));
+    EXPECT_EQ(settings.value(QStringLiteral("DiaDauerlauf"), QString()), QStringLiteral("ein"));
+    QTest::keyClick(w, Qt::Key_Space);
+    clock = 104;
+    w->tick();
+    EXPECT_EQ(w->run().phase(), SlideShow::Run::Phase::Held);
+    QApplication::processEvents();  // held: the window still answers
+    QTest::keyClick(w, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(FullScreenWindows, SlideShowBoxFirstUseAndEnterBringsItBack)
+{
+    auto *w = new frmDiashow(state, files, settings);
+    double clock = 100;
+    w->setClock([&clock] { return clock; });
+    w->Form_Load();
+    auto *interval = find<QLineEdit>(w, "txtIntervall");
+    EXPECT_EQ(interval->text(), QStringLiteral("3"));
+    EXPECT_EQ(find<QLineEdit>(w, "txtMillisek")->text(), QStringLiteral("300"));
+    w->cmdOK_Click();
+    clock = 101;
+    w->tick();
+    QTest::keyClick(w, Qt::Key_Return);
+    EXPECT_EQ(w->run().phase(), SlideShow::Run::Phase::Waiting);  // honoured after the interval
+    clock = 104.5;
+    w->tick();
+    EXPECT_EQ(w->run().phase(), SlideShow::Run::Phase::Box);
+    EXPECT_EQ(w->run().startName(), QStringLiteral("b.png"));
+    EXPECT_TRUE(find<QWidget>(w, "fraDiabox")->isVisible());
+    delete w;
+}
