@@ -38,6 +38,7 @@ frmDiashow::frmDiashow(const GlassfoldState &state, const QStringList &files, Se
 {
     setObjectName(QStringLiteral("frmDiashow"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::StrongFocus);
     setFont(QFont(QStringLiteral("Segoe UI"), 9));
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -174,6 +175,10 @@ void frmDiashow::Form_Load()
     const QScreen *s = screen();
     setGeometry(s ? s->geometry() : QRect(0, 0, 1024, 768));
     show();
+    // Keys must reach the view, not the main window behind it.
+    raise();
+    activateWindow();
+    setFocus();
     if (!m_state.CmdIntervall.isEmpty()) {
         SlideShow::BoxValues v = boxValues();
         SlideShow::applyCommandLine(v, m_state.CmdIntervall, m_state.CmdBildwechsel, m_state.CmdDauerlauf,

@@ -1,6 +1,5 @@
 #include "glassfold/ui/frmVollbild.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,10 +19,12 @@ frmVollbild::frmVollbild(const GlassfoldState &state, const QStringList &files, 
 {
     setObjectName(QStringLiteral("frmVollbild"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::StrongFocus);
     setFont(QFont(QStringLiteral("Segoe UI"), 9));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
+    p.setColor(QPalette::WindowText, Qt::white);
     setPalette(p);
     m_image = new QLabel(this);
     m_image->setObjectName(QStringLiteral("Image1"));
@@ -35,10 +36,6 @@ frmVollbild::frmVollbild(const GlassfoldState &state, const QStringList &files, 
     staBar = new StatusPanels({QStringLiteral("Name"), QStringLiteral("Dateigröße"), QStringLiteral("letzte Änderung:"),
                                QStringLiteral("Pfad")},
                               QStringLiteral("staBar"), this);
-    for (StatusPanels *bar : {staExif, staBar}) {
-        bar->setAutoFillBackground(true);
-        bar->setPalette(QApplication::palette());
-    }
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(staExif);
@@ -51,6 +48,10 @@ void frmVollbild::Form_Load()
     const QScreen *s = screen();
     setGeometry(s ? s->geometry() : QRect(0, 0, 1024, 768));
     show();
+    // Keys must reach the view, not the main window behind it.
+    raise();
+    activateWindow();
+    setFocus();
     m_dateiIndex = FullScreenView::startIndex(m_files, m_state.AktuellerDateiname);
     m_eingepasst = true;
     // The main window's picture, also when the list lacks it; nothing for an empty list.
