@@ -129,5 +129,12 @@ TEST_F(FullScreenWindows, SlideShowBoxFirstUseAndEnterBringsItBack)
     EXPECT_EQ(w->run().phase(), SlideShow::Run::Phase::Box);
     EXPECT_EQ(w->run().startName(), QStringLiteral("b.png"));
     EXPECT_TRUE(find<QWidget>(w, "fraDiabox")->isVisible());
+    EXPECT_EQ(interval->selectedText(), QStringLiteral("3"));
+    // Enter in the box starts again with the picture the box came back at.
+    QTest::keyClick(interval, Qt::Key_Return);
+    EXPECT_FALSE(find<QWidget>(w, "fraDiabox")->isVisible());
+    w->tick();
+    EXPECT_EQ(find<StatusPanels>(w, "staBar")->panelText(1), QStringLiteral("Name"));  // status bar off
+    EXPECT_EQ(w->run().index(), 1);
     delete w;
 }

@@ -224,7 +224,11 @@ void frmDiashow::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        m_run->enter();
+        // With the box shown Enter presses its default button, Start.
+        if (fraDiabox->isVisible())
+            cmdOK_Click();
+        else
+            m_run->enter();
         break;
     case Qt::Key_Escape:
         cmdExit_Click();
