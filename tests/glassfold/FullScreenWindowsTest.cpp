@@ -57,6 +57,8 @@ TEST_F(FullScreenWindows, ViewStartsOnTheCurrentPictureFittedAndWrapsOnlyWhenAsk
     QTest::keyRelease(w, Qt::Key_Right);  // "Ok": the first again
     ASSERT_EQ(seam.requests().size(), 1);
     EXPECT_EQ(seam.requests()[0].title, QStringLiteral("Bilder im Ordner"));
+    EXPECT_EQ(seam.requests()[0].style, 13);  // OK and Exit, exclamation
+    EXPECT_TRUE(seam.requests()[0].prompt.startsWith(QStringLiteral("Dies ist das letzte Bild")));
     EXPECT_EQ(w->DateiIndex(), 0);
     QTest::keyRelease(w, Qt::Key_Left);  // closed without a button: stays on the first
     EXPECT_EQ(w->DateiIndex(), 0);

@@ -1,5 +1,6 @@
 // Glassfold's main window, offscreen: start-up, settings, options, status bars, second start.
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -9,6 +10,8 @@
 #include "common/DialogSeam.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/StatusPanels.h"
+#include "glassfold/ui/frmDiashow.h"
+#include "glassfold/ui/frmVollbild.h"
 #include "glassfold/ui/frmGlassfold1.h"
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
@@ -239,4 +242,29 @@ TEST_F(GlassfoldWindow, SecondStartAsksTheRunningOneToQuitAndNeverTypesKeys)
     EXPECT_TRUE(ended);
     EXPECT_EQ(value("WindowState"), QStringLiteral("0"));
     EXPECT_TRUE(first.sent.isEmpty());
+}
+
+TEST_F(GlassfoldWindow, SlideShowFieldsStartTheShowAndTheFullScreenViewOpensModeless)
+{
+    const QString name = QStringLiteral("a.jpg");
+    QFile f(pictures + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(cameraJpeg());
+    f.close();
+    auto w = start({pictures + name, QStringLiteral("3/0/1/1/1")});
+    QApplication::processEvents();
+    auto *show = w->findChild<frmDiashow *>();
+    ASSERT_NE(show, nullptr);
+    EXPECT_TRUE(show->isVisible());
+    EXPECT_NE(show->run().phase(), SlideShow::Run::Phase::Box);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    show->cmdExit_Click();
+
+    ASSERT_TRUE(find<QAction>(*w, "mnuVollbild")->isEnabled());
+    find<QAction>(*w, "mnuVollbild")->trigger();
+    auto *view = w->findChild<frmVollbild *>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(view->DateiIndex(), 0);
+    view->close();
 }
