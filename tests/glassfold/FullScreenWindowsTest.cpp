@@ -140,3 +140,22 @@ TEST_F(FullScreenWindows, SlideShowBoxFirstUseAndEnterBringsItBack)
     EXPECT_EQ(w->run().index(), 1);
     delete w;
 }
+
+TEST_F(FullScreenWindows, DownShowsTheNaturalSizeWithTheFrameOptionAndSteppingKeepsIt)
+{
+    auto *w = new frmVollbild(state, files, true);
+    w->Form_Load();
+    auto *image = find<QLabel>(w, "Image1");
+    EXPECT_GT(image->width(), 160);  // fitted to the screen
+    QTest::keyRelease(w, Qt::Key_Down);
+    EXPECT_FALSE(w->Eingepasst());
+    EXPECT_EQ(image->width(), 160);
+    EXPECT_EQ(image->height(), 120);
+    EXPECT_EQ(image->frameShape(), QFrame::Box);
+    QTest::keyRelease(w, Qt::Key_Right);
+    EXPECT_EQ(image->width(), 160);
+    QTest::keyRelease(w, Qt::Key_Up);
+    EXPECT_TRUE(w->Eingepasst());
+    EXPECT_GT(image->width(), 160);
+    delete w;
+}
