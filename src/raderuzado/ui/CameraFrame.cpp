@@ -77,6 +77,7 @@ CameraFrame::CameraFrame(QWidget *parent) : QFrame(parent)
     picObjektiv->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picObjektiv->setGeometry(twipsRect(400, 1575, 1155, 1665, this));
     imgOnline = new QLabel(this);
+    imgOnline->setObjectName(QStringLiteral("imgOnline"));
     imgOnline->setGeometry(twipsRect(6830, 210, kIconSize, kIconSize, this));
     imgOnline->setPixmap(CameraSymbols::online(imgOnline->width(), devicePixelRatio()));
     imgOnline->hide();

@@ -177,6 +177,11 @@ public:
     void mnuMSfotos_Click();
     void mnuGlassfold_Click();
     void mnuBackup_Click();
+    // The web link of the picture list's entry (frmWallpapers_web.cpp)
+    void imgOnline_MouseDown(Qt::MouseButton Button);
+    void imgOnline_MouseMove();
+    void imgOnline_MouseUp(Qt::MouseButton Button);
+    void lblWeb_MouseUp(Qt::MouseButton Button);
     // The parameter editor for the current entry (mnuParameter_Click), set once that
     // editor exists; until then the import adds its entries without asking for their
     // parameters.
@@ -357,6 +362,9 @@ private:
     void storeSlot(int n, const QString &value);
     void refreshSlots();
     void connectOutsideCommands();
+    void connectWebCommands();
+    QString webLink() const;
+    void openWebLinkAfterQuestion();
     // The editor's own values, kept from one opening to the next.
     std::unique_ptr<ParameterRecord::Memory> m_parameterMemory;
     // Wallpaper commands (frmWallpapers_wallpaper.cpp)
