@@ -89,6 +89,7 @@ CameraFrame::CameraFrame(QWidget *parent) : QFrame(parent)
         if (v.label == 8)
             label->setWordWrap(true);
         lblExif[size_t(v.label)] = label;
+        label->setObjectName(QStringLiteral("lblExif%1").arg(v.label));
         if (v.icon >= 0) {
             auto *icon = new QLabel(this);
             icon->setToolTip(QString::fromUtf8(v.tip));

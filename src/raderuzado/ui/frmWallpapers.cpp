@@ -51,6 +51,7 @@ frmWallpapers::frmWallpapers(RaderuzadoState &state, QWidget *parent) : QMainWin
     connectProgramCommands();
     connectOutsideCommands();
     connectWebCommands();
+    connectFontCommand();
     connectCommandSurface();
     connectSearchCommands();
     connectWallpaperHandlers();

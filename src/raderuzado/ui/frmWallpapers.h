@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 #include <QMainWindow>
 #include <QSize>
 #include <array>
@@ -182,6 +183,10 @@ public:
     void imgOnline_MouseMove();
     void imgOnline_MouseUp(Qt::MouseButton Button);
     void lblWeb_MouseUp(Qt::MouseButton Button);
+    // The program font (frmWallpapers_font.cpp)
+    void mnuProgSchrift_Click();
+    // Chooses the font from a start font (nothing when cancelled); tests answer it.
+    std::function<std::optional<QFont>(const QFont &)> SchriftWahl;
     // The parameter editor for the current entry (mnuParameter_Click), set once that
     // editor exists; until then the import adds its entries without asking for their
     // parameters.
@@ -363,6 +368,8 @@ private:
     void refreshSlots();
     void connectOutsideCommands();
     void connectWebCommands();
+    void connectFontCommand();
+    std::optional<QFont> chooseFont(const QFont &start);
     QString webLink() const;
     void openWebLinkAfterQuestion();
     // The editor's own values, kept from one opening to the next.
