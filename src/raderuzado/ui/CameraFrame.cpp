@@ -77,6 +77,7 @@ CameraFrame::CameraFrame(QWidget *parent) : QFrame(parent)
     picObjektiv->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picObjektiv->setGeometry(twipsRect(400, 1575, 1155, 1665, this));
     imgOnline = new QLabel(this);
+    imgOnline->setObjectName(QStringLiteral("imgOnline"));
     imgOnline->setGeometry(twipsRect(6830, 210, kIconSize, kIconSize, this));
     imgOnline->setPixmap(CameraSymbols::online(imgOnline->width(), devicePixelRatio()));
     imgOnline->hide();
@@ -88,6 +89,7 @@ CameraFrame::CameraFrame(QWidget *parent) : QFrame(parent)
         if (v.label == 8)
             label->setWordWrap(true);
         lblExif[size_t(v.label)] = label;
+        label->setObjectName(QStringLiteral("lblExif%1").arg(v.label));
         if (v.icon >= 0) {
             auto *icon = new QLabel(this);
             icon->setToolTip(QString::fromUtf8(v.tip));

@@ -169,6 +169,7 @@ void frmParameter::build()
     connect(cmdCheck, &CommandButton::clicked, this, &frmParameter::cmdCheck_Click);
     connectLookups();
     connectTools();
+    connectWeb();
 }
 
 void frmParameter::buildTabs(QWidget *area)

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "collection/LookupList.h"
@@ -84,6 +85,13 @@ public:
     void CaptionClick(CaptionTextBox *box);
     void txtGUID_ButtonClick();
     void txtDatum_ButtonClick();
+    // The photo link and its site label (frmParameter_web.cpp)
+    void picWebsite_Click();
+    void txtWWW_ButtonClick(int Index);
+    void txtWWW_CaptionClick(int Index);
+    void txtWWW_LostFocus();
+    // Shows or hides the main window's online icon after the label was derived.
+    std::function<void(bool)> OnlineIconShown;
 
     // After OK: the edited entry and what the main window's panels show.
     bool confirmed() const { return m_confirmed; }
@@ -108,6 +116,7 @@ private:
     ListView *listFor(const QString &fileName) const;
     void connectLookups();
     void connectTools();
+    void connectWeb();
     ExifToolLoader &loader();
     void fillExifList(const QString &textFile);
 

@@ -97,7 +97,6 @@ QFrame *frmParameter::buildExifFrame()
     picWebsite->setObjectName(QStringLiteral("picWebsite"));
     picWebsite->setToolTip(QStringLiteral(" Textfeld aktualisieren "));
     picWebsite->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    picWebsite->setEnabled(false);  // the site label's command, not here yet
     txtWWW[1] = box("txtWWW1", QStringLiteral("Web:"));
     grid->addWidget(picWebsite, row, 0);
     grid->addWidget(txtWWW[1], row++, 1, 1, 5);

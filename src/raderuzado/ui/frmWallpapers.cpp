@@ -50,6 +50,8 @@ frmWallpapers::frmWallpapers(RaderuzadoState &state, QWidget *parent) : QMainWin
     connectClipboardCommands();
     connectProgramCommands();
     connectOutsideCommands();
+    connectWebCommands();
+    connectFontCommand();
     connectCommandSurface();
     connectSearchCommands();
     connectWallpaperHandlers();

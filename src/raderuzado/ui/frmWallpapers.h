@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 #include <QMainWindow>
 #include <QSize>
 #include <array>
@@ -177,6 +178,15 @@ public:
     void mnuMSfotos_Click();
     void mnuGlassfold_Click();
     void mnuBackup_Click();
+    // The web link of the picture list's entry (frmWallpapers_web.cpp)
+    void imgOnline_MouseDown(Qt::MouseButton Button);
+    void imgOnline_MouseMove();
+    void imgOnline_MouseUp(Qt::MouseButton Button);
+    void lblWeb_MouseUp(Qt::MouseButton Button);
+    // The program font (frmWallpapers_font.cpp)
+    void mnuProgSchrift_Click();
+    // Chooses the font from a start font (nothing when cancelled); tests answer it.
+    std::function<std::optional<QFont>(const QFont &)> SchriftWahl;
     // The parameter editor for the current entry (mnuParameter_Click), set once that
     // editor exists; until then the import adds its entries without asking for their
     // parameters.
@@ -357,6 +367,11 @@ private:
     void storeSlot(int n, const QString &value);
     void refreshSlots();
     void connectOutsideCommands();
+    void connectWebCommands();
+    void connectFontCommand();
+    std::optional<QFont> chooseFont(const QFont &start);
+    QString webLink() const;
+    void openWebLinkAfterQuestion();
     // The editor's own values, kept from one opening to the next.
     std::unique_ptr<ParameterRecord::Memory> m_parameterMemory;
     // Wallpaper commands (frmWallpapers_wallpaper.cpp)

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 
 #include "common/DialogColors.h"
 #include "common/modMsgKesp.h"
@@ -11,6 +12,7 @@
 #include "controls/TabStrip.h"
 #include "raderuzado/core/CurrentPicture.h"
 #include "raderuzado/core/Search.h"
+#include "raderuzado/ui/CameraFrame.h"
 #include "raderuzado/ui/PanelBar.h"
 #include "raderuzado/ui/PictureBox.h"
 #include "raderuzado/ui/PictureListView.h"
@@ -75,6 +77,7 @@ void frmWallpapers::mnuParameter_Click()
     {
         frmParameter editor(m_state, *m_parameterMemory, before, imgBild->pixmap(), this);
         editor.setExifLoader(&m_current->exifLoader());
+        editor.OnlineIconShown = [this](bool shown) { fraKamera->imgOnline->setVisible(shown); };
         if (editor.Form_Load()) {
             editor.exec();
             if (editor.confirmed() && row > 0 && lvwBilder->items().text(row, 1) == before.Wallpaper) {

@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+
+class SettingsStore;
+
+// The program font of the lists and the camera panel's labels: the notice before the
+// choice and the stored name and size.
+namespace ProgramFont {
+
+inline const QString NameKey = QStringLiteral("ProgSchriftName");
+inline const QString SizeKey = QStringLiteral("ProgSchriftSize");
+inline const QString NoticeTitle = QStringLiteral("aktuelle Schriftart");
+inline const QString ErrorTitle = QStringLiteral("frmWallpapers_mnuProgSchrift_Click");
+
+// "Schriftname: ", the stored name (or "Segoe UI"), CR LF, "Schriftgröße: ", the stored
+// size text (or "12").
+QString notice(const SettingsStore &store);
+
+}  // namespace ProgramFont

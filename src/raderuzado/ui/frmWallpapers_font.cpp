@@ -1,0 +1,51 @@
+// "&Programmschrift...": the program font of the lists and the camera panel's labels.
+#include "raderuzado/ui/frmWallpapers.h"
+
+#include <QAction>
+#include <QFontDialog>
+
+#include "common/DialogColors.h"
+#include "common/modMsgKesp.h"
+#include "controls/ListView.h"
+#include "raderuzado/core/ProgramFont.h"
+#include "raderuzado/core/RaderuzadoSettings.h"
+#include "raderuzado/ui/CameraFrame.h"
+#include "raderuzado/ui/ListTabs.h"
+#include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/WallpaperMenus.h"
+
+void frmWallpapers::connectFontCommand()
+{
+    menus->mnuProgSchrift->setEnabled(true);
+    connect(menus->mnuProgSchrift, &QAction::triggered, this, &frmWallpapers::mnuProgSchrift_Click);
+}
+
+std::optional<QFont> frmWallpapers::chooseFont(const QFont &start)
+{
+    if (SchriftWahl)
+        return SchriftWahl(start);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, start, this);
+    return ok ? std::optional<QFont>(chosen) : std::nullopt;
+}
+
+void frmWallpapers::mnuProgSchrift_Click()
+{
+    modMsgKesp::MsgKesp(this, ProgramFont::notice(m_state.settings->store()), MsgIcon::Information, MsgDefault::Ok,
+                        ProgramFont::NoticeTitle, 1, DialogColors::Back, DialogColors::Text);
+    const std::optional<QFont> chosen = chooseFont(lvwBilder->font());
+    if (!chosen)
+        return;  // cancelled: nothing changes
+    const QString name = chosen->family();
+    const double size = chosen->pointSizeF() > 0 ? chosen->pointSizeF() : lvwBilder->font().pointSizeF();
+    m_state.settings->setText(ProgramFont::NameKey, name);
+    m_state.settings->setNumber(ProgramFont::SizeKey, size);
+    // Name and size only: bold, italic and the rest of the choice are not taken over.
+    for (ListView *list : listTabs->lists()) {
+        QFont font = list->font();
+        font.setFamily(name);
+        font.setPointSizeF(size);
+        list->setFont(font);
+    }
+    fraKamera->setValueFont(lvwBilder->font());
+}
