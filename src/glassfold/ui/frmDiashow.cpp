@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/modDesktop2.h"
+#include "glassfold/ui/BlackScreen.h"
 #include "glassfold/ui/StatusPanels.h"
 #include "glassfold/ui/modGlassfold0.h"
 #include "platform/SettingsStore.h"
@@ -37,14 +38,7 @@ frmDiashow::frmDiashow(const GlassfoldState &state, const QStringList &files, Se
       m_clock([] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; })
 {
     setObjectName(QStringLiteral("frmDiashow"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFocusPolicy(Qt::StrongFocus);
-    setFont(QFont(QStringLiteral("Segoe UI"), 9));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::black);
-    p.setColor(QPalette::WindowText, Qt::white);
-    setPalette(p);
+    makeBlackScreen(this);
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));

@@ -11,6 +11,7 @@
 #include "common/modMsgKesp.h"
 #include "glassfold/core/FullScreenView.h"
 #include "glassfold/core/StatusTexts.h"
+#include "glassfold/ui/BlackScreen.h"
 #include "glassfold/ui/StatusPanels.h"
 #include "glassfold/ui/modGlassfold0.h"
 
@@ -18,14 +19,7 @@ frmVollbild::frmVollbild(const GlassfoldState &state, const QStringList &files, 
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_state(state), m_files(files), m_frame(frame)
 {
     setObjectName(QStringLiteral("frmVollbild"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFocusPolicy(Qt::StrongFocus);
-    setFont(QFont(QStringLiteral("Segoe UI"), 9));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::black);
-    p.setColor(QPalette::WindowText, Qt::white);
-    setPalette(p);
+    makeBlackScreen(this);
     m_image = new QLabel(this);
     m_image->setObjectName(QStringLiteral("Image1"));
     m_image->setScaledContents(true);
