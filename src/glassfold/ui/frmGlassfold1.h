@@ -154,6 +154,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void turnPage(bool forward);  // the paging of both arrow commands
     void buildControls();
     void connectCommands();
     void Form_Resize();

@@ -185,24 +185,20 @@ std::optional<int> pagedStart(QWidget *owner, int start, int count, int step, bo
 
 void frmGlassfold1::mnuPfeilBack_Click()
 {
-    if (m_seiteLaedt)
-        return;
-    const auto start = pagedStart(this, m_seitenStart, int(m_file1.size()),
-                                  m_bilderProSeite == 1 ? 1 : m_bilderAufSeite, false);
-    if (!start)
-        return;
-    m_seitenStart = *start;
-    selectListEntry(m_seitenStart);
-    m_ladenAbbrechen = false;
-    BilderAnzeigen();
+    turnPage(false);
 }
 
 void frmGlassfold1::mnuPfeilVor_Click()
 {
+    turnPage(true);
+}
+
+void frmGlassfold1::turnPage(bool forward)
+{
     if (m_seiteLaedt)
         return;
     const auto start = pagedStart(this, m_seitenStart, int(m_file1.size()),
-                                  m_bilderProSeite == 1 ? 1 : m_bilderAufSeite, true);
+                                  m_bilderProSeite == 1 ? 1 : m_bilderAufSeite, forward);
     if (!start)
         return;
     m_seitenStart = *start;

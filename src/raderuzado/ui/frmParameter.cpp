@@ -159,9 +159,11 @@ void frmParameter::build()
 
     lblCenter = new QLabel(this);
     lblCenter->setObjectName(QStringLiteral("lblCenter"));
+    lblCenter->setTextFormat(Qt::PlainText);
     lblCenter->hide();
     lblMouseLatLng = new QLabel(this);
     lblMouseLatLng->setObjectName(QStringLiteral("lblMouseLatLng"));
+    lblMouseLatLng->setTextFormat(Qt::PlainText);
     lblMouseLatLng->hide();
 
     connect(cmdOK, &CommandButton::clicked, this, &frmParameter::cmdOK_Click);

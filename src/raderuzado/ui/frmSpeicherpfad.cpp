@@ -71,6 +71,7 @@ void frmSpeicherpfad::build()
     auto *bannerRow = new QHBoxLayout(fraLogo);
     bannerRow->setContentsMargins(14, 10, 14, 10);
     lblLogo = new QLabel(QStringLiteral("Speicherort festlegen"), fraLogo);
+    lblLogo->setTextFormat(Qt::PlainText);
     lblLogo->setFont(dialogFont(18));
     imgLogo = new QLabel(fraLogo);
     imgLogo->setPixmap(VelmoraLogo::pixmap(QSize(96, 60), devicePixelRatioF()));

@@ -54,6 +54,7 @@ void frmSkyferry1::createControls()
 
     lblBez = new QLabel(this);
     lblBez->setObjectName(QStringLiteral("lblBez"));
+    lblBez->setTextFormat(Qt::PlainText);  // file names and server answers
     lblBez->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPalette text = lblBez->palette();
     text.setColor(QPalette::WindowText, DialogColors::Text);
