@@ -285,3 +285,22 @@ TEST_F(OptionsDialog, CancelledFolderChooserKeepsTheFolder)
     EXPECT_EQ(chooser.titles().size(), 1);
     EXPECT_EQ(stored(Keys::Bildpfad), QStringLiteral("/bilder/"));
 }
+
+TEST_F(OptionsDialog, TextsAreNotCutAndEveryControlLiesInsideItsParent)
+{
+    set(Keys::Detektor, QStringLiteral("100000"));
+    set(Keys::JpegKompression, QStringLiteral("100"));
+    open();
+    for (const QLabel *l : dialog->findChildren<QLabel *>()) {
+        if (!l->wordWrap()) {
+            EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
+        }
+    }
+    for (const QCheckBox *c : dialog->findChildren<QCheckBox *>())
+        EXPECT_GE(c->width(), c->sizeHint().width()) << c->objectName().toStdString();
+    for (const QWidget *w : dialog->findChildren<QWidget *>(Qt::FindChildrenRecursively)) {
+        if (w->isWindow() || !w->parentWidget() || w->objectName().isEmpty() || w->isHidden())
+            continue;
+        EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << w->objectName().toStdString();
+    }
+}

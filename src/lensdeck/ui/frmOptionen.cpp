@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTime>
+#include <algorithm>
 
 #include "common/core/NumberText.h"
 #include "common/DialogColors.h"
@@ -28,6 +29,11 @@ using modFormUtils::twipsRect;
 namespace Keys = LensdeckKeys;
 
 namespace {
+
+// The dialog is a little wider than designed so that the check boxes' texts fit, and
+// taller by the FTP frame's two further rows (transport and pinned key).
+constexpr int kWider = 300;
+constexpr int kTaller = 900;
 
 // The text boxes' font, a little larger than the dialog's.
 QFont boxFont()
@@ -172,12 +178,12 @@ void frmOptionen::build()
 
     fraNetsend = new QGroupBox(QStringLiteral("IP Adressen"), this);
     fraNetsend->setObjectName(QStringLiteral("fraNetsend"));
-    fraNetsend->setGeometry(twipsRect(2925, 75, 2490, 1800, this));
+    fraNetsend->setGeometry(twipsRect(2925, 75, 2490 + kWider, 1800, this));
     fraNetsend->setEnabled(false);
     const int ipTops[] = {300, 787, 1275};
     for (int i = 0; i < 3; ++i) {
         const QByteArray name = "txtNetsendIP" + QByteArray::number(i);
-        txtNetsendIP[size_t(i)] = makeBox(name.constData(), fraNetsend, twipsRect(150, ipTops[i], 2190, 375, this));
+        txtNetsendIP[size_t(i)] = makeBox(name.constData(), fraNetsend, twipsRect(150, ipTops[i], 2190 + kWider, 375, this));
         txtNetsendIP[size_t(i)]->setEnabled(false);
     }
 
@@ -185,7 +191,7 @@ void frmOptionen::build()
         auto *c = new QCheckBox(text, this);
         c->setObjectName(QLatin1String(name));
         c->setToolTip(tip);
-        c->setGeometry(twipsRect(2925, top, 2500, 270, this));
+        c->setGeometry(twipsRect(2925, top, 2500 + kWider, 270, this));
         return c;
     };
     chkAufnahmezeit = makeCheck("chkAufnahmezeit", QStringLiteral("Aufnahmezeit"), QString(), 2025);
@@ -201,20 +207,17 @@ void frmOptionen::build()
 
     buildFtpFrame();
 
-    // The FTP frame is two rows taller than designed (transport and pinned key); the
-    // buttons and the window's bottom move down with it.
-    constexpr int extra = 900;
     cmdOk = new CommandButton(QStringLiteral("&OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    cmdOk->setGeometry(twipsRect(675, 6300 + extra, 1365, 360, this));
+    cmdOk->setGeometry(twipsRect(675, 6300 + kTaller, 1365, 360, this));
     cmdOk->setDefault(true);
     cmdExit = new CommandButton(QStringLiteral("E&xit "), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    cmdExit->setGeometry(twipsRect(3675, 6300 + extra, 1365, 360, this));
+    cmdExit->setGeometry(twipsRect(3675 + kWider, 6300 + kTaller, 1365, 360, this));
     cmdExit->setCancel(true);
-    setFixedSize(modFormUtils::twipsSize(5565, 6840 + extra, this));
+    setFixedSize(modFormUtils::twipsSize(5565 + kWider, 6840 + kTaller, this));
 
     connect(cmdOk, &CommandButton::clicked, this, &frmOptionen::cmdOK_Click);
     connect(cmdExit, &CommandButton::clicked, this, &frmOptionen::cmdExit_Click);
@@ -235,33 +238,26 @@ void frmOptionen::buildFtpFrame()
 {
     fraFTP = new QGroupBox(QStringLiteral("FTP-Zugang"), this);
     fraFTP->setObjectName(QStringLiteral("fraFTP"));
-    fraFTP->setGeometry(twipsRect(75, 3900, 5340, 2190 + 900, this));
+    fraFTP->setGeometry(twipsRect(75, 3900, 5340 + kWider, 2190 + kTaller, this));
     fraFTP->setEnabled(false);
 
-    // The labels end where their boxes begin, so a wider font never runs into a box.
-    const int boxLeft = twipsRect(1425, 0, 0, 0, this).left();
-    const int boxWidth = twipsRect(0, 0, 5340 - 1425 - 150, 0, this).width();
-    const auto row = [this, boxLeft](QLabel *l, QWidget *box, int top) {
-        box->setGeometry(QRect(boxLeft, twipsRect(0, top, 0, 0, this).top(), box->width(),
-                               twipsRect(0, 0, 0, 375, this).height()));
+    const auto makeLabel = [this](const QString &text, const QString &name) {
+        auto *l = new QLabel(text, fraFTP);
+        l->setObjectName(name);
         l->setTextFormat(Qt::PlainText);
         l->adjustSize();
-        l->move(boxLeft - 6 - l->width(), box->y() + (box->height() - l->height()) / 2);
-        l->setEnabled(false);
-        box->setEnabled(false);
+        return l;
     };
     const char *captions[] = {"Benutzername:", "Servername:", "Passwort:", "Ordner:"};
     const int labels[] = {5, 4, 6, 7};
+    QList<std::pair<QLabel *, QWidget *>> rows;
     for (int i = 0; i < 4; ++i) {
-        auto *l = new QLabel(QString::fromUtf8(captions[i]), fraFTP);
-        l->setObjectName(QStringLiteral("lblBez%1").arg(labels[i]));
+        QLabel *l = makeLabel(QString::fromUtf8(captions[i]), QStringLiteral("lblBez%1").arg(labels[i]));
         lblBez[size_t(labels[i])] = l;
         auto *t = new QLineEdit(fraFTP);
         t->setObjectName(QStringLiteral("txtFTP%1").arg(i));
-        t->setFont(boxFont());
-        t->resize(boxWidth, t->height());
         txtFTP[size_t(i)] = t;
-        row(l, t, 300 + 450 * i);
+        rows.append({l, t});
     }
     txtFTP[3]->setText(QStringLiteral("/"));
     // The password is shown as stars only and can be neither copied nor dragged out.
@@ -269,26 +265,38 @@ void frmOptionen::buildFtpFrame()
     txtFTP[2]->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     txtFTP[2]->setContextMenuPolicy(Qt::NoContextMenu);
 
-    lblTransport = new QLabel(QStringLiteral("Verbindung:"), fraFTP);
-    lblTransport->setObjectName(QStringLiteral("lblTransport"));
+    lblTransport = makeLabel(QStringLiteral("Verbindung:"), QStringLiteral("lblTransport"));
     cboTransport = new QComboBox(fraFTP);
     cboTransport->setObjectName(QStringLiteral("cboTransport"));
-    cboTransport->setFont(boxFont());
     cboTransport->addItems({QStringLiteral("TLS, wenn der Server es anbietet"), QStringLiteral("nur mit TLS"),
                             QStringLiteral("ohne TLS (unverschlüsselt)")});
-    cboTransport->resize(boxWidth, cboTransport->height());
-    row(lblTransport, cboTransport, 2100);
+    rows.append({lblTransport, cboTransport});
 
-    lblPin = new QLabel(QStringLiteral("Schlüssel-Pin:"), fraFTP);
-    lblPin->setObjectName(QStringLiteral("lblPin"));
+    lblPin = makeLabel(QStringLiteral("Schlüssel-Pin:"), QStringLiteral("lblPin"));
     txtPin = new QLineEdit(fraFTP);
     txtPin->setObjectName(QStringLiteral("txtPin"));
-    txtPin->setFont(boxFont());
     txtPin->setPlaceholderText(QStringLiteral("sha256//…"));
     txtPin->setToolTip(QStringLiteral("Öffentlicher Schlüssel eines Servers mit eigenem Zertifikat "
                                       "(sha256//Base64, mehrere mit \";\" getrennt); leer: Zertifikat wird geprüft"));
-    txtPin->resize(boxWidth, txtPin->height());
-    row(lblPin, txtPin, 2550);
+    rows.append({lblPin, txtPin});
+
+    // The labels end where the boxes begin; when the widest needs more room than
+    // designed, the boxes move right instead of the labels being cut.
+    int widest = 0;
+    for (const auto &[l, box] : rows)
+        widest = std::max(widest, l->width());
+    const int gap = 6;
+    const int boxLeft = std::max(twipsRect(1425, 0, 0, 0, this).left(), twipsRect(120, 0, 0, 0, this).left() + widest + gap);
+    const int boxRight = twipsRect(5340 + kWider - 150, 0, 0, 0, this).left();
+    const int boxHeight = twipsRect(0, 0, 0, 375, this).height();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        auto [l, box] = rows[i];
+        box->setFont(boxFont());
+        box->setGeometry(boxLeft, twipsRect(0, 300 + 450 * int(i), 0, 0, this).top(), boxRight - boxLeft, boxHeight);
+        box->setEnabled(false);
+        l->move(boxLeft - gap - l->width(), box->y() + (box->height() - l->height()) / 2);
+        l->setEnabled(false);
+    }
 }
 
 void frmOptionen::buildTabOrder()
