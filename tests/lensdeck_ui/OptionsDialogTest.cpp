@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include "common/DialogColors.h"
@@ -66,6 +68,33 @@ TEST_F(OptionsDialog, IntervalScrollBarStartsAtOneAndRunsRound)
     EXPECT_EQ(scroll->value(), 1);
     EXPECT_EQ(box("txtIntervall")->text(), QStringLiteral("1"));
     scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(box("txtIntervall")->text(), QStringLiteral("2"));
+}
+
+TEST_F(OptionsDialog, IntervalArrowsStepLikeAScrollBarAndRunRound)
+{
+    // The bar's small end is at the top: its upper arrow counts down.
+    open();
+    dialog->show();
+    QScrollBar *scroll = bar("VScroll1");
+    QStyleOptionSlider option;
+    option.initFrom(scroll);
+    option.orientation = Qt::Vertical;
+    option.minimum = scroll->minimum();
+    option.maximum = scroll->maximum();
+    option.sliderPosition = scroll->sliderPosition();
+    option.sliderValue = scroll->value();
+    option.singleStep = scroll->singleStep();
+    option.pageStep = scroll->pageStep();
+    const QRect up = scroll->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSubLine, scroll);
+    const QRect down = scroll->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, scroll);
+    ASSERT_FALSE(up.isEmpty());
+    ASSERT_FALSE(down.isEmpty());
+    QTest::mouseClick(scroll, Qt::LeftButton, Qt::NoModifier, up.center());
+    EXPECT_EQ(box("txtIntervall")->text(), QStringLiteral("999"));
+    QTest::mouseClick(scroll, Qt::LeftButton, Qt::NoModifier, down.center());
+    EXPECT_EQ(box("txtIntervall")->text(), QStringLiteral("1"));
+    QTest::mouseClick(scroll, Qt::LeftButton, Qt::NoModifier, down.center());
     EXPECT_EQ(box("txtIntervall")->text(), QStringLiteral("2"));
 }
 
