@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "common/DialogColors.h"
