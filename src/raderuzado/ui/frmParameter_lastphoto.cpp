@@ -19,7 +19,10 @@ const QColor kSuccessBack = DialogColors::vbColor(0xC0FFC0);
 
 void frmParameter::connectLastPhoto()
 {
+    // A picture and no caption: the information sign.
     cmdInf->setIcon(QIcon(MessageIcons::pixmap(1, 20, devicePixelRatioF())));
+    cmdInf->setIconSize(QSize(20, 20));
+    cmdInf->setToolButtonStyle(Qt::ToolButtonIconOnly);
     connect(cmdClipboard, &QToolButton::clicked, this, &frmParameter::cmdClipboard_Click);
     connect(cmdUmbenennen, &QToolButton::clicked, this, &frmParameter::cmdUmbenennen_Click);
     connect(cmdInf, &QToolButton::clicked, this, &frmParameter::cmdInf_Click);
