@@ -1,5 +1,8 @@
 #include "raderuzado/core/ParameterLastPhoto.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace ParameterLastPhoto {
 
 namespace {
