@@ -99,7 +99,7 @@ TEST_F(HelpMenu, TheTipsWindowClosesItselfWhenTipsAreSwitchedOffAndTellsOfAMissi
 
     window->mnuTips_Click();  // no "TipOfDay.ini" in the program folder
     ASSERT_NE(tipbox(), nullptr);
-    EXPECT_TRUE(tipText().startsWith(QStringLiteral("Die Datei TipOfDay.ini wurde nicht gefunden? ")));
+    EXPECT_TRUE(tipText().startsWith(QStringLiteral("Die Datei TipOfDay.ini wurde nicht gefunden? \n\nTextdatei")));
     tipbox()->close();
 }
 

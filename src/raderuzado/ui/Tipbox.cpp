@@ -53,7 +53,7 @@ void Tipbox::build()
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::WindowText, DialogColors::Text);
     Picture1->setPalette(white);
-    Picture1->setFixedSize(modFormUtils::twipsSize(5400, 2900, this));
+    Picture1->setFixedSize(modFormUtils::twipsSize(6000, 3700, this));
     auto *panel = new QGridLayout(Picture1);
     panel->setContentsMargins(10, 10, 10, 10);
     panel->setHorizontalSpacing(10);
@@ -118,7 +118,7 @@ bool Tipbox::Form_Load()
     else
         chkLoadTipsAtStartup->setChecked(true);
     if (!LoadTips(m_programFolder + TipsOfDay::FileName))
-        lblTipText->setText(TipsOfDay::missingFileText());
+        lblTipText->setText(TipsOfDay::missingFileText().replace(QLatin1String("\r\n"), QLatin1String("\n")));
     return true;
 }
 
