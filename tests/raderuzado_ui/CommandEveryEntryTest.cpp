@@ -126,6 +126,37 @@ TEST_F(CommandEveryEntry, WithSeveralSelectedEntries)
     runEverything(4, true);
 }
 
+TEST_F(CommandEveryEntry, NoEntryOrToolButtonIsLeftDisabled)
+{
+    for (int n = 1; n <= 2; ++n)
+        writeBytes(pictures + QStringLiteral("bild%1.jpg").arg(n), "x");
+    writeBytes(listFile(), listOf(2));
+    setting(QStringLiteral("Bildbearbeitung 1"), QStringLiteral("/usr/bin/malprogramm"));
+    ASSERT_TRUE(start());
+    // A hidden entry counts as disabled; the empty paint-program slots are hidden, and so
+    // are their buttons' entries.
+    for (QAction *entry : menus()->entries()) {
+        if (entry->isVisible()) {
+            EXPECT_TRUE(entry->isEnabled()) << entry->objectName().toStdString();
+        }
+    }
+    for (int index : ToolButtonRow::order()) {
+        const int slot = ToolButtonRow::slotOfButton(index);
+        if (slot == 0 || mnuPaintprog(slot)->isVisible()) {
+            EXPECT_TRUE(cmdButton(index)->isEnabled()) << index;
+        }
+    }
+    EXPECT_TRUE(mnuPaintprog(1)->isVisible());
+    for (QAction *item : cmdButton(ToolButtonRow::CopyButton)->menu()->actions())
+        EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+    // Only the entries that have always been hidden stay out of sight.
+    QStringList hidden;
+    for (QAction *entry : menus()->entries())
+        if (!entry->isVisible() && !entry->objectName().startsWith(QLatin1String("mnuPaintprog")))
+            hidden.append(entry->objectName());
+    EXPECT_EQ(hidden, (QStringList{"mnuUpdateIE", "mnuUpdateCheck", "mnuUpdateCheckAllwaysOff", "mnuFAQ"}));
+}
+
 TEST_F(CommandEveryEntry, EveryShortcutReachesItsEntryFromTheKeyboard)
 {
     for (int n = 1; n <= 2; ++n)

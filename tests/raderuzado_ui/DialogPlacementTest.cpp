@@ -10,6 +10,7 @@
 #include "common/modOrdner.h"
 #include "controls/CaptionTextBox.h"
 #include "raderuzado/ui/frmSpeicherpfad.h"
+#include "raderuzado/ui/Tipbox.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -51,6 +52,22 @@ TEST_F(DialogPlacement, TheStorageLocationDialogIsCentredOnTheWindow)
     const QPoint expected =
         modFormUtils::placeBeside(window->frameGeometry(), shown.size(), QStringLiteral("center"), 10, work);
     EXPECT_EQ(shown.topLeft(), expected);
+}
+
+TEST_F(DialogPlacement, TheTipsWindowIsCentredOnTheWindowWithItsOwnSize)
+{
+    copySampleCollection();
+    ASSERT_TRUE(start());
+    QApplication::processEvents();
+    window->mnuTips_Click();  // not modal: the command returns with the window open
+    auto *tips = window->findChild<Tipbox *>(QStringLiteral("Tipbox"));
+    ASSERT_NE(tips, nullptr);
+    ASSERT_TRUE(tips->isVisible());
+    const QRect work = window->screen()->availableGeometry();
+    const QPoint expected =
+        modFormUtils::placeBeside(window->frameGeometry(), tips->size(), QStringLiteral("center"), 10, work);
+    EXPECT_EQ(tips->frameGeometry().topLeft(), expected);
+    tips->close();
 }
 
 TEST_F(DialogPlacement, FolderChoosersOpenInThePictureFolder)

@@ -104,7 +104,6 @@ void frmParameter::build()
     cmdUmbenennen = new CommandButton(QStringLiteral("Umbennen"), this);
     cmdUmbenennen->setObjectName(QStringLiteral("cmdUmbenennen"));
     cmdUmbenennen->setToolTip(QStringLiteral(" Datei umbenennen "));
-    cmdUmbenennen->setEnabled(false);  // renaming is a command of its own, not here yet
     txtParameter = new CaptionTextBox(this);
     txtParameter->setObjectName(QStringLiteral("txtParameter"));
     txtParameter->setLocked(true);
@@ -147,11 +146,9 @@ void frmParameter::build()
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdInf = dialogButton(this, bottom, QString());
     cmdInf->setObjectName(QStringLiteral("cmdInf"));
-    cmdInf->setEnabled(false);
     cmdClipboard = dialogButton(this, bottom, QStringLiteral("Daten vom letzten Foto"),
                                 QStringLiteral(" Daten vom letzten Foto einfügen "));
     cmdClipboard->setObjectName(QStringLiteral("cmdClipboard"));
-    cmdClipboard->setEnabled(false);  // its own command, not here yet
     cmdExit = dialogButton(this, bottom, QStringLiteral("E&xit"));
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->setCancel(true);
@@ -172,6 +169,7 @@ void frmParameter::build()
     connectLookups();
     connectTools();
     connectWeb();
+    connectLastPhoto();
 }
 
 void frmParameter::buildTabs(QWidget *area)

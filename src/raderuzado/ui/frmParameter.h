@@ -92,6 +92,12 @@ public:
     void txtWWW_LostFocus();
     // Shows or hides the main window's online icon after the label was derived.
     std::function<void(bool)> OnlineIconShown;
+    // "Daten vom letzten Foto", the rename button and the place hint (frmParameter_lastphoto.cpp)
+    void cmdClipboard_Click();
+    void cmdUmbenennen_Click();
+    void cmdInf_Click();
+    // The picture's file got a new name: the main window's entry follows.
+    std::function<void(const QString &oldName, const QString &newName)> EntryRenamed;
 
     // After OK: the edited entry and what the main window's panels show.
     bool confirmed() const { return m_confirmed; }
@@ -117,6 +123,7 @@ private:
     void connectLookups();
     void connectTools();
     void connectWeb();
+    void connectLastPhoto();
     ExifToolLoader &loader();
     void fillExifList(const QString &textFile);
 

@@ -50,6 +50,7 @@ frmWallpapers::frmWallpapers(RaderuzadoState &state, QWidget *parent) : QMainWin
     connectClipboardCommands();
     connectProgramCommands();
     connectOutsideCommands();
+    connectHelpCommands();
     connectWebCommands();
     connectFontCommand();
     connectCommandSurface();

@@ -14,6 +14,7 @@
 #include "raderuzado/core/ClipboardTexts.h"
 #include "raderuzado/core/ColumnSort.h"
 #include "raderuzado/core/ExifToolLoader.h"
+#include "raderuzado/core/HelpCommands.h"
 #include "raderuzado/core/ParameterRecord.h"
 #include "raderuzado/core/PictureDisplay.h"
 #include "raderuzado/ui/RaderuzadoState.h"
@@ -178,6 +179,21 @@ public:
     void mnuMSfotos_Click();
     void mnuGlassfold_Click();
     void mnuBackup_Click();
+    // Help, tips, version, web pages, the read-me and the hidden entries that do nothing
+    // (frmWallpapers_help.cpp)
+    void mnuHilfe_Click();
+    void mnuSchnellstart_Click();
+    void mnuTips_Click();
+    void mnuReadMe_Click();
+    void mnuUpdateSuchen_Click();
+    void mnuNutzungslizenz_Click();
+    void mnuProblembericht_Click();
+    void mnuSpende_Click();
+    void mnuWebsite_Click();
+    void mnuUpdateIE_Click();
+    void mnuUpdateCheck_Click();
+    void mnuUpdateCheckAllwaysOff_Click();
+    void trmKontrolle_Timer();
     // The web link of the picture list's entry (frmWallpapers_web.cpp)
     void imgOnline_MouseDown(Qt::MouseButton Button);
     void imgOnline_MouseMove();
@@ -358,6 +374,9 @@ private:
     // After a delete or rename: the list file written at once, the current number kept
     // within the list.
     void saveAfterFileChange();
+    // The renamed entry takes its new name and place in the sorted list, selected and in
+    // view; the list file is written at once. Returns the entry's new row.
+    int showRenamedEntry(int row, const QString &newName);
     void connectClipboardCommands();
     void copyError(const QString &command);
     void copyColumnText(ClipboardTexts::Copy copy, const QString &command);
@@ -367,6 +386,11 @@ private:
     void storeSlot(int n, const QString &value);
     void refreshSlots();
     void connectOutsideCommands();
+    void connectHelpCommands();
+    // The help page of the topic (the start page for none) in the browser.
+    void showHelpPage(const QString &topic);
+    // The page's address from the settings, or the notice that none is set.
+    void openWebPage(HelpCommands::Page page);
     void connectWebCommands();
     void connectFontCommand();
     std::optional<QFont> chooseFont(const QFont &start);

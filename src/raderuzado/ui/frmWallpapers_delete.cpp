@@ -115,17 +115,26 @@ void frmWallpapers::mnuUmbenennen_Click()
         renameError(this, 75, file.errorString());
         return;
     }
+    showRenamedEntry(row, newName);
+}
+
+int frmWallpapers::showRenamedEntry(int row, const QString &newName)
+{
+    ListViewModel &items = lvwBilder->items();
     // Sorting off while the text changes, then on: the entry moves to its new place.
     items.setSorted(false);
     items.setText(row, 1, newName);
     items.setSorted(true);
+    int shown = row;
     for (int r = 1; r <= items.count(); ++r) {
         if (items.text(r, 1) == newName) {
             lvwBilder->clearSelection();
             lvwBilder->setSelectedItem(r);
             lvwBilder->ensureVisible(r);
+            shown = r;
             break;
         }
     }
     saveAfterFileChange();
+    return shown;
 }

@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kWallpaperButton = 2;
 constexpr int kGuidItem = 4;
-constexpr int kGuidColumn = int(PictureEntry::Column::GUID) + 1;
 const QString Leer = QStringLiteral("leer");
 const QString WebLabel = QStringLiteral("Web:");
 
@@ -100,7 +99,7 @@ void frmWallpapers::connectCommandSurface()
     // The Copy drop-down's items follow the entries they run.
     const QList<QAction *> items = cmdButton[ToolButtonRow::CopyButton]->menu()->actions();
     const QList<QAction *> itemEntries = {menus->mnuKopieren,         menus->mnuKopierenExif,
-                                          menus->mnuKopierenKoordinaten, nullptr,
+                                          menus->mnuKopierenKoordinaten, menus->mnuKopierenGUID,
                                           menus->mnuKopierenBildInfo, menus->mnuKopierenBildname,
                                           menus->mnuKopierenExifInstagram};
     for (qsizetype i = 0; i < items.size() && i < itemEntries.size(); ++i) {
@@ -203,14 +202,7 @@ void frmWallpapers::cmdButton_DropDownClick(int Index, int Item, const QString &
     case 1: runEntry(menus->mnuKopieren); break;
     case 2: runEntry(menus->mnuKopierenExif); break;
     case 3: runEntry(menus->mnuKopierenKoordinaten); break;
-    case kGuidItem: {
-        // Always the picture list's entry, whatever tab is shown.
-        QClipboard *clipboard = QGuiApplication::clipboard();
-        clipboard->clear();
-        if (const int row = lvwBilder->selectedItem())
-            clipboard->setText(QStringLiteral("GUID: ") + lvwBilder->items().text(row, kGuidColumn));
-        break;
-    }
+    case kGuidItem: runEntry(menus->mnuKopierenGUID); break;
     case 5: runEntry(menus->mnuKopierenBildInfo); break;
     case 6: runEntry(menus->mnuKopierenBildname); break;
     case 7: runEntry(menus->mnuKopierenExifInstagram); break;

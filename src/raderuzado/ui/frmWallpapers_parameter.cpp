@@ -72,12 +72,19 @@ void frmWallpapers::mnuParameter_Click()
         return;
     }
 
-    const int row = lvwBilder->selectedItem();
-    const PictureEntry before = row > 0 ? lvwBilder->entry(row) : PictureEntry();
+    int row = lvwBilder->selectedItem();
+    PictureEntry before = row > 0 ? lvwBilder->entry(row) : PictureEntry();
     {
         frmParameter editor(m_state, *m_parameterMemory, before, imgBild->pixmap(), this);
         editor.setExifLoader(&m_current->exifLoader());
         editor.OnlineIconShown = [this](bool shown) { fraKamera->imgOnline->setVisible(shown); };
+        // A rename from the editor moves the entry at once; OK then finds it at its new row.
+        editor.EntryRenamed = [this, &row, &before](const QString &, const QString &newName) {
+            if (row > 0 && lvwBilder->items().text(row, 1) == before.Wallpaper) {
+                row = showRenamedEntry(row, newName);
+                before.Wallpaper = newName;
+            }
+        };
         if (editor.Form_Load()) {
             editor.exec();
             if (editor.confirmed() && row > 0 && lvwBilder->items().text(row, 1) == before.Wallpaper) {
