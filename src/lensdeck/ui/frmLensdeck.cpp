@@ -56,7 +56,8 @@ QIcon cameraIcon()
 }  // namespace
 
 frmLensdeck::frmLensdeck(Setup setup, QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowCloseButtonHint),
       m_setup(std::move(setup))
 {
     if (!m_setup.programFolder.endsWith(u'/'))
@@ -194,6 +195,12 @@ bool frmLensdeck::Mehrfachstart()
         return false;
     m_setup.instance->sendToPrimary(SingleInstance::Activate);
     QCoreApplication::processEvents();
+    // The first Lensdeck stays above other windows; the note must stand above it.
+    QTimer::singleShot(0, [] {
+        // On the window itself: hiding the box to change its flags would close it.
+        if (QWidget *box = QApplication::activeModalWidget(); box && box->windowHandle())
+            box->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, true);
+    });
     modMsgKesp::MsgKesp(nullptr, QStringLiteral("Lensdeck läuft bereits!"), MsgIcon::Exclamation, MsgDefault::Ok,
                         QStringLiteral("Hinweis"), 1, DialogColors::ErrorBackOrange, DialogColors::Text);
     return true;
