@@ -1,6 +1,7 @@
 // Lensdeck's main window: start-up, photos on demand, on motion and at a set time,
 // Skyferry, Glassfold and the end.
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -234,4 +235,62 @@ TEST_F(LensdeckWindowFixture, TheUploadLogOpensInItsProgram)
     ASSERT_EQ(runner.calls.size(), 1);
     EXPECT_EQ(runner.calls.first().program, QStringLiteral("/usr/bin/mousepad"));
     EXPECT_EQ(runner.calls.first().arguments, QStringList{program + QStringLiteral("FTP-Upload.log")});
+}
+
+TEST_F(LensdeckWindowFixture, AfterTheOptionsTheSettingsAreReadAgainButNotTheCameraOrTheMessage)
+{
+    settings.setValue(QStringLiteral("FTP-On"), QStringLiteral("1"));
+    settings.setValue(QStringLiteral("SMS-IP1"), QStringLiteral("pc1"));
+    load();
+    QTest::mouseClick(child<CommandButton>(QStringLiteral("cmdVideo")), Qt::LeftButton);
+    // The dialog is closed as soon as it shows; meanwhile the user changed these.
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        closer.stop();
+        settings.setValue(QStringLiteral("FTP-On"), QStringLiteral("0"));
+        settings.setValue(QStringLiteral("LensdeckIntervall"), QStringLiteral("1000"));
+        settings.setValue(QStringLiteral("SMS-IP1"), QStringLiteral("pc9"));
+        settings.setValue(QStringLiteral("LensdeckWebcamNr."), QStringLiteral("3"));
+        dialog->close();
+    });
+    closer.start();
+    window->mnuOptionen_Click();
+    EXPECT_EQ(skyferry.sent, (QStringList{SingleInstance::Quit, SingleInstance::Quit}));
+    EXPECT_EQ(runner.calls.size(), 1);  // only the start-up's Skyferry
+    EXPECT_FALSE(window->config().FTPAktiv);
+    EXPECT_EQ(child<QTimer>(QStringLiteral("Timer1"))->interval(), 5000);
+    EXPECT_TRUE(child<QTimer>(QStringLiteral("Timer1"))->isActive());
+    EXPECT_EQ(window->config().NetSendIP1, QStringLiteral("pc1"));
+    EXPECT_EQ(window->config().WebcamNr, 0);
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(LensdeckWindowFixture, TheWindowComesBackWhereItWasClosed)
+{
+    load();
+    const QRect first = window->outerGeometry();
+    window->move(first.topLeft() + QPoint(-30, -20));
+    window->mnuBeenden_Click();
+    window.reset();
+    load();
+    EXPECT_EQ(window->outerGeometry().topLeft(), first.topLeft() + QPoint(-30, -20));
+}
+
+TEST_F(LensdeckWindowFixture, AMissingSkyferryIsAStartUpError)
+{
+    settings.setValue(QStringLiteral("FTP-On"), QStringLiteral("1"));
+    frmLensdeck::Setup s = setup();
+    s.skyferryProgram = dir.path() + QStringLiteral("/no-such-program");
+    window = std::make_unique<frmLensdeck>(s);
+    EXPECT_TRUE(window->Form_Load());
+    ASSERT_EQ(seam->requests().size(), 1);
+    EXPECT_TRUE(seam->requests().first().prompt.endsWith(QStringLiteral("\nFehler beim Start des FTP-Programm")));
+    EXPECT_EQ(seam->requests().first().title, QStringLiteral("frmLensdeck_Form_Load"));
+    // The window runs on and takes photos.
+    window->mnuFoto_Click();
+    EXPECT_EQ(photos().size(), 1);
 }

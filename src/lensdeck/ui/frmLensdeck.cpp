@@ -280,8 +280,10 @@ void frmLensdeck::applyTimers()
 
 void frmLensdeck::SetTopmost(bool on)
 {
+    // A shown window changes in place: setWindowFlag would hide it.
     if (QWindow *w = windowHandle(); w && isVisible()) {
-        w->setFlag(Qt::WindowStaysOnTopHint, on);
+        overrideWindowFlags(on ? windowFlags() | Qt::WindowStaysOnTopHint : windowFlags() & ~Qt::WindowStaysOnTopHint);
+        w->setFlags(windowFlags());
         return;
     }
     setWindowFlag(Qt::WindowStaysOnTopHint, on);
