@@ -95,6 +95,7 @@ TEST_F(PhotoWriterTest, NoFrameIsReportedNotWritten)
     const PhotoWriter::Result got = writer.take(r);
     EXPECT_TRUE(got.path.isEmpty());
     EXPECT_EQ(got.errors, QStringList{QStringLiteral("Die Kamera liefert kein Bild.")});
+    EXPECT_EQ(writer.keptFrames(), 0);  // nothing to try again
 }
 
 TEST_F(PhotoWriterTest, StaticNamesUpdateTheWebPageHereAndInTheQueue)

@@ -126,6 +126,11 @@ TEST_F(LensdeckWindowFixture, MotionTakesAPhotoAStillPictureDoesNot)
     QTest::mouseClick(cmdVideo, Qt::LeftButton);
     EXPECT_FALSE(cmdVideo->isChecked());
     EXPECT_FALSE(Timer1->isActive());
+    // The keyboard switches it as well.
+    cmdVideo->setFocus();
+    QTest::keyClick(cmdVideo, Qt::Key_Space);
+    EXPECT_TRUE(cmdVideo->isChecked());
+    EXPECT_TRUE(Timer1->isActive());
 }
 
 TEST_F(LensdeckWindowFixture, TheTimedPhotoIsTakenOnceAtItsTime)

@@ -89,7 +89,7 @@ PhotoWriter::Result PhotoWriter::take(const Request &request)
     const QString fotoName = name(request, request.pictureFolder);
     m_lastName = fotoName;
     Result result = write(request, fotoName);
-    if (result.path.isEmpty()) {
+    if (result.path.isEmpty() && !request.frame.isNull()) {
         m_kept.append({request, fotoName});
         while (m_kept.size() > MaxKept)
             m_kept.removeFirst();

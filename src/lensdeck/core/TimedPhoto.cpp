@@ -1,11 +1,19 @@
 #include "lensdeck/core/TimedPhoto.h"
 
+#include <QLocale>
+
 std::optional<QTime> TimedPhoto::parse(const QString &text)
 {
     const QString t = text.trimmed();
     for (const QString &format : {QStringLiteral("HH:mm:ss"), QStringLiteral("H:mm:ss"), QStringLiteral("HH:mm"),
                                   QStringLiteral("H:mm")}) {
         const QTime time = QTime::fromString(t, format);
+        if (time.isValid())
+            return time;
+    }
+    // The time as this user's locale writes it ("5:13:30 PM").
+    for (const QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat}) {
+        const QTime time = QLocale::system().toTime(t, format);
         if (time.isValid())
             return time;
     }

@@ -7,11 +7,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostInfo>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QSysInfo>
 #include <QTimer>
 #include <QWindow>
 
@@ -102,7 +102,7 @@ qint64 frmLensdeck::elapsed() const
 
 QString frmLensdeck::host() const
 {
-    return m_setup.host.isEmpty() ? QHostInfo::localHostName() : m_setup.host;
+    return m_setup.host.isEmpty() ? QSysInfo::machineHostName() : m_setup.host;
 }
 
 int frmLensdeck::keptFrames() const
@@ -147,11 +147,8 @@ void frmLensdeck::createControls()
     cmdFoto1->setToolTip(QStringLiteral(" Bilder betrachten "));
     connect(cmdFoto0, &QToolButton::clicked, this, &frmLensdeck::mnuFoto_Click);
     connect(cmdFoto1, &QToolButton::clicked, this, &frmLensdeck::mnuBilderBetrachten_Click);
-    // The detector follows the press before the button changes its state.
-    connect(cmdVideo, &CommandButton::mouseDown, this, [this](Qt::MouseButton b) {
-        if (b == Qt::LeftButton)
-            cmdVideo_MouseDown();
-    });
+    // The detector follows the button's state, whether mouse or keyboard changed it.
+    connect(cmdVideo, &QToolButton::toggled, this, &frmLensdeck::cmdVideo_MouseDown);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

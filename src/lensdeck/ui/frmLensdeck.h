@@ -68,6 +68,7 @@ public:
     void mnuBilderBetrachten_Click();
     void mnuFoto_Click();
     void mnuBeenden_Click();
+    // The detector on or off, as cmdVideo now stands.
     void cmdVideo_MouseDown();
     void Timer1_Timer();
     void Timer2_Timer();

@@ -139,7 +139,7 @@ void frmLensdeck::mnuStartBildNr_Click()
 
 void frmLensdeck::cmdVideo_MouseDown()
 {
-    if (cmdVideo->isChecked()) {
+    if (!cmdVideo->isChecked()) {
         Timer1->stop();
         return;
     }
