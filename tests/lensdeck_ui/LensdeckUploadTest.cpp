@@ -60,6 +60,10 @@ TEST(LensdeckUpload, APhotoOfTheGeneratedPictureGoesUpThroughSkyferry)
     setup.skyferryProgram = QStringLiteral(SKYFERRY_EXE);
     setup.skyferryArguments = {QStringLiteral("--interval"), QStringLiteral("200")};
     setup.host = QStringLiteral("cam");
+    // Whatever happens below, the Skyferry this test starts does not outlive it.
+    struct EndSkyferry {
+        ~EndSkyferry() { SingleInstance::create(QStringLiteral("Skyferry"))->sendToPrimary(SingleInstance::Quit); }
+    } endSkyferry;
     auto window = std::make_unique<frmLensdeck>(setup);
     ASSERT_TRUE(window->Form_Load());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->frameSource()->currentFrame().isNull(); }, 5000));

@@ -299,3 +299,15 @@ TEST_F(LensdeckWindowFixture, AMissingSkyferryIsAStartUpError)
     window->mnuFoto_Click();
     EXPECT_EQ(photos().size(), 1);
 }
+
+TEST_F(LensdeckWindowFixture, AFailureWhileNobodyWatchesGoesToTheLog)
+{
+    load();
+    window->hide();
+    QDir(pictures).removeRecursively();
+    window->mnuFoto_Click();
+    EXPECT_TRUE(seam->requests().isEmpty());
+    const QString log = QString::fromLatin1(TestSupport::readBytes(program + QStringLiteral("Lensdeck.log")));
+    EXPECT_TRUE(log.startsWith(QStringLiteral("16.12.2026 17:13:30 - Speichern gescheitert"))) << log.toStdString();
+    EXPECT_EQ(window->keptFrames(), 1);
+}
