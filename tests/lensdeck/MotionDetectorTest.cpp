@@ -38,6 +38,9 @@ TEST(MotionDetector, IdenticalFramesNeverCountAndOnePixelCounts)
     QImage c = a.copy();
     c.setPixelColor(5, 5, QColor(12, 121, 199));
     EXPECT_EQ(MotionDetector::countDifferences(ra, MotionDetector::reduce(c), 0), 0);
+    // Each channel goes to its nearest of the levels 0, 51, ... 255.
+    EXPECT_EQ(MotionDetector::reduce(frame(QColor(25, 26, 255), 1, 1)), QByteArray(1, char(0 * 36 + 1 * 6 + 5)));
+    EXPECT_EQ(MotionDetector::reduce(frame(QColor(230, 229, 76), 1, 1)), QByteArray(1, char(5 * 36 + 4 * 6 + 1)));
 }
 
 TEST(MotionDetector, CountStopsPastThresholdOrCapAndMissingBytesCount)

@@ -1,22 +1,5 @@
 #include "lensdeck/core/MotionDetector.h"
 
-#include <QList>
-
-namespace {
-
-QList<QRgb> fixedPalette()
-{
-    QList<QRgb> table;
-    table.reserve(216);
-    for (int r = 0; r < 6; ++r)
-        for (int g = 0; g < 6; ++g)
-            for (int b = 0; b < 6; ++b)
-                table.append(qRgb(r * 51, g * 51, b * 51));
-    return table;
-}
-
-}  // namespace
-
 int MotionDetector::timerIntervalMs(int checkSeconds)
 {
     if (checkSeconds >= 1000)
@@ -32,14 +15,21 @@ QByteArray MotionDetector::reduce(const QImage &frame)
 {
     if (frame.isNull())
         return {};
-    static const QList<QRgb> palette = fixedPalette();
+    // The palette is the 6 x 6 x 6 cube of the levels 0, 51, ... 255; each channel goes to
+    // its nearest level, which is the nearest palette colour without a search.
     const QImage rgb = frame.convertToFormat(QImage::Format_RGB32);
-    const QImage indexed = rgb.convertToFormat(QImage::Format_Indexed8, palette,
-                                               Qt::ThresholdDither | Qt::AvoidDither);
-    QByteArray bytes;
-    bytes.reserve(qsizetype(indexed.width()) * indexed.height());
-    for (int y = 0; y < indexed.height(); ++y)
-        bytes.append(reinterpret_cast<const char *>(indexed.constScanLine(y)), indexed.width());
+    QByteArray bytes(qsizetype(rgb.width()) * rgb.height(), Qt::Uninitialized);
+    char *out = bytes.data();
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb p = line[x];
+            const int r = (qRed(p) + 25) / 51;
+            const int g = (qGreen(p) + 25) / 51;
+            const int b = (qBlue(p) + 25) / 51;
+            *out++ = char(r * 36 + g * 6 + b);
+        }
+    }
     return bytes;
 }
 
