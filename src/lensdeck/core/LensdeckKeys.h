@@ -24,5 +24,9 @@ inline const QString SmsOn = QStringLiteral("SMS-On");                         /
 inline const QString SmsIp1 = QStringLiteral("SMS-IP1");
 inline const QString SmsIp2 = QStringLiteral("SMS-IP2");
 inline const QString SmsIp3 = QStringLiteral("SMS-IP3");
+// The command that sends the network message to one address, as an argument list in
+// one text (quoted as a shell would split it); "%ADRESSE%" and "%NACHRICHT%" in an
+// argument stand for the address and the message. Empty: no message is sent.
+inline const QString SmsBefehl = QStringLiteral("SMS-Befehl");            // ""
 
 }  // namespace LensdeckKeys

@@ -1,0 +1,144 @@
+#pragma once
+#include <QDateTime>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "lensdeck/core/LensdeckConfig.h"
+#include "lensdeck/core/MotionDetector.h"
+#include "lensdeck/core/NetMessage.h"
+#include "lensdeck/core/PhotoNames.h"
+#include "lensdeck/core/TimedPhoto.h"
+
+class CommandButton;
+class FrameSource;
+class PasswordVault;
+class PhotoWriter;
+class PreviewBox;
+class ProcessRunner;
+class QAction;
+class QTimer;
+class SettingsStore;
+class Shell;
+class SingleInstance;
+
+// Lensdeck's main window: the live picture of the camera, the photo, motion detector and
+// timed photo, and the menu that starts the options, Skyferry and Glassfold.
+class frmLensdeck : public QMainWindow
+{
+    Q_OBJECT
+public:
+    struct Setup {
+        SettingsStore *settings = nullptr;   // required
+        PasswordVault *vault = nullptr;      // required
+        SingleInstance *instance = nullptr;  // required: Lensdeck's own
+        ProcessRunner *runner = nullptr;     // required
+        Shell *shell = nullptr;              // required
+        // Skyferry's command channel; null: the real one of this user.
+        SingleInstance *skyferryChannel = nullptr;
+        QString programFolder;               // with "/"
+        QString queueFolder;                 // "PhotoTemp/", with "/"
+        QString logPath;                     // Skyferry's "FTP-Upload.log"
+        // Programs; empty: looked for beside Lensdeck, in the program folder, on PATH.
+        QString skyferryProgram;
+        QStringList skyferryArguments;
+        QString glassfoldProgram;
+        // The frame source; null: chosen at start from LENSDECK_SOURCE and the camera number.
+        std::function<std::unique_ptr<FrameSource>(int cameraIndex)> makeSource;
+        std::function<QDateTime()> now;      // null: the clock
+        std::function<qint64()> elapsedMs;   // null: a monotonic clock
+        QString host;                        // empty: this computer's name
+    };
+
+    explicit frmLensdeck(Setup setup, QWidget *parent = nullptr);
+    ~frmLensdeck() override;
+
+    // Start-up. False when another Lensdeck runs: it was brought to the front, this one
+    // said so and must end without its shutdown steps.
+    bool Form_Load();
+    bool Mehrfachstart();
+
+    // Menu and buttons.
+    void mnuOptionen_Click();
+    void mnuStartBildNr_Click();
+    void mnuMonitorStandby_Click();
+    void mnuFTPLogAnzeigen_Click();
+    void mnuBilderBetrachten_Click();
+    void mnuFoto_Click();
+    void mnuBeenden_Click();
+    // The detector on or off, as cmdVideo now stands.
+    void cmdVideo_MouseDown();
+    void Timer1_Timer();
+    void Timer2_Timer();
+    // Skyferry: started when FTP is on, closed through its own channel ("quit").
+    bool FTPstarten();
+    void FTPbeenden();
+    void NetSend();
+
+    const LensdeckConfig &config() const { return m_config; }
+    QString fotoName() const { return m_fotoName; }
+    FrameSource *frameSource() const { return m_source.get(); }
+    int keptFrames() const;
+    // The outer rectangle the window stands at (or will, once the window manager framed it).
+    QRect outerGeometry() const;
+
+Q_SIGNALS:
+    // The shutdown is done; the program ends.
+    void unloaded();
+    // A photo was written (its full path).
+    void photoTaken(const QString &path);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createControls();
+    void createMenu();
+    void readSettings(bool atStart);
+    void applyTimers();
+    void SetTopmost(bool on);
+    void Form_Unload();
+    void onCommand(const QString &command);
+    void reportPhotoErrors(const QStringList &errors);
+    void placeAtStart();
+    void placeOuter();
+    void saveWindowPlace();
+    QString findProgram(const QString &given, const QString &name) const;
+    QDateTime now() const;
+    qint64 elapsed() const;
+    QString host() const;
+
+    Setup m_setup;
+    LensdeckConfig m_config;
+    std::unique_ptr<FrameSource> m_source;
+    std::unique_ptr<PhotoWriter> m_writer;
+    std::unique_ptr<SingleInstance> m_ownSkyferryChannel;
+    MotionDetector m_detector;
+    TimedPhoto m_timed;
+    StaticNameRing m_ring;
+    NetMessageGate m_netGate;
+    QString m_fotoName;
+    bool m_fotoLaeuft = false;
+    bool m_unloading = false;
+    bool m_loaded = false;
+    bool m_skyferryAskedToQuit = false;
+    QRect m_wantedOuter;
+    int m_frameWaits = 0;
+
+    PreviewBox *Video = nullptr;
+    CommandButton *cmdFoto0 = nullptr;
+    CommandButton *cmdVideo = nullptr;
+    CommandButton *cmdFoto1 = nullptr;
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
+    QAction *mnuOptionen = nullptr;
+    QAction *mnuStartBildNr = nullptr;
+    QAction *mnuMonitorStandby = nullptr;
+    QAction *mnuFTPLogAnzeigen = nullptr;
+    QAction *mnuBilderBetrachten = nullptr;
+    QAction *mnuFoto = nullptr;
+    QAction *mnuBeenden = nullptr;
+};

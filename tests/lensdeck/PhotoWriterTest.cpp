@@ -1,0 +1,122 @@
+// A photo's files: the JPEG, the queue copy for the uploader, the web page, and a frame
+// kept when its JPEG could not be written.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "lensdeck/core/PhotoWriter.h"
+#include "TestSupport.h"
+
+namespace {
+
+struct PhotoWriterTest : ::testing::Test
+{
+    QTemporaryDir dir;
+    QString program = dir.path() + QStringLiteral("/program/");
+    QString queue = program + QStringLiteral("PhotoTemp/");
+    QString pictures = dir.path() + QStringLiteral("/Bilder/");
+    QDateTime clock = QDateTime(QDate(2026, 12, 16), QTime(17, 13, 30));
+    PhotoWriter writer{{program, queue, [this] { return clock; }, QStringLiteral("cam")}};
+
+    void SetUp() override
+    {
+        QDir().mkpath(queue);
+        QDir().mkpath(pictures);
+    }
+    PhotoWriter::Request request(bool ftp = false)
+    {
+        QImage frame(64, 48, QImage::Format_RGB32);
+        frame.fill(Qt::darkCyan);
+        PhotoWriter::Request r;
+        r.frame = frame;
+        r.pictureFolder = pictures;
+        r.quality = 80;
+        r.queueCopy = ftp;
+        return r;
+    }
+    QStringList queued() const { return QDir(queue).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+};
+
+}  // namespace
+
+TEST_F(PhotoWriterTest, TwoPhotosInOneSecondGetDistinctNamesAndAQueueCopyEach)
+{
+    const PhotoWriter::Result a = writer.take(request(true));
+    const PhotoWriter::Result b = writer.take(request(true));
+    EXPECT_TRUE(a.errors.isEmpty()) << a.errors.join(u'\n').toStdString();
+    EXPECT_EQ(a.fotoName, QStringLiteral("cam 16.12.2026 17-13-30.jpg"));
+    EXPECT_EQ(b.fotoName, QStringLiteral("cam 16.12.2026 17-13-30 (2).jpg"));
+    EXPECT_EQ(QImageReader(a.path).format(), QByteArray("jpeg"));
+    EXPECT_EQ(QImage(b.path).size(), QSize(64, 48));
+    // Complete copies only: no hidden part file stays behind.
+    EXPECT_EQ(queued(), (QStringList{b.fotoName, a.fotoName}));  // in name order
+    EXPECT_EQ(TestSupport::readBytes(queue + a.fotoName), TestSupport::readBytes(a.path));
+}
+
+TEST_F(PhotoWriterTest, AQueueCopyReplacesAnOlderOneAndNeverAppearsHalfWritten)
+{
+    TestSupport::writeBytes(queue + QStringLiteral("x.jpg"), "old");
+    TestSupport::writeBytes(dir.path() + QStringLiteral("/new.jpg"), "new photo");
+    EXPECT_TRUE(PhotoWriter::queueFile(dir.path() + QStringLiteral("/new.jpg"), queue, QStringLiteral("x.jpg")).isEmpty());
+    EXPECT_EQ(TestSupport::readBytes(queue + QStringLiteral("x.jpg")), QByteArray("new photo"));
+    EXPECT_EQ(queued(), QStringList{QStringLiteral("x.jpg")});
+    // A source that cannot be read leaves nothing in the queue, not even an empty file.
+    EXPECT_FALSE(PhotoWriter::queueFile(dir.path() + QStringLiteral("/missing.jpg"), queue, QStringLiteral("y.jpg")).isEmpty());
+    EXPECT_EQ(queued(), QStringList{QStringLiteral("x.jpg")});
+}
+
+TEST_F(PhotoWriterTest, AFailedSaveIsReportedAndTheFrameWrittenByTheNextPhoto)
+{
+    QDir(pictures).removeRecursively();
+    const PhotoWriter::Result failed = writer.take(request(true));
+    EXPECT_TRUE(failed.path.isEmpty());
+    ASSERT_EQ(failed.errors.size(), 1);
+    EXPECT_TRUE(failed.errors.first().startsWith(QStringLiteral("Speichern gescheitert")));
+    EXPECT_EQ(writer.keptFrames(), 1);
+    EXPECT_TRUE(queued().isEmpty());
+
+    QDir().mkpath(pictures);
+    clock = clock.addSecs(1);
+    const PhotoWriter::Result next = writer.take(request(true));
+    EXPECT_TRUE(next.errors.isEmpty());
+    EXPECT_EQ(writer.keptFrames(), 0);
+    EXPECT_EQ(QDir(pictures).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("cam 16.12.2026 17-13-30.jpg"), QStringLiteral("cam 16.12.2026 17-13-31.jpg")}));
+    EXPECT_EQ(queued().size(), 2);
+}
+
+TEST_F(PhotoWriterTest, NoFrameIsReportedNotWritten)
+{
+    PhotoWriter::Request r = request();
+    r.frame = QImage();
+    const PhotoWriter::Result got = writer.take(r);
+    EXPECT_TRUE(got.path.isEmpty());
+    EXPECT_EQ(got.errors, QStringList{QStringLiteral("Die Kamera liefert kein Bild.")});
+    EXPECT_EQ(writer.keptFrames(), 0);  // nothing to try again
+}
+
+TEST_F(PhotoWriterTest, StaticNamesUpdateTheWebPageHereAndInTheQueue)
+{
+    const QByteArray page = "<p>Bild12 x</p>\r\n<p>Bild1 x</p>\r\n";
+    TestSupport::writeBytes(program + QStringLiteral("webcam.html"), page);
+    PhotoWriter::Request r = request(true);
+    r.staticNames = true;
+    r.staticNumber = 1;
+    const PhotoWriter::Result got = writer.take(r);
+    EXPECT_EQ(got.fotoName, QStringLiteral("cam lensdeck1.jpg"));
+    const QByteArray expected = "<p>Bild12 x</p>\r\n<p>Bild1 vom 16.12.2026 17:13:30</p>\r\n";
+    EXPECT_EQ(TestSupport::readBytes(program + QStringLiteral("webcam.html")), expected);
+    EXPECT_EQ(TestSupport::readBytes(queue + QStringLiteral("webcam.html")), expected);
+
+    // No entry for the number: the page stays as it is and nothing is queued for it.
+    r.staticNumber = 5;
+    writer.take(r);
+    EXPECT_EQ(TestSupport::readBytes(program + QStringLiteral("webcam.html")), expected);
+    // The ring comes round: the same static name replaces the earlier photo.
+    r.staticNumber = 1;
+    EXPECT_EQ(writer.take(r).fotoName, QStringLiteral("cam lensdeck1.jpg"));
+    EXPECT_EQ(QDir(pictures).entryList(QDir::Files).size(), 2);
+}

@@ -1,0 +1,313 @@
+// Lensdeck's main window: start-up, photos on demand, on motion and at a set time,
+// Skyferry, Glassfold and the end.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "controls/CommandButton.h"
+#include "LensdeckWindowFixture.h"
+
+namespace {
+
+QImage withSquare(QImage img)
+{
+    for (int y = 10; y < 20; ++y)
+        for (int x = 10; x < 20; ++x)
+            img.setPixelColor(x, y, Qt::white);
+    return img;
+}
+
+}  // namespace
+
+TEST_F(LensdeckWindowFixture, StartsWithTheSettingsAndSkyferryWhenFtpIsOn)
+{
+    settings.setValue(QStringLiteral("FTP-On"), QStringLiteral("1"));
+    settings.setValue(QStringLiteral("LensdeckFilename"), QStringLiteral("1"));
+    settings.setValue(QStringLiteral("LensdeckIntervall"), QStringLiteral("400"));
+    runner.defaultResult = {ProcessStatus::Finished, 0, {}, {}, {}};
+    frmLensdeck &w = load();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(QDir(program + QStringLiteral("PhotoTemp")).exists());
+    ASSERT_EQ(runner.calls.size(), 1);
+    EXPECT_EQ(runner.calls.first().program, QStringLiteral("/bin/true"));
+    EXPECT_TRUE(runner.calls.first().arguments.isEmpty());
+    EXPECT_TRUE(runner.calls.first().detached);
+    EXPECT_TRUE(child<QAction>(QStringLiteral("mnuStartBildNr"))->isEnabled());
+    EXPECT_EQ(child<QTimer>(QStringLiteral("Timer1"))->interval(), 2000);
+    EXPECT_FALSE(child<QTimer>(QStringLiteral("Timer1"))->isActive());
+    EXPECT_TRUE(seam->requests().isEmpty());
+}
+
+TEST_F(LensdeckWindowFixture, ASecondStartSaysSoAndEndsWithoutTouchingTheFirst)
+{
+    instance.primaryAnswer = false;  // another Lensdeck answers
+    window = std::make_unique<frmLensdeck>(setup());
+    EXPECT_FALSE(window->Form_Load());
+    EXPECT_EQ(instance.sent, QStringList{SingleInstance::Activate});
+    ASSERT_EQ(seam->requests().size(), 1);
+    EXPECT_EQ(seam->requests().first().prompt, QStringLiteral("Lensdeck läuft bereits!"));
+    EXPECT_EQ(seam->requests().first().title, QStringLiteral("Hinweis"));
+    EXPECT_TRUE(skyferry.sent.isEmpty());
+    EXPECT_TRUE(runner.calls.isEmpty());
+}
+
+TEST_F(LensdeckWindowFixture, APhotoOnDemandLandsInThePictureFolderAndTheQueue)
+{
+    settings.setValue(QStringLiteral("FTP-On"), QStringLiteral("1"));
+    load();
+    QSignalSpy taken(window.get(), &frmLensdeck::photoTaken);
+    child<CommandButton>(QStringLiteral("cmdFoto0"))->click();
+    child<QAction>(QStringLiteral("mnuFoto"))->trigger();
+    EXPECT_EQ(photos(), (QStringList{QStringLiteral("cam 16.12.2026 17-13-30 (2).jpg"), QStringLiteral("cam 16.12.2026 17-13-30.jpg")}));
+    EXPECT_EQ(queued(), photos());
+    EXPECT_EQ(taken.size(), 2);
+    EXPECT_EQ(window->fotoName(), QStringLiteral("cam 16.12.2026 17-13-30 (2).jpg"));
+    EXPECT_EQ(QImage(pictures + photos().first()).size(), frame.size());
+    EXPECT_TRUE(seam->requests().isEmpty());
+}
+
+TEST_F(LensdeckWindowFixture, AFailedSaveIsReportedAndTheFrameKept)
+{
+    load();
+    QDir(pictures).removeRecursively();
+    child<QAction>(QStringLiteral("mnuFoto"))->trigger();
+    ASSERT_EQ(seam->requests().size(), 1);
+    EXPECT_TRUE(seam->requests().first().prompt.startsWith(QStringLiteral("Fehler!\nSpeichern gescheitert")));
+    EXPECT_EQ(seam->requests().first().title, QStringLiteral("Titel"));
+    EXPECT_EQ(window->keptFrames(), 1);
+
+    QDir().mkpath(pictures);
+    clock = clock.addSecs(2);
+    child<QAction>(QStringLiteral("mnuFoto"))->trigger();
+    EXPECT_EQ(photos().size(), 2);
+    EXPECT_EQ(window->keptFrames(), 0);
+}
+
+TEST_F(LensdeckWindowFixture, NoPhotoStartsWhileAnotherIsUnderWay)
+{
+    load();
+    int inner = 0;
+    // Whatever runs while a photo is being finished (a timer tick) cannot start another.
+    QObject::connect(window.get(), &frmLensdeck::photoTaken, window.get(), [&] {
+        ++inner;
+        window->mnuFoto_Click();
+    });
+    window->mnuFoto_Click();
+    EXPECT_EQ(inner, 1);
+    EXPECT_EQ(photos().size(), 1);
+}
+
+TEST_F(LensdeckWindowFixture, MotionTakesAPhotoAStillPictureDoesNot)
+{
+    settings.setValue(QStringLiteral("Bewegungsdetektor"), QStringLiteral("0"));
+    settings.setValue(QStringLiteral("LensdeckIntervall"), QStringLiteral("1"));
+    load();
+    auto *cmdVideo = child<CommandButton>(QStringLiteral("cmdVideo"));
+    auto *Timer1 = child<QTimer>(QStringLiteral("Timer1"));
+    QTest::mouseClick(cmdVideo, Qt::LeftButton);
+    EXPECT_TRUE(cmdVideo->isChecked());
+    EXPECT_TRUE(Timer1->isActive());
+    EXPECT_EQ(Timer1->interval(), 1000);
+
+    window->Timer1_Timer();  // first frame
+    elapsed += 1000;
+    window->Timer1_Timer();  // same picture: no photo
+    EXPECT_TRUE(photos().isEmpty());
+    elapsed += 2000;
+    window->Timer1_Timer();
+    still->setFrame(withSquare(frame));
+    elapsed += 1000;
+    window->Timer1_Timer();
+    EXPECT_EQ(photos().size(), 1);
+
+    QTest::mouseClick(cmdVideo, Qt::LeftButton);
+    EXPECT_FALSE(cmdVideo->isChecked());
+    EXPECT_FALSE(Timer1->isActive());
+    // The keyboard switches it as well.
+    cmdVideo->setFocus();
+    QTest::keyClick(cmdVideo, Qt::Key_Space);
+    EXPECT_TRUE(cmdVideo->isChecked());
+    EXPECT_TRUE(Timer1->isActive());
+}
+
+TEST_F(LensdeckWindowFixture, TheTimedPhotoIsTakenOnceAtItsTime)
+{
+    settings.setValue(QStringLiteral("LensdeckAufnahmezeit"), QStringLiteral("1"));
+    settings.setValue(QStringLiteral("LensdeckAufnahmezeitpunkt"), QStringLiteral("17:13:32"));
+    load();
+    EXPECT_TRUE(child<QTimer>(QStringLiteral("Timer2"))->isActive());
+    for (int i = 0; i < 5; ++i) {
+        clock = clock.addMSecs(1100);
+        window->Timer2_Timer();
+    }
+    EXPECT_EQ(photos().size(), 1);
+}
+
+TEST_F(LensdeckWindowFixture, StaticNamesAndTheStartNumber)
+{
+    settings.setValue(QStringLiteral("LensdeckFilename"), QStringLiteral("1"));
+    settings.setValue(QStringLiteral("FTPdateinamen"), QStringLiteral("3"));
+    load();
+    window->mnuFoto_Click();
+    EXPECT_EQ(window->fotoName(), QStringLiteral("cam lensdeck1.jpg"));
+    seam->answer(QStringLiteral("40"));  // refused, asked again
+    seam->answer(QStringLiteral("3"));
+    window->mnuStartBildNr_Click();
+    ASSERT_EQ(seam->requests().size(), 3);
+    EXPECT_EQ(seam->requests()[0].defaultText, QStringLiteral("2"));
+    EXPECT_EQ(seam->requests()[1].prompt, QStringLiteral("Die Anzahl der möglichen Bildnummern muss zwischen 1 und 31 liegen!"));
+    window->mnuFoto_Click();
+    EXPECT_EQ(window->fotoName(), QStringLiteral("cam lensdeck3.jpg"));
+    window->mnuFoto_Click();
+    EXPECT_EQ(window->fotoName(), QStringLiteral("cam lensdeck1.jpg"));
+}
+
+TEST_F(LensdeckWindowFixture, NetworkMessageWritesTheBatchAndSendsByTheCommandOnceAMinute)
+{
+    TestSupport::FakeCommands commands;
+    commands.add(QStringLiteral("lensdeck-sender"));
+    settings.setValue(QStringLiteral("SMS-On"), QStringLiteral("1"));
+    settings.setValue(QStringLiteral("SMS-IP1"), QStringLiteral("pc1"));
+    settings.setValue(QStringLiteral("SMS-IP3"), QStringLiteral("pc3"));
+    settings.setValue(QStringLiteral("SMS-Befehl"), QStringLiteral("lensdeck-sender --an %ADRESSE% %NACHRICHT%"));
+    load();
+    window->mnuFoto_Click();
+    clock = clock.addSecs(1);
+    elapsed += 30000;
+    window->mnuFoto_Click();
+    const QByteArray line = "Der Bewegungsmelder der Webcam cam hat eine Bewegung aufgezeichnet.\r\n";
+    EXPECT_EQ(TestSupport::readBytes(program + QStringLiteral("netsend.bat")), "net send pc1 " + line + "net send pc3 " + line);
+    QStringList sent;
+    for (const FakeProcessRunner::Call &c : runner.calls)
+        sent.append(c.arguments.join(u'|'));
+    const QString msg = QString::fromLatin1(line).trimmed();
+    EXPECT_EQ(sent, (QStringList{QStringLiteral("--an|pc1|") + msg, QStringLiteral("--an|pc3|") + msg}));
+    elapsed += 31000;
+    window->mnuFoto_Click();
+    EXPECT_EQ(runner.calls.size(), 4);
+}
+
+TEST_F(LensdeckWindowFixture, WithoutACommandNoMessageIsSent)
+{
+    settings.setValue(QStringLiteral("SMS-On"), QStringLiteral("1"));
+    settings.setValue(QStringLiteral("SMS-IP1"), QStringLiteral("pc1"));
+    load();
+    window->mnuFoto_Click();
+    EXPECT_TRUE(QFile::exists(program + QStringLiteral("netsend.bat")));
+    EXPECT_TRUE(runner.calls.isEmpty());
+    EXPECT_TRUE(seam->requests().isEmpty());
+}
+
+TEST_F(LensdeckWindowFixture, ViewingThePicturesStartsGlassfoldOnTheFirstJpegAndEnds)
+{
+    TestSupport::writeBytes(pictures + QStringLiteral("b.jpg"), "x");
+    TestSupport::writeBytes(pictures + QStringLiteral("a.jpg"), "x");
+    TestSupport::writeBytes(program + QStringLiteral("Bild.bmp"), "x");
+    TestSupport::writeBytes(program + QStringLiteral("Bild1.gif"), "x");
+    load();
+    QSignalSpy unloaded(window.get(), &frmLensdeck::unloaded);
+    child<QAction>(QStringLiteral("mnuBilderBetrachten"))->trigger();
+    ASSERT_EQ(runner.calls.size(), 1);
+    EXPECT_EQ(runner.calls.first().arguments, QStringList{pictures + QStringLiteral("a.jpg")});
+    EXPECT_TRUE(!unloaded.isEmpty() || unloaded.wait(1000));
+    EXPECT_FALSE(QFile::exists(program + QStringLiteral("Bild.bmp")));
+    EXPECT_FALSE(QFile::exists(program + QStringLiteral("Bild1.gif")));
+}
+
+TEST_F(LensdeckWindowFixture, EndingClosesOnlySkyferryThroughItsChannel)
+{
+    load();
+    QSignalSpy unloaded(window.get(), &frmLensdeck::unloaded);
+    window->mnuBeenden_Click();
+    EXPECT_TRUE(!unloaded.isEmpty() || unloaded.wait(1000));
+    EXPECT_EQ(skyferry.sent, QStringList{SingleInstance::Quit});
+    EXPECT_TRUE(runner.calls.isEmpty());
+    // The place is kept for the next start.
+    EXPECT_TRUE(settings.contains(QStringLiteral("LensdeckLeft")));
+}
+
+TEST_F(LensdeckWindowFixture, TheUploadLogOpensInItsProgram)
+{
+    load();
+    shell.associated = QStringLiteral("/usr/bin/mousepad");
+    window->mnuFTPLogAnzeigen_Click();  // no log yet: a beep only
+    EXPECT_TRUE(runner.calls.isEmpty());
+    TestSupport::writeBytes(program + QStringLiteral("FTP-Upload.log"), "x\r\n");
+    window->mnuFTPLogAnzeigen_Click();
+    ASSERT_EQ(runner.calls.size(), 1);
+    EXPECT_EQ(runner.calls.first().program, QStringLiteral("/usr/bin/mousepad"));
+    EXPECT_EQ(runner.calls.first().arguments, QStringList{program + QStringLiteral("FTP-Upload.log")});
+}
+
+TEST_F(LensdeckWindowFixture, AfterTheOptionsTheSettingsAreReadAgainButNotTheCameraOrTheMessage)
+{
+    settings.setValue(QStringLiteral("FTP-On"), QStringLiteral("1"));
+    settings.setValue(QStringLiteral("SMS-IP1"), QStringLiteral("pc1"));
+    load();
+    QTest::mouseClick(child<CommandButton>(QStringLiteral("cmdVideo")), Qt::LeftButton);
+    // The dialog is closed as soon as it shows; meanwhile the user changed these.
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        closer.stop();
+        settings.setValue(QStringLiteral("FTP-On"), QStringLiteral("0"));
+        settings.setValue(QStringLiteral("LensdeckIntervall"), QStringLiteral("1000"));
+        settings.setValue(QStringLiteral("SMS-IP1"), QStringLiteral("pc9"));
+        settings.setValue(QStringLiteral("LensdeckWebcamNr."), QStringLiteral("3"));
+        dialog->close();
+    });
+    closer.start();
+    window->mnuOptionen_Click();
+    EXPECT_EQ(skyferry.sent, (QStringList{SingleInstance::Quit, SingleInstance::Quit}));
+    EXPECT_EQ(runner.calls.size(), 1);  // only the start-up's Skyferry
+    EXPECT_FALSE(window->config().FTPAktiv);
+    EXPECT_EQ(child<QTimer>(QStringLiteral("Timer1"))->interval(), 5000);
+    EXPECT_TRUE(child<QTimer>(QStringLiteral("Timer1"))->isActive());
+    EXPECT_EQ(window->config().NetSendIP1, QStringLiteral("pc1"));
+    EXPECT_EQ(window->config().WebcamNr, 0);
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(LensdeckWindowFixture, TheWindowComesBackWhereItWasClosed)
+{
+    load();
+    const QRect first = window->outerGeometry();
+    window->move(first.topLeft() + QPoint(-30, -20));
+    window->mnuBeenden_Click();
+    window.reset();
+    load();
+    EXPECT_EQ(window->outerGeometry().topLeft(), first.topLeft() + QPoint(-30, -20));
+}
+
+TEST_F(LensdeckWindowFixture, AMissingSkyferryIsAStartUpError)
+{
+    settings.setValue(QStringLiteral("FTP-On"), QStringLiteral("1"));
+    frmLensdeck::Setup s = setup();
+    s.skyferryProgram = dir.path() + QStringLiteral("/no-such-program");
+    window = std::make_unique<frmLensdeck>(s);
+    EXPECT_TRUE(window->Form_Load());
+    ASSERT_EQ(seam->requests().size(), 1);
+    EXPECT_TRUE(seam->requests().first().prompt.endsWith(QStringLiteral("\nFehler beim Start des FTP-Programm")));
+    EXPECT_EQ(seam->requests().first().title, QStringLiteral("frmLensdeck_Form_Load"));
+    // The window runs on and takes photos.
+    window->mnuFoto_Click();
+    EXPECT_EQ(photos().size(), 1);
+}
+
+TEST_F(LensdeckWindowFixture, AFailureWhileNobodyWatchesGoesToTheLog)
+{
+    load();
+    window->hide();
+    QDir(pictures).removeRecursively();
+    window->mnuFoto_Click();
+    EXPECT_TRUE(seam->requests().isEmpty());
+    const QString log = QString::fromLatin1(TestSupport::readBytes(program + QStringLiteral("Lensdeck.log")));
+    EXPECT_TRUE(log.startsWith(QStringLiteral("16.12.2026 17:13:30 - Speichern gescheitert"))) << log.toStdString();
+    EXPECT_EQ(window->keptFrames(), 1);
+}
