@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QStyle>
 #include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -50,7 +51,8 @@ frmDiashow::frmDiashow(const GlassfoldState &state, const QStringList &files, Se
     QFont bold = fraDiabox->font();
     bold.setBold(true);
     fraDiabox->setFont(bold);
-    const QFont boxFont(QStringLiteral("Trebuchet MS"), 9);
+    QFont boxFont(QStringLiteral("Trebuchet MS"));
+    boxFont.setPointSizeF(9.75);
     txtIntervall = new QLineEdit(fraDiabox);
     txtIntervall->setObjectName(QStringLiteral("txtIntervall"));
     txtIntervall->setMaxLength(2);
@@ -73,9 +75,11 @@ frmDiashow::frmDiashow(const GlassfoldState &state, const QStringList &files, Se
         c->setTristate(true);
     cmdOK = new QPushButton(QStringLiteral("&Start"), fraDiabox);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     cmdOK->setDefault(true);
     cmdExit = new QPushButton(QStringLiteral("E&xit "), fraDiabox);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 
     auto *grid = new QGridLayout(fraDiabox);
     grid->addWidget(whiteLabel(QStringLiteral("Interval"), fraDiabox), 0, 0);
