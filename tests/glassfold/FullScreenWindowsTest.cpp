@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -258,5 +259,34 @@ TEST_F(FullScreenWindows, SlideShowButtonsCarryPictures)
     auto *w = new frmDiashow(state, files, settings);
     for (const char *name : {"cmdOK", "cmdExit"})
         EXPECT_FALSE(find<QPushButton>(w, name)->icon().isNull()) << name;
+    delete w;
+}
+
+TEST_F(FullScreenWindows, SlideShowFlagsShowTickedAndGreyAsTheRunCountsThem)
+{
+    settings.setValue(QStringLiteral("DiaDauerlauf"), QStringLiteral("ein"));
+    auto *w = new frmDiashow(state, files, settings);
+    w->Form_Load();
+    EXPECT_EQ(find<QCheckBox>(w, "chkDauerlauf")->checkState(), Qt::Checked);
+    auto *status = find<QCheckBox>(w, "chkStatusleiste");
+    QTest::mouseClick(status, Qt::LeftButton);  // a click ticks, never greys
+    EXPECT_EQ(status->checkState(), Qt::Checked);
+    w->cmdOK_Click();
+    EXPECT_TRUE(find<StatusPanels>(w, "staBar")->isVisible());
+    delete w;
+
+    // From the command line "2" greys a box, which Start saves as "ein" but the run leaves off.
+    state.CmdIntervall = QStringLiteral("3");
+    state.CmdStatusleiste = QStringLiteral("2");
+    state.CmdErstesBild = QStringLiteral("1");
+    w = new frmDiashow(state, files, settings);
+    w->Form_Load();
+    status = find<QCheckBox>(w, "chkStatusleiste");
+    EXPECT_EQ(status->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(find<QCheckBox>(w, "chkStartBild")->checkState(), Qt::Checked);
+    EXPECT_FALSE(find<StatusPanels>(w, "staBar")->isVisible());
+    EXPECT_EQ(settings.value(QStringLiteral("DiaStatusleiste"), QString()), QStringLiteral("ein"));
+    QTest::mouseClick(status, Qt::LeftButton);
+    EXPECT_EQ(status->checkState(), Qt::Checked);
     delete w;
 }
