@@ -44,6 +44,9 @@ frmVollbild::frmVollbild(const GlassfoldState &state, const QStringList &files, 
     staBar = new StatusPanels({QStringLiteral("Name"), QStringLiteral("Dateigröße"), QStringLiteral("letzte Änderung:"),
                                QStringLiteral("Pfad")},
                               QStringLiteral("staBar"), this);
+    // The status bars are solid strips over the picture, so their texts stay readable.
+    staExif->setAutoFillBackground(true);
+    staBar->setAutoFillBackground(true);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(staExif);
