@@ -196,7 +196,8 @@ TEST_F(FullScreenWindows, APictureLargerThanTheScreenIsCutAtItsOwnSizeInTheNatur
     // Stepping keeps the natural view; a smaller picture then sits in the middle at its own size.
     QTest::keyRelease(w, Qt::Key_Right);
     EXPECT_TRUE(natural->isVisible());
-    EXPECT_EQ(natural->geometry(), QRect(QPoint((screen.width() - 160) / 2, (screen.height() - 120) / 2), QSize(160, 120)));
+    EXPECT_EQ(natural->geometry(),
+              QRect(QPoint((screen.width() - 160) / 2, (screen.height() - 120) / 2), QSize(160, 120)));
     QTest::keyRelease(w, Qt::Key_Left);
     QTest::keyRelease(w, Qt::Key_Up);
     EXPECT_TRUE(fill->isVisible());
