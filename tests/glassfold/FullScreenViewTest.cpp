@@ -63,6 +63,35 @@ TEST(FullScreenView, FittedViewKeepsTheProportions)
     EXPECT_FALSE(FullScreenView::PictureFaktor({4000, 500}, screen).large);  // larger one way only
 }
 
+TEST(FullScreenView, NaturalSizeShowsThePictureAtItsOwnSizeCutEvenlyAtTheEdges)
+{
+    using FullScreenView::Layer;
+    const QSizeF screen(1920, 1080);
+    struct Case
+    {
+        QSizeF picture;
+        bool eingepasst;
+        QRectF natural;
+        Layer shown;
+    } cases[] = {
+        {{4000, 3000}, false, {-1040, -960, 4000, 3000}, Layer::Natural},  // larger both ways: cut
+        {{4000, 3000}, true, {-1040, -960, 4000, 3000}, Layer::Fill},
+        {{3000, 4000}, false, {-540, -1460, 3000, 4000}, Layer::Natural},
+        {{4000, 500}, false, {-1040, 290, 4000, 500}, Layer::Natural},
+        {{4000, 500}, true, {-1040, 290, 4000, 500}, Layer::Fitted},  // larger one way only
+        {{800, 600}, false, {560, 240, 800, 600}, Layer::Natural},
+        {{0, 0}, false, {960, 540, 0, 0}, Layer::None},  // no picture
+    };
+    for (const auto &c : cases) {
+        const auto layout = FullScreenView::PictureFaktor(c.picture, screen);
+        EXPECT_EQ(layout.natural, c.natural) << c.picture.width() << "x" << c.picture.height();
+        EXPECT_EQ(FullScreenView::shownLayer(layout, c.eingepasst), c.shown)
+            << c.picture.width() << "x" << c.picture.height() << " " << c.eingepasst;
+    }
+    // The fill picture keeps the proportions as well: never stretched to the whole screen.
+    EXPECT_EQ(FullScreenView::PictureFaktor({3000, 4000}, screen).fill, QRectF(555, 0, 810, 1080));
+}
+
 TEST(FullScreenView, ExifLineInGermanShowsTheReciprocalExposure)
 {
     const QLocale de(QLocale::German, QLocale::Germany);

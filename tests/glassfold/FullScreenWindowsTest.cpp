@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,14 +78,17 @@ TEST_F(FullScreenWindows, ViewStartsOnTheCurrentPictureFittedAndWrapsOnlyWhenAsk
 TEST_F(FullScreenWindows, ViewOfAnEmptyListOrAMissingFile)
 {
     state.AktuellerDateiname = QStringLiteral("x.png");
+    DialogSeam seam;
     auto *w = new frmVollbild(state, files, false);
     w->Form_Load();
+    EXPECT_EQ(seam.requests().size(), 1);  // the missing file is reported
     EXPECT_EQ(w->DateiIndex(), 0);
     QTest::keyRelease(w, Qt::Key_Right);
     EXPECT_EQ(w->DateiIndex(), 1);
     delete w;
     auto *empty = new frmVollbild(state, {}, false);
     empty->Form_Load();
+    EXPECT_EQ(seam.requests().size(), 1);  // nothing to show, nothing to report
     EXPECT_EQ(empty->DateiIndex(), -1);
     EXPECT_FALSE(find<QLabel>(empty, "Image1")->isVisible());
     delete empty;
@@ -146,16 +154,140 @@ TEST_F(FullScreenWindows, DownShowsTheNaturalSizeWithTheFrameOptionAndSteppingKe
     auto *w = new frmVollbild(state, files, true);
     w->Form_Load();
     auto *image = find<QLabel>(w, "Image1");
+    auto *natural = find<QLabel>(w, "Image2");
     EXPECT_GT(image->width(), 160);  // fitted to the screen
     QTest::keyRelease(w, Qt::Key_Down);
     EXPECT_FALSE(w->Eingepasst());
-    EXPECT_EQ(image->width(), 160);
-    EXPECT_EQ(image->height(), 120);
-    EXPECT_EQ(image->frameShape(), QFrame::Box);
+    EXPECT_FALSE(image->isVisible());
+    EXPECT_TRUE(natural->isVisible());
+    EXPECT_EQ(natural->contentsRect().size(), QSize(160, 120));
+    EXPECT_EQ(natural->frameShape(), QFrame::Box);
     QTest::keyRelease(w, Qt::Key_Right);
-    EXPECT_EQ(image->width(), 160);
+    EXPECT_EQ(natural->contentsRect().size(), QSize(160, 120));
+    EXPECT_EQ(natural->geometry().center(), w->rect().center());
     QTest::keyRelease(w, Qt::Key_Up);
     EXPECT_TRUE(w->Eingepasst());
+    EXPECT_TRUE(image->isVisible());
+    EXPECT_FALSE(natural->isVisible());
     EXPECT_GT(image->width(), 160);
+    delete w;
+}
+
+TEST_F(FullScreenWindows, APictureLargerThanTheScreenIsCutAtItsOwnSizeInTheNaturalView)
+{
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const QSize big = screen + QSize(200, 100);
+    QImage img(big, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    ASSERT_TRUE(img.save(state.AktuellerPfad + files.at(1)));
+    auto *w = new frmVollbild(state, files, false);
+    w->Form_Load();
+    ASSERT_EQ(w->size(), screen);
+    auto *fill = find<QLabel>(w, "Image3");
+    auto *natural = find<QLabel>(w, "Image2");
+    EXPECT_TRUE(fill->isVisible());
+    EXPECT_FALSE(natural->isVisible());
+    EXPECT_FALSE(find<QLabel>(w, "Image1")->isVisible());
+    EXPECT_NEAR(double(fill->width()) / fill->height(), double(big.width()) / big.height(), 0.01);
+    QTest::keyRelease(w, Qt::Key_Down);
+    EXPECT_FALSE(fill->isVisible());
+    EXPECT_TRUE(natural->isVisible());
+    EXPECT_EQ(natural->geometry(), QRect(QPoint(-100, -50), big));  // centred: cut evenly at all four edges
+    // Stepping keeps the natural view; a smaller picture then sits in the middle at its own size.
+    QTest::keyRelease(w, Qt::Key_Right);
+    EXPECT_TRUE(natural->isVisible());
+    EXPECT_EQ(natural->geometry(),
+              QRect(QPoint((screen.width() - 160) / 2, (screen.height() - 120) / 2), QSize(160, 120)));
+    QTest::keyRelease(w, Qt::Key_Left);
+    QTest::keyRelease(w, Qt::Key_Up);
+    EXPECT_TRUE(fill->isVisible());
+    EXPECT_FALSE(natural->isVisible());
+    delete w;
+}
+
+TEST_F(FullScreenWindows, APictureThatCannotBeLoadedIsReportedAndTheViewStaysUsable)
+{
+    struct Case
+    {
+        bool remove;
+        QString number;
+    } cases[] = {{false, "481 "}, {true, "53 "}};
+    for (const auto &c : cases) {
+        const QString path = state.AktuellerPfad + files.at(1);
+        QFile::remove(path);
+        if (!c.remove) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("this is no picture at all");
+        }
+        DialogSeam seam({QStringLiteral("Ok")});
+        QPointer<frmVollbild> w = new frmVollbild(state, files, false);
+        w->Form_Load();
+        ASSERT_EQ(seam.requests().size(), 1);
+        EXPECT_EQ(seam.requests()[0].title, QStringLiteral("frmVollbild_Form_Load"));
+        EXPECT_TRUE(seam.requests()[0].prompt.startsWith(c.number)) << seam.requests()[0].prompt.toStdString();
+        EXPECT_TRUE(seam.requests()[0].prompt.contains(QDir::toNativeSeparators(path)));
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(find<StatusPanels>(w, "staBar")->panelText(1), QStringLiteral("b.png  "));
+        for (const char *layer : {"Image1", "Image2", "Image3"})
+            EXPECT_FALSE(find<QLabel>(w, layer)->isVisible()) << layer;
+        QTest::keyRelease(w, Qt::Key_Right);  // the next picture shows without a further box
+        EXPECT_EQ(seam.requests().size(), 1);
+        EXPECT_TRUE(find<QLabel>(w, "Image1")->isVisible());
+        QTest::keyRelease(w, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(w.isNull());
+    }
+}
+
+TEST_F(FullScreenWindows, PointerHiddenWhileViewingShownAtTheWrapQuestionEnterHidesItAgain)
+{
+    auto *w = new frmVollbild(state, files, false);
+    w->Form_Load();
+    EXPECT_EQ(w->cursor().shape(), Qt::BlankCursor);
+    DialogSeam seam({QString()});  // the question closed without a button
+    QTest::keyRelease(w, Qt::Key_Left);
+    QTest::keyRelease(w, Qt::Key_Left);
+    EXPECT_EQ(seam.requests().size(), 1);
+    EXPECT_NE(w->cursor().shape(), Qt::BlankCursor);
+    QTest::keyRelease(w, Qt::Key_Return);
+    EXPECT_EQ(w->cursor().shape(), Qt::BlankCursor);
+    delete w;
+}
+
+TEST_F(FullScreenWindows, SlideShowButtonsCarryPictures)
+{
+    auto *w = new frmDiashow(state, files, settings);
+    for (const char *name : {"cmdOK", "cmdExit"})
+        EXPECT_FALSE(find<QPushButton>(w, name)->icon().isNull()) << name;
+    delete w;
+}
+
+TEST_F(FullScreenWindows, SlideShowFlagsShowTickedAndGreyAsTheRunCountsThem)
+{
+    settings.setValue(QStringLiteral("DiaDauerlauf"), QStringLiteral("ein"));
+    auto *w = new frmDiashow(state, files, settings);
+    w->Form_Load();
+    EXPECT_EQ(find<QCheckBox>(w, "chkDauerlauf")->checkState(), Qt::Checked);
+    auto *status = find<QCheckBox>(w, "chkStatusleiste");
+    QTest::mouseClick(status, Qt::LeftButton);  // a click ticks, never greys
+    EXPECT_EQ(status->checkState(), Qt::Checked);
+    w->cmdOK_Click();
+    EXPECT_TRUE(find<StatusPanels>(w, "staBar")->isVisible());
+    delete w;
+
+    // From the command line "2" greys a box, which Start saves as "ein" but the run leaves off.
+    state.CmdIntervall = QStringLiteral("3");
+    state.CmdStatusleiste = QStringLiteral("2");
+    state.CmdErstesBild = QStringLiteral("1");
+    w = new frmDiashow(state, files, settings);
+    w->Form_Load();
+    status = find<QCheckBox>(w, "chkStatusleiste");
+    EXPECT_EQ(status->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(find<QCheckBox>(w, "chkStartBild")->checkState(), Qt::Checked);
+    EXPECT_FALSE(find<StatusPanels>(w, "staBar")->isVisible());
+    EXPECT_EQ(settings.value(QStringLiteral("DiaStatusleiste"), QString()), QStringLiteral("ein"));
+    QTest::mouseClick(status, Qt::LeftButton);
+    EXPECT_EQ(status->checkState(), Qt::Checked);
     delete w;
 }

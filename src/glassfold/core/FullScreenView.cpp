@@ -76,6 +76,15 @@ Layout PictureFaktor(QSizeF picture, QSizeF screen)
     return l;
 }
 
+Layer shownLayer(const Layout &layout, bool eingepasst)
+{
+    if (layout.natural.isEmpty())
+        return Layer::None;
+    if (!eingepasst)
+        return Layer::Natural;
+    return layout.large ? Layer::Fill : Layer::Fitted;
+}
+
 QString reciprocalExposure(const QString &value, const QLocale &locale)
 {
     const QString text = value.trimmed();

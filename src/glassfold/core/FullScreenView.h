@@ -44,8 +44,14 @@ struct Layout
     QRectF fill;          // Image3: the fitted place, so a large picture keeps proportions too
 };
 
-// The natural-size place and whether the fill picture is shown.
+// The places of the three pictures and whether the fill picture is shown.
 Layout PictureFaktor(QSizeF picture, QSizeF screen);
+
+// Which picture is on the screen. Fitted: Image1, or the fill picture Image3 for a picture
+// larger than the screen both ways. Natural size: Image2 at its own size, centred, so a
+// larger picture is cut evenly at the screen's edges. None without a picture.
+enum class Layer { None, Fitted, Natural, Fill };
+Layer shownLayer(const Layout &layout, bool eingepasst);
 // The fitted place: the largest rectangle of the picture's proportions on the screen.
 QRectF ImageFaktor(QSizeF picture, QSizeF screen);
 

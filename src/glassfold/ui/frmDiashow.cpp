@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QStyle>
 #include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -24,6 +25,28 @@
 #include "platform/SettingsStore.h"
 
 namespace {
+// The box's flags: 0 off, 1 ticked, 2 grey. Grey only comes from the command line; a click
+// toggles between off and ticked.
+class FlagBox : public QCheckBox
+{
+public:
+    FlagBox(const QString &text, QWidget *parent) : QCheckBox(text, parent) {}
+
+protected:
+    void nextCheckState() override { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
+};
+
+int flagOf(const QCheckBox *box)
+{
+    const Qt::CheckState s = box->checkState();
+    return s == Qt::Checked ? 1 : s == Qt::PartiallyChecked ? 2 : 0;
+}
+
+void setFlagOf(QCheckBox *box, int flag)
+{
+    box->setCheckState(flag == 1 ? Qt::Checked : flag == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
 QLabel *whiteLabel(const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
@@ -50,7 +73,8 @@ frmDiashow::frmDiashow(const GlassfoldState &state, const QStringList &files, Se
     QFont bold = fraDiabox->font();
     bold.setBold(true);
     fraDiabox->setFont(bold);
-    const QFont boxFont(QStringLiteral("Trebuchet MS"), 9);
+    QFont boxFont(QStringLiteral("Trebuchet MS"));
+    boxFont.setPointSizeF(9.75);
     txtIntervall = new QLineEdit(fraDiabox);
     txtIntervall->setObjectName(QStringLiteral("txtIntervall"));
     txtIntervall->setMaxLength(2);
@@ -63,19 +87,19 @@ frmDiashow::frmDiashow(const GlassfoldState &state, const QStringList &files, Se
         e->setFont(boxFont);
         e->setFixedWidth(60);
     }
-    chkDauerlauf = new QCheckBox(QStringLiteral("Dauerlauf"), fraDiabox);
-    chkStatusleiste = new QCheckBox(QStringLiteral("Statusleiste anzeigen"), fraDiabox);
-    chkStartBild = new QCheckBox(QStringLiteral("mit erstem Bild beginnen"), fraDiabox);
+    chkDauerlauf = new FlagBox(QStringLiteral("Dauerlauf"), fraDiabox);
+    chkStatusleiste = new FlagBox(QStringLiteral("Statusleiste anzeigen"), fraDiabox);
+    chkStartBild = new FlagBox(QStringLiteral("mit erstem Bild beginnen"), fraDiabox);
     chkDauerlauf->setObjectName(QStringLiteral("chkDauerlauf"));
     chkStatusleiste->setObjectName(QStringLiteral("chkStatusleiste"));
     chkStartBild->setObjectName(QStringLiteral("chkStartBild"));
-    for (QCheckBox *c : {chkDauerlauf, chkStatusleiste, chkStartBild})
-        c->setTristate(true);
     cmdOK = new QPushButton(QStringLiteral("&Start"), fraDiabox);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     cmdOK->setDefault(true);
     cmdExit = new QPushButton(QStringLiteral("E&xit "), fraDiabox);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 
     auto *grid = new QGridLayout(fraDiabox);
     grid->addWidget(whiteLabel(QStringLiteral("Interval"), fraDiabox), 0, 0);
@@ -147,9 +171,9 @@ SlideShow::BoxValues frmDiashow::boxValues() const
     SlideShow::BoxValues v;
     v.intervall = txtIntervall->text();
     v.millisek = txtMillisek->text();
-    v.dauerlauf = int(chkDauerlauf->checkState());
-    v.statusleiste = int(chkStatusleiste->checkState());
-    v.startBild = int(chkStartBild->checkState());
+    v.dauerlauf = flagOf(chkDauerlauf);
+    v.statusleiste = flagOf(chkStatusleiste);
+    v.startBild = flagOf(chkStartBild);
     return v;
 }
 
@@ -157,9 +181,9 @@ void frmDiashow::setBoxValues(const SlideShow::BoxValues &v)
 {
     txtIntervall->setText(v.intervall);
     txtMillisek->setText(v.millisek);
-    chkDauerlauf->setCheckState(Qt::CheckState(v.dauerlauf));
-    chkStatusleiste->setCheckState(Qt::CheckState(v.statusleiste));
-    chkStartBild->setCheckState(Qt::CheckState(v.startBild));
+    setFlagOf(chkDauerlauf, v.dauerlauf);
+    setFlagOf(chkStatusleiste, v.statusleiste);
+    setFlagOf(chkStartBild, v.startBild);
 }
 
 void frmDiashow::Form_Load()

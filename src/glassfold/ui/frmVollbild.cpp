@@ -1,5 +1,6 @@
 #include "glassfold/ui/frmVollbild.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,14 +16,27 @@
 #include "glassfold/ui/StatusPanels.h"
 #include "glassfold/ui/modGlassfold0.h"
 
+namespace {
+QLabel *pictureLayer(const QString &name, bool stretched, QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setScaledContents(stretched);
+    l->setAlignment(Qt::AlignCenter);
+    l->hide();
+    return l;
+}
+}  // namespace
+
 frmVollbild::frmVollbild(const GlassfoldState &state, const QStringList &files, bool frame, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_state(state), m_files(files), m_frame(frame)
 {
     setObjectName(QStringLiteral("frmVollbild"));
     makeBlackScreen(this);
-    m_image = new QLabel(this);
-    m_image->setObjectName(QStringLiteral("Image1"));
-    m_image->setScaledContents(true);
+    // Back to front: Image1, Image2, Image3; the status bars lie over all three.
+    Image1 = pictureLayer(QStringLiteral("Image1"), true, this);
+    Image2 = pictureLayer(QStringLiteral("Image2"), false, this);
+    Image3 = pictureLayer(QStringLiteral("Image3"), true, this);
     staExif = new StatusPanels({QStringLiteral("Kamera: "), QStringLiteral("Modell: "), QStringLiteral("Datum: "),
                                 QStringLiteral("ISO: "), QStringLiteral("Blende: "), QStringLiteral("Verschluss: "),
                                 QStringLiteral("Brennweite: "), QStringLiteral("Messmodus: "), QStringLiteral("Programm: ")},
@@ -30,6 +44,9 @@ frmVollbild::frmVollbild(const GlassfoldState &state, const QStringList &files, 
     staBar = new StatusPanels({QStringLiteral("Name"), QStringLiteral("Dateigröße"), QStringLiteral("letzte Änderung:"),
                                QStringLiteral("Pfad")},
                               QStringLiteral("staBar"), this);
+    // The status bars are solid strips over the picture, so their texts stay readable.
+    staExif->setAutoFillBackground(true);
+    staBar->setAutoFillBackground(true);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(staExif);
@@ -49,9 +66,19 @@ void frmVollbild::Form_Load()
     m_dateiIndex = FullScreenView::startIndex(m_files, m_state.AktuellerDateiname);
     m_eingepasst = true;
     // The main window's picture, also when the list lacks it; nothing for an empty list.
-    showEntry(m_files.isEmpty() ? QString() : m_state.AktuellerDateiname);
+    const QString name = m_files.isEmpty() ? QString() : m_state.AktuellerDateiname;
+    const QString error = showEntry(name);
     // The pointer goes away once the view stands; no keystroke is queued for it.
     modGlassfold0::HideMouse(this);
+    if (error.isEmpty())
+        return;
+    // The view stays open, black between its status bars: the arrows step on, Escape closes.
+    const QString path = m_state.AktuellerPfad + name;
+    modMsgKesp::ErrorBox(this, QFileInfo(path).isFile() ? 481 : 53,
+                         error + QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(path),
+                         QStringLiteral("frmVollbild_Form_Load"));
+    activateWindow();
+    setFocus();
 }
 
 void frmVollbild::keyReleaseEvent(QKeyEvent *event)
@@ -59,6 +86,10 @@ void frmVollbild::keyReleaseEvent(QKeyEvent *event)
     if (event->isAutoRepeat())
         return;
     switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        modGlassfold0::HideMouse(this);
+        break;
     case Qt::Key_Escape:
         modGlassfold0::ShowMouse(this);
         close();
@@ -107,34 +138,49 @@ void frmVollbild::step(int delta)
     showEntry(m_dateiIndex >= 0 && m_dateiIndex < m_files.size() ? m_files.at(m_dateiIndex) : QString());
 }
 
-void frmVollbild::showEntry(const QString &name)
+QString frmVollbild::showEntry(const QString &name)
 {
-    m_picture = QImage();
-    if (name.isEmpty()) {
-        placePicture();
-        return;
+    // The old picture goes before the load, so a slow file does not leave it standing.
+    m_picture = QPixmap();
+    for (QLabel *l : {Image1, Image2, Image3}) {
+        l->hide();
+        l->clear();
     }
+    if (isVisible())
+        repaint();
+    if (name.isEmpty())
+        return QString();
     QString err;
-    m_picture = modDesktop2::LoadPictureEx(m_state.AktuellerPfad + name, err);
+    const QImage image = modDesktop2::LoadPictureEx(m_state.AktuellerPfad + name, err);
+    if (!image.isNull()) {
+        m_picture = QPixmap::fromImage(image);
+        m_picture.setDevicePixelRatio(devicePixelRatioF());  // natural size: one picture pixel a screen pixel
+        for (QLabel *l : {Image1, Image2, Image3})
+            l->setPixmap(m_picture);
+    }
     placePicture();
     fillStaBar(name);
     IsoBlendeVerschluss(name);
+    return image.isNull() && err.isEmpty() ? QStringLiteral("Das Bild konnte nicht geladen werden.") : err;
 }
 
 void frmVollbild::placePicture()
 {
-    if (m_picture.isNull()) {
-        m_image->hide();
-        return;
-    }
-    const auto layout = FullScreenView::PictureFaktor(QSizeF(m_picture.size()), QSizeF(size()));
-    const QRectF r = layout.large || m_eingepasst ? layout.fitted : layout.natural;
-    m_image->setPixmap(QPixmap::fromImage(m_picture));
-    m_image->setGeometry(r.toRect());
-    const bool border = !m_eingepasst && !layout.large && m_frame;
-    m_image->setFrameStyle(border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-    m_image->show();
-    m_image->lower();
+    using FullScreenView::Layer;
+    const QSizeF picture = m_picture.isNull() ? QSizeF() : m_picture.deviceIndependentSize();
+    const auto layout = FullScreenView::PictureFaktor(picture, QSizeF(size()));
+    const Layer shown = FullScreenView::shownLayer(layout, m_eingepasst);
+    Image1->setGeometry(layout.fitted.toRect());
+    Image3->setGeometry(layout.fill.toRect());
+    // The frame option draws a line around the natural-size picture, outside its pixels.
+    Image2->setFrameStyle(m_frame ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    const int line = Image2->frameWidth();
+    Image2->setGeometry(layout.natural.toRect().adjusted(-line, -line, line, line));
+    Image1->setVisible(shown == Layer::Fitted);
+    Image2->setVisible(shown == Layer::Natural);
+    Image3->setVisible(shown == Layer::Fill);
+    staExif->raise();
+    staBar->raise();
 }
 
 void frmVollbild::fillStaBar(const QString &name)

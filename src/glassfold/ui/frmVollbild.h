@@ -1,5 +1,5 @@
 #pragma once
-#include <QImage>
+#include <QPixmap>
 #include <QStringList>
 #include <QWidget>
 
@@ -28,7 +28,8 @@ protected:
 
 private:
     void step(int delta);
-    void showEntry(const QString &name);
+    // Shows a file of the folder; gives the loader's error text when it has no picture.
+    QString showEntry(const QString &name);
     void placePicture();
     void fillStaBar(const QString &name);
     void IsoBlendeVerschluss(const QString &name);
@@ -38,8 +39,10 @@ private:
     bool m_frame = false;
     int m_dateiIndex = -1;
     bool m_eingepasst = true;
-    QImage m_picture;
-    QLabel *m_image = nullptr;
+    QPixmap m_picture;  // one picture, shared by the three layers
+    QLabel *Image1 = nullptr;  // fitted
+    QLabel *Image2 = nullptr;  // natural size
+    QLabel *Image3 = nullptr;  // fill picture for a picture larger than the screen
     StatusPanels *staBar = nullptr;
     StatusPanels *staExif = nullptr;
 };
