@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "raderuzado/core/ExifToolSession.h"
 #include "raderuzado/core/PictureDisplay.h"
 
 namespace {
@@ -57,7 +58,8 @@ QString ExifToolLoader::takePending()
     return p;
 }
 
-ProcessResult ExifToolLoader::runExifTool(const QString &picturePath, const QString &textFile, bool refresh)
+ProcessResult ExifToolLoader::runExifTool(const QString &picturePath, const QString &textFile, bool refresh,
+                                          ExifToolSession *session)
 {
     const QString program = ExifTab::findExifTool(m_programFolder);
     if (program.isEmpty()) {
@@ -80,8 +82,13 @@ ProcessResult ExifToolLoader::runExifTool(const QString &picturePath, const QStr
         none.errorText = QStringLiteral("no part file in ") + folder;
         return none;
     }
-    const ProcessResult run = m_runner.run(
-        program, ExifToolText::arguments(ExifTab::Language, picturePath, false, part.target), options);
+    const QStringList arguments = ExifToolText::arguments(ExifTab::Language, picturePath, false, part.target);
+    ProcessResult run;
+    if (session)
+        run = session->run(arguments);
+    // Without a session, or when it cannot take this picture, the picture runs on its own.
+    if (!session || run.status == ProcessStatus::FailedToStart)
+        run = m_runner.run(program, arguments, options);
     const bool replaceable = mayWrite(textFile) || (refresh && ExifToolText::isExifToolReport(textFile));
     ExifToolText::finishReport(part.path, textFile, run.succeeded() && replaceable);
     return run;
@@ -147,6 +154,9 @@ ExifToolLoader::Batch ExifToolLoader::createTextFiles(const QStringList &picture
         return b;
     }
     BusyFlag busy(m_busy);
+    // One ExifTool answers for all pictures, started with the first that needs it.
+    const std::unique_ptr<ExifToolSession> session =
+        ExifToolSession::forRunner(m_runner, ExifTab::findExifTool(m_programFolder), m_timeoutMs);
     const int total = int(picturePaths.size());
     for (int i = 0; i < total; ++i) {
         if (progress && !progress(i, total)) {
@@ -159,7 +169,7 @@ ExifToolLoader::Batch ExifToolLoader::createTextFiles(const QStringList &picture
         const QString textFile = ExifToolText::textFileName(picture);
         if (ExifToolText::isUsableReport(textFile) || !mayWrite(textFile))
             continue;
-        const ProcessResult run = runExifTool(picture, textFile);
+        const ProcessResult run = runExifTool(picture, textFile, false, session.get());
         ++b.runs;
         if (run.status == ProcessStatus::TimedOut)
             b.hung.append(picture);

@@ -9,6 +9,8 @@
 #include "platform/ProcessRunner.h"
 #include "raderuzado/core/ExifTab.h"
 
+class ExifToolSession;
+
 // ExifToolLaden without the window: finds or makes the picture's ExifTool text file and
 // reads it into the EXIF tab's rows. ExifTool runs only when the text file is missing (or
 // empty), and its report takes the text file's name only when the run ended well; the
@@ -51,7 +53,8 @@ public:
     // is an ExifTool report: a text file of the user's own is never written over.
     Result ExifToolLaden(const QString &picturePath, const QString &textFile, bool refresh);
 
-    // mnuFotoTXT_Click's runs: a text file for every picture that has none. progress hears
+    // mnuFotoTXT_Click's runs: a text file for every picture that has none, all of them
+    // through one ExifTool kept open when the runner starts real programs. progress hears
     // (pictures done, picture count) before each picture and at the end, and cancels the
     // rest by returning false. Pictures that are not there are passed over.
     struct Batch
@@ -69,8 +72,10 @@ public:
     QString takePending();
 
 private:
-    // Runs ExifTool once for the picture; how it ended.
-    ProcessResult runExifTool(const QString &picturePath, const QString &textFile, bool refresh = false);
+    // Runs ExifTool once for the picture (through the kept-open session when there is one);
+    // how it ended.
+    ProcessResult runExifTool(const QString &picturePath, const QString &textFile, bool refresh = false,
+                              ExifToolSession *session = nullptr);
 
     ProcessRunner &m_runner;
     QString m_programFolder;

@@ -7,6 +7,7 @@
 #include "common/core/ExifToolText.h"
 #include "common/core/modDesktop3.h"
 #include "platform/ProcessRunner.h"
+#include "raderuzado/core/ExifToolSession.h"
 
 namespace TableRepair {
 
@@ -147,7 +148,8 @@ QString newGuid()
     return g;
 }
 
-ExifDate readExifDate(const QString &picturePath, const QString &exiftool, ProcessRunner &runner)
+ExifDate readExifDate(const QString &picturePath, const QString &exiftool, ProcessRunner &runner,
+                      ExifToolSession *session)
 {
     ExifDate d;
     const QFileInfo picture(picturePath);
@@ -170,8 +172,13 @@ ExifDate readExifDate(const QString &picturePath, const QString &exiftool, Proce
         options.timeoutMs = modDesktop3::WaitForProcessTimeoutMs;
         // Only a whole report of a run that ended well takes the text file's name.
         const ExifToolText::PartFile part = ExifToolText::partFile(picturePath);
-        const ProcessResult run = runner.run(
-            exiftool, ExifToolText::arguments(QStringLiteral("de"), picturePath, false, part.target), options);
+        const QStringList arguments = ExifToolText::arguments(QStringLiteral("de"), picturePath, false, part.target);
+        ProcessResult run;
+        if (session)
+            run = session->run(arguments);
+        // Without a session, or when it cannot take this picture, the picture runs on its own.
+        if (!session || run.status == ProcessStatus::FailedToStart)
+            run = runner.run(exiftool, arguments, options);
         ExifToolText::finishReport(part.path, textFile, run.succeeded());
         if (!ExifToolText::isUsableReport(textFile)) {
             d.problem = ExifDate::ExifToolFailed;
@@ -203,7 +210,13 @@ ExifDate readExifDate(const QString &picturePath, const QString &exiftool, Proce
 ExifDateReader exifToolReader(ProcessRunner &runner)
 {
     const QString exiftool = ProcessRunner::findProgram(QStringLiteral("exiftool"));
-    return [exiftool, &runner](const QString &picturePath) { return readExifDate(picturePath, exiftool, runner); };
+    // One ExifTool kept open answers for every picture without its text file; it ends with
+    // the last copy of the reader.
+    const std::shared_ptr<ExifToolSession> session =
+        ExifToolSession::forRunner(runner, exiftool, modDesktop3::WaitForProcessTimeoutMs);
+    return [exiftool, &runner, session](const QString &picturePath) {
+        return readExifDate(picturePath, exiftool, runner, session.get());
+    };
 }
 
 QString Report::countLine() const

@@ -1,0 +1,132 @@
+#include "raderuzado/core/ExifToolSession.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+namespace {
+
+// How long one wait for ExifTool's answer may stall the window before it is repainted.
+constexpr int kRepaintAfterMs = 100;
+constexpr int kSliceMs = 25;
+
+}  // namespace
+
+ExifToolSession::ExifToolSession(const QString &program, int timeoutMs) : m_program(program), m_timeoutMs(timeoutMs)
+{
+}
+
+ExifToolSession::~ExifToolSession()
+{
+    end();
+}
+
+std::unique_ptr<ExifToolSession> ExifToolSession::forRunner(ProcessRunner &runner, const QString &program,
+                                                            int timeoutMs)
+{
+    if (program.isEmpty() || !dynamic_cast<LinuxProcessRunner *>(&runner))
+        return nullptr;
+    return std::make_unique<ExifToolSession>(program, timeoutMs);
+}
+
+bool ExifToolSession::canPass(const QStringList &arguments)
+{
+    for (const QString &a : arguments) {
+        if (a.isEmpty() || a.front() == u'#' || a.front().isSpace())
+            return false;
+        for (const QChar c : a)
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+                return false;
+    }
+    return true;
+}
+
+bool ExifToolSession::start()
+{
+    m_started = true;
+    if (!m_workDir.isValid()) {
+        m_dead = true;
+        return false;
+    }
+    m_process.setProgram(m_program);
+    m_process.setArguments({QStringLiteral("-stay_open"), QStringLiteral("True"), QStringLiteral("-@"),
+                            QStringLiteral("-")});
+    m_process.setWorkingDirectory(m_workDir.path());
+    m_process.setStandardErrorFile(QProcess::nullDevice());
+    m_process.start();
+    if (!m_process.waitForStarted(m_timeoutMs < 0 ? -1 : m_timeoutMs)) {
+        m_dead = true;
+        return false;
+    }
+    return true;
+}
+
+void ExifToolSession::end()
+{
+    if (!m_started || m_process.state() == QProcess::NotRunning)
+        return;
+    if (!m_dead) {
+        m_process.write("-stay_open\nFalse\n");
+        m_process.closeWriteChannel();
+        if (m_process.waitForFinished(2000))
+            return;
+    }
+    m_process.kill();
+    m_process.waitForFinished(2000);
+}
+
+ProcessResult ExifToolSession::run(const QStringList &arguments)
+{
+    ProcessResult r;
+    if (m_dead || !canPass(arguments) || (!m_started && !start())) {
+        r.errorText = QStringLiteral("no ExifTool session");
+        return r;
+    }
+    const QByteArray ready = "{ready" + QByteArray::number(++m_command) + "}";
+    QByteArray command;
+    for (const QString &a : arguments)
+        command += QFile::encodeName(a) + '\n';
+    // ExifTool's exit status of this command, before its ready line.
+    command += "-echo3\n{status ${status}}\n-execute" + QByteArray::number(m_command) + '\n';
+    m_output.clear();
+    m_process.write(command);
+
+    QElapsedTimer waited;
+    waited.start();
+    qsizetype end = -1;
+    while ((end = m_output.indexOf(ready)) < 0) {
+        if (m_process.state() == QProcess::NotRunning) {
+            m_dead = true;
+            r.errorText = QStringLiteral("ExifTool ended without an answer");
+            return r;
+        }
+        if (m_timeoutMs >= 0 && waited.elapsed() >= m_timeoutMs) {
+            m_dead = true;
+            m_process.kill();
+            m_process.waitForFinished(2000);
+            r.status = ProcessStatus::TimedOut;
+            r.errorText = QStringLiteral("timed out");
+            return r;
+        }
+        if (m_process.waitForReadyRead(kSliceMs) || m_process.bytesAvailable() > 0)
+            m_output += m_process.readAllStandardOutput();
+        // A long picture: the window is repainted meanwhile, but takes no input that could
+        // start another command inside this one.
+        if (waited.elapsed() >= kRepaintAfterMs && QCoreApplication::instance())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    const QByteArray answer = m_output.left(end);
+    const qsizetype status = answer.lastIndexOf("{status ");
+    const qsizetype close = status < 0 ? -1 : answer.indexOf('}', status);
+    bool ok = false;
+    const int code = close < 0 ? 0 : answer.mid(status + 8, close - status - 8).trimmed().toInt(&ok);
+    if (!ok) {
+        // An ExifTool that does not tell the status: each picture runs on its own instead.
+        m_dead = true;
+        r.errorText = QStringLiteral("ExifTool gave no status");
+        return r;
+    }
+    r.status = ProcessStatus::Finished;
+    r.exitCode = code;
+    return r;
+}
