@@ -165,3 +165,21 @@ TEST(ExifToolSession, TheRepairReadsTheDatesThroughOneExifTool)
         EXPECT_TRUE(QFile::exists(ExifToolText::textFileName(folder + e.Wallpaper)));
     }
 }
+
+TEST(ExifToolSession, PicturesSharingATextFileGetItWrittenOnce)
+{
+    if (exiftool().isEmpty())
+        GTEST_SKIP() << "exiftool is not installed (libimage-exiftool-perl)";
+    QTemporaryDir dir;
+    const QString jpg = jpeg(dir, QStringLiteral("Abend.jpg"));
+    const QString jpegFile = jpeg(dir, QStringLiteral("Abend.jpeg"));
+    const QString other = jpeg(dir, QStringLiteral("Morgen.jpg"));
+    LinuxProcessRunner runner;
+    ExifToolLoader loader(runner, dir.path() + QStringLiteral("/ohne/"));
+    const ExifToolLoader::Batch batch = loader.createTextFiles({jpg, jpegFile, other});
+    EXPECT_EQ(batch.runs, 2);
+    EXPECT_EQ(batch.created, 2);
+    // The first of the two wrote it.
+    EXPECT_TRUE(readBytes(dir.filePath(QStringLiteral("Abend.txt"))).contains(": Abend.jpg"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 5);
+}

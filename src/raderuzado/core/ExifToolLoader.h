@@ -72,10 +72,26 @@ public:
     QString takePending();
 
 private:
-    // Runs ExifTool once for the picture (through the kept-open session when there is one);
-    // how it ended.
-    ProcessResult runExifTool(const QString &picturePath, const QString &textFile, bool refresh = false,
-                              ExifToolSession *session = nullptr);
+    // Runs ExifTool once for the picture; how it ended.
+    ProcessResult runExifTool(const QString &picturePath, const QString &textFile, bool refresh = false);
+
+    // One picture of createTextFiles that needs its text file.
+    struct Job
+    {
+        QString picture;
+        QString textFile;
+        ExifToolText::PartFile part;
+        int command = 0;  // its number in the session; 0: not handed to one
+    };
+    // The job for a picture, none when it is not there or has its text file.
+    std::optional<Job> jobFor(const QString &picture) const;
+    // Hands the job to the session.
+    void send(ExifToolSession &session, Job &job) const;
+    // Waits for a job handed to the session and throws its report away.
+    void drop(ExifToolSession &session, Job &job) const;
+    // The job's result: from the session, or from a run of its own when it has none or the
+    // session could not take it.
+    ProcessResult finish(ExifToolSession *session, Job &job);
 
     ProcessRunner &m_runner;
     QString m_programFolder;

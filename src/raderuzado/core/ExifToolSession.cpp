@@ -77,20 +77,39 @@ void ExifToolSession::end()
 
 ProcessResult ExifToolSession::run(const QStringList &arguments)
 {
-    ProcessResult r;
-    if (m_dead || !canPass(arguments) || (!m_started && !start())) {
+    const int command = send(arguments);
+    if (command == 0) {
+        ProcessResult r;
         r.errorText = QStringLiteral("no ExifTool session");
         return r;
     }
-    const QByteArray ready = "{ready" + QByteArray::number(++m_command) + "}";
-    QByteArray command;
-    for (const QString &a : arguments)
-        command += QFile::encodeName(a) + '\n';
-    // ExifTool's exit status of this command, before its ready line.
-    command += "-echo3\n{status ${status}}\n-execute" + QByteArray::number(m_command) + '\n';
-    m_output.clear();
-    m_process.write(command);
+    return wait(command);
+}
 
+int ExifToolSession::send(const QStringList &arguments)
+{
+    if (m_dead || !canPass(arguments) || (!m_started && !start()))
+        return 0;
+    const int command = ++m_command;
+    QByteArray lines;
+    for (const QString &a : arguments)
+        lines += QFile::encodeName(a) + '\n';
+    // ExifTool's exit status of this command, before its ready line.
+    lines += "-echo3\n{status ${status}}\n-execute" + QByteArray::number(command) + '\n';
+    m_process.write(lines);
+    // Handed over now, not at the next wait: ExifTool is to work while the caller does.
+    m_process.waitForBytesWritten(1000);
+    return command;
+}
+
+ProcessResult ExifToolSession::wait(int command)
+{
+    ProcessResult r;
+    if (m_dead) {
+        r.errorText = QStringLiteral("no ExifTool session");
+        return r;
+    }
+    const QByteArray ready = "{ready" + QByteArray::number(command) + "}\n";
     QElapsedTimer waited;
     waited.start();
     qsizetype end = -1;
@@ -115,7 +134,9 @@ ProcessResult ExifToolSession::run(const QStringList &arguments)
         if (waited.elapsed() >= kRepaintAfterMs && QCoreApplication::instance())
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
+    // The answers come in the order of the commands: this one's is all up to its ready line.
     const QByteArray answer = m_output.left(end);
+    m_output.remove(0, end + ready.size());
     const qsizetype status = answer.lastIndexOf("{status ");
     const qsizetype close = status < 0 ? -1 : answer.indexOf('}', status);
     bool ok = false;

@@ -34,6 +34,12 @@ public:
     // FailedToStart when the session could not start or has ended, so that the caller can
     // run the picture on its own.
     ProcessResult run(const QStringList &arguments);
+    // The same in two halves, so that ExifTool can work on the next picture while the
+    // caller finishes this one: send() hands the command over and gives its number (0 when
+    // the session cannot take it), wait() gives its result. Commands are waited for in the
+    // order they were sent.
+    int send(const QStringList &arguments);
+    ProcessResult wait(int command);
 
     bool alive() const { return !m_dead; }
 
