@@ -1,8 +1,8 @@
 // Run: build/bin/raderuzado_exiftool_bench (needs exiftool on PATH)
-// "Fotos Exif-TXT erstellen..." over 50 and 200 small JPEGs with EXIF data: one ExifTool
-// process a picture, the pictures through one kept-open ExifTool (the real runner), and the
-// floor, one ExifTool run that writes every text file. Counter ratio_to_floor: time / the
-// single run's time of the same size.
+// "Fotos Exif-TXT erstellen..." and the table repair over 50 and 200 small JPEGs with EXIF
+// data and no text files yet: one ExifTool process a picture, the pictures through one
+// kept-open ExifTool (the real runner), and the floor, one ExifTool run that writes every
+// text file. Counter ratio_to_floor: time / the single run's time of the same size.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,6 +17,7 @@
 #include "common/core/ExifToolText.h"
 #include "platform/ProcessRunner.h"
 #include "raderuzado/core/ExifToolLoader.h"
+#include "raderuzado/core/TableRepair.h"
 
 namespace {
 
@@ -140,9 +141,55 @@ void BM_TextFilesKeptOpen(benchmark::State &state)
     textFiles<LinuxProcessRunner>(state);
 }
 
+// The table repair over the same pictures without their text files: the date of every
+// picture from the report ExifTool writes for it.
+template <class Runner, bool ordered>
+void repair(benchmark::State &state)
+{
+    Pictures &p = pictures(int(state.range(0)));
+    Runner runner;
+    const QString folder = p.dir.path() + u'/';
+    double seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.clearTextFiles();
+        QList<PictureEntry> entries;
+        for (const QString &path : p.paths) {
+            PictureEntry e;
+            e.Wallpaper = path.mid(folder.size());
+            entries.append(e);
+        }
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        const TableRepair::Report r = TableRepair::TabelleFixen(
+            entries, folder,
+            ordered ? TableRepair::exifToolReader(runner, p.paths) : TableRepair::exifToolReader(runner), {}, false);
+        seconds = t.nsecsElapsed() / 1e9;
+        if (r.dates != 0)
+            state.SkipWithError("a date was not read");
+    }
+    state.counters["per_picture_ms"] = seconds * 1000 / double(state.range(0));
+    const double floor = floorSeconds()[int(state.range(0))];
+    if (floor > 0)
+        state.counters["ratio_to_floor"] = seconds / floor;
+}
+
+void BM_RepairPerPicture(benchmark::State &state)
+{
+    repair<OneByOneRunner, false>(state);
+}
+
+void BM_RepairKeptOpen(benchmark::State &state)
+{
+    repair<LinuxProcessRunner, true>(state);
+}
+
 BENCHMARK(BM_TextFilesOneRun)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_TextFilesPerPicture)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_TextFilesKeptOpen)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_RepairPerPicture)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RepairKeptOpen)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 }  // namespace
 

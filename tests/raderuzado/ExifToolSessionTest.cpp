@@ -183,3 +183,36 @@ TEST(ExifToolSession, PicturesSharingATextFileGetItWrittenOnce)
     EXPECT_TRUE(readBytes(dir.filePath(QStringLiteral("Abend.txt"))).contains(": Abend.jpg"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 5);
 }
+
+TEST(ExifToolSession, TheRepairHandsTheNextPictureOverAndKeepsOnlyWhatItReads)
+{
+    if (exiftool().isEmpty())
+        GTEST_SKIP() << "exiftool is not installed (libimage-exiftool-perl)";
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    QList<PictureEntry> entries;
+    QStringList paths;
+    for (const QString &name : {QStringLiteral("Abend.jpg"), QStringLiteral("Abend.jpeg"), QStringLiteral("-zwei.jpg"),
+                                QStringLiteral("drei.jpg")}) {
+        jpeg(dir, name);
+        PictureEntry e;
+        e.Wallpaper = name;
+        entries.append(e);
+        paths.append(folder + name);
+    }
+    LinuxProcessRunner runner;
+    // Stopped before the last picture, which was already handed over by then.
+    int asked = 0;
+    const TableRepair::Report r = TableRepair::TabelleFixen(
+        entries, folder, TableRepair::exifToolReader(runner, paths), {}, false, TableRepair::newGuid,
+        [&] { return ++asked > 3; });
+    EXPECT_TRUE(r.cancelled);
+    EXPECT_EQ(r.dates, 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(entries[i].Datum, QStringLiteral("2019.05.12 10.11.12")) << i;
+    EXPECT_TRUE(entries[3].Datum.isEmpty());
+    // "Abend.jpg" wrote the text file both pictures share; nothing else is left behind.
+    EXPECT_TRUE(readBytes(folder + QStringLiteral("Abend.txt")).contains(": Abend.jpg"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"-zwei.jpg", "-zwei.txt", "Abend.jpeg", "Abend.jpg", "Abend.txt", "drei.jpg"}));
+}

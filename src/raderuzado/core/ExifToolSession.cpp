@@ -102,18 +102,47 @@ int ExifToolSession::send(const QStringList &arguments)
     return command;
 }
 
+void ExifToolSession::takeAnswers()
+{
+    // The answers come in the order of the commands: each is all up to its ready line.
+    for (;;) {
+        const qsizetype ready = m_output.indexOf("{ready");
+        const qsizetype close = ready < 0 ? -1 : m_output.indexOf("}\n", ready);
+        if (close < 0)
+            return;
+        const int command = m_output.mid(ready + 6, close - ready - 6).toInt();
+        const QByteArray answer = m_output.left(ready);
+        m_output.remove(0, close + 2);
+        const qsizetype status = answer.lastIndexOf("{status ");
+        const qsizetype end = status < 0 ? -1 : answer.indexOf('}', status);
+        bool ok = false;
+        const int code = end < 0 ? 0 : answer.mid(status + 8, end - status - 8).trimmed().toInt(&ok);
+        ProcessResult r;
+        if (ok) {
+            r.status = ProcessStatus::Finished;
+            r.exitCode = code;
+        } else {
+            // An ExifTool that does not tell the status: each picture runs on its own instead.
+            m_dead = true;
+            r.errorText = QStringLiteral("ExifTool gave no status");
+        }
+        m_answers.insert(command, r);
+    }
+}
+
 ProcessResult ExifToolSession::wait(int command)
 {
-    ProcessResult r;
-    if (m_dead) {
-        r.errorText = QStringLiteral("no ExifTool session");
-        return r;
-    }
-    const QByteArray ready = "{ready" + QByteArray::number(command) + "}\n";
     QElapsedTimer waited;
     waited.start();
-    qsizetype end = -1;
-    while ((end = m_output.indexOf(ready)) < 0) {
+    for (;;) {
+        takeAnswers();
+        if (m_answers.contains(command))
+            return m_answers.take(command);
+        ProcessResult r;
+        if (m_dead) {
+            r.errorText = QStringLiteral("no ExifTool session");
+            return r;
+        }
         if (m_process.state() == QProcess::NotRunning) {
             m_dead = true;
             r.errorText = QStringLiteral("ExifTool ended without an answer");
@@ -134,20 +163,4 @@ ProcessResult ExifToolSession::wait(int command)
         if (waited.elapsed() >= kRepaintAfterMs && QCoreApplication::instance())
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    // The answers come in the order of the commands: this one's is all up to its ready line.
-    const QByteArray answer = m_output.left(end);
-    m_output.remove(0, end + ready.size());
-    const qsizetype status = answer.lastIndexOf("{status ");
-    const qsizetype close = status < 0 ? -1 : answer.indexOf('}', status);
-    bool ok = false;
-    const int code = close < 0 ? 0 : answer.mid(status + 8, close - status - 8).trimmed().toInt(&ok);
-    if (!ok) {
-        // An ExifTool that does not tell the status: each picture runs on its own instead.
-        m_dead = true;
-        r.errorText = QStringLiteral("ExifTool gave no status");
-        return r;
-    }
-    r.status = ProcessStatus::Finished;
-    r.exitCode = code;
-    return r;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QHash>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -46,12 +47,15 @@ public:
 private:
     bool start();
     void end();
+    // Moves the complete answers read so far from the output to m_answers.
+    void takeAnswers();
 
     QString m_program;
     int m_timeoutMs;
     QProcess m_process;
     QTemporaryDir m_workDir;  // where a program that misreads the stream may leave files
     QByteArray m_output;
+    QHash<int, ProcessResult> m_answers;
     int m_command = 0;
     bool m_started = false;
     bool m_dead = false;

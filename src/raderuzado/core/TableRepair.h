@@ -72,6 +72,9 @@ ExifDate readExifDate(const QString &picturePath, const QString &exiftool, Proce
 // The reader the window passes: ExifTool from beside the program, the program folder or
 // PATH, run by `runner`; with the Linux runner one ExifTool is kept open for all pictures.
 ExifDateReader exifToolReader(ProcessRunner &runner);
+// The same for a repair that asks for these pictures in this order: while ExifTool works on
+// one picture, the next that lacks its text file is handed to it too.
+ExifDateReader exifToolReader(ProcessRunner &runner, const QStringList &picturePaths);
 
 struct Report
 {

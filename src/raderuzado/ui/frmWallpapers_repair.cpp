@@ -77,8 +77,12 @@ void frmWallpapers::TabelleFixen()
             sinceShown.start();
             sinceEvents.start();
         };
+        QStringList pictures;
+        pictures.reserve(entries.size());
+        for (const PictureEntry &e : entries)
+            pictures.append(m_state.PfadBildOrdner + e.Wallpaper);
         report = TableRepair::TabelleFixen(
-            entries, m_state.PfadBildOrdner, TableRepair::exifToolReader(*runner),
+            entries, m_state.PfadBildOrdner, TableRepair::exifToolReader(*runner, pictures),
             [&](int row) {
                 if (!sinceShown.isValid() || sinceShown.elapsed() >= kRepairShowEveryMs) {
                     show(row);
