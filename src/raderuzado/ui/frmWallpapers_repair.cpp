@@ -17,7 +17,7 @@ namespace {
 
 // How often a long repair shows the entry in work, and how often the window's events run.
 constexpr qint64 kRepairShowEveryMs = 100;
-constexpr qint64 kRepairEventsEveryMs = 40;
+constexpr qint64 kRepairEventsEveryMs = 25;
 
 }  // namespace
 
@@ -94,6 +94,8 @@ void frmWallpapers::TabelleFixen()
             true, TableRepair::newGuid, [&progress] { return progress.wasCanceled(); });
         if (previous > 0)
             lvwBilder->setSelected(previous, false);
+        // Once more before the list takes the results, which is long work of its own.
+        QCoreApplication::processEvents();
         PictureListEdits::store(*lvwBilder, entries);
         progress.setValue(progress.maximum());
         progress.close();
