@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "raderuzado/core/ExifToolSession.h"
 #include "raderuzado/core/PictureDisplay.h"
 
 namespace {
@@ -138,6 +139,44 @@ ExifToolLoader::Result ExifToolLoader::ExifToolLaden(const QString &picturePath,
     return r;
 }
 
+std::optional<ExifToolLoader::Job> ExifToolLoader::jobFor(const QString &picture) const
+{
+    if (!isPlainPath(picture) || !PictureDisplay::pictureFileExists(picture))
+        return std::nullopt;
+    Job job;
+    job.picture = picture;
+    job.textFile = ExifToolText::textFileName(picture);
+    if (ExifToolText::isUsableReport(job.textFile) || !mayWrite(job.textFile))
+        return std::nullopt;
+    return job;
+}
+
+void ExifToolLoader::send(ExifToolSession &session, Job &job) const
+{
+    job.part = ExifToolText::partFile(job.picture);
+    job.command = session.send(ExifToolText::arguments(ExifTab::Language, job.picture, false, job.part.target));
+}
+
+void ExifToolLoader::drop(ExifToolSession &session, Job &job) const
+{
+    session.wait(job.command);
+    ExifToolText::finishReport(job.part.path, job.textFile, false);
+}
+
+ProcessResult ExifToolLoader::finish(ExifToolSession *session, Job &job)
+{
+    if (job.command > 0) {
+        const ProcessResult run = session->wait(job.command);
+        if (run.status != ProcessStatus::FailedToStart) {
+            ExifToolText::finishReport(job.part.path, job.textFile, run.succeeded() && mayWrite(job.textFile));
+            return run;
+        }
+        // The session ended: whatever it left is dropped, and the picture runs on its own.
+        ExifToolText::finishReport(job.part.path, job.textFile, false);
+    }
+    return runExifTool(job.picture, job.textFile);
+}
+
 ExifToolLoader::Batch ExifToolLoader::createTextFiles(const QStringList &picturePaths,
                                                       const std::function<bool(int, int)> &progress)
 {
@@ -147,23 +186,45 @@ ExifToolLoader::Batch ExifToolLoader::createTextFiles(const QStringList &picture
         return b;
     }
     BusyFlag busy(m_busy);
+    // One ExifTool answers for all pictures, started with the first that needs it. The next
+    // picture is handed to it before this one's answer is read, so that it never waits for us.
+    const std::unique_ptr<ExifToolSession> session =
+        ExifToolSession::forRunner(m_runner, ExifTab::findExifTool(m_programFolder), m_timeoutMs);
     const int total = int(picturePaths.size());
+    int aheadIndex = -1;
+    std::optional<Job> ahead;
     for (int i = 0; i < total; ++i) {
         if (progress && !progress(i, total)) {
             b.cancelled = true;
+            if (ahead && ahead->command > 0)
+                drop(*session, *ahead);  // already with ExifTool: its report is not kept
             return b;
         }
-        const QString &picture = picturePaths[i];
-        if (!isPlainPath(picture) || !PictureDisplay::pictureFileExists(picture))
+        std::optional<Job> job = aheadIndex == i ? std::move(ahead) : jobFor(picturePaths[i]);
+        ahead.reset();
+        if (!job)
             continue;
-        const QString textFile = ExifToolText::textFileName(picture);
-        if (ExifToolText::isUsableReport(textFile) || !mayWrite(textFile))
+        if (job->command > 0 && !jobFor(job->picture)) {
+            // The picture before wrote this text file meanwhile ("Abend.jpg" and
+            // "Abend.jpeg" share one): it stays, and this picture counts no run.
+            drop(*session, *job);
             continue;
-        const ProcessResult run = runExifTool(picture, textFile);
+        }
+        if (session) {
+            if (job->command == 0)
+                send(*session, *job);
+            if (i + 1 < total) {
+                aheadIndex = i + 1;
+                ahead = jobFor(picturePaths[i + 1]);
+                if (ahead)
+                    send(*session, *ahead);
+            }
+        }
+        const ProcessResult run = finish(session.get(), *job);
         ++b.runs;
         if (run.status == ProcessStatus::TimedOut)
-            b.hung.append(picture);
-        if (ExifToolText::isUsableReport(textFile))
+            b.hung.append(job->picture);
+        if (ExifToolText::isUsableReport(job->textFile))
             ++b.created;
     }
     if (progress)

@@ -9,6 +9,8 @@
 #include "platform/ProcessRunner.h"
 #include "raderuzado/core/ExifTab.h"
 
+class ExifToolSession;
+
 // ExifToolLaden without the window: finds or makes the picture's ExifTool text file and
 // reads it into the EXIF tab's rows. ExifTool runs only when the text file is missing (or
 // empty), and its report takes the text file's name only when the run ended well; the
@@ -51,7 +53,8 @@ public:
     // is an ExifTool report: a text file of the user's own is never written over.
     Result ExifToolLaden(const QString &picturePath, const QString &textFile, bool refresh);
 
-    // mnuFotoTXT_Click's runs: a text file for every picture that has none. progress hears
+    // mnuFotoTXT_Click's runs: a text file for every picture that has none, all of them
+    // through one ExifTool kept open when the runner starts real programs. progress hears
     // (pictures done, picture count) before each picture and at the end, and cancels the
     // rest by returning false. Pictures that are not there are passed over.
     struct Batch
@@ -71,6 +74,24 @@ public:
 private:
     // Runs ExifTool once for the picture; how it ended.
     ProcessResult runExifTool(const QString &picturePath, const QString &textFile, bool refresh = false);
+
+    // One picture of createTextFiles that needs its text file.
+    struct Job
+    {
+        QString picture;
+        QString textFile;
+        ExifToolText::PartFile part;
+        int command = 0;  // its number in the session; 0: not handed to one
+    };
+    // The job for a picture, none when it is not there or has its text file.
+    std::optional<Job> jobFor(const QString &picture) const;
+    // Hands the job to the session.
+    void send(ExifToolSession &session, Job &job) const;
+    // Waits for a job handed to the session and throws its report away.
+    void drop(ExifToolSession &session, Job &job) const;
+    // The job's result: from the session, or from a run of its own when it has none or the
+    // session could not take it.
+    ProcessResult finish(ExifToolSession *session, Job &job);
 
     ProcessRunner &m_runner;
     QString m_programFolder;

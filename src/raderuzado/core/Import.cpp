@@ -1,11 +1,12 @@
 #include "raderuzado/core/Import.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <dirent.h>
+#include <sys/stat.h>
 
 #include "collection/PictureGroup.h"
 
@@ -13,22 +14,59 @@ namespace Import {
 
 namespace {
 
-QList<QRegularExpression> compile(const QStringList &patterns)
+// One wildcard pattern. "*.jpg" and its like, by far the usual, are an ending compared
+// without case; anything else goes through the regular expression.
+struct Pattern
 {
-    QList<QRegularExpression> res;
-    for (const QString &p : patterns)
-        res.append(QRegularExpression(
-            QRegularExpression::wildcardToRegularExpression(p),
-            QRegularExpression::CaseInsensitiveOption));
+    QString ending;  // set: the name ends in it, case ignored
+    QRegularExpression re;
+};
+
+bool isPlainEnding(const QString &pattern)
+{
+    if (pattern.size() < 2 || pattern[0] != u'*')
+        return false;
+    for (qsizetype i = 1; i < pattern.size(); ++i) {
+        const char16_t c = pattern[i].unicode();
+        const bool plain = c == u'.' || c == u'_' || c == u'-' || (c >= u'0' && c <= u'9') ||
+                           (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+        if (!plain)
+            return false;
+    }
+    return true;
+}
+
+QList<Pattern> compile(const QStringList &patterns)
+{
+    QList<Pattern> res;
+    for (const QString &p : patterns) {
+        Pattern c;
+        if (isPlainEnding(p))
+            c.ending = p.mid(1);
+        else
+            c.re = QRegularExpression(QRegularExpression::wildcardToRegularExpression(p),
+                                      QRegularExpression::CaseInsensitiveOption);
+        res.append(c);
+    }
     return res;
 }
 
-bool matchesAny(const QString &name, const QList<QRegularExpression> &res)
+bool matchesAny(const QString &name, const QList<Pattern> &res)
 {
-    for (const QRegularExpression &re : res)
-        if (re.match(name).hasMatch())
+    for (const Pattern &p : res) {
+        if (!p.ending.isEmpty() ? name.endsWith(p.ending, Qt::CaseInsensitive) : p.re.match(name).hasMatch())
             return true;
+    }
     return false;
+}
+
+// Name order: letter case ignored first, then exact, so that the order is always the same.
+void sortNames(QStringList &names)
+{
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
 }
 
 }  // namespace
@@ -52,20 +90,37 @@ bool matches(const QString &fileName, const QStringList &patterns)
 Listing listFiles(const QString &folder, const QStringList &pats)
 {
     Listing l;
-    QDir dir(folder);
-    if (folder.isEmpty() || !dir.exists()) {
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         l.error = QStringLiteral("Ordner nicht gefunden: ") + folder;
         return l;
     }
-    const QList<QRegularExpression> res = compile(pats);
-    const QFileInfoList infos = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QFileInfo &fi : infos)
-        if (matchesAny(fi.fileName(), res))
-            l.files.append(fi.fileName());
-    std::sort(l.files.begin(), l.files.end(), [](const QString &a, const QString &b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
+    const QList<Pattern> res = compile(pats);
+    // One pass over the folder: the name is matched first, and only an entry whose type the
+    // folder does not tell (a link, or a file system without types) costs a stat.
+    const QByteArray base = QFile::encodeName(folder);
+    DIR *dir = opendir(base.constData());
+    if (!dir) {
+        l.ok = true;  // a folder that cannot be read holds nothing to import
+        return l;
+    }
+    const QByteArray prefix = base.endsWith('/') ? base : base + '/';
+    while (const dirent *d = readdir(dir)) {
+        if (d->d_name[0] == '.')
+            continue;  // hidden, "." and ".."
+        const QString name = QFile::decodeName(d->d_name);
+        if (!matchesAny(name, res))
+            continue;
+        bool file = d->d_type == DT_REG;
+        if (d->d_type == DT_LNK || d->d_type == DT_UNKNOWN) {
+            struct stat st;
+            const QByteArray path = prefix + d->d_name;
+            file = ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode);
+        }
+        if (file)
+            l.files.append(name);
+    }
+    closedir(dir);
+    sortNames(l.files);
     l.ok = true;
     return l;
 }
@@ -129,12 +184,19 @@ Result mnuAutoImport(const QString &pictureFolder, const QString &joinedPatterns
         r.error = ren.error;
         return r;
     }
-    Listing again = listFiles(pictureFolder, pats);
-    if (!again.ok) {
-        r.error = again.error;
-        return r;
+    // The folder as it is after the renaming: the first listing with the new names.
+    r.listed = first.files;
+    if (!r.renamed.isEmpty()) {
+        const QSet<QString> renamed(r.renamed.begin(), r.renamed.end());
+        for (QString &name : r.listed) {
+            if (name.endsWith(QStringLiteral(".JPG"), Qt::CaseSensitive)) {
+                const QString lower = name.left(name.size() - 4) + QStringLiteral(".jpg");
+                if (renamed.contains(lower))
+                    name = lower;
+            }
+        }
+        sortNames(r.listed);
     }
-    r.listed = again.files;
     r.added = newFiles(r.listed, entryTexts);
     return r;
 }

@@ -72,8 +72,10 @@ struct Result
     bool ok() const { return error.isEmpty(); }
     int count() const { return int(added.size()); }
 };
-// Steps 4, 5 and 7 of the import without the window: list, rename ".JPG", list again,
-// find the new names. `joinedPatterns` as frmExtension gives it.
+// Steps 4, 5 and 7 of the import without the window: list, rename ".JPG" (the listing
+// then holds the new names, in name order as a second listing would), find the new names.
+// `joinedPatterns` as frmExtension gives it. Touches no window: the window runs it on a
+// thread of its own.
 Result mnuAutoImport(const QString &pictureFolder, const QString &joinedPatterns, const QStringList &entryTexts);
 
 // A new entry: the file name, ticked ("X" = "1"), every other field empty.

@@ -2,11 +2,14 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <optional>
+#include <utility>
 
 #include "collection/PictureListFile.h"
 #include "common/core/ExifToolText.h"
 #include "common/core/modDesktop3.h"
 #include "platform/ProcessRunner.h"
+#include "raderuzado/core/ExifToolSession.h"
 
 namespace TableRepair {
 
@@ -147,11 +150,28 @@ QString newGuid()
     return g;
 }
 
-ExifDate readExifDate(const QString &picturePath, const QString &exiftool, ProcessRunner &runner)
+namespace {
+
+// Runs ExifTool for one picture: writes its report to a part file and tells where.
+using ReportRun = std::function<ProcessResult(const QString &picturePath, QString &partPath)>;
+
+// The text file at this name is missing or empty: a run is wanted.
+bool wantsRun(const QString &textFile)
+{
+    const QFileInfo existing(textFile);
+    return !existing.exists() || (existing.isFile() && !existing.isSymLink() && existing.size() == 0);
+}
+
+bool isPicture(const QString &picturePath)
+{
+    const QFileInfo picture(picturePath);
+    return picture.exists() && picture.isFile();
+}
+
+ExifDate readExifDateVia(const QString &picturePath, bool haveExifTool, const ReportRun &runReport)
 {
     ExifDate d;
-    const QFileInfo picture(picturePath);
-    if (!picture.exists() || !picture.isFile()) {
+    if (!isPicture(picturePath)) {
         d.problem = ExifDate::PictureMissing;
         d.reason = QStringLiteral("Foto nicht gefunden");
         return d;
@@ -159,20 +179,16 @@ ExifDate readExifDate(const QString &picturePath, const QString &exiftool, Proce
     const QString textFile = ExifToolText::textFileName(picturePath);
     // An empty text file (a run that once failed) is no cache; anything but a regular file
     // at that name is left alone and read as a failure below.
-    const QFileInfo existing(textFile);
-    if (!existing.exists() || (existing.isFile() && !existing.isSymLink() && existing.size() == 0)) {
-        if (exiftool.isEmpty()) {
+    if (wantsRun(textFile)) {
+        if (!haveExifTool) {
             d.problem = ExifDate::ExifToolMissing;
             d.reason = QStringLiteral("ExifTool nicht gefunden");
             return d;
         }
-        ProcessOptions options;
-        options.timeoutMs = modDesktop3::WaitForProcessTimeoutMs;
         // Only a whole report of a run that ended well takes the text file's name.
-        const ExifToolText::PartFile part = ExifToolText::partFile(picturePath);
-        const ProcessResult run = runner.run(
-            exiftool, ExifToolText::arguments(QStringLiteral("de"), picturePath, false, part.target), options);
-        ExifToolText::finishReport(part.path, textFile, run.succeeded());
+        QString partPath;
+        const ProcessResult run = runReport(picturePath, partPath);
+        ExifToolText::finishReport(partPath, textFile, run.succeeded());
         if (!ExifToolText::isUsableReport(textFile)) {
             d.problem = ExifDate::ExifToolFailed;
             d.reason = run.errorText.isEmpty() ? QStringLiteral("ExifTool ohne Ergebnis") : run.errorText;
@@ -200,10 +216,138 @@ ExifDate readExifDate(const QString &picturePath, const QString &exiftool, Proce
     return d;
 }
 
+// A run of its own through the runner, or a command of the session when it can take it.
+ProcessResult runOnce(const QString &picturePath, QString &partPath, const QString &exiftool, ProcessRunner &runner,
+                      ExifToolSession *session)
+{
+    ProcessOptions options;
+    options.timeoutMs = modDesktop3::WaitForProcessTimeoutMs;
+    const ExifToolText::PartFile part = ExifToolText::partFile(picturePath);
+    partPath = part.path;
+    const QStringList arguments = ExifToolText::arguments(QStringLiteral("de"), picturePath, false, part.target);
+    ProcessResult run;
+    if (session)
+        run = session->run(arguments);
+    // Without a session, or when it cannot take this picture, the picture runs on its own.
+    if (!session || run.status == ProcessStatus::FailedToStart)
+        run = runner.run(exiftool, arguments, options);
+    return run;
+}
+
+// The reader of a repair over pictures in a known order: while ExifTool works on one
+// picture, the next one that lacks its text file is handed to it too.
+class AheadReader
+{
+public:
+    AheadReader(ProcessRunner &runner, const QString &exiftool, const QStringList &order)
+        : m_runner(runner), m_exiftool(exiftool), m_order(order),
+          m_session(ExifToolSession::forRunner(runner, exiftool, modDesktop3::WaitForProcessTimeoutMs))
+    {
+    }
+    ~AheadReader() { drop(); }
+    AheadReader(const AheadReader &) = delete;
+    AheadReader &operator=(const AheadReader &) = delete;
+
+    ExifDate read(const QString &picturePath)
+    {
+        qsizetype pos = m_next < m_order.size() && m_order[m_next] == picturePath ? m_next
+                                                                                  : m_order.indexOf(picturePath, m_next);
+        if (pos >= 0)
+            m_next = pos + 1;
+        std::optional<Sent> mine;
+        if (m_ahead && m_ahead->picture == picturePath)
+            mine.swap(m_ahead);
+        drop();
+        // This picture first, then the next, so that ExifTool works on them in this order.
+        if (m_session && !mine)
+            mine = sendFor(picturePath);
+        if (m_session && pos >= 0 && pos + 1 < m_order.size())
+            m_ahead = sendFor(m_order[pos + 1]);
+        const ExifDate d = readExifDateVia(picturePath, !m_exiftool.isEmpty(), [&](const QString &p, QString &partPath) {
+            if (mine) {
+                const Sent sent = *std::exchange(mine, std::nullopt);
+                const ProcessResult run = m_session->wait(sent.command);
+                partPath = sent.part.path;
+                if (run.status != ProcessStatus::FailedToStart)
+                    return run;
+                ExifToolText::finishReport(sent.part.path, ExifToolText::textFileName(p), false);
+            }
+            return runOnce(p, partPath, m_exiftool, m_runner, m_session.get());
+        });
+        // Handed over, but the text file was there by the time it was read (two pictures
+        // that share one): the report is not kept.
+        if (mine) {
+            m_session->wait(mine->command);
+            ExifToolText::finishReport(mine->part.path, ExifToolText::textFileName(picturePath), false);
+        }
+        return d;
+    }
+
+private:
+    struct Sent
+    {
+        QString picture;
+        ExifToolText::PartFile part;
+        int command = 0;
+    };
+
+    // The picture handed to ExifTool, when it lacks its text file and the session takes it.
+    std::optional<Sent> sendFor(const QString &picturePath)
+    {
+        if (m_exiftool.isEmpty() || !isPicture(picturePath) || !wantsRun(ExifToolText::textFileName(picturePath)))
+            return std::nullopt;
+        Sent s{picturePath, ExifToolText::partFile(picturePath), 0};
+        s.command = m_session->send(ExifToolText::arguments(QStringLiteral("de"), picturePath, false, s.part.target));
+        if (s.command == 0)
+            return std::nullopt;
+        return s;
+    }
+
+    // What was handed over and will not be read (the repair stopped, or asked out of order).
+    void drop()
+    {
+        if (!m_ahead)
+            return;
+        m_session->wait(m_ahead->command);
+        ExifToolText::finishReport(m_ahead->part.path, ExifToolText::textFileName(m_ahead->picture), false);
+        m_ahead.reset();
+    }
+
+    ProcessRunner &m_runner;
+    QString m_exiftool;
+    QStringList m_order;
+    qsizetype m_next = 0;
+    std::unique_ptr<ExifToolSession> m_session;
+    std::optional<Sent> m_ahead;
+};
+
+}  // namespace
+
+ExifDate readExifDate(const QString &picturePath, const QString &exiftool, ProcessRunner &runner,
+                      ExifToolSession *session)
+{
+    return readExifDateVia(picturePath, !exiftool.isEmpty(), [&](const QString &p, QString &partPath) {
+        return runOnce(p, partPath, exiftool, runner, session);
+    });
+}
+
 ExifDateReader exifToolReader(ProcessRunner &runner)
 {
     const QString exiftool = ProcessRunner::findProgram(QStringLiteral("exiftool"));
-    return [exiftool, &runner](const QString &picturePath) { return readExifDate(picturePath, exiftool, runner); };
+    // One ExifTool kept open answers for every picture without its text file; it ends with
+    // the last copy of the reader.
+    const std::shared_ptr<ExifToolSession> session =
+        ExifToolSession::forRunner(runner, exiftool, modDesktop3::WaitForProcessTimeoutMs);
+    return [exiftool, &runner, session](const QString &picturePath) {
+        return readExifDate(picturePath, exiftool, runner, session.get());
+    };
+}
+
+ExifDateReader exifToolReader(ProcessRunner &runner, const QStringList &picturePaths)
+{
+    const auto reader = std::make_shared<AheadReader>(
+        runner, ProcessRunner::findProgram(QStringLiteral("exiftool")), picturePaths);
+    return [reader](const QString &picturePath) { return reader->read(picturePath); };
 }
 
 QString Report::countLine() const

@@ -6,6 +6,7 @@
 
 #include "collection/PictureEntry.h"
 
+class ExifToolSession;
 class ProcessRunner;
 
 // The two bulk repairs of the picture list: the table repair (TabelleFixen: GUID, date
@@ -64,11 +65,16 @@ using ExifDateReader = std::function<ExifDate(const QString &picturePath)>;
 
 // The date taken of one picture from its ExifTool text file ("Erstellungsdatum/-uhrzeit"
 // or "Date/Time Original", the last non-empty one), running `exiftool` first when the
-// file is missing (an empty `exiftool` means ExifTool was not found).
-ExifDate readExifDate(const QString &picturePath, const QString &exiftool, ProcessRunner &runner);
+// file is missing (an empty `exiftool` means ExifTool was not found). With a session the
+// run goes to that kept-open ExifTool, and to `runner` when the session cannot take it.
+ExifDate readExifDate(const QString &picturePath, const QString &exiftool, ProcessRunner &runner,
+                      ExifToolSession *session = nullptr);
 // The reader the window passes: ExifTool from beside the program, the program folder or
-// PATH, run by `runner`.
+// PATH, run by `runner`; with the Linux runner one ExifTool is kept open for all pictures.
 ExifDateReader exifToolReader(ProcessRunner &runner);
+// The same for a repair that asks for these pictures in this order: while ExifTool works on
+// one picture, the next that lacks its text file is handed to it too.
+ExifDateReader exifToolReader(ProcessRunner &runner, const QStringList &picturePaths);
 
 struct Report
 {

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
@@ -19,6 +20,13 @@
 #include "raderuzado/ui/PictureListView.h"
 #include "raderuzado/ui/WaitCursor.h"
 #include "raderuzado/ui/WallpaperMenus.h"
+
+namespace {
+
+// How often "Fotos Exif-TXT erstellen..." shows the entry in work.
+constexpr qint64 kFotoTxtShowEveryMs = 100;
+
+}  // namespace
 
 void frmWallpapers::connectExifHandlers()
 {
@@ -164,8 +172,13 @@ void frmWallpapers::mnuFotoTXT_Click()
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(500);
         int shown = 0;
+        // The entry in work is selected and in view, and the progress moves, about ten times
+        // a second: ExifTool kept open takes a few milliseconds a picture, far less than
+        // showing each one would.
+        QElapsedTimer sinceShown;
         batch = m_current->exifLoader().createTextFiles(pictures, [&](int done, int total) {
-            // The entry in work is selected and in view.
+            if (done < total && sinceShown.isValid() && sinceShown.elapsed() < kFotoTxtShowEveryMs)
+                return !progress.wasCanceled();
             if (shown > 0)
                 lvwBilder->setSelected(shown, false);
             shown = done < total ? done + 1 : 0;
@@ -174,6 +187,7 @@ void frmWallpapers::mnuFotoTXT_Click()
                 lvwBilder->ensureVisible(shown);
             }
             progress.setValue(done);
+            sinceShown.start();
             return !progress.wasCanceled();
         });
         progress.reset();

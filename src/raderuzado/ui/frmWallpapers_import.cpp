@@ -4,7 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QProgressDialog>
+#include <QThread>
 #include <memory>
 
 #include "collection/PictureGroup.h"
@@ -27,6 +29,22 @@ constexpr int kAccessError = 75;
 
 // Below this many new pictures the additions are too quick for a progress window.
 constexpr int kProgressFrom = 200;
+
+// The folder is listed, and ".JPG" renamed, on a thread of its own: a large folder takes
+// longer than the window may stand still. Meanwhile the window is painted and its timers
+// run, but it takes no input, so that nothing else starts before the import goes on.
+Import::Result listOffWindowThread(const QString &folder, const QString &joined, const QStringList &entryTexts)
+{
+    Import::Result result;
+    QEventLoop loop;
+    const std::unique_ptr<QThread> worker(
+        QThread::create([&] { result = Import::mnuAutoImport(folder, joined, entryTexts); }));
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    return result;
+}
 
 }  // namespace
 
@@ -79,7 +97,7 @@ void frmWallpapers::mnuAutoImport_Click()
         entryTexts.reserve(items.count());
         for (int row = 1; row <= items.count(); ++row)
             entryTexts.append(items.text(row, 1));
-        result = Import::mnuAutoImport(m_state.PfadBildOrdner, joined, entryTexts);
+        result = listOffWindowThread(m_state.PfadBildOrdner, joined, entryTexts);
         QCoreApplication::processEvents();
     }
     if (!result.ok()) {

@@ -2,6 +2,7 @@
 #include "raderuzado/ui/frmWallpapers.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProgressDialog>
 
 #include "common/DialogColors.h"
@@ -11,6 +12,14 @@
 #include "raderuzado/ui/PictureListEdits.h"
 #include "raderuzado/ui/PictureListView.h"
 #include "raderuzado/ui/WaitCursor.h"
+
+namespace {
+
+// How often a long repair shows the entry in work, and how often the window's events run.
+constexpr qint64 kRepairShowEveryMs = 100;
+constexpr qint64 kRepairEventsEveryMs = 25;
+
+}  // namespace
 
 void frmWallpapers::mnuTabelleFixen_Click()
 {
@@ -51,21 +60,42 @@ void frmWallpapers::TabelleFixen()
         const WaitCursor hourglass;
         lvwBilder->clearSelection();
         int previous = 0;
+        // The entry in work and the progress are brought up to date about ten times a
+        // second, and the window's events run a little more often: doing either for every
+        // entry costs far more than the repair itself.
+        QElapsedTimer sinceShown;
+        QElapsedTimer sinceEvents;
+        const auto show = [&](int row) {
+            if (previous > 0)
+                lvwBilder->setSelected(previous, false);
+            lvwBilder->setSelectedItem(row);
+            lvwBilder->ensureVisible(row);
+            previous = row;
+            progress.setLabelText(QStringLiteral("Tabelle wird bearbeitet ...\n") + entries[row - 1].Wallpaper);
+            progress.setValue(row - 1);
+            QCoreApplication::processEvents();
+            sinceShown.start();
+            sinceEvents.start();
+        };
+        QStringList pictures;
+        pictures.reserve(entries.size());
+        for (const PictureEntry &e : entries)
+            pictures.append(m_state.PfadBildOrdner + e.Wallpaper);
         report = TableRepair::TabelleFixen(
-            entries, m_state.PfadBildOrdner, TableRepair::exifToolReader(*runner),
+            entries, m_state.PfadBildOrdner, TableRepair::exifToolReader(*runner, pictures),
             [&](int row) {
-                if (previous > 0)
-                    lvwBilder->setSelected(previous, false);
-                lvwBilder->setSelectedItem(row);
-                lvwBilder->ensureVisible(row);
-                previous = row;
-                progress.setLabelText(QStringLiteral("Tabelle wird bearbeitet ...\n") + entries[row - 1].Wallpaper);
-                progress.setValue(row - 1);
-                QCoreApplication::processEvents();
+                if (!sinceShown.isValid() || sinceShown.elapsed() >= kRepairShowEveryMs) {
+                    show(row);
+                } else if (sinceEvents.elapsed() >= kRepairEventsEveryMs) {
+                    QCoreApplication::processEvents();
+                    sinceEvents.start();
+                }
             },
             true, TableRepair::newGuid, [&progress] { return progress.wasCanceled(); });
         if (previous > 0)
             lvwBilder->setSelected(previous, false);
+        // Once more before the list takes the results, which is long work of its own.
+        QCoreApplication::processEvents();
         PictureListEdits::store(*lvwBilder, entries);
         progress.setValue(progress.maximum());
         progress.close();
