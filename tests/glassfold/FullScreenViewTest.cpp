@@ -63,7 +63,7 @@ TEST(FullScreenView, FittedViewKeepsTheProportions)
     EXPECT_FALSE(FullScreenView::PictureFaktor({4000, 500}, screen).large);  // larger one way only
 }
 
-TEST(FullScreenView, NaturalSizeShowsThePictureAtItsOwnSizeCutEvenlyAtTheEdges)
+TEST(FullScreenView, PlacesTheLayersAndAPictureLargerThanTheScreenShowsFilledInEitherView)
 {
     using FullScreenView::Layer;
     const QSizeF screen(1920, 1080);
@@ -74,9 +74,9 @@ TEST(FullScreenView, NaturalSizeShowsThePictureAtItsOwnSizeCutEvenlyAtTheEdges)
         QRectF natural;
         Layer shown;
     } cases[] = {
-        {{4000, 3000}, false, {-1040, -960, 4000, 3000}, Layer::Natural},  // larger both ways: cut
+        {{4000, 3000}, false, {-1040, -960, 4000, 3000}, Layer::Fill},  // larger both ways
         {{4000, 3000}, true, {-1040, -960, 4000, 3000}, Layer::Fill},
-        {{3000, 4000}, false, {-540, -1460, 3000, 4000}, Layer::Natural},
+        {{3000, 4000}, false, {-540, -1460, 3000, 4000}, Layer::Fill},
         {{4000, 500}, false, {-1040, 290, 4000, 500}, Layer::Natural},
         {{4000, 500}, true, {-1040, 290, 4000, 500}, Layer::Fitted},  // larger one way only
         {{800, 600}, false, {560, 240, 800, 600}, Layer::Natural},

@@ -173,7 +173,7 @@ TEST_F(FullScreenWindows, DownShowsTheNaturalSizeWithTheFrameOptionAndSteppingKe
     delete w;
 }
 
-TEST_F(FullScreenWindows, APictureLargerThanTheScreenIsCutAtItsOwnSizeInTheNaturalView)
+TEST_F(FullScreenWindows, APictureLargerThanTheScreenShowsFilledInEitherViewAndSmallerOnesAtTheirSize)
 {
     const QSize screen = QGuiApplication::primaryScreen()->size();
     const QSize big = screen + QSize(200, 100);
@@ -189,23 +189,25 @@ TEST_F(FullScreenWindows, APictureLargerThanTheScreenIsCutAtItsOwnSizeInTheNatur
     EXPECT_FALSE(natural->isVisible());
     EXPECT_FALSE(find<QLabel>(w, "Image1")->isVisible());
     EXPECT_NEAR(double(fill->width()) / fill->height(), double(big.width()) / big.height(), 0.01);
-    QTest::keyRelease(w, Qt::Key_Down);
-    EXPECT_FALSE(fill->isVisible());
-    EXPECT_TRUE(natural->isVisible());
-    EXPECT_EQ(natural->geometry(), QRect(QPoint(-100, -50), big));  // centred: cut evenly at all four edges
+    QTest::keyRelease(w, Qt::Key_Down);  // switches the view but leaves the fill picture
+    EXPECT_FALSE(w->Eingepasst());
+    EXPECT_TRUE(fill->isVisible());
+    EXPECT_FALSE(natural->isVisible());
     // Stepping keeps the natural view; a smaller picture then sits in the middle at its own size.
     QTest::keyRelease(w, Qt::Key_Right);
+    EXPECT_FALSE(fill->isVisible());
     EXPECT_TRUE(natural->isVisible());
     EXPECT_EQ(natural->geometry(),
               QRect(QPoint((screen.width() - 160) / 2, (screen.height() - 120) / 2), QSize(160, 120)));
     QTest::keyRelease(w, Qt::Key_Left);
+    EXPECT_TRUE(fill->isVisible());
     QTest::keyRelease(w, Qt::Key_Up);
     EXPECT_TRUE(fill->isVisible());
     EXPECT_FALSE(natural->isVisible());
     delete w;
 }
 
-TEST_F(FullScreenWindows, APictureThatCannotBeLoadedIsReportedAndTheViewStaysUsable)
+TEST_F(FullScreenWindows, APictureThatCannotBeLoadedIsReportedAndTheViewCloses)
 {
     struct Case
     {
@@ -227,14 +229,6 @@ TEST_F(FullScreenWindows, APictureThatCannotBeLoadedIsReportedAndTheViewStaysUsa
         EXPECT_EQ(seam.requests()[0].title, QStringLiteral("frmVollbild_Form_Load"));
         EXPECT_TRUE(seam.requests()[0].prompt.startsWith(c.number)) << seam.requests()[0].prompt.toStdString();
         EXPECT_TRUE(seam.requests()[0].prompt.contains(QDir::toNativeSeparators(path)));
-        EXPECT_TRUE(w->isVisible());
-        EXPECT_EQ(find<StatusPanels>(w, "staBar")->panelText(1), QStringLiteral("b.png  "));
-        for (const char *layer : {"Image1", "Image2", "Image3"})
-            EXPECT_FALSE(find<QLabel>(w, layer)->isVisible()) << layer;
-        QTest::keyRelease(w, Qt::Key_Right);  // the next picture shows without a further box
-        EXPECT_EQ(seam.requests().size(), 1);
-        EXPECT_TRUE(find<QLabel>(w, "Image1")->isVisible());
-        QTest::keyRelease(w, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(w.isNull());
     }

@@ -80,9 +80,10 @@ Layer shownLayer(const Layout &layout, bool eingepasst)
 {
     if (layout.natural.isEmpty())
         return Layer::None;
-    if (!eingepasst)
-        return Layer::Natural;
-    return layout.large ? Layer::Fill : Layer::Fitted;
+    // A picture larger than the screen both ways shows filled in either view.
+    if (layout.large)
+        return Layer::Fill;
+    return eingepasst ? Layer::Fitted : Layer::Natural;
 }
 
 QString reciprocalExposure(const QString &value, const QLocale &locale)

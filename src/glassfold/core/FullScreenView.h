@@ -47,9 +47,10 @@ struct Layout
 // The places of the three pictures and whether the fill picture is shown.
 Layout PictureFaktor(QSizeF picture, QSizeF screen);
 
-// Which picture is on the screen. Fitted: Image1, or the fill picture Image3 for a picture
-// larger than the screen both ways. Natural size: Image2 at its own size, centred, so a
-// larger picture is cut evenly at the screen's edges. None without a picture.
+// Which picture is on the screen. A picture larger than the screen both ways shows as the
+// fill picture Image3 in either view; otherwise fitted is Image1 and natural size Image2 at
+// its own size, centred (a picture larger one way only is cut evenly at those edges).
+// None without a picture.
 enum class Layer { None, Fitted, Natural, Fill };
 Layer shownLayer(const Layout &layout, bool eingepasst);
 // The fitted place: the largest rectangle of the picture's proportions on the screen.

@@ -72,13 +72,12 @@ void frmVollbild::Form_Load()
     modGlassfold0::HideMouse(this);
     if (error.isEmpty())
         return;
-    // The view stays open, black between its status bars: the arrows step on, Escape closes.
     const QString path = m_state.AktuellerPfad + name;
     modMsgKesp::ErrorBox(this, QFileInfo(path).isFile() ? 481 : 53,
                          error + QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(path),
                          QStringLiteral("frmVollbild_Form_Load"));
-    activateWindow();
-    setFocus();
+    modGlassfold0::ShowMouse(this);
+    close();
 }
 
 void frmVollbild::keyReleaseEvent(QKeyEvent *event)
