@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -260,6 +261,10 @@ TEST_F(GlassfoldWindow, SlideShowFieldsStartTheShowAndTheFullScreenViewOpensMode
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     show->cmdExit_Click();
 
+    // The view closes on a picture it cannot open: give it one it can.
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(pictures + name, "JPEG"));
     ASSERT_TRUE(find<QAction>(*w, "mnuVollbild")->isEnabled());
     find<QAction>(*w, "mnuVollbild")->trigger();
     auto *view = w->findChild<frmVollbild *>();
