@@ -337,12 +337,12 @@ TEST_F(CommandSurface, TheGuidItemCopiesThePictureListsEntryWhateverTabIsShown)
     tabBilder()->setSelectedTab(3);
     window->cmdButton_DropDownClick(12, 4, QStringLiteral("GUID"));
     EXPECT_EQ(clipboard->text(), QStringLiteral("GUID: GUID-A"));
-    // Nothing selected: the clipboard is left empty, and the entry's command says why.
+    // Nothing selected: the clipboard is left empty and no message comes up.
     lvwBilder()->clearSelection();
+    const qsizetype shown = titles().size();
     window->cmdButton_DropDownClick(12, 4, QStringLiteral("GUID"));
     EXPECT_EQ(clipboard->text(), QString());
-    ASSERT_FALSE(titles().isEmpty());
-    EXPECT_EQ(titles().constLast(), QStringLiteral("frmWallpapers_mnuKopierenGUID_Click"));
+    EXPECT_EQ(titles().size(), shown);
 }
 
 TEST_F(CommandSurface, CopyButtonsCopyTheirLineAndKeepWhatElseIsOnTheClipboard)

@@ -16,6 +16,7 @@
 #include "controls/CommandButton.h"
 #include "controls/PlainText.h"
 #include "controls/TabStrip.h"
+#include "raderuzado/core/ClipboardTexts.h"
 #include "raderuzado/ui/InfoLines.h"
 #include "raderuzado/ui/ListTabs.h"
 #include "raderuzado/ui/PanelBar.h"
@@ -202,7 +203,15 @@ void frmWallpapers::cmdButton_DropDownClick(int Index, int Item, const QString &
     case 1: runEntry(menus->mnuKopieren); break;
     case 2: runEntry(menus->mnuKopierenExif); break;
     case 3: runEntry(menus->mnuKopierenKoordinaten); break;
-    case kGuidItem: runEntry(menus->mnuKopierenGUID); break;
+    case kGuidItem: {
+        // Always the picture list's entry, whatever tab is shown; without one the clipboard
+        // stays empty and nothing is said.
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        if (const int row = lvwBilder->selectedItem(); row > 0)
+            clipboard->setText(ClipboardTexts::guidText(lvwBilder->items().text(row, ClipboardTexts::GuidColumn)));
+        break;
+    }
     case 5: runEntry(menus->mnuKopierenBildInfo); break;
     case 6: runEntry(menus->mnuKopierenBildname); break;
     case 7: runEntry(menus->mnuKopierenExifInstagram); break;
