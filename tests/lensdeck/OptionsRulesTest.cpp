@@ -3,24 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "lensdeck/core/OptionsRules.h"
+#include "GermanLocale.h"
 #include "TestSupport.h"
 
 using namespace OptionsRules;
-
-namespace {
-
-// Numbers in settings follow the user's locale; these cases are written for a German one.
-class GermanLocale
-{
-public:
-    GermanLocale() : m_old(QLocale()) { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-    ~GermanLocale() { QLocale::setDefault(m_old); }
-
-private:
-    QLocale m_old;
-};
-
-}  // namespace
 
 TEST(OptionsRules, IntervalIsShownInItsUnitWithTheRemainderDropped)
 {

@@ -7,22 +7,13 @@
 #include "raderuzado/core/CameraPanel.h"
 #include "raderuzado/core/ExifSummary.h"
 #include "raderuzado/core/PictureDisplay.h"
+#include "GermanLocale.h"
 #include "TestSupport.h"
 
 using PictureDisplay::ShowProcedure;
 using PictureDisplay::StatusPanels;
 
 namespace {
-
-class GermanLocale
-{
-public:
-    GermanLocale() : m_old(QLocale()) { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-    ~GermanLocale() { QLocale::setDefault(m_old); }
-
-private:
-    QLocale m_old;
-};
 
 PictureEntry sampleEntry()
 {

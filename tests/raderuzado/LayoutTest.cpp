@@ -4,22 +4,8 @@
 #include "raderuzado/core/ColumnLayout.h"
 #include "raderuzado/core/ColumnSort.h"
 #include "raderuzado/core/WindowLayout.h"
+#include "GermanLocale.h"
 #include "TestSupport.h"
-
-namespace {
-
-// Runs a test body in a German locale and restores the default afterwards.
-class GermanLocale
-{
-public:
-    GermanLocale() : m_old(QLocale()) { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-    ~GermanLocale() { QLocale::setDefault(m_old); }
-
-private:
-    QLocale m_old;
-};
-
-}  // namespace
 
 TEST(WindowLayout, AspectRatioMenuTextsInAGermanLocale)
 {
