@@ -56,6 +56,10 @@ public:
 
     void append(QStringView wallpaper, const QString &parameter, bool checked);
     void setWallpaper(qsizetype i, QStringView wallpaper);
+    // Puts row `from` in the place of row `to` (to <= from), for dropping rows in one pass.
+    void move(qsizetype from, qsizetype to) { m_items[to] = m_items.at(from); }
+    // Keeps the first n rows.
+    void resize(qsizetype n) { m_items.resize(n); }
     // A name of plain ASCII bytes, without making a string of it first.
     void appendLatin1(QByteArrayView wallpaper, const QString &parameter, bool checked);
 

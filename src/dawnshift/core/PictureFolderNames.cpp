@@ -1,13 +1,21 @@
 #include "dawnshift/core/PictureFolderNames.h"
 
 #include <QFile>
-#include <QList>
+#include <QHashFunctions>
 #include <dirent.h>
 #include <sys/stat.h>
-#include <utility>
 
-PictureFolderNames::PictureFolderNames(const QString &folder) : m_folder(QFile::encodeName(folder))
+PictureFolderNames::PictureFolderNames(const QString &folder, bool listAhead) : m_folder(QFile::encodeName(folder))
 {
+    // Listing a folder of many thousand files takes as long as reading their list.
+    if (listAhead)
+        m_listing = std::async(std::launch::async, [this] { return list(); });
+}
+
+PictureFolderNames::~PictureFolderNames()
+{
+    if (m_listing.valid())
+        m_listing.wait();
 }
 
 bool PictureFolderNames::isRegularFile(QByteArrayView name) const
@@ -22,9 +30,9 @@ bool PictureFolderNames::contains(QByteArrayView name)
     if (name.isEmpty())
         return false;
     if (m_state == State::Asking && ++m_asked > SingleLookups)
-        m_state = list() ? State::Listed : State::Unlistable;
+        m_state = (m_listing.valid() ? m_listing.get() : list()) ? State::Listed : State::Unlistable;
     if (m_state == State::Listed)
-        return m_names.contains(name);
+        return listed(name);
     return isRegularFile(name);
 }
 
@@ -33,9 +41,8 @@ bool PictureFolderNames::list()
     DIR *dir = ::opendir(m_folder.constData());
     if (!dir)
         return false;
-    QList<std::pair<qsizetype, qsizetype>> spans;
     const auto add = [&](QByteArrayView name) {
-        spans.append({m_bytes.size(), name.size()});
+        m_spans.append({m_bytes.size(), name.size()});
         m_bytes.append(name);
     };
     while (const dirent *d = ::readdir(dir)) {
@@ -57,8 +64,32 @@ bool PictureFolderNames::list()
         }
     }
     ::closedir(dir);
-    m_names.reserve(spans.size());
-    for (const auto &[from, length] : std::as_const(spans))
-        m_names.insert(QByteArrayView(m_bytes.constData() + from, length));
+    qsizetype size = 16;
+    while (size < 2 * m_spans.size())
+        size *= 2;
+    m_slots.resize(size);
+    const size_t mask = size_t(size - 1);
+    for (qsizetype n = 0; n < m_spans.size(); ++n) {
+        const size_t h = qHash(QByteArrayView(m_bytes.constData() + m_spans[n].from, m_spans[n].length));
+        size_t i = h & mask;
+        while (m_slots[i].name != 0)
+            i = (i + 1) & mask;
+        m_slots[i] = {quint32(h >> 32 ^ h), quint32(n + 1)};
+    }
     return true;
+}
+
+bool PictureFolderNames::listed(QByteArrayView name) const
+{
+    const size_t h = qHash(name);
+    const auto tag = quint32(h >> 32 ^ h);
+    const size_t mask = size_t(m_slots.size() - 1);
+    for (size_t i = h & mask; m_slots[i].name != 0; i = (i + 1) & mask) {
+        if (m_slots[i].hash != tag)
+            continue;
+        const Name &n = m_spans[m_slots[i].name - 1];
+        if (QByteArrayView(m_bytes.constData() + n.from, n.length) == name)
+            return true;
+    }
+    return false;
 }

@@ -62,6 +62,24 @@ private:
 
 constexpr int kUsedFields = 5;  // key, Wallpaper, Parameter, Info, X
 
+// A list file of this size holds more entries than the folder is asked about one by one.
+constexpr qint64 ListAheadBytes = 256 * 1024;
+
+// A name as the file system holds it, made in `buffer`.
+QByteArrayView encodedName(const QString &name, QByteArray &buffer)
+{
+    buffer.resize(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (c >= 0x80) {
+            buffer = QFile::encodeName(name);
+            return buffer;
+        }
+        buffer[i] = char(c);
+    }
+    return buffer;
+}
+
 }  // namespace
 
 Result read(const QString &folder)
@@ -123,9 +141,13 @@ ChoiceResult readForChoice(const QString &folder)
         return r;  // broke off inside the header, or could not be read
     r.headerCount = count;
 
+    // The entries first, while the folder is listed on its own thread; then which pictures
+    // are there, entry by entry in file order.
     CodeTexts codes(encoding);
-    PictureFolderNames pictures(folder);
-    QSet<QString> keys;
+    PictureFolderNames pictures(folder, file.size() > ListAheadBytes);
+    QList<qint32> order;         // per entry: its row, or -1 - its index in oddNames
+    QStringList oddNames;        // names that are no plain file names
+    QHash<qint32, QString> keys;  // the rows that have a key
     while (lines.next(line)) {
         // An empty line holds no entry (an editor may leave one at the end).
         if (line.isEmpty())
@@ -141,40 +163,60 @@ ChoiceResult readForChoice(const QString &folder)
             start = end + 1;
         }
         const QByteArrayView nameBytes = field[1];
-        const bool ascii = plainAscii(nameBytes);
-        QString name;
-        bool plain = true;
-        if (ascii) {
-            plain = nameBytes != "." && nameBytes != ".." && !nameBytes.contains('/') && !nameBytes.contains('\0');
-        } else {
-            name = ListFileCodec::decode(nameBytes, encoding);
-            plain = isPlainFileName(name);
-        }
-        // A name that could point outside the folder is never used as a path.
-        const bool present = plain && (ascii ? pictures.contains(nameBytes) : pictures.contains(QFile::encodeName(name)));
-        if (!present) {
-            r.missing.append(ascii ? QString::fromLatin1(nameBytes) : name);
-            continue;
-        }
-        if (!field[0].isEmpty()) {
-            const QString key = ListFileCodec::decode(field[0], encoding);
-            if (keys.contains(key))
-                return r;  // Failed: the rows before stay
-            keys.insert(key);
-        }
         const bool checked = field[4].size() == 1 && field[4].front() == '1';
-        if (ascii)
+        const auto row = qint32(r.rows.size());
+        if (plainAscii(nameBytes)) {
+            // An empty name stays a row here and is missing below.
+            if (nameBytes == "." || nameBytes == ".." || nameBytes.contains('/') || nameBytes.contains('\0')) {
+                order.append(-1 - qint32(oddNames.size()));
+                oddNames.append(QString::fromLatin1(nameBytes));
+                continue;
+            }
             r.rows.appendLatin1(nameBytes, codes.get(field[2]), checked);
-        else
+        } else {
+            const QString name = ListFileCodec::decode(nameBytes, encoding);
+            // A name that could point outside the folder is never used as a path.
+            if (!isPlainFileName(name)) {
+                order.append(-1 - qint32(oddNames.size()));
+                oddNames.append(name);
+                continue;
+            }
             r.rows.append(name, codes.get(field[2]), checked);
+        }
+        order.append(row);
+        if (!field[0].isEmpty())
+            keys.insert(row, ListFileCodec::decode(field[0], encoding));
     }
     if (lines.failed()) {
         // As when the file could not be read at all: nothing of it is used.
         r.rows.clear();
-        r.missing.clear();
         r.headerCount = 0;
         return r;
     }
+
+    QSet<QString> keysSeen;
+    QByteArray encoded;
+    qsizetype kept = 0;
+    for (const qint32 row : std::as_const(order)) {
+        if (row < 0) {
+            r.missing.append(oddNames.at(-1 - row));
+            continue;
+        }
+        const QString name = r.rows.wallpaper(row);
+        if (!pictures.contains(encodedName(name, encoded))) {
+            r.missing.append(name);
+            continue;
+        }
+        if (const auto key = keys.constFind(row); key != keys.cend()) {
+            if (keysSeen.contains(key.value())) {
+                r.rows.resize(kept);
+                return r;  // Failed: the rows before stay
+            }
+            keysSeen.insert(key.value());
+        }
+        r.rows.move(row, kept++);
+    }
+    r.rows.resize(kept);
     r.outcome = Result::Outcome::Ok;
     return r;
 }
