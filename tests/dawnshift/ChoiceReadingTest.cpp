@@ -118,7 +118,8 @@ TEST(ChoiceReading, AgreesOnALongListInAListedFolder)
         const QByteArray name = "Bild " + QByteArray::number(i) + (i % 7 == 0 ? " \xE9t\xE9" : "") + ".jpg";
         if (i % 5 != 0)
             touch(folder + ListFileCodec::decode(name, ListFileCodec::Encoding::Cp1252));
-        file += entry(name, i % 3 ? "OO00" : "S", i % 4 ? "1" : "0") + "\r\n";
+        // Long lines: a file this large has the folder listed while it is read.
+        file += entry(name, i % 3 ? "OO00" : "S", i % 4 ? "1" : "0") + '\t' + QByteArray(700, 'i') + "\r\n";
     }
     QDir().mkpath(folder + QStringLiteral("Ordner.jpg"));
     touch(folder + QStringLiteral(".versteckt.jpg"));
@@ -126,6 +127,7 @@ TEST(ChoiceReading, AgreesOnALongListInAListedFolder)
     ASSERT_TRUE(QFile::link(folder + QStringLiteral("nirgends.jpg"), folder + QStringLiteral("Tot.jpg")));
     for (const char *name : {"Ordner.jpg", ".versteckt.jpg", "Verweis.jpg", "Tot.jpg"})
         file += entry(name, "W", "1") + "\r\n";
+    ASSERT_GT(file.size(), 256 * 1024);
     TestSupport::writeBytes(folder + QStringLiteral("Wallpaper.ini"), file);
     expectSameReading(folder);
     EXPECT_EQ(PictureListReader::readForChoice(folder).missing.size(), 80 + 2);

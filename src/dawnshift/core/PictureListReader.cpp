@@ -51,11 +51,13 @@ public:
         if (it != m_seen.cend())
             return it.value();
         QString text = ListFileCodec::decode(bytes, m_encoding);
-        m_seen.insert(bytes.toByteArray(), text);
+        if (m_seen.size() < kMaxDistinct)
+            m_seen.insert(bytes.toByteArray(), text);
         return text;
     }
 
 private:
+    static constexpr qsizetype kMaxDistinct = 4096;
     ListFileCodec::Encoding m_encoding;
     QHash<QByteArray, QString> m_seen;
 };
@@ -63,7 +65,7 @@ private:
 constexpr int kUsedFields = 5;  // key, Wallpaper, Parameter, Info, X
 
 // A list file of this size holds more entries than the folder is asked about one by one.
-constexpr qint64 ListAheadBytes = 256 * 1024;
+constexpr qint64 kListAheadBytes = 256 * 1024;
 
 // A name as the file system holds it, made in `buffer`.
 QByteArrayView encodedName(const QString &name, QByteArray &buffer)
@@ -144,7 +146,7 @@ ChoiceResult readForChoice(const QString &folder)
     // The entries first, while the folder is listed on its own thread; then which pictures
     // are there, entry by entry in file order.
     CodeTexts codes(encoding);
-    PictureFolderNames pictures(folder, file.size() > ListAheadBytes);
+    PictureFolderNames pictures(folder, file.size() > kListAheadBytes);
     QList<qint32> order;         // per entry: its row, or -1 - its index in oddNames
     QStringList oddNames;        // names that are no plain file names
     QHash<qint32, QString> keys;  // the rows that have a key
