@@ -84,12 +84,28 @@ double cpuMs(int who)
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
 }
 
-void report(benchmark::State &state, double ms, double cpu, bool floor)
+// libcurl (7.88, in curl as in the pass) now and then waits a whole second after the
+// server's EPSV reply before it opens the data connection. Such stalls hit both sides at
+// random and swamp the mean, so the ratio is taken on the files without one; the mean with
+// them and their count are shown too.
+constexpr double kStallMs = 900;
+
+void report(benchmark::State &state, double ms, double cpu, const QList<double> &fileMs, bool floor)
 {
     const int files = int(state.range(0));
-    const double perFile = ms / double(state.iterations()) / files;
-    state.counters["ms_per_file"] = perFile;
+    state.counters["ms_per_file"] = ms / double(state.iterations()) / files;
     state.counters["cpu_ms_per_file"] = cpu / double(state.iterations()) / files;
+    double sum = 0;
+    int counted = 0;
+    for (double f : fileMs) {
+        if (f < kStallMs) {
+            sum += f;
+            ++counted;
+        }
+    }
+    const double perFile = counted ? sum / counted : 0;
+    state.counters["ms_per_file_unstalled"] = perFile;
+    state.counters["stalls"] = double(fileMs.size() - counted);
     if (floor)
         g_floorMs[files] = perFile;
     else if (g_floorMs.contains(files))
@@ -102,6 +118,7 @@ void BM_CurlFloor(benchmark::State &state)
     const int files = int(state.range(0));
     double ms = 0;
     double cpu = 0;
+    QList<double> fileMs;
     for (auto _ : state) {
         state.PauseTiming();
         fill(files);
@@ -121,15 +138,20 @@ void BM_CurlFloor(benchmark::State &state)
         t.start();
         const double cpuBefore = cpuMs(RUSAGE_CHILDREN);
         QProcess curl;
-        curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-S"), QStringLiteral("-K"), config});
+        curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-S"), QStringLiteral("-w"),
+                                            QStringLiteral("%{time_total}\\n"), QStringLiteral("-K"), config});
         if (!curl.waitForFinished(-1) || curl.exitCode() != 0) {
             state.SkipWithError("curl failed");
             return;
         }
         ms += double(t.nsecsElapsed()) / 1e6;
         cpu += cpuMs(RUSAGE_CHILDREN) - cpuBefore;
+        for (const QByteArray &line : curl.readAllStandardOutput().split('\n')) {
+            if (!line.isEmpty())
+                fileMs.append(line.toDouble() * 1000);
+        }
     }
-    report(state, ms, cpu, true);
+    report(state, ms, cpu, fileMs, true);
 }
 
 void BM_UploadPass(benchmark::State &state)
@@ -137,6 +159,7 @@ void BM_UploadPass(benchmark::State &state)
     const int files = int(state.range(0));
     double ms = 0;
     double cpu = 0;
+    QList<double> fileMs;
     for (auto _ : state) {
         state.PauseTiming();
         fill(files);
@@ -149,9 +172,15 @@ void BM_UploadPass(benchmark::State &state)
         UploadPass pass(FtpAccess{g_server->address(), FtpTestServer::User, FtpTestServer::Password, QStringLiteral("/")},
                         queueFolder(), g_dir->path() + QStringLiteral("/FTP-Upload.log"));
         QStringList failures;
-        const UploadPass::Outcome outcome = pass.run(ftp, [&failures](const UploadEvent &e) {
+        QElapsedTimer file;
+        const UploadPass::Outcome outcome = pass.run(ftp, [&](const UploadEvent &e) {
             if (e.kind == UploadEvent::ConnectFailed || e.kind == UploadEvent::UploadFailed)
                 failures.append(e.statusText());
+            // From the connection, then from file to file.
+            if (e.kind == UploadEvent::Uploaded)
+                fileMs.append(double(file.nsecsElapsed()) / 1e6);
+            if (e.kind == UploadEvent::Connected || e.kind == UploadEvent::Uploaded)
+                file.start();
         });
         if (outcome != UploadPass::Outcome::Finished || !QDir(queueFolder()).isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(failures.join(u'\n')));
@@ -161,7 +190,7 @@ void BM_UploadPass(benchmark::State &state)
         ms += double(t.nsecsElapsed()) / 1e6;
         cpu += cpuMs(RUSAGE_SELF) - cpuBefore;
     }
-    report(state, ms, cpu, false);
+    report(state, ms, cpu, fileMs, false);
 }
 
 // Each size beside its floor, one round each.
