@@ -60,4 +60,7 @@ TEST(UploadQueueChanges, FilesThatComeOrGoDuringThePassAreTakenInNameOrder)
                                    QStringLiteral("c.jpg - Upload erfolgreich!"), QStringLiteral("f.jpg - Upload erfolgreich!"),
                                    QStringLiteral("g.jpg - Upload erfolgreich!"), QStringLiteral("Online-Verbindung getrennt!")}));
     EXPECT_EQ(QDir(queueFolder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("e.jpg")});
+    // One login for the whole pass, said goodbye to at its end.
+    EXPECT_EQ(server.logins(), 1);
+    EXPECT_EQ(server.logCount(QStringLiteral("<- QUIT")), 1);
 }
