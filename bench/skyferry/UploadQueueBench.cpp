@@ -84,10 +84,10 @@ double cpuMs(int who)
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
 }
 
-// libcurl (7.88, in curl as in the pass) now and then waits a whole second after the
-// server's EPSV reply before it opens the data connection. Such stalls hit both sides at
-// random and swamp the mean, so the ratio is taken on the files without one; the mean with
-// them and their count are shown too.
+// libcurl's easy interface (7.88, in curl) now and then sleeps a whole second after the
+// server's EPSV reply before it opens the data connection. Such stalls come at random and
+// swamp the mean, so the ratio is taken on the files without one; the mean with them and
+// their count are shown too.
 constexpr double kStallMs = 900;
 
 void report(benchmark::State &state, double ms, double cpu, const QList<double> &fileMs, bool floor)
