@@ -83,7 +83,7 @@ void ChangeLoop::runPass()
     s.PfadBildOrdner = DS::readPfadBildOrdner(*m_s.settings, m_s.programFolder);
     const int current = s.BildChangeNr == 0 ? 1 : s.BildChangeNr;
     if (current >= 1 && current <= s.lvwBilder.size())
-        s.LastWallpaper = s.PfadBildOrdner + s.lvwBilder[current - 1].Wallpaper;
+        s.LastWallpaper = s.PfadBildOrdner + s.lvwBilder.wallpaper(current - 1);
     s.lvwBilder.clear();
     m_readAttempts = 0;
     readList();
@@ -92,9 +92,9 @@ void ChangeLoop::runPass()
 void ChangeLoop::readList()
 {
     DawnshiftState &s = m_state;
-    PictureListReader::Result r;
+    PictureListReader::ChoiceResult r;
     for (;;) {
-        r = PictureListReader::read(s.PfadBildOrdner);
+        r = PictureListReader::readForChoice(s.PfadBildOrdner);
         if (r.outcome != PictureListReader::Result::Outcome::Unreachable)
             break;
         if (m_readAttempts++ == 0) {
@@ -161,7 +161,7 @@ void ChangeLoop::afterRead()
                                         [this](int nr) { DS::writeNumber(*m_s.settings, DS::BildChangeNr, nr, false); });
     m_s.settings->sync();
     if (chosen) {
-        const QString picture = s.PfadBildOrdner + s.lvwBilder[s.BildChangeNr - 1].Wallpaper;
+        const QString picture = s.PfadBildOrdner + s.lvwBilder.wallpaper(s.BildChangeNr - 1);
         m_lastSet = m_step.run(picture, SizeRule::Variant::ChangeLoop, s.pubbPause, s.BildChangeNr);
         if (m_ended)
             return;
@@ -296,7 +296,7 @@ QString ChangeLoop::currentFileName() const
     const int nr = m_state.BildChangeNr;
     if (nr < 1 || nr > m_state.lvwBilder.size())
         return {};
-    return m_state.lvwBilder[nr - 1].Wallpaper;
+    return m_state.lvwBilder.wallpaper(nr - 1);
 }
 
 QString ChangeLoop::currentPicture() const

@@ -2,7 +2,7 @@
 #include <QList>
 #include <QString>
 
-#include "collection/PictureEntry.h"
+#include "dawnshift/core/ChoiceRows.h"
 
 // Dawnshift's program-wide values: read and written by the change loop and by the tray
 // commands, which run between the loop's steps on the same thread.
@@ -16,5 +16,5 @@ struct DawnshiftState
     bool Neustart = false;           // clear the day-period flags at the next wait
     bool pubbPause = false;          // paused: the choice runs, nothing is set
     QString LastWallpaper;           // the entry that was current when the pass began
-    QList<PictureEntry> lvwBilder;   // the picture list as last read
+    ChoiceRows lvwBilder;            // the picture list as last read
 };

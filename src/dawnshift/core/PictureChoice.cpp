@@ -2,9 +2,48 @@
 
 #include "dawnshift/core/RandomSource.h"
 
+namespace {
+
+bool ticked(const QList<PictureEntry> &rows, int i)
+{
+    return rows[i].checked;
+}
+
+const QString &code(const QList<PictureEntry> &rows, int i)
+{
+    return rows[i].Parameter;
+}
+
+bool ticked(const ChoiceRows &rows, int i)
+{
+    return rows.checked(i);
+}
+
+const QString &code(const ChoiceRows &rows, int i)
+{
+    return rows.parameter(i);
+}
+
+}  // namespace
+
 bool PictureChoice::choose(const QList<PictureEntry> &rows, int BildAnzahl, int &BildChangeNr, bool random,
                            const PassMoment::Moment &now, RandomSource &randomSource,
                            const std::function<void(int)> &saveNumber)
+{
+    return chooseFrom(rows, BildAnzahl, BildChangeNr, random, now, randomSource, saveNumber);
+}
+
+bool PictureChoice::choose(const ChoiceRows &rows, int BildAnzahl, int &BildChangeNr, bool random,
+                           const PassMoment::Moment &now, RandomSource &randomSource,
+                           const std::function<void(int)> &saveNumber)
+{
+    return chooseFrom(rows, BildAnzahl, BildChangeNr, random, now, randomSource, saveNumber);
+}
+
+template<typename Rows>
+bool PictureChoice::chooseFrom(const Rows &rows, int BildAnzahl, int &BildChangeNr, bool random,
+                               const PassMoment::Moment &now, RandomSource &randomSource,
+                               const std::function<void(int)> &saveNumber)
 {
     Counters &c = m_counters;
     // Every round raises a counter that ends the loop once it passes BildAnzahl.
@@ -28,14 +67,14 @@ bool PictureChoice::choose(const QList<PictureEntry> &rows, int BildAnzahl, int 
             continue;
         }
         const bool exists = BildChangeNr >= 1 && BildChangeNr <= rows.size();
-        if (!exists || !rows[BildChangeNr - 1].checked) {
+        if (!exists || !ticked(rows, BildChangeNr - 1)) {
             if (++c.unticked > BildAnzahl) {
                 c.unticked = 0;
                 return false;
             }
             continue;
         }
-        CodeParts parts = CodeParts::split(rows[BildChangeNr - 1].Parameter);
+        CodeParts parts = CodeParts::split(code(rows, BildChangeNr - 1));
         if (++c.dayPeriodWaiver > BildAnzahl) {
             c.dayPeriodWaiver = 0;
             parts.dayPeriod = now.dayPeriod;

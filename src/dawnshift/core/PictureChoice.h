@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "collection/PictureEntry.h"
+#include "dawnshift/core/ChoiceRows.h"
 #include "dawnshift/core/CodeParts.h"
 #include "dawnshift/core/PassMoment.h"
 
@@ -31,9 +32,16 @@ public:
     bool choose(const QList<PictureEntry> &rows, int BildAnzahl, int &BildChangeNr, bool random,
                 const PassMoment::Moment &now, RandomSource &randomSource,
                 const std::function<void(int)> &saveNumber);
+    bool choose(const ChoiceRows &rows, int BildAnzahl, int &BildChangeNr, bool random,
+                const PassMoment::Moment &now, RandomSource &randomSource,
+                const std::function<void(int)> &saveNumber);
 
     const Counters &counters() const { return m_counters; }
 
 private:
+    template<typename Rows>
+    bool chooseFrom(const Rows &rows, int BildAnzahl, int &BildChangeNr, bool random, const PassMoment::Moment &now,
+                    RandomSource &randomSource, const std::function<void(int)> &saveNumber);
+
     Counters m_counters;
 };

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "collection/PictureEntry.h"
+#include "dawnshift/core/ChoiceRows.h"
 
 // Dawnshift's reading of a folder's "Wallpaper.ini" (it never writes it): the rows whose
 // picture is in the folder, each padded or cut to its 31 columns, "X" read as ticked only
@@ -26,6 +27,17 @@ struct Result
 
 // folder ends in "/".
 Result read(const QString &folder);
+
+// The same reading keeping only what the choice uses (name, code, tick): the file is read
+// piece by piece and no other field becomes a string, so a long list stays small.
+struct ChoiceResult
+{
+    Result::Outcome outcome = Result::Outcome::FileMissing;
+    ChoiceRows rows;
+    QStringList missing;
+    int headerCount = 0;
+};
+ChoiceResult readForChoice(const QString &folder);
 
 // Texts of the reader's messages.
 inline const QString MissingTitle = QStringLiteral("Wallpaper nicht gefunden");

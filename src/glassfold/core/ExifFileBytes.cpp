@@ -4,8 +4,9 @@
 #include <algorithm>
 
 namespace {
-// Large enough for the EXIF segment of nearly every camera file in one read.
-constexpr qint64 kChunk = 64 * 1024;
+// Enough for the markers in front of the EXIF segment and a small segment whole; a larger
+// segment is read to its end once its length is known (extendTo).
+constexpr qint64 kChunk = 4 * 1024;
 }  // namespace
 
 bool ExifFileBytes::open(const QString &path)
@@ -49,6 +50,27 @@ const uchar *ExifFileBytes::span(qint64 pos, qint64 len)
             return nullptr;
     }
     return reinterpret_cast<const uchar *>(m_window.constData());
+}
+
+void ExifFileBytes::extendTo(qint64 end)
+{
+    end = std::min(end, m_size);
+    const qint64 have = m_windowPos + m_window.size();
+    if (m_window.isEmpty() || end <= have)
+        return;
+    const qint64 kept = m_window.size();
+    m_window.resize(end - m_windowPos);
+    qint64 got = 0;
+    if (m_file.seek(have)) {
+        while (got < end - have) {
+            const qint64 n = m_file.read(m_window.data() + kept + got, end - have - got);
+            if (n <= 0)
+                break;
+            got += n;
+        }
+    }
+    // What could not be read is asked for again by span().
+    m_window.resize(kept + got);
 }
 
 int ExifFileBytes::at(qint64 pos)

@@ -15,6 +15,9 @@ public:
     // Pointer to len bytes from pos, valid until the next call; nullptr when the range
     // passes either end of the file or cannot be read.
     const uchar *span(qint64 pos, qint64 len);
+    // Widens the window at hand up to end (the end of the segment the caller walks), so
+    // that everything in it comes from one more read.
+    void extendTo(qint64 end);
     // The byte at pos, or -1 outside the file.
     int at(qint64 pos);
     // How many bytes from pos are at hand without another read.

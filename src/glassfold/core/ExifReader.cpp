@@ -111,6 +111,9 @@ ExifReader::Status ExifReader::Load(const QString &picFile)
         m_loaded = false;
         return Status::NoExifSegment;
     }
+    // The walk stays inside the segment in every sound file: read it to its end at once.
+    if (const uchar *length = m_bytes->span(m_app1Position + 2, 2))
+        m_bytes->extendTo(m_app1Position + 2 + (qint64(length[0]) << 8 | length[1]));
     if (m_bytes->at(m_tiffStart) < 0)
         return Status::OutOfRange;
     m_intel = IsIntelOrder();

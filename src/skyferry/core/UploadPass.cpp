@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
+#include <vector>
 
 #include "skyferry/core/modFTP.h"
 
@@ -12,6 +14,113 @@ QFileInfoList listed(const QString &folder)
 {
     return QDir(folder).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
+
+bool settled(const QFileInfo &info, const QDateTime &now)
+{
+    return !info.fileName().startsWith(u'.') && qAbs(info.lastModified().msecsTo(now)) >= UploadPass::SettleMs;
+}
+
+// The queue as a pass sees it, listed once instead of before every file: each step takes
+// the first ready file in name order, as a fresh listing would give it. The folder's own
+// time tells when files came or went behind the pass's back (then it is listed again); the
+// file about to be taken is looked at again, so one that vanished or is being rewritten
+// is passed over; and before the pass ends a last listing catches any file that came
+// unnoticed.
+class QueueListing
+{
+public:
+    explicit QueueListing(const QString &folder) : m_folder(folder), m_encoded(QFile::encodeName(folder)) { relist(); }
+
+    // The first file that may be uploaded now; empty when there is none.
+    QString next(const QDateTime &now)
+    {
+        if (folderStamp() != m_stamp)
+            relist();
+        for (;;) {
+            for (size_t i = m_first; i < m_files.size(); ++i) {
+                Entry &e = m_files[i];
+                if (e.gone || !settled(e.info, now))
+                    continue;
+                e.info.refresh();
+                if (!e.info.isFile()) {
+                    e.gone = true;
+                    continue;
+                }
+                if (!settled(e.info, now))
+                    continue;
+                m_fresh = false;
+                return e.info.fileName();
+            }
+            if (m_fresh)
+                return {};
+            relist();
+        }
+    }
+
+    // Called before the pass removes a file: a change of the folder since the last look
+    // (during the upload) must not be taken for the pass's own removal.
+    void beforeRemove()
+    {
+        if (folderStamp() != m_stamp)
+            m_stamp = {};
+    }
+
+    // The pass removed the file (or found it gone).
+    void removed(const QString &name)
+    {
+        for (size_t i = m_first; i < m_files.size(); ++i) {
+            if (!m_files[i].gone && m_files[i].info.fileName() == name) {
+                m_files[i].gone = true;
+                break;
+            }
+        }
+        while (m_first < m_files.size() && m_files[m_first].gone)
+            ++m_first;
+        if (m_stamp != Stamp{})
+            m_stamp = folderStamp();  // else listed again at the next step
+    }
+
+private:
+    struct Entry
+    {
+        QFileInfo info;
+        bool gone = false;
+    };
+    struct Stamp
+    {
+        qint64 modifiedNs = -1;
+        qint64 size = 0;  // on some file systems a folder's size follows its entries
+        quint64 inode = 0;
+        bool operator==(const Stamp &) const = default;
+    };
+
+    Stamp folderStamp() const
+    {
+        struct stat st {};
+        if (::stat(m_encoded.constData(), &st) != 0)
+            return {};
+        return {qint64(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec, qint64(st.st_size), quint64(st.st_ino)};
+    }
+
+    void relist()
+    {
+        m_stamp = folderStamp();
+        const QFileInfoList infos = listed(m_folder);
+        m_files.clear();
+        m_files.reserve(size_t(infos.size()));
+        for (const QFileInfo &info : infos)
+            m_files.push_back({info, false});
+        m_first = 0;
+        m_fresh = true;
+    }
+
+    QString m_folder;
+    QByteArray m_encoded;
+    std::vector<Entry> m_files;
+    size_t m_first = 0;  // the files before it are gone
+    Stamp m_stamp;
+    bool m_fresh = false;  // listed since the last file was handed out
+};
 
 }  // namespace
 
@@ -33,11 +142,8 @@ QStringList UploadPass::queueFiles(const QString &queueFolder)
 QString UploadPass::nextReady(const QString &queueFolder, const QDateTime &now)
 {
     for (const QFileInfo &info : listed(queueFolder)) {
-        if (info.fileName().startsWith(u'.'))
-            continue;
-        if (qAbs(info.lastModified().msecsTo(now)) < SettleMs)
-            continue;
-        return info.fileName();
+        if (settled(info, now))
+            return info.fileName();
     }
     return QString();
 }
@@ -53,7 +159,8 @@ void UploadPass::emitEvent(const UploadEvent &event, const std::function<void(co
 
 UploadPass::Outcome UploadPass::run(modFTP &ftp, const std::function<void(const UploadEvent &)> &report)
 {
-    if (nextReady(m_queueFolder).isEmpty())
+    QueueListing queue(m_queueFolder);
+    if (queue.next(QDateTime::currentDateTime()).isEmpty())
         return Outcome::NothingToDo;
 
     const bool failing = !m_loggedFailure.isEmpty();
@@ -75,7 +182,8 @@ UploadPass::Outcome UploadPass::run(modFTP &ftp, const std::function<void(const 
     m_loggedFailure.clear();
     emitEvent({failing ? UploadEvent::Reconnected : UploadEvent::Connected, {}, {}}, report);
 
-    for (QString name = nextReady(m_queueFolder); !name.isEmpty(); name = nextReady(m_queueFolder)) {
+    for (QString name = queue.next(QDateTime::currentDateTime()); !name.isEmpty();
+         name = queue.next(QDateTime::currentDateTime())) {
         const QString local = m_queueFolder + name;
         if (!ftp.PutFile(local, m_access.folder + name, modFTP::FTP_TRANSFER_TYPE_BINARY)) {
             if (ftp.cancelled())
@@ -85,8 +193,10 @@ UploadPass::Outcome UploadPass::run(modFTP &ftp, const std::function<void(const 
         }
         emitEvent({UploadEvent::Uploaded, name, {}}, report);
         // A file that cannot be deleted would be sent again at once: leave it for the next pass.
+        queue.beforeRemove();
         if (!QFile::remove(local) && QFileInfo::exists(local))
             break;
+        queue.removed(name);
         if (ftp.cancelled())
             break;
     }

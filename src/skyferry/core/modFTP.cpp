@@ -100,16 +100,46 @@ std::pair<modFTP::Failure, QString> connectFailure(CURLcode code)
 
 struct modFTP::Impl {
     CURL *curl = nullptr;
+    CURLM *multi = nullptr;  // holds the connection between requests
     QByteArray base;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     QList<QByteArray> replies;
 
+    // Runs the request on a multi handle of its own (which keeps the connection between
+    // requests) instead of curl_easy_perform: that one sleeps up to a second whenever
+    // libcurl leaves no timer set, as it does now and then after the server's EPSV reply,
+    // which stalled about one upload in twenty-five for a whole second. Here libcurl is
+    // asked again after a millisecond at the latest.
     CURLcode perform()
     {
         errorBuffer[0] = '\0';
         replies.clear();
-        return curl_easy_perform(curl);
+        if (!multi && !(multi = curl_multi_init()))
+            return CURLE_OUT_OF_MEMORY;
+        if (curl_multi_add_handle(multi, curl) != CURLM_OK)
+            return CURLE_FAILED_INIT;
+        CURLcode result = CURLE_OK;
+        for (int running = 1; running;) {
+            if (curl_multi_perform(multi, &running) != CURLM_OK) {
+                result = CURLE_FAILED_INIT;
+                break;
+            }
+            if (!running)
+                break;
+            long timeout = -1;
+            curl_multi_timeout(multi, &timeout);
+            const int wait = timeout < 0 || timeout > MaxWaitMs ? MaxWaitMs : int(timeout);
+            curl_multi_poll(multi, nullptr, 0, wait, nullptr);
+        }
+        int left = 0;
+        while (const CURLMsg *msg = curl_multi_info_read(multi, &left)) {
+            if (msg->msg == CURLMSG_DONE && msg->easy_handle == curl)
+                result = msg->data.result;
+        }
+        curl_multi_remove_handle(multi, curl);
+        return result;
     }
+    static constexpr int MaxWaitMs = 1;
     QString errorText(CURLcode code) const
     {
         return QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
@@ -354,8 +384,12 @@ void modFTP::removeRemote(const QByteArray &folderUrl, const QString &name)
 void modFTP::Disconnect()
 {
     if (d->curl) {
-        curl_easy_cleanup(d->curl);  // sends QUIT
+        curl_easy_cleanup(d->curl);
         d->curl = nullptr;
+    }
+    if (d->multi) {
+        curl_multi_cleanup(d->multi);  // closes the connection: sends QUIT
+        d->multi = nullptr;
     }
     d->base.clear();
 }
