@@ -59,6 +59,16 @@ bool ProcessRunner::isWaiting()
     return t_waiting;
 }
 
+ProcessRunner::WaitScope::WaitScope() : m_outer(t_waiting)
+{
+    t_waiting = true;
+}
+
+ProcessRunner::WaitScope::~WaitScope()
+{
+    t_waiting = m_outer;
+}
+
 std::unique_ptr<ProcessRunner> ProcessRunner::create()
 {
     if (qEnvironmentVariable("SUITE_PROCESS_RUNNER") == QLatin1String("fake"))

@@ -57,6 +57,21 @@ public:
     // True while a wait that lets events run is going on in this thread.
     static bool isWaiting();
 
+    // Marks a wait of the caller's own that lets events run (a program kept open and fed
+    // over its input), so that a wait started from an event handler meanwhile is refused
+    // as Busy, as it is inside run().
+    class WaitScope
+    {
+    public:
+        WaitScope();
+        ~WaitScope();
+        WaitScope(const WaitScope &) = delete;
+        WaitScope &operator=(const WaitScope &) = delete;
+
+    private:
+        bool m_outer;
+    };
+
     // The Linux runner; SUITE_PROCESS_RUNNER=fake gives a FakeProcessRunner.
     static std::unique_ptr<ProcessRunner> create();
     // Full path of a program: beside our own executable, then in the program folder,

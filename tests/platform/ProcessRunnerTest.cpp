@@ -103,6 +103,22 @@ TEST(ProcessRunner, WaitKeepsEventsRunningAndRefusesANestedWait)
     EXPECT_TRUE(runner.run(QStringLiteral("true"), {}).succeeded());  // free again afterwards
 }
 
+TEST(ProcessRunner, AWaitOfTheCallersOwnRefusesNestedWaitsToo)
+{
+    LinuxProcessRunner runner;
+    {
+        const ProcessRunner::WaitScope outer;
+        EXPECT_TRUE(ProcessRunner::isWaiting());
+        EXPECT_EQ(runner.run(QStringLiteral("true"), {}).status, ProcessStatus::Busy);
+        {
+            const ProcessRunner::WaitScope inner;
+        }
+        EXPECT_TRUE(ProcessRunner::isWaiting());  // the inner scope leaves the outer one standing
+    }
+    EXPECT_FALSE(ProcessRunner::isWaiting());
+    EXPECT_TRUE(runner.run(QStringLiteral("true"), {}).succeeded());
+}
+
 TEST(ProcessRunner, WaitForPid)
 {
     LinuxProcessRunner runner;

@@ -160,7 +160,9 @@ ProcessResult ExifToolSession::wait(int command)
             m_output += m_process.readAllStandardOutput();
         // A long picture: the window is repainted meanwhile, but takes no input that could
         // start another command inside this one.
-        if (waited.elapsed() >= kRepaintAfterMs && QCoreApplication::instance())
+        if (waited.elapsed() >= kRepaintAfterMs && QCoreApplication::instance()) {
+            const ProcessRunner::WaitScope waiting;
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
     }
 }
