@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "BenchCollection.h"
 #include "collection/PictureListFile.h"
 #include "dawnshift/core/PassMoment.h"
 #include "dawnshift/core/PictureChoice.h"
@@ -22,39 +23,7 @@ namespace {
 
 const QString kCommand = QStringLiteral("/bin/true");
 
-// A folder of (empty) pictures and its "Wallpaper.ini": 32 fields a line, about 345 bytes.
-struct Collection
-{
-    QTemporaryDir dir;
-    QString folder;
-    QString ini;
-    qint64 bytes = 0;
-
-    // In a temporary folder, or in `into` (kept) when given.
-    explicit Collection(int entries, const QString &into = {})
-    {
-        folder = (into.isEmpty() ? dir.path() : into) + u'/';
-        QDir().mkpath(folder);
-        ini = folder + PictureListFile::FileName;
-        QByteArray file = QByteArray::number(entries) + "\r\nBildgruppe\r\n1\r\n";
-        const char *codes[] = {"OO00", "SO00", "OT00", "WO12", "OO07"};
-        const char *places[] = {"K\xF6ln", "D\xFCren", "Gro\xDF K\xF6ris", "M\xFCnster", "Oschatz"};
-        for (int i = 0; i < entries; ++i) {
-            const QByteArray name = "Urlaub " + QByteArray::number(2000 + i % 25) + " Bild " + QByteArray::number(i) + ".jpg";
-            QFile(folder + QString::fromLatin1(name)).open(QIODevice::WriteOnly);
-            file += '\t' + name + '\t' + codes[i % 5] + "\tEin Tag am Meer mit Freunden, Nummer " + QByteArray::number(i) +
-                    '\t' + (i % 10 ? '1' : '0') + "\t6.9582\t50.9413\t" + places[i % 5] +
-                    "\t12.07.2019 14:31:07\tEF24-105mm f/4L IS USM\t0\t200\tf/8.0\t1/250\t47 mm\tMehrfeld"
-                    "\tProgramm\tCanon\tCanon EOS 5D Mark IV\thttps://example.org/bilder/" +
-                    QByteArray::number(i) + "\tMax Mustermann\t{6F9619FF-8B86-D011-B42D-00CF4FC964FF}\tK\xF6ln Hbf"
-                    "\t470\tAF-S\tMitte\tAuto\t\t2019\t07\t12\t14:31:07\r\n";
-        }
-        QFile f(ini);
-        f.open(QIODevice::WriteOnly);
-        f.write(file);
-        bytes = file.size();
-    }
-};
+using Collection = BenchCollection;
 
 Collection &collection(int entries)
 {

@@ -1,14 +1,18 @@
 // Run: QT_QPA_PLATFORM=offscreen build/bin/raderuzado_ui_bench
-// Targets: the list model filled from 50,000 entries and read back well inside the file's
-// own read (0.3 s) and write (0.1 s) budgets; the start to a filled picture list under 1 s.
-// The folder with the file and its 50,000 (empty) pictures is made once, under /tmp.
+// At 1,000 / 10,000 / 50,000 / 200,000 entries: the start to a filled picture list (goal at
+// 200,000: 0.6 s), beside the file's own read as the floor in the same run; the list model
+// filled and read back; the end that writes the list. The folders are made under /tmp.
+// --make=DIR --entries=N makes a kept folder for bench/raderuzado_app/large-list.sh.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QMap>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
+#include <cstdio>
+#include <memory>
 
+#include "BenchCollection.h"
 #include "collection/PictureListFile.h"
 #include "platform/SettingsStore.h"
 #include "raderuzado/ui/frmWallpapers.h"
@@ -17,93 +21,119 @@
 
 namespace {
 
-constexpr int kEntries = 50000;
-
 struct Collection
 {
-    QTemporaryDir dir;
-    QString folder;
+    BenchCollection pictures;
     QString settings;
     PictureList list;
 
-    Collection()
+    explicit Collection(int entries) : pictures(entries)
     {
-        folder = dir.path() + QStringLiteral("/pictures/");
-        QDir().mkpath(folder);
-        settings = dir.path() + QStringLiteral("/Raderuzado.ini");
-        list.loadedCompletely = true;
-        list.AktuelleBildNr = 1;
-        list.entries.reserve(kEntries);
-        for (int i = 0; i < kEntries; ++i) {
-            PictureEntry e;
-            e.Wallpaper = QStringLiteral("IMG_%1 Übersicht.jpg").arg(i, 6, 10, QLatin1Char('0'));
-            e.Parameter = QStringLiteral("SM%1").arg(1 + i % 12, 2, 10, QLatin1Char('0'));
-            e.Info = QStringLiteral("Blick über die Brücke – Eintritt %1 €").arg(i % 100);
-            e.checked = i % 3 != 0;
-            e.geoLang = QStringLiteral("10.%1").arg(i % 9973);
-            e.geoBreite = QStringLiteral("51.%1").arg(i % 9967);
-            e.Ort = QStringLiteral("Köln");
-            e.Datum = QStringLiteral("12.05.2019 09:05:00");
-            e.Objektiv = QStringLiteral("EF 24-105mm f/4L IS USM");
-            e.Kamera = QStringLiteral("Canon EOS 5D Mark III");
-            e.GUID = QStringLiteral("{%1-0000-4000-8000-000000000000}").arg(i, 8, 16, QLatin1Char('0'));
-            e.Jahr = QStringLiteral("2019");
-            e.Monat = QStringLiteral("05");
-            e.Tag = QStringLiteral("12");
-            e.Uhrzeit = QStringLiteral("09:05:00");
-            list.entries.append(e);
-            QFile(folder + e.Wallpaper).open(QIODevice::WriteOnly);
-        }
-        PictureListFile::lvw_WriteData(list, folder + PictureListFile::FileName);
+        settings = pictures.dir.path() + QStringLiteral("/Raderuzado.ini");
+        list = PictureListFile::readListFile(pictures.ini, {}).list;
         IniSettingsStore store(QStringLiteral("Raderuzado"), settings);
         store.setValue(QStringLiteral("FirstStart"), QStringLiteral("True"));
-        store.setValue(QStringLiteral("PfadBildOrdner"), folder);
+        store.setValue(QStringLiteral("PfadBildOrdner"), pictures.folder);
         store.sync();
     }
 };
 
-Collection &collection()
+Collection &collection(int entries)
 {
-    static Collection c;
-    return c;
+    // One size in memory at a time.
+    static std::shared_ptr<Collection> made;
+    static int madeEntries = 0;
+    if (!made || madeEntries != entries) {
+        made.reset();
+        std::fprintf(stderr, "Making %d pictures and their list...\n", entries);
+        made = std::make_shared<Collection>(entries);
+        madeEntries = entries;
+    }
+    return *made;
 }
+
+QMap<int, double> g_floorMs;
+
+void sizes(benchmark::internal::Benchmark *b)
+{
+    b->Arg(1000)->Arg(10000)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+// The floor: the file read into its entries, nothing else.
+void BM_ReadListFile(benchmark::State &state)
+{
+    Collection &c = collection(int(state.range(0)));
+    QElapsedTimer timer;
+    timer.start();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PictureListFile::readListFile(c.pictures.ini, c.pictures.folder));
+    g_floorMs[int(state.range(0))] = double(timer.nsecsElapsed()) / 1e6 / double(state.iterations());
+}
+BENCHMARK(BM_ReadListFile)->Apply(sizes);
+
+// The read as the window does it: straight into the list's rows.
+void BM_ReadListRows(benchmark::State &state)
+{
+    Collection &c = collection(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PictureListFile::readListFile(c.pictures.ini, c.pictures.folder, PictureListFile::Shape::Rows));
+}
+BENCHMARK(BM_ReadListRows)->Apply(sizes);
+
+// The same without the test for each picture in the folder.
+void BM_ReadListRowsWithoutFolder(benchmark::State &state)
+{
+    Collection &c = collection(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PictureListFile::readListFile(c.pictures.ini, {}, PictureListFile::Shape::Rows));
+}
+BENCHMARK(BM_ReadListRowsWithoutFolder)->Apply(sizes);
 
 void BM_FillListModel(benchmark::State &state)
 {
     PictureListView view(QStringLiteral("Wallpaper"));
     for (auto _ : state)
-        view.setEntries(collection().list.entries);
+        view.setEntries(collection(int(state.range(0))).list.entries);
 }
-BENCHMARK(BM_FillListModel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillListModel)->Apply(sizes);
 
 void BM_ReadListModelBack(benchmark::State &state)
 {
     PictureListView view(QStringLiteral("Wallpaper"));
-    view.setEntries(collection().list.entries);
+    view.setEntries(collection(int(state.range(0))).list.entries);
     for (auto _ : state)
         benchmark::DoNotOptimize(view.entries());
 }
-BENCHMARK(BM_ReadListModelBack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadListModelBack)->Apply(sizes);
 
 // Window made, settings and "Wallpaper.ini" read, the picture list filled and shown.
 void BM_StartToFilledList(benchmark::State &state)
 {
+    const int entries = int(state.range(0));
+    Collection &c = collection(entries);
+    QElapsedTimer timer;
+    qint64 ns = 0;
     for (auto _ : state) {
-        RaderuzadoState s = RaderuzadoState::forTest(
-            std::make_unique<IniSettingsStore>(QStringLiteral("Raderuzado"), collection().settings),
-            collection().dir.path() + QStringLiteral("/program/"));
+        timer.start();
+        RaderuzadoState s = RaderuzadoState::forTest(std::make_unique<IniSettingsStore>(QStringLiteral("Raderuzado"), c.settings),
+                                                     c.pictures.dir.path() + QStringLiteral("/program/"));
         frmWallpapers window(s);
         window.Form_Load();
         window.showWindow();
         QApplication::processEvents();
+        ns += timer.nsecsElapsed();
         state.PauseTiming();
-        if (window.findChild<PictureListView *>(QStringLiteral("lvwBilder"))->items().count() != kEntries)
+        if (window.findChild<PictureListView *>(QStringLiteral("lvwBilder"))->items().count() != entries)
             state.SkipWithError("the list is not complete");
         window.hide();
         state.ResumeTiming();
     }
+    const double ms = double(ns) / 1e6 / double(state.iterations());
+    state.counters["ms_to_window"] = ms;
+    if (g_floorMs.contains(entries))
+        state.counters["ratio_to_read"] = ms / g_floorMs[entries];
 }
-BENCHMARK(BM_StartToFilledList)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartToFilledList)->Apply(sizes)->Iterations(3);
 
 }  // namespace
 
@@ -112,7 +142,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    collection();
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1].startsWith(QStringLiteral("--make=")) && args[2].startsWith(QStringLiteral("--entries="))) {
+        BenchCollection made(args[2].mid(10).toInt(), args[1].mid(7));
+        return made.bytes > 0 ? 0 : 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -92,6 +92,26 @@ void PictureEntry::setField(int column, const QString &text)
     this->*kMembers[column] = text;
 }
 
+ListRow PictureEntry::toRow() const
+{
+    QStringList texts;
+    texts.reserve(ColumnCount);
+    for (int c = 0; c < ColumnCount; ++c)
+        texts.append(field(c));
+    return ListRow{RowTexts(texts), key, checked, false};
+}
+
+PictureEntry PictureEntry::fromRow(const ListRow &row)
+{
+    PictureEntry e;
+    e.key = row.key;
+    for (int c = 0; c < ColumnCount && c < row.texts.size(); ++c)
+        if (c != kX)
+            e.*kMembers[c] = row.texts.value(c);
+    e.checked = row.checked;
+    return e;
+}
+
 namespace PictureColumns {
 
 const PictureColumn &at(int column)

@@ -3,6 +3,8 @@
 #include <QStringView>
 #include <QtCore/qnamespace.h>
 
+#include "collection/ListRow.h"
+
 // One row of the picture list: the row's key and the 31 columns of "Wallpaper.ini" in
 // their fixed order, named after their column headers.
 // Column "X" is not stored on its own: it is the check mark, read as "1" or "0", so the
@@ -61,6 +63,10 @@ struct PictureEntry
     void setField(int column, const QString &text);
     // The text member of a column, for filling many rows fast; nullptr for column "X".
     static QString PictureEntry::*textMember(int column);
+
+    // The entry as a list row: its 31 texts (column "X" as "1" or "0"), key and tick; and back.
+    ListRow toRow() const;
+    static PictureEntry fromRow(const ListRow &row);
 
     bool operator==(const PictureEntry &) const = default;
 };

@@ -1,7 +1,9 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <vector>
 
+#include "collection/ListRow.h"
 #include "collection/PictureEntry.h"
 #include "platform/FileStamp.h"
 
@@ -11,6 +13,9 @@
 struct PictureList
 {
     QList<PictureEntry> entries;
+    // Or the same rows as the window's list holds them (PictureEntry::toRow): a large list is
+    // read into these and written from them without a second copy. A list uses one of the two.
+    std::vector<ListRow> rows;
     QString Gruppenname = QStringLiteral("Bildgruppe");  // line 2; "Bildgruppe" when no group is loaded
     int AktuelleBildNr = 0;                              // line 3, 1-based
 
@@ -29,5 +34,5 @@ struct PictureList
     FileStamp onDisk;
     FileStamp beside;
 
-    int BildAnzahl() const { return static_cast<int>(entries.size()); }
+    int BildAnzahl() const { return static_cast<int>(entries.size() + qsizetype(rows.size())); }
 };

@@ -55,7 +55,9 @@ struct ReadResult
 // and goes to `list.kept`. Rows keep the order of the file. Only a regular file is read:
 // anything else at the path (a FIFO, a device, a link loop) fails the read and is left
 // alone. `list.onDisk` stamps the file as it was read (or its absence).
-ReadResult readListFile(const QString &path, const QString &pictureFolder);
+// Shape::Rows fills list.rows in place of list.entries (for the window's list).
+enum class Shape { Entries, Rows };
+ReadResult readListFile(const QString &path, const QString &pictureFolder, Shape shape = Shape::Entries);
 
 // The current picture number after reading: `BildChangeNr` (the setting's text) when it
 // lies between 1 and the row count, else line 3; then held between 1 and the row count,
@@ -63,7 +65,8 @@ ReadResult readListFile(const QString &path, const QString &pictureFolder);
 int currentNumberAfterRead(int lineNumber, const QString &bildChangeNr, int rowCount);
 
 // lvw_ReadData without the window: readListFile and the current picture number.
-ReadResult lvw_ReadData(const QString &path, const QString &pictureFolder, const QString &bildChangeNr);
+ReadResult lvw_ReadData(const QString &path, const QString &pictureFolder, const QString &bildChangeNr,
+                        Shape shape = Shape::Entries);
 
 struct WriteResult
 {

@@ -2,8 +2,7 @@
 
 QString SearchRows::entryText(int row) const
 {
-    const QStringList &t = texts(row);
-    return t.isEmpty() ? QString() : t.first();
+    return texts(row).first();
 }
 
 StringRows::StringRows(const QList<PictureEntry> &entries)
@@ -11,6 +10,13 @@ StringRows::StringRows(const QList<PictureEntry> &entries)
     m_rows.reserve(size_t(entries.size()));
     for (const PictureEntry &e : entries)
         m_rows.push_back(textsOf(e));
+}
+
+StringRows::StringRows(const std::vector<QStringList> &rows)
+{
+    m_rows.reserve(rows.size());
+    for (const QStringList &r : rows)
+        m_rows.emplace_back(r);
 }
 
 QStringList StringRows::textsOf(const PictureEntry &entry)

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "collection/ListRow.h"
 #include "collection/PictureEntry.h"
 
 // The rows of a list as the searches, the month list and the copy commands read them:
@@ -14,7 +15,7 @@ class SearchRows
 public:
     virtual ~SearchRows() = default;
     virtual int count() const = 0;
-    virtual const QStringList &texts(int row) const = 0;
+    virtual const RowTexts &texts(int row) const = 0;
 
     // Column 1 of a row; empty when the row holds no text at all.
     QString entryText(int row) const;
@@ -28,7 +29,7 @@ class ModelRows : public SearchRows
 public:
     explicit ModelRows(const Model &model) : m_model(model) {}
     int count() const override { return m_model.count(); }
-    const QStringList &texts(int row) const override { return m_model.row(row).texts; }
+    const RowTexts &texts(int row) const override { return m_model.row(row).texts; }
 
 private:
     const Model &m_model;
@@ -40,15 +41,15 @@ class StringRows : public SearchRows
 public:
     StringRows() = default;
     explicit StringRows(const QList<PictureEntry> &entries);
-    explicit StringRows(std::vector<QStringList> rows) : m_rows(std::move(rows)) {}
+    explicit StringRows(const std::vector<QStringList> &rows);
 
     int count() const override { return int(m_rows.size()); }
-    const QStringList &texts(int row) const override { return m_rows[size_t(row - 1)]; }
-    void append(QStringList texts) { m_rows.push_back(std::move(texts)); }
+    const RowTexts &texts(int row) const override { return m_rows[size_t(row - 1)]; }
+    void append(const QStringList &texts) { m_rows.emplace_back(texts); }
 
     // The 31 texts of a picture entry in column order.
     static QStringList textsOf(const PictureEntry &entry);
 
 private:
-    std::vector<QStringList> m_rows;
+    std::vector<RowTexts> m_rows;
 };

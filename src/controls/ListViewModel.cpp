@@ -101,7 +101,7 @@ int ListViewModel::insertPosition(const QString &text) const
     const int key = m_sortKey;
     const bool asc = m_order == Qt::AscendingOrder;
     auto it = std::upper_bound(m_rows.begin(), m_rows.end(), text, [&](const QString &t, const ListRow &r) {
-        const int cmp = c.compare(t, r.texts.value(key));
+        const int cmp = c.compare(t, r.texts.view(key));
         return asc ? cmp < 0 : cmp > 0;
     });
     return int(it - m_rows.begin());
@@ -113,7 +113,7 @@ int ListViewModel::addRow(const QStringList &texts, const QString &key, bool che
         return 0;
     const int pos = m_sorted ? insertPosition(texts.value(m_sortKey)) : count();
     beginInsertRows(QModelIndex(), pos, pos);
-    m_rows.insert(m_rows.begin() + pos, ListRow{texts, key, checked, false});
+    m_rows.insert(m_rows.begin() + pos, ListRow{RowTexts(texts), key, checked, false});
     if (!key.isEmpty())
         m_keys.insert(key);
     endInsertRows();
@@ -204,10 +204,7 @@ void ListViewModel::setText(int row, int column, const QString &text)
 {
     if (!validRow(row) || column < 1)
         return;
-    QStringList &t = m_rows[size_t(row - 1)].texts;
-    while (t.size() < column)
-        t.append(QString());
-    t[column - 1] = text;
+    m_rows[size_t(row - 1)].texts.set(column - 1, text);
     if (column <= columns()) {
         const QModelIndex i = indexOf(row, column);
         Q_EMIT dataChanged(i, i, {Qt::DisplayRole});
@@ -273,8 +270,17 @@ void ListViewModel::sortRows(bool notify)
     const size_t n = m_rows.size();
     if (n < 2)
         return;
-    // Collation keys once per row; comparing them is a byte compare.
     const QCollator &c = collator();
+    // A list read back from its file is mostly in order already: one pass says so.
+    const bool asc = m_order == Qt::AscendingOrder;
+    bool inOrder = true;
+    for (size_t i = 1; i < n && inOrder; ++i) {
+        const int cmp = c.compare(m_rows[i - 1].texts.view(m_sortKey), m_rows[i].texts.view(m_sortKey));
+        inOrder = asc ? cmp <= 0 : cmp >= 0;
+    }
+    if (inOrder)
+        return;
+    // Collation keys once per row; comparing them is a byte compare.
     std::vector<QCollatorSortKey> keys;
     keys.reserve(n);
     for (const ListRow &r : m_rows)

@@ -5,14 +5,8 @@
 #include <QStringList>
 #include <vector>
 
-// One entry of a list: its text (column 1) and sub-item texts (columns 2..n), an optional
-// key, the check box and the bold mark of its first column.
-struct ListRow {
-    QStringList texts;
-    QString key;
-    bool checked = false;
-    bool bold = false;
-};
+#include "collection/ListRow.h"
+
 
 // The rows of a report list, flat and in display order. Usable without a view (the
 // start-up changer keeps its picture list hidden).
@@ -64,6 +58,7 @@ public:
     QString text(int row, int column) const;
     void setText(int row, int column, const QString &text);
     const ListRow &row(int row) const { return m_rows[size_t(row - 1)]; }
+    const std::vector<ListRow> &rows() const { return m_rows; }
     // The Qt index of a row and column (both from 1); invalid when out of range.
     QModelIndex indexOf(int row, int column = 1) const;
     // The row number (from 1) of a Qt index; 0 for an invalid one.

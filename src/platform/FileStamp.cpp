@@ -41,7 +41,7 @@ bool FileStamp::sameAs(const FileStamp &o) const
     return device == o.device && inode == o.inode && size == o.size && modifiedNs == o.modifiedNs && mode == o.mode;
 }
 
-bool isPlainFileName(const QString &name)
+bool isPlainFileName(QStringView name)
 {
     return !name.isEmpty() && !name.contains(u'/') && !name.contains(QChar(0)) && name != u"." && name != u"..";
 }

@@ -4,7 +4,7 @@ namespace MonthList {
 
 namespace {
 
-QString at(const QStringList &texts, PictureEntry::Column column)
+QString at(const RowTexts &texts, PictureEntry::Column column)
 {
     const int c = int(column);
     return c < texts.size() ? texts[c] : QString();
@@ -24,7 +24,7 @@ QList<QStringList> MonatListeLaden(const SearchRows &pictureRows, const QDate &t
     QList<QStringList> rows;
     const int n = pictureRows.count();
     for (int row = 1; row <= n; ++row) {
-        const QStringList &t = pictureRows.texts(row);
+        const RowTexts &t = pictureRows.texts(row);
         if (!at(t, C::Monat).contains(month))
             continue;
         rows.append({at(t, C::Wallpaper), at(t, C::Jahr), at(t, C::Monat), at(t, C::Tag), at(t, C::Datum)});

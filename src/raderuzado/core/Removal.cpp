@@ -95,8 +95,9 @@ QString mnuCopyMarkListenEintraege(const SearchRows &rows, const QList<int> &sel
     if (!copiesFrom(tab))
         return text;
     for (int row : inListOrder(selectedRows, rows.count())) {
-        for (const QString &field : rows.texts(row))
-            text += u'\t' + field;
+        const RowTexts &texts = rows.texts(row);
+        for (qsizetype c = 0; c < texts.size(); ++c)
+            text += u'\t' + texts.view(c);
         text += QStringLiteral("\r\n");
     }
     return text;

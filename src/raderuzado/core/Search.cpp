@@ -83,13 +83,13 @@ bool containsFolded(QStringView text, QStringView needle)
     return false;
 }
 
-bool isHit(const QStringList &texts, QStringView foldedNeedle, Columns columns)
+bool isHit(const RowTexts &texts, QStringView foldedNeedle, Columns columns)
 {
     qsizetype end = texts.size();
     if (columns == Columns::NameParameterInfo)
         end = std::min<qsizetype>(end, InfoColumn + 1);  // name, "Parameter", "Info"
     for (qsizetype c = 0; c < end; ++c)
-        if (containsFolded(texts[c], foldedNeedle))
+        if (containsFolded(texts.view(c), foldedNeedle))
             return true;
     return false;
 }

@@ -35,7 +35,7 @@ enum class Columns {
 QString fold(QStringView text);
 // `needle` must already be folded.
 bool containsFolded(QStringView text, QStringView needle);
-bool isHit(const QStringList &texts, QStringView foldedNeedle, Columns columns = Columns::All);
+bool isHit(const RowTexts &texts, QStringView foldedNeedle, Columns columns = Columns::All);
 
 // First row from `fromRow` (values below 1 mean 1) to the last that is a hit; 0 when none.
 int findFrom(const SearchRows &rows, const QString &text, int fromRow, Columns columns = Columns::All);

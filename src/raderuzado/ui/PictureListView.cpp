@@ -34,31 +34,22 @@ void PictureListView::setEntries(const QList<PictureEntry> &entries)
 {
     std::vector<ListRow> rows;
     rows.reserve(size_t(entries.size()));
-    for (const PictureEntry &e : entries) {
-        ListRow r;
-        r.texts.reserve(PictureEntry::ColumnCount);
-        for (int c = 0; c < PictureEntry::ColumnCount; ++c)
-            r.texts.append(c == XColumn - 1 ? xText(e.checked) : e.field(c));
-        r.key = e.key;
-        r.checked = e.checked;
-        rows.push_back(std::move(r));
-    }
+    for (const PictureEntry &e : entries)
+        rows.push_back(e.toRow());
+    setRows(std::move(rows));
+}
+
+void PictureListView::setRows(std::vector<ListRow> rows)
+{
     items().clear();
     items().appendRows(std::move(rows));
 }
 
 PictureEntry PictureListView::entry(int row) const
 {
-    PictureEntry e;
     if (row < 1 || row > items().count())
-        return e;
-    const ListRow &r = items().row(row);
-    e.key = r.key;
-    for (int c = 0; c < PictureEntry::ColumnCount && c < r.texts.size(); ++c)
-        if (c != XColumn - 1)
-            e.setField(c, r.texts[c]);
-    e.checked = r.checked;
-    return e;
+        return PictureEntry();
+    return PictureEntry::fromRow(items().row(row));
 }
 
 QList<PictureEntry> PictureListView::entries() const

@@ -16,6 +16,8 @@ public:
 
     // Replaces every row in one go.
     void setEntries(const QList<PictureEntry> &entries);
+    // Takes rows as the list file's reader makes them (column "X" already "1" or "0").
+    void setRows(std::vector<ListRow> rows);
     // The rows in display order.
     QList<PictureEntry> entries() const;
     PictureEntry entry(int row) const;  // row from 1

@@ -25,10 +25,13 @@ PictureList frmWallpapers::pictureList() const
     return listOf(lvwBilder);
 }
 
-PictureList frmWallpapers::listOf(const PictureListView *lvw) const
+PictureList frmWallpapers::listOf(const PictureListView *lvw, bool asRows) const
 {
     PictureList list;
-    list.entries = lvw->entries();
+    if (asRows)
+        list.rows = lvw->items().rows();  // the texts are shared, not copied
+    else
+        list.entries = lvw->entries();
     list.Gruppenname = Gruppenname;
     list.AktuelleBildNr = AktuelleBildNr;
     list.loadedCompletely = m_listLoadedCompletely;
@@ -52,7 +55,7 @@ void frmWallpapers::lvw_ReadData(PictureListView *lvw, const QString &sDataFile)
         const WaitCursor hourglass;
         lvw->items().clear();
         read = PictureListFile::lvw_ReadData(sDataFile, m_state.PfadBildOrdner,
-                                             m_state.settings->text(QStringLiteral("BildChangeNr")));
+                                             m_state.settings->text(QStringLiteral("BildChangeNr")), Shape::Rows);
         // Until a read ends well, what is in the list is not the whole collection.
         m_listLoadedCompletely = read.list.loadedCompletely;
         m_listOnDisk = read.list.onDisk;
@@ -64,7 +67,7 @@ void frmWallpapers::lvw_ReadData(PictureListView *lvw, const QString &sDataFile)
         }
         Gruppenname = read.list.Gruppenname;
         AktuelleBildNr = read.list.AktuelleBildNr;
-        lvw->setEntries(read.list.entries);
+        lvw->setRows(std::move(read.list.rows));
         BildAnzahl = lvw->items().count();
     }
     if (read.status == ReadResult::Status::Failed) {
@@ -87,7 +90,7 @@ void frmWallpapers::lvw_ReadData(PictureListView *lvw, const QString &sDataFile)
                 DialogColors::ErrorBackOrange);
     if (missing.rewrite) {
         const WaitCursor hourglass;
-        const WriteResult written = rewriteWithoutMissing(pictureList(), m_state.PfadBildOrdner);
+        const WriteResult written = rewriteWithoutMissing(listOf(lvwBilder, true), m_state.PfadBildOrdner);
         listWritten(written);
     }
     ListeBereit = true;
@@ -102,7 +105,7 @@ void frmWallpapers::lvw_WriteData(PictureListView *lvw, const QString &sDataFile
     WriteResult written;
     {
         const WaitCursor hourglass;
-        const PictureList list = listOf(lvw);
+        const PictureList list = listOf(lvw, true);
         written = PictureListFile::lvw_WriteData(list, sDataFile);
         if (written.ok) {
             BildAnzahl = list.BildAnzahl();

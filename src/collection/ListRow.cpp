@@ -1,0 +1,98 @@
+#include "collection/ListRow.h"
+
+#include <QVarLengthArray>
+#include <algorithm>
+
+template<typename ViewAt>
+QString RowTexts::build(qsizetype count, const ViewAt &viewAt)
+{
+    count = std::min<qsizetype>(count, kCountMask);
+    if (count == 0)
+        return QString();
+    qsizetype chars = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        chars += viewAt(i).size();
+    const bool wide = chars > 0xFFFF;
+    const qsizetype head = 1 + count * (wide ? 2 : 1);
+    QString buf(head + chars, Qt::Uninitialized);
+    char16_t *d = reinterpret_cast<char16_t *>(buf.data());
+    d[0] = char16_t(count | (wide ? kWide : 0));
+    char16_t *text = d + head;
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QStringView v = viewAt(i);
+        std::copy(v.utf16(), v.utf16() + v.size(), text + at);
+        at += v.size();
+        if (wide) {
+            d[1 + 2 * i] = char16_t(at & 0xFFFF);
+            d[2 + 2 * i] = char16_t(at >> 16);
+        } else {
+            d[1 + i] = char16_t(at);
+        }
+    }
+    return buf;
+}
+
+RowTexts::RowTexts(const QStringList &texts)
+    : m_buf(build(texts.size(), [&](qsizetype i) { return QStringView(texts[i]); }))
+{
+}
+
+RowTexts::RowTexts(std::initializer_list<QString> texts)
+    : m_buf(build(qsizetype(texts.size()), [&](qsizetype i) { return QStringView(texts.begin()[i]); }))
+{
+}
+
+RowTexts RowTexts::split(QStringView line, QChar separator, qsizetype count)
+{
+    QVarLengthArray<QStringView, 40> fields;
+    qsizetype start = 0;
+    while (fields.size() < count && start <= line.size()) {
+        qsizetype end = line.indexOf(separator, start);
+        if (end < 0)
+            end = line.size();
+        fields.append(line.sliced(start, end - start));
+        start = end + 1;
+    }
+    RowTexts r;
+    r.m_buf = build(count, [&](qsizetype i) { return i < fields.size() ? fields[i] : QStringView(); });
+    return r;
+}
+
+qsizetype RowTexts::end(qsizetype i) const
+{
+    const char16_t *d = reinterpret_cast<const char16_t *>(m_buf.constData());
+    if (wide())
+        return qsizetype(d[1 + 2 * i]) | (qsizetype(d[2 + 2 * i]) << 16);
+    return d[1 + i];
+}
+
+QStringView RowTexts::view(qsizetype i) const
+{
+    const qsizetype n = size();
+    if (i < 0 || i >= n)
+        return {};
+    const qsizetype head = 1 + n * (wide() ? 2 : 1);
+    const qsizetype start = i == 0 ? 0 : end(i - 1);
+    return QStringView(m_buf).sliced(head + start, end(i) - start);
+}
+
+void RowTexts::set(qsizetype i, QStringView text)
+{
+    if (i < 0)
+        return;
+    const qsizetype n = std::max(size(), i + 1);
+    // Built from views into the old buffer (text may be one), which stays until the new one is done.
+    QString next = build(n, [&](qsizetype k) { return k == i ? text : view(k); });
+    m_buf = std::move(next);
+}
+
+QStringList RowTexts::toList() const
+{
+    QStringList list;
+    const qsizetype n = size();
+    list.reserve(n);
+    for (qsizetype i = 0; i < n; ++i)
+        list.append(value(i));
+    return list;
+}

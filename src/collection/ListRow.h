@@ -1,0 +1,83 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <initializer_list>
+
+// The texts of one list row in a single buffer: a large list holds one allocation a row
+// instead of one a text, and reading a text for a search or a comparison copies nothing.
+// A text is made as a QString only where one is needed (display, editing).
+class RowTexts
+{
+public:
+    RowTexts() = default;
+    RowTexts(const QStringList &texts);  // NOLINT(google-explicit-constructor): rows are often given as lists
+    RowTexts(std::initializer_list<QString> texts);
+
+    // The fields of a line separated by `separator`: exactly `count` texts, missing ones
+    // empty, surplus ones dropped.
+    static RowTexts split(QStringView line, QChar separator, qsizetype count);
+
+    qsizetype size() const { return m_buf.isEmpty() ? 0 : m_buf.front().unicode() & kCountMask; }
+    bool isEmpty() const { return size() == 0; }
+    // The length of all texts together.
+    qsizetype textSize() const { return isEmpty() ? 0 : end(size() - 1); }
+
+    // Empty beyond the last text.
+    QStringView view(qsizetype i) const;
+    QString value(qsizetype i) const { return view(i).toString(); }
+    QString at(qsizetype i) const { return value(i); }
+    QString first() const { return value(0); }
+
+    // A text of the row, assignable in place.
+    class Ref
+    {
+    public:
+        Ref(RowTexts &row, qsizetype i) : m_row(row), m_i(i) {}
+        Ref &operator=(const QString &text)
+        {
+            m_row.set(m_i, text);
+            return *this;
+        }
+        operator QString() const { return m_row.value(m_i); }  // NOLINT(google-explicit-constructor)
+
+    private:
+        RowTexts &m_row;
+        qsizetype m_i;
+    };
+    QString operator[](qsizetype i) const { return value(i); }
+    Ref operator[](qsizetype i) { return Ref(*this, i); }
+
+    // Sets text i, first adding empty texts up to it.
+    void set(qsizetype i, QStringView text);
+    void append(QStringView text) { set(size(), text); }
+
+    QStringList toList() const;
+    operator QStringList() const { return toList(); }  // NOLINT(google-explicit-constructor)
+
+    friend bool operator==(const RowTexts &a, const RowTexts &b) { return a.toList() == b.toList(); }
+    friend bool operator==(const RowTexts &a, const QStringList &b) { return a.toList() == b; }
+
+private:
+    // Layout of m_buf: the count (with the wide flag), the end of each text (one unit, or two
+    // when the texts are longer than one unit can count), then the texts themselves.
+    static constexpr char16_t kWide = 0x8000;
+    static constexpr char16_t kCountMask = 0x7FFF;
+
+    template<typename ViewAt>
+    static QString build(qsizetype count, const ViewAt &viewAt);
+    bool wide() const { return !m_buf.isEmpty() && (m_buf.front().unicode() & kWide); }
+    qsizetype end(qsizetype i) const;
+
+    QString m_buf;
+};
+
+// One entry of a list: its text (column 1) and sub-item texts (columns 2..n), an optional
+// key, the check box and the bold mark of its first column.
+struct ListRow
+{
+    RowTexts texts;
+    QString key;
+    bool checked = false;
+    bool bold = false;
+};
