@@ -86,6 +86,48 @@ TEST(PictureListFile, FixtureRoundTripsByteForByte)
     EXPECT_EQ(readBytes(p.ini()), original);
 }
 
+// The window reads its rows straight from the file; they must say what the entries say.
+TEST(PictureListFile, RowsReadAsTheEntriesAndWriteTheSameBytes)
+{
+    QByteArray many = header(5000, 1);
+    for (int i = 0; i < 5000; ++i)
+        many += line("viele " + QByteArray::number(i) + ".jpg", i % 3 ? "1" : "x");
+    const QByteArray files[] = {
+        readBytes(TestSupport::fixture(QStringLiteral("raderuzado/Wallpaper.ini"))),
+        readBytes(TestSupport::fixture(QStringLiteral("raderuzado/Wallpaper-Normalisieren.ini"))),
+        "\xEF\xBB\xBF" + header(2, 1) + line("\xC5\x81\xC3\xB3d\xC5\xBA.jpg", "1") + line("b.jpg"),  // UTF-8
+        "2\nG\n1\n\ta.jpg\tSM\tI\t1\n\tb.jpg\tSM\tI\r\tx\n",                                      // LF only, then a CR
+        header(4, 1) + line("a.jpg") + line("../aussen.jpg", "1") + line("fehlt.jpg") + "k\tk.jpg\r\n",
+        header(3, 1) + "k\ta.jpg\r\n" + line("b.jpg") + "k\tc.jpg\r\n",                              // a key twice
+        many,
+    };
+    for (const QByteArray &file : files) {
+        PictureFolder p;
+        // Pictures for the plain names but "fehlt.jpg".
+        writeBytes(p.ini(), file);
+        for (QByteArrayView l : ListFile::splitLines(ListFileCodec::body(file).bytes).mid(3)) {
+            const QString name = ListFile::splitEntryLine(l, 2, ListFileCodec::body(file).encoding)[1];
+            if (isPlainFileName(name) && name != u"fehlt.jpg")
+                p.addPictures({name});
+        }
+        const ReadResult entries = readListFile(p.ini(), p.folder());
+        const ReadResult rows = readListFile(p.ini(), p.folder(), Shape::Rows);
+        EXPECT_EQ(rows.status, entries.status);
+        EXPECT_EQ(rows.error.number, entries.error.number);
+        EXPECT_EQ(rows.missing, entries.missing);
+        EXPECT_EQ(rows.list.kept, entries.list.kept);
+        EXPECT_TRUE(rows.list.entries.isEmpty());
+        ASSERT_EQ(qsizetype(rows.list.rows.size()), entries.list.entries.size());
+        for (size_t i = 0; i < rows.list.rows.size(); ++i) {
+            const ListRow &row = rows.list.rows[i];
+            EXPECT_EQ(PictureEntry::fromRow(row), entries.list.entries[qsizetype(i)]) << i;
+            EXPECT_EQ(row.texts.value(3), row.checked ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+        if (entries.ok())
+            EXPECT_EQ(encode(rows.list), encode(entries.list));
+    }
+}
+
 TEST(PictureListFile, ShortLongAndOddLinesAreNormalised)
 {
     PictureFolder p;
