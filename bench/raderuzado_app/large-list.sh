@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Raderuzado with a large "Wallpaper.ini" as a user starts it (offscreen, private settings):
 # peak memory of the whole run, and the time from SIGTERM to the end, which saves the list.
+# Goals at 200,000 entries: peak under 300 MB, SIGTERM to end under 0.5 s.
 # The time to the filled window is measured in process by raderuzado_ui_bench.
 # Run: bash bench/raderuzado_app/large-list.sh [entries]   (default 200000; the folder is
 # made once under /tmp and kept)
@@ -20,10 +21,11 @@ export QT_QPA_PLATFORM=offscreen SUITE_SINGLE_INSTANCE=fake SUITE_WALLPAPER_BACK
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
 
-/usr/bin/time -f '%M' -o "$home/peak" "$bin/raderuzado" 2>/dev/null &
+/usr/bin/time -f "%M" -o "$home/peak" "$bin/raderuzado" 2>"$home/err" &
 timer=$!
 sleep 0.2
-pid=$(pgrep -P "$timer" -x raderuzado)
+pid=$(cat "/proc/$timer/task/$timer/children")
+pid=${pid%% *}
 # Started when the process has used no processor time for half a second.
 last=-1
 while :; do

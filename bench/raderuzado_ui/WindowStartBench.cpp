@@ -91,9 +91,10 @@ BENCHMARK(BM_ReadListRowsWithoutFolder)->Apply(sizes);
 
 void BM_FillListModel(benchmark::State &state)
 {
+    const Collection &c = collection(int(state.range(0)));
     PictureListView view(QStringLiteral("Wallpaper"));
     for (auto _ : state)
-        view.setEntries(collection(int(state.range(0))).list.entries);
+        view.setEntries(c.list.entries);
 }
 BENCHMARK(BM_FillListModel)->Apply(sizes);
 
@@ -105,6 +106,28 @@ void BM_ReadListModelBack(benchmark::State &state)
         benchmark::DoNotOptimize(view.entries());
 }
 BENCHMARK(BM_ReadListModelBack)->Apply(sizes);
+
+// The list as the end writes it: from the window's rows into a new file, atomically.
+void BM_WriteListRows(benchmark::State &state)
+{
+    Collection &c = collection(int(state.range(0)));
+    PictureList list = PictureListFile::readListFile(c.pictures.ini, {}, PictureListFile::Shape::Rows).list;
+    const QString target = c.pictures.dir.path() + QStringLiteral("/written.ini");
+    for (auto _ : state)
+        if (!PictureListFile::lvw_WriteData(list, target).ok)
+            state.SkipWithError("not written");
+}
+BENCHMARK(BM_WriteListRows)->Apply(sizes);
+
+// Only the bytes of that file, for comparison.
+void BM_EncodeListRows(benchmark::State &state)
+{
+    Collection &c = collection(int(state.range(0)));
+    PictureList list = PictureListFile::readListFile(c.pictures.ini, {}, PictureListFile::Shape::Rows).list;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PictureListFile::encode(list));
+}
+BENCHMARK(BM_EncodeListRows)->Apply(sizes);
 
 // Window made, settings and "Wallpaper.ini" read, the picture list filled and shown.
 void BM_StartToFilledList(benchmark::State &state)

@@ -16,11 +16,15 @@ Body body(QByteArrayView file)
 
 QList<QByteArrayView> splitLines(QByteArrayView body)
 {
+    // A file without any CR was written on Linux: there LF ends the line.
+    return splitLines(body, body.contains('\r') ? '\r' : '\n');
+}
+
+QList<QByteArrayView> splitLines(QByteArrayView body, char end)
+{
     QList<QByteArrayView> lines;
     const char *d = body.data();
     const qsizetype n = body.size();
-    // A file without any CR was written on Linux: there LF ends the line.
-    const char end = n > 0 && std::memchr(d, '\r', n) ? '\r' : '\n';
     qsizetype start = 0;
     for (qsizetype i = 0; i < n; ++i) {
         if (d[i] != end)
@@ -59,6 +63,16 @@ QString decode(QByteArrayView bytes, Encoding encoding)
 
 bool fits(QStringView text)
 {
+    // Most texts are plain ASCII: a block of those needs no look-up.
+    constexpr qsizetype kBlock = 32;
+    while (text.size() >= kBlock) {
+        char16_t any = 0;
+        for (qsizetype i = 0; i < kBlock; ++i)
+            any |= text[i].unicode();
+        if (any >= 0x80)
+            break;
+        text = text.sliced(kBlock);
+    }
     for (QChar c : text) {
         const char16_t u = c.unicode();
         if (u >= 0x80 && (u < 0xA0 || u > 0xFF) && Cp1252::fromUnicode(u) < 0)

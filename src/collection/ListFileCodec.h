@@ -32,6 +32,8 @@ Body body(QByteArrayView file);
 
 // The lines of a body; a final line end does not make an empty last line.
 QList<QByteArrayView> splitLines(QByteArrayView body);
+// The same with the line end known: '\r' (CR LF or a lone CR) or '\n'.
+QList<QByteArrayView> splitLines(QByteArrayView body, char end);
 
 // The text of a line or field; a lone LF left inside it becomes a blank.
 QString decode(QByteArrayView bytes, Encoding encoding);

@@ -59,24 +59,6 @@ RowTexts RowTexts::split(QStringView line, QChar separator, qsizetype count)
     return r;
 }
 
-qsizetype RowTexts::end(qsizetype i) const
-{
-    const char16_t *d = reinterpret_cast<const char16_t *>(m_buf.constData());
-    if (wide())
-        return qsizetype(d[1 + 2 * i]) | (qsizetype(d[2 + 2 * i]) << 16);
-    return d[1 + i];
-}
-
-QStringView RowTexts::view(qsizetype i) const
-{
-    const qsizetype n = size();
-    if (i < 0 || i >= n)
-        return {};
-    const qsizetype head = 1 + n * (wide() ? 2 : 1);
-    const qsizetype start = i == 0 ? 0 : end(i - 1);
-    return QStringView(m_buf).sliced(head + start, end(i) - start);
-}
-
 void RowTexts::set(qsizetype i, QStringView text)
 {
     if (i < 0)

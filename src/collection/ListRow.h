@@ -22,9 +22,19 @@ public:
     bool isEmpty() const { return size() == 0; }
     // The length of all texts together.
     qsizetype textSize() const { return isEmpty() ? 0 : end(size() - 1); }
+    // All texts one after the other, with nothing between them.
+    QStringView all() const { return QStringView(m_buf).last(textSize()); }
 
     // Empty beyond the last text.
-    QStringView view(qsizetype i) const;
+    QStringView view(qsizetype i) const
+    {
+        const qsizetype n = size();
+        if (i < 0 || i >= n)
+            return {};
+        const qsizetype head = 1 + n * (wide() ? 2 : 1);
+        const qsizetype start = i == 0 ? 0 : end(i - 1);
+        return QStringView(m_buf).sliced(head + start, end(i) - start);
+    }
     QString value(qsizetype i) const { return view(i).toString(); }
     QString at(qsizetype i) const { return value(i); }
     QString first() const { return value(0); }
@@ -67,7 +77,13 @@ private:
     template<typename ViewAt>
     static QString build(qsizetype count, const ViewAt &viewAt);
     bool wide() const { return !m_buf.isEmpty() && (m_buf.front().unicode() & kWide); }
-    qsizetype end(qsizetype i) const;
+    qsizetype end(qsizetype i) const
+    {
+        const char16_t *d = reinterpret_cast<const char16_t *>(m_buf.constData());
+        if (wide())
+            return qsizetype(d[1 + 2 * i]) | (qsizetype(d[2 + 2 * i]) << 16);
+        return d[1 + i];
+    }
 
     QString m_buf;
 };

@@ -16,6 +16,7 @@
 #include "collection/ListFileCodec.h"
 #include "common/core/NumberText.h"
 #include "platform/AtomicSave.h"
+#include "platform/Cp1252.h"
 #include "platform/FileStamp.h"
 #include "platform/TextFile.h"
 
@@ -174,6 +175,112 @@ private:
     bool m_active = true;
 };
 
+// The list file a few megabytes of whole lines at a time, so that a large list never holds
+// its whole file beside its rows. The lines are those ListFileCodec::splitLines gives.
+class LineBlocks
+{
+public:
+    ListFileCodec::Encoding encoding = ListFileCodec::Encoding::Cp1252;
+
+    bool open(const QString &path, QString &error)
+    {
+        m_path = path;
+        if (!TextFile::openRegular(m_file, path, error) || !fill(error))
+            return false;
+        if (QByteArrayView(m_buf).startsWith(ListFileCodec::Utf8Mark)) {
+            encoding = ListFileCodec::Encoding::Utf8;
+            m_start = ListFileCodec::Utf8Mark.size();
+        }
+        // A file without any CR was written on Linux: there LF ends the line.
+        bool cr = QByteArrayView(m_buf).sliced(m_start).contains('\r');
+        if (!cr && !m_atEnd && !restHasCr(cr, error))
+            return false;
+        m_end = cr ? '\r' : '\n';
+        return true;
+    }
+
+    // The next lines, views valid until the next call; false when none are left or the file
+    // could not be read (error set).
+    bool next(QList<QByteArrayView> &lines, QString &error)
+    {
+        lines.clear();
+        for (;;) {
+            const QByteArrayView have = QByteArrayView(m_buf).sliced(m_start);
+            const qsizetype cut = m_atEnd ? have.size() : wholeLines(have);
+            if (cut > 0) {
+                lines = ListFileCodec::splitLines(have.first(cut), m_end);
+                m_start += cut;
+                return true;
+            }
+            if (m_atEnd || !fill(error))
+                return false;
+        }
+    }
+
+private:
+    static constexpr qint64 kPiece = 4 << 20;
+
+    // Drops what was handed out and appends the next piece of the file.
+    bool fill(QString &error)
+    {
+        m_buf.remove(0, m_start);
+        m_start = 0;
+        const qsizetype at = m_buf.size();
+        m_buf.resize(at + kPiece);
+        const qint64 got = m_file.read(m_buf.data() + at, kPiece);
+        if (got < 0) {
+            error = m_file.errorString();
+            return false;
+        }
+        m_buf.resize(at + got);
+        m_total += got;
+        // A file that grows while it is read cannot exhaust memory.
+        if (m_total > TextFile::kMaxTextFileBytes) {
+            error = TextFile::grewTooLarge(m_path);
+            return false;
+        }
+        m_atEnd = got == 0 || m_file.atEnd();
+        return true;
+    }
+
+    // The length of the whole lines at the start of `have`. A CR at its very end may have
+    // its LF in the next piece, so it waits for that.
+    qsizetype wholeLines(QByteArrayView have) const
+    {
+        qsizetype p = have.lastIndexOf(m_end);
+        if (m_end == '\r' && p == have.size() - 1)
+            p = p > 0 ? have.first(p).lastIndexOf('\r') : -1;
+        if (p < 0)
+            return 0;
+        return m_end == '\r' && p + 1 < have.size() && have[p + 1] == '\n' ? p + 2 : p + 1;
+    }
+
+    bool restHasCr(bool &cr, QString &error)
+    {
+        const qint64 pos = m_file.pos();
+        QByteArray piece;
+        while (!cr) {
+            piece = m_file.read(kPiece);
+            if (piece.isEmpty())
+                break;
+            cr = piece.contains('\r');
+        }
+        if (m_file.error() != QFileDevice::NoError || !m_file.seek(pos)) {
+            error = m_file.errorString();
+            return false;
+        }
+        return true;
+    }
+
+    QString m_path;
+    QFile m_file;
+    QByteArray m_buf;
+    qsizetype m_start = 0;  // what is before has been handed out
+    qint64 m_total = 0;
+    bool m_atEnd = false;
+    char m_end = '\n';
+};
+
 // One entry line as a list row: the line decoded once into one buffer, the key apart.
 ListRow rowOf(QByteArrayView line, ListFileCodec::Encoding encoding)
 {
@@ -190,7 +297,8 @@ ListRow rowOf(QByteArrayView line, ListFileCodec::Encoding encoding)
     return row;
 }
 
-// One entry line as a picture entry; equal texts of a column share one string.
+// Entry lines as picture entries; equal texts of a column share one string. The lines must
+// outlive the reader: it remembers texts by views into them.
 class EntryReader
 {
 public:
@@ -267,49 +375,61 @@ ReadResult readListFile(const QString &path, const QString &pictureFolder, Shape
 
     r.status = ReadResult::Status::Failed;
     r.list.loadedCompletely = false;
-    QByteArray bytes;
     QString problem;
-    if (!TextFile::readBytes(path, bytes, problem)) {
+    LineBlocks blocks;
+    if (!blocks.open(path, problem)) {
         r.error = accessError(problem);
         return r;
     }
+    const ListFileCodec::Encoding encoding = blocks.encoding;
 
-    const ListFileCodec::Body body = ListFileCodec::body(bytes);
-    const ListFileCodec::Encoding encoding = body.encoding;
-    const QList<QByteArrayView> lines = ListFileCodec::splitLines(body.bytes);
-    if (lines.size() < 3) {
-        r.error = {62, QStringLiteral("Einlesen hinter Dateiende")};
-        return r;
-    }
-    r.headerCount = NumberText::whole(NumberText::leadingNumber(ListFileCodec::decode(lines[0], encoding)));
-    r.list.Gruppenname = ListFileCodec::decode(lines[1], encoding);
-    r.list.AktuelleBildNr = NumberText::whole(NumberText::leadingNumber(ListFileCodec::decode(lines[2], encoding)));
-
-    // The folder is listed meanwhile.
-    PictureFolderIndex pictures(pictureFolder, lines.size() - 3);
-    // An empty line holds no entry (an editor may leave one at the end).
-    std::vector<QByteArrayView> entryLines;
-    entryLines.reserve(size_t(lines.size() - 3));
-    for (qsizetype i = 3; i < lines.size(); ++i)
-        if (!lines[i].isEmpty())
-            entryLines.push_back(lines[i]);
-
+    // The folder is listed meanwhile; a long list asks it once (see PictureFolderIndex).
+    PictureFolderIndex pictures(pictureFolder, QFileInfo(path).size() / 64);
     // Split at every TAB; fields beyond the last column are dropped, missing ones stay empty.
     // Names and keys are looked at afterwards, in the order of the file.
     std::vector<ListRow> &rows = r.list.rows;
     QList<PictureEntry> &entries = r.list.entries;
-    if (shape == Shape::Rows) {
-        rows.resize(entryLines.size());
-        inParallel(entryLines.size(), [&](size_t from, size_t to) {
-            for (size_t i = from; i < to; ++i)
-                rows[i] = rowOf(entryLines[i], encoding);
-        });
-    } else {
-        entries.reserve(qsizetype(entryLines.size()));
-        EntryReader reader(encoding);
-        for (const QByteArrayView line : entryLines)
-            entries.append(reader.entryOf(line));
+    QList<QByteArray> head;  // the three header lines
+    std::vector<QByteArrayView> entryLines;
+    QList<QByteArrayView> lines;
+    while (blocks.next(lines, problem)) {
+        qsizetype first = 0;
+        for (; head.size() < 3 && first < lines.size(); ++first)
+            head.append(lines[first].toByteArray());
+        // An empty line holds no entry (an editor may leave one at the end).
+        entryLines.clear();
+        for (qsizetype i = first; i < lines.size(); ++i)
+            if (!lines[i].isEmpty())
+                entryLines.push_back(lines[i]);
+        if (shape == Shape::Rows) {
+            const size_t at = rows.size();
+            rows.resize(at + entryLines.size());
+            inParallel(entryLines.size(), [&](size_t from, size_t to) {
+                for (size_t i = from; i < to; ++i)
+                    rows[at + i] = rowOf(entryLines[i], encoding);
+            });
+        } else {
+            // Its shared texts are looked up by views into this block only.
+            EntryReader reader(encoding);
+            for (const QByteArrayView line : entryLines)
+                entries.append(reader.entryOf(line));
+        }
     }
+    if (!problem.isEmpty()) {
+        rows.clear();
+        entries.clear();
+        r.error = accessError(problem);
+        return r;
+    }
+    if (head.size() < 3) {
+        r.error = {62, QStringLiteral("Einlesen hinter Dateiende")};
+        return r;
+    }
+    r.headerCount = NumberText::whole(NumberText::leadingNumber(ListFileCodec::decode(head[0], encoding)));
+    r.list.Gruppenname = ListFileCodec::decode(head[1], encoding);
+    r.list.AktuelleBildNr = NumberText::whole(NumberText::leadingNumber(ListFileCodec::decode(head[2], encoding)));
+
+    const size_t count = shape == Shape::Rows ? rows.size() : size_t(entries.size());
     const auto nameOf = [&](size_t i) { return shape == Shape::Rows ? rows[i].texts.view(0) : QStringView(entries[qsizetype(i)].Wallpaper); };
     const auto keyOf = [&](size_t i) { return shape == Shape::Rows ? QStringView(rows[i].key) : QStringView(entries[qsizetype(i)].key); };
     const auto moveTo = [&](size_t from, size_t to) {
@@ -320,17 +440,17 @@ ReadResult readListFile(const QString &path, const QString &pictureFolder, Shape
         else
             entries[qsizetype(to)] = std::move(entries[qsizetype(from)]);
     };
-    const auto keepOnly = [&](size_t count) {
+    const auto keepOnly = [&](size_t n) {
         if (shape == Shape::Rows)
-            rows.resize(count);
+            rows.resize(n);
         else
-            entries.resize(qsizetype(count));
+            entries.resize(qsizetype(n));
     };
 
     pictures.wait();
     QSet<QString> keys;
     size_t taken = 0;
-    for (size_t i = 0; i < entryLines.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
         const QStringView name = nameOf(i);
         // A name that could point outside the folder is never used as a path; its line is
         // kept for the next save.
@@ -391,12 +511,7 @@ bool everyTextFits(const PictureList &list)
         return true;
     };
     const auto rowFits = [](const ListRow &row) {
-        if (!ListFileCodec::fits(row.key))
-            return false;
-        for (qsizetype c = 0; c < row.texts.size(); ++c)
-            if (!ListFileCodec::fits(row.texts.view(c)))
-                return false;
-        return true;
+        return ListFileCodec::fits(row.key) && ListFileCodec::fits(row.texts.all());
     };
     return ListFileCodec::fits(list.Gruppenname) && std::all_of(list.entries.cbegin(), list.entries.cend(), entryFits) &&
            std::all_of(list.rows.cbegin(), list.rows.cend(), rowFits) &&
@@ -416,8 +531,44 @@ void appendEntry(QByteArray &out, const PictureEntry &e, ListFileCodec::Encoding
     out += "\r\n";
 }
 
+// A row's texts in Windows-1252 in one pass over its buffer.
+void appendRowCp1252(QByteArray &out, const ListRow &row)
+{
+    constexpr int kX = static_cast<int>(PictureEntry::Column::X);
+    const qsizetype at = out.size();
+    // One byte a character, a TAB before each text, CR LF.
+    out.resize(at + row.key.size() + row.texts.textSize() + PictureEntry::ColumnCount + 2);
+    char *d = out.data() + at;
+    const auto put = [&d](QStringView text) {
+        for (const QChar ch : text) {
+            const char16_t c = ch.unicode();
+            if (c == u'\t' || c == u'\r' || c == u'\n')
+                *d++ = ' ';
+            else if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+                *d++ = char(c);
+            else
+                *d++ = char(Cp1252::fromUnicode(c));  // every text fits: checked before
+        }
+    };
+    put(row.key);
+    for (int c = 0; c < PictureEntry::ColumnCount; ++c) {
+        *d++ = '\t';
+        if (c == kX)
+            *d++ = row.checked ? '1' : '0';
+        else
+            put(row.texts.view(c));
+    }
+    *d++ = '\r';
+    *d++ = '\n';
+    out.resize(d - out.constData());
+}
+
 void appendRow(QByteArray &out, const ListRow &row, ListFileCodec::Encoding encoding)
 {
+    if (encoding == ListFileCodec::Encoding::Cp1252) {
+        appendRowCp1252(out, row);
+        return;
+    }
     ListFile::appendField(out, row.key, encoding);
     for (int c = 0; c < PictureEntry::ColumnCount; ++c) {
         out += '\t';
@@ -431,16 +582,21 @@ void appendRow(QByteArray &out, const ListRow &row, ListFileCodec::Encoding enco
 
 }  // namespace
 
-QByteArray encode(const PictureList &list)
+namespace {
+
+// The file's bytes a piece at a time, so that a large list is never held twice.
+bool encodeTo(const PictureList &list, const std::function<bool(QByteArrayView)> &put)
 {
+    constexpr qsizetype kPiece = 1 << 20;
     QByteArray out;
-    qsizetype estimate = 64;
-    for (const PictureEntry &e : list.entries)
-        estimate += 64 + e.Wallpaper.size() + e.Info.size() + e.Datum.size() + e.Internet.size() + e.GUID.size() + e.Ort.size() +
-                    e.Objektiv.size();
-    for (const ListRow &row : list.rows)
-        estimate += 64 + row.texts.textSize();
-    out.reserve(estimate * 2);
+    out.reserve(kPiece + 64 * 1024);
+    const auto flush = [&](bool last) {
+        if (!last && out.size() < kPiece)
+            return true;
+        const bool ok = put(out);
+        out.resize(0);  // keeps its capacity
+        return ok;
+    };
 
     const ListFileCodec::Encoding encoding =
         everyTextFits(list) ? ListFileCodec::Encoding::Cp1252 : ListFileCodec::Encoding::Utf8;
@@ -454,13 +610,39 @@ QByteArray encode(const PictureList &list)
     out += QByteArray::number(list.AktuelleBildNr);
     out += "\r\n";
 
-    for (const PictureEntry &e : list.entries)
+    for (const PictureEntry &e : list.entries) {
         appendEntry(out, e, encoding);
-    for (const ListRow &row : list.rows)
+        if (!flush(false))
+            return false;
+    }
+    for (const ListRow &row : list.rows) {
         appendRow(out, row, encoding);
-    for (const PictureEntry &e : list.kept)
+        if (!flush(false))
+            return false;
+    }
+    for (const PictureEntry &e : list.kept) {
         appendEntry(out, e, encoding);
-    return out;
+        if (!flush(false))
+            return false;
+    }
+    return flush(true);
+}
+
+bool writeTo(QIODevice &dev, const PictureList &list)
+{
+    return encodeTo(list, [&dev](QByteArrayView piece) { return dev.write(piece.data(), piece.size()) == piece.size(); });
+}
+
+}  // namespace
+
+QByteArray encode(const PictureList &list)
+{
+    QByteArray all;
+    encodeTo(list, [&all](QByteArrayView piece) {
+        all += piece;
+        return true;
+    });
+    return all;
 }
 
 WriteResult lvw_WriteData(const PictureList &list, const QString &path)
@@ -476,7 +658,7 @@ WriteResult lvw_WriteData(const PictureList &list, const QString &path)
     r.beside = list.beside;
     if (!list.onDisk.taken() || list.onDisk.path != QFileInfo(path).absoluteFilePath()) {
         // Another folder's file, written on the user's command.
-        const AtomicSave::Result saved = AtomicSave::write(path, encode(list));
+        const AtomicSave::Result saved = AtomicSave::write(path, [&list](QIODevice &dev) { return writeTo(dev, list); });
         if (!saved.ok) {
             r.error = accessError(saved.error);
             return r;
@@ -484,7 +666,8 @@ WriteResult lvw_WriteData(const PictureList &list, const QString &path)
         r.ok = true;
         return r;
     }
-    const GuardedSave::Result saved = GuardedSave::write(encode(list), list.onDisk, list.beside);
+    const GuardedSave::Result saved =
+        GuardedSave::write([&list](QIODevice &dev) { return writeTo(dev, list); }, list.onDisk, list.beside);
     if (!GuardedSave::takeOutcome(saved, path, r))
         r.error = accessError(saved.error);
     else if (r.refused)

@@ -66,6 +66,11 @@ QString besidePath(const QString &path)
 
 Result write(const QByteArray &data, const FileStamp &expected, const FileStamp &beside)
 {
+    return write([&data](QIODevice &dev) { return dev.write(data) == data.size(); }, expected, beside);
+}
+
+Result write(const std::function<bool(QIODevice &)> &writer, const FileStamp &expected, const FileStamp &beside)
+{
     Result r;
     if (!expected.folderExists) {
         r.outcome = Result::Outcome::FolderWasMissing;
@@ -86,7 +91,7 @@ Result write(const QByteArray &data, const FileStamp &expected, const FileStamp 
     } else {
         r.outcome = Result::Outcome::Written;
     }
-    const AtomicSave::Result saved = AtomicSave::write(target, data);
+    const AtomicSave::Result saved = AtomicSave::write(target, writer);
     if (!saved.ok) {
         r.outcome = Result::Outcome::Failed;
         r.newBeside = false;

@@ -1,7 +1,9 @@
 #pragma once
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 // What stood at a path when a program last read or wrote a file there. A list is saved over
 // its file only while the file is still that one: a file that appeared or changed since (a
@@ -54,6 +56,8 @@ struct Result
 // new file besidePath() names. A folder that was missing when `expected` was taken is never
 // written into.
 Result write(const QByteArray &data, const FileStamp &expected, const FileStamp &beside = {});
+// The same with the data streamed by `writer` (see AtomicSave::write).
+Result write(const std::function<bool(QIODevice &)> &writer, const FileStamp &expected, const FileStamp &beside = {});
 
 // "<name> (1).<ext>" beside the file, with the first number that is free.
 QString besidePath(const QString &path);

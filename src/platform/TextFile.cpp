@@ -43,21 +43,35 @@ QString regularFileProblem(const QString &path)
     return {};
 }
 
-bool readBytes(const QString &path, QByteArray &bytes, QString &error, qint64 maxBytes)
+bool openRegular(QFile &f, const QString &path, QString &error, qint64 maxBytes)
 {
     if (const QString problem = regularFileProblem(path); !problem.isEmpty()) {
         error = problem;
         return false;
     }
-    QFile f(path);
+    f.setFileName(path);
     if (!f.open(QIODevice::ReadOnly)) {
         error = f.errorString();
         return false;
     }
     if (f.size() > maxBytes) {
         error = QStringLiteral("Die Datei ist zu groß (%1 Bytes): %2").arg(f.size()).arg(path);
+        f.close();
         return false;
     }
+    return true;
+}
+
+QString grewTooLarge(const QString &path)
+{
+    return QStringLiteral("Die Datei ist zu groß: %1").arg(path);
+}
+
+bool readBytes(const QString &path, QByteArray &bytes, QString &error, qint64 maxBytes)
+{
+    QFile f;
+    if (!openRegular(f, path, error, maxBytes))
+        return false;
     // read() with a cap, so a file that grows while it is read cannot exhaust memory.
     bytes = f.read(maxBytes + 1);
     if (f.error() != QFileDevice::NoError) {
@@ -66,7 +80,7 @@ bool readBytes(const QString &path, QByteArray &bytes, QString &error, qint64 ma
     }
     if (bytes.size() > maxBytes) {
         bytes.clear();
-        error = QStringLiteral("Die Datei ist zu groß: %1").arg(path);
+        error = grewTooLarge(path);
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,13 @@ inline constexpr qint64 kMaxTextFileBytes = 256LL * 1024 * 1024;
 // Empty when path names a regular file (or a link to one); otherwise the reason in German.
 // A FIFO or device would block or never end when read, so it is refused, never opened.
 QString regularFileProblem(const QString &path);
+
+// Opens a regular file for reading; false (and error set) when it cannot be read, is no
+// regular file or is larger than maxBytes.
+bool openRegular(QFile &file, const QString &path, QString &error, qint64 maxBytes = kMaxTextFileBytes);
+
+// The problem of a file that grew beyond the cap while it was read.
+QString grewTooLarge(const QString &path);
 
 // The file's bytes; false (and error set) when it cannot be read, is no regular file or
 // is larger than maxBytes.

@@ -95,7 +95,7 @@ TEST(PictureListFile, RowsReadAsTheEntriesAndWriteTheSameBytes)
     const QByteArray files[] = {
         readBytes(TestSupport::fixture(QStringLiteral("raderuzado/Wallpaper.ini"))),
         readBytes(TestSupport::fixture(QStringLiteral("raderuzado/Wallpaper-Normalisieren.ini"))),
-        "\xEF\xBB\xBF" + header(2, 1) + line("\xC5\x81\xC3\xB3d\xC5\xBA.jpg", "1") + line("b.jpg"),  // UTF-8
+        "\xEF\xBB\xBF" + header(2, 1) + line("\xC5\x81\xC3\xB3" "d\xC5\xBA.jpg", "1") + line("b.jpg"),  // UTF-8
         "2\nG\n1\n\ta.jpg\tSM\tI\t1\n\tb.jpg\tSM\tI\r\tx\n",                                      // LF only, then a CR
         header(4, 1) + line("a.jpg") + line("../aussen.jpg", "1") + line("fehlt.jpg") + "k\tk.jpg\r\n",
         header(3, 1) + "k\ta.jpg\r\n" + line("b.jpg") + "k\tc.jpg\r\n",                              // a key twice
@@ -123,8 +123,53 @@ TEST(PictureListFile, RowsReadAsTheEntriesAndWriteTheSameBytes)
             EXPECT_EQ(PictureEntry::fromRow(row), entries.list.entries[qsizetype(i)]) << i;
             EXPECT_EQ(row.texts.value(3), row.checked ? QStringLiteral("1") : QStringLiteral("0"));
         }
-        if (entries.ok())
+        if (entries.ok()) {
             EXPECT_EQ(encode(rows.list), encode(entries.list));
+        }
+    }
+}
+
+// A large file is read a few megabytes at a time; its lines are the lines of the whole file.
+TEST(PictureListFile, ALargeFileReadsTheSameLinesAsAWholeOne)
+{
+    constexpr qsizetype kPiece = 4 << 20;
+    const auto filled = [](QByteArray file, qsizetype size, const QByteArray &end) {
+        for (int i = 0; file.size() < size; ++i)
+            file += "\tgross " + QByteArray::number(i) + ".jpg\tSM06\tInfo" + end;
+        return file;
+    };
+    // CR LF with its CR the last byte of the first piece.
+    QByteArray straddling = filled(header(0, 1), kPiece - 200, "\r\n");
+    straddling += "\tlang.jpg\t" + QByteArray(kPiece - 11 - straddling.size(), 'x') + "\r\n";
+    EXPECT_EQ(straddling.indexOf('\r', kPiece - 2), kPiece - 1);
+    straddling = filled(straddling, kPiece + 5000, "\r\n");
+    // Lines ended by LF, and a lone CR far into the file: then CR alone ends lines.
+    QByteArray lateCr = filled(header(0, 1).replace("\r\n", "\n"), kPiece + 3000, "\n");
+    lateCr += "\tspaet.jpg\r\tzwei.jpg\r\tdrei.jpg\r\tvier.jpg\n\tfuenf.jpg\r";
+    lateCr = filled(lateCr, kPiece + 6000, "\n");
+    // One line longer than a piece, after the byte-order mark.
+    const QByteArray longLine = filled("\xEF\xBB\xBF" + header(0, 1) + "\tlang.jpg\t" + QByteArray(kPiece + 10, 'y') + "\r\n",
+                                       kPiece + 20000, "\r\n");
+
+    for (const QByteArray &file : {straddling, lateCr, longLine}) {
+        const ListFileCodec::Body body = ListFileCodec::body(file);
+        QStringList expected;
+        for (QByteArrayView l : ListFile::splitLines(body.bytes).mid(3))
+            if (!l.isEmpty())
+                expected.append(ListFile::splitEntryLine(l, 4, body.encoding).join(u'|'));
+        PictureFolder p;
+        writeBytes(p.ini(), file);
+        for (const Shape shape : {Shape::Entries, Shape::Rows}) {
+            const ReadResult r = readListFile(p.ini(), {}, shape);
+            ASSERT_EQ(r.status, ReadResult::Status::Ok) << r.error.message().toStdString() << " " << file.size();
+            QStringList names;
+            for (const PictureEntry &e : r.list.entries)
+                names.append(QStringList{e.key, e.Wallpaper, e.Parameter, e.Info}.join(u'|'));
+            for (const ListRow &row : r.list.rows)
+                names.append(QStringList{row.key, row.texts.value(0), row.texts.value(1), row.texts.value(2)}.join(u'|'));
+            EXPECT_EQ(names, expected);
+            EXPECT_GT(names.size(), 1);
+        }
     }
 }
 
