@@ -566,19 +566,6 @@ TEST_F(ExifReaderTest, CraftedFilesCannotBlowUpTimeOrMemory)
     }
 }
 
-namespace {
-qint64 bytesReadSoFar()
-{
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : io.readAll().split('\n')) {
-        if (line.startsWith("rchar:"))
-            return line.mid(6).trimmed().toLongLong();
-    }
-    return -1;
-}
-}  // namespace
 
 TEST_F(ExifReaderTest, OnlyTheHeadOfALargePictureIsRead)
 {
@@ -591,11 +578,11 @@ TEST_F(ExifReaderTest, OnlyTheHeadOfALargePictureIsRead)
     QByteArray file = TiffBuilder::jpeg(b.build());
     file.insert(file.size() - 2, QByteArray(8 * 1024 * 1024, '\x11'));
     const QString path = write(file);
-    const qint64 before = bytesReadSoFar();
+    const qint64 before = TestSupport::bytesReadSoFar();
     if (before < 0)
         GTEST_SKIP() << "no /proc/self/io";
     ExifReader r;
     EXPECT_EQ(r.Load(path), Status::Ok);
     EXPECT_EQ(r.Tag(33437), QVariant(QStringLiteral("28/10")));
-    EXPECT_LT(bytesReadSoFar() - before, 256 * 1024);
+    EXPECT_LT(TestSupport::bytesReadSoFar() - before, 256 * 1024);
 }

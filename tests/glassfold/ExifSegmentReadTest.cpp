@@ -12,18 +12,6 @@
 
 namespace {
 
-qint64 bytesRead()
-{
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : io.readAll().split('\n')) {
-        if (line.startsWith("rchar:"))
-            return line.mid(6).trimmed().toLongLong();
-    }
-    return -1;
-}
-
 // A camera's segment: a maker note of `makerNote` bytes, then more values behind it, up to
 // the segment's end; 8 MB of picture data follow.
 struct CameraFile
@@ -71,12 +59,12 @@ TEST(ExifSegmentRead, ALargeSegmentIsReadToItsEndAndNoFurther)
         const CameraFile file = cameraFile(makerNote);
         const QString path = dir.filePath(QStringLiteral("IMG_%1.JPG").arg(makerNote));
         TestSupport::writeBytes(path, file.bytes);
-        const qint64 before = bytesRead();
+        const qint64 before = TestSupport::bytesReadSoFar();
         if (before < 0)
             GTEST_SKIP() << "no /proc/self/io";
         ExifReader r;
         ASSERT_EQ(r.Load(path), ExifReader::Status::Ok);
-        const qint64 read = bytesRead() - before;
+        const qint64 read = TestSupport::bytesReadSoFar() - before;
         EXPECT_EQ(r.Tag(271), QVariant(QStringLiteral("Canon")));
         EXPECT_EQ(r.Tag(42036), QVariant(QStringLiteral("EF24-105mm f/4L IS USM")));
         EXPECT_EQ(r.Tag(33437), QVariant(QStringLiteral("28/10")));

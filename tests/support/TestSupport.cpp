@@ -28,6 +28,18 @@ void writeBytes(const QString &path, const QByteArray &data)
         f.write(data);
 }
 
+qint64 bytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
 FakeCommands::FakeCommands()
 {
     m_oldPath = qgetenv("PATH");

@@ -15,6 +15,8 @@ namespace TestSupport {
 QString fixture(const QString &name);
 QByteArray readBytes(const QString &path);
 void writeBytes(const QString &path, const QByteArray &data);
+// Bytes this process has read through system calls so far; -1 when the kernel does not say.
+qint64 bytesReadSoFar();
 
 // A fake program on PATH (and first in the program search) for as long as the object lives: a shell script that appends
 // its arguments, one per line, to "<name>.args" in the folder and exits with the code.
