@@ -9,6 +9,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -37,8 +38,13 @@ class PictureFolderIndex
 public:
     PictureFolderIndex(const QString &folder, qsizetype expectedLookups) : m_folder(folder)
     {
-        if (!folder.isEmpty() && expectedLookups > 256)
+        if (folder.isEmpty() || expectedLookups <= 256)
+            return;
+        try {
             m_lister = std::thread([this] { m_listed = list(); });
+        } catch (const std::system_error &) {
+            m_listed = list();  // no thread to be had: listed here
+        }
     }
     ~PictureFolderIndex() { wait(); }
     PictureFolderIndex(const PictureFolderIndex &) = delete;
@@ -342,10 +348,17 @@ void inParallel(size_t count, const Work &work)
 {
     const size_t threads = count < 4096 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
     const size_t slice = (count + threads - 1) / threads;
+    const auto sliceWork = [&](size_t t) { work(std::min(count, t * slice), std::min(count, (t + 1) * slice)); };
     std::vector<std::thread> helpers;
-    for (size_t t = 1; t < threads; ++t)
-        helpers.emplace_back([&, t] { work(std::min(count, t * slice), std::min(count, (t + 1) * slice)); });
-    work(0, std::min(count, slice));
+    try {
+        for (size_t t = 1; t < threads; ++t)
+            helpers.emplace_back(sliceWork, t);
+    } catch (const std::system_error &) {
+        // Fewer threads than asked: the slices without one are done here.
+        for (size_t t = helpers.size() + 1; t < threads; ++t)
+            sliceWork(t);
+    }
+    sliceWork(0);
     for (std::thread &h : helpers)
         h.join();
 }

@@ -347,7 +347,7 @@ private:
     static QString slotButtonCaption(const QString &slotCaption);
     // Keeps the stamps of a save of the picture list and tells the user what needs telling.
     void listWritten(const PictureListFile::WriteResult &written);
-    // The picture list as it would be written now.
+    // The picture list as it would be written now (its rows as the list holds them).
     PictureList pictureList() const;
     // ScrollLeft and ScrollHeight at start (RegistryLesen).
     void applySplitterAtStart(double scrollLeft, double scrollHeight);

@@ -22,7 +22,7 @@ constexpr int kIndexOutOfBounds = 35600;
 
 PictureList frmWallpapers::pictureList() const
 {
-    return listOf(lvwBilder);
+    return listOf(lvwBilder, true);
 }
 
 PictureList frmWallpapers::listOf(const PictureListView *lvw, bool asRows) const
@@ -90,7 +90,7 @@ void frmWallpapers::lvw_ReadData(PictureListView *lvw, const QString &sDataFile)
                 DialogColors::ErrorBackOrange);
     if (missing.rewrite) {
         const WaitCursor hourglass;
-        const WriteResult written = rewriteWithoutMissing(listOf(lvwBilder, true), m_state.PfadBildOrdner);
+        const WriteResult written = rewriteWithoutMissing(pictureList(), m_state.PfadBildOrdner);
         listWritten(written);
     }
     ListeBereit = true;
