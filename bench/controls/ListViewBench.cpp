@@ -175,8 +175,30 @@ void BM_TreeWidget_Find(benchmark::State &state)
         state.SkipWithError("needle not found where it was put");
 }
 
+// Every row's texts replaced at once, as a bulk edit puts its results back, in a shown view.
+void BM_ListView_ReplaceAllTexts(benchmark::State &state)
+{
+    ListView v;
+    v.items().setColumns(headers());
+    fillListView(v);
+    v.resize(1000, 600);
+    v.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::pair<int, RowTexts>> rows;
+        rows.reserve(kRows);
+        for (int r = 1; r <= kRows; ++r)
+            rows.emplace_back(r, v.items().row(r).texts);
+        state.ResumeTiming();
+        v.items().replaceTexts(std::move(rows));
+        QCoreApplication::processEvents();
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_ListView_ReplaceAllTexts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListView_FillSort)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_TreeWidget_FillSort)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ListView_Fill)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -3,36 +3,6 @@
 #include <QVarLengthArray>
 #include <algorithm>
 
-template<typename ViewAt>
-QString RowTexts::build(qsizetype count, const ViewAt &viewAt)
-{
-    count = std::min<qsizetype>(count, kCountMask);
-    if (count == 0)
-        return QString();
-    qsizetype chars = 0;
-    for (qsizetype i = 0; i < count; ++i)
-        chars += viewAt(i).size();
-    const bool wide = chars > 0xFFFF;
-    const qsizetype head = 1 + count * (wide ? 2 : 1);
-    QString buf(head + chars, Qt::Uninitialized);
-    char16_t *d = reinterpret_cast<char16_t *>(buf.data());
-    d[0] = char16_t(count | (wide ? kWide : 0));
-    char16_t *text = d + head;
-    qsizetype at = 0;
-    for (qsizetype i = 0; i < count; ++i) {
-        const QStringView v = viewAt(i);
-        std::copy(v.utf16(), v.utf16() + v.size(), text + at);
-        at += v.size();
-        if (wide) {
-            d[1 + 2 * i] = char16_t(at & 0xFFFF);
-            d[2 + 2 * i] = char16_t(at >> 16);
-        } else {
-            d[1 + i] = char16_t(at);
-        }
-    }
-    return buf;
-}
-
 RowTexts::RowTexts(const QStringList &texts)
     : m_buf(build(texts.size(), [&](qsizetype i) { return QStringView(texts[i]); }))
 {

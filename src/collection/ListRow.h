@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <algorithm>
 #include <initializer_list>
 
 // The texts of one list row in a single buffer: a large list holds one allocation a row
@@ -13,6 +14,15 @@ public:
     RowTexts() = default;
     RowTexts(const QStringList &texts);  // NOLINT(google-explicit-constructor): rows are often given as lists
     RowTexts(std::initializer_list<QString> texts);
+
+    // `count` texts, text i being viewAt(i) (a QStringView).
+    template<typename ViewAt>
+    static RowTexts fromViews(qsizetype count, const ViewAt &viewAt)
+    {
+        RowTexts r;
+        r.m_buf = build(count, viewAt);
+        return r;
+    }
 
     // The fields of a line separated by `separator`: exactly `count` texts, missing ones
     // empty, surplus ones dropped.
@@ -87,6 +97,36 @@ private:
 
     QString m_buf;
 };
+
+template<typename ViewAt>
+inline QString RowTexts::build(qsizetype count, const ViewAt &viewAt)
+{
+    count = std::min<qsizetype>(count, kCountMask);
+    if (count == 0)
+        return QString();
+    qsizetype chars = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        chars += viewAt(i).size();
+    const bool wide = chars > 0xFFFF;
+    const qsizetype head = 1 + count * (wide ? 2 : 1);
+    QString buf(head + chars, Qt::Uninitialized);
+    char16_t *d = reinterpret_cast<char16_t *>(buf.data());
+    d[0] = char16_t(count | (wide ? kWide : 0));
+    char16_t *text = d + head;
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QStringView v = viewAt(i);
+        std::copy(v.utf16(), v.utf16() + v.size(), text + at);
+        at += v.size();
+        if (wide) {
+            d[1 + 2 * i] = char16_t(at & 0xFFFF);
+            d[2 + 2 * i] = char16_t(at >> 16);
+        } else {
+            d[1 + i] = char16_t(at);
+        }
+    }
+    return buf;
+}
 
 // One entry of a list: its text (column 1) and sub-item texts (columns 2..n), an optional
 // key, the check box and the bold mark of its first column.

@@ -92,13 +92,18 @@ void PictureEntry::setField(int column, const QString &text)
     this->*kMembers[column] = text;
 }
 
+QStringView PictureEntry::fieldView(int column) const
+{
+    if (column == kX)
+        return checked ? u"1" : u"0";
+    if (column < 0 || column >= ColumnCount)
+        return {};
+    return this->*kMembers[column];
+}
+
 ListRow PictureEntry::toRow() const
 {
-    QStringList texts;
-    texts.reserve(ColumnCount);
-    for (int c = 0; c < ColumnCount; ++c)
-        texts.append(field(c));
-    return ListRow{RowTexts(texts), key, checked, false};
+    return ListRow{RowTexts::fromViews(ColumnCount, [this](qsizetype c) { return fieldView(int(c)); }), key, checked, false};
 }
 
 PictureEntry PictureEntry::fromRow(const ListRow &row)

@@ -59,6 +59,8 @@ struct PictureEntry
 
     QString field(Column column) const { return field(static_cast<int>(column)); }
     QString field(int column) const;
+    // The same without a copy; empty for a column out of range.
+    QStringView fieldView(int column) const;
     void setField(Column column, const QString &text) { setField(static_cast<int>(column), text); }
     void setField(int column, const QString &text);
     // The text member of a column, for filling many rows fast; nullptr for column "X".

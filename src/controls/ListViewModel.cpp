@@ -211,6 +211,26 @@ void ListViewModel::setText(int row, int column, const QString &text)
     }
 }
 
+void ListViewModel::replaceTexts(std::vector<std::pair<int, RowTexts>> rows)
+{
+    // A view works out the area of a changed range cell by cell, which for thousands of rows
+    // costs far more than laying out again: many rows are announced as a new layout (no row
+    // moves, so selection and scroll position stay), a few row by row.
+    constexpr size_t kFewRows = 64;
+    const bool many = rows.size() > kFewRows;
+    if (many)
+        Q_EMIT layoutAboutToBeChanged();
+    for (auto &[row, texts] : rows) {
+        if (!validRow(row))
+            continue;
+        m_rows[size_t(row - 1)].texts = std::move(texts);
+        if (!many && columns() > 0)
+            Q_EMIT dataChanged(indexOf(row, 1), indexOf(row, columns()), {Qt::DisplayRole});
+    }
+    if (many)
+        Q_EMIT layoutChanged();
+}
+
 QString ListViewModel::key(int row) const
 {
     return validRow(row) ? m_rows[size_t(row - 1)].key : QString();

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QSet>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 #include "collection/ListRow.h"
@@ -57,6 +58,8 @@ public:
 
     QString text(int row, int column) const;
     void setText(int row, int column, const QString &text);
+    // Replaces the texts of many rows (row numbers from 1) and tells the views once.
+    void replaceTexts(std::vector<std::pair<int, RowTexts>> rows);
     const ListRow &row(int row) const { return m_rows[size_t(row - 1)]; }
     const std::vector<ListRow> &rows() const { return m_rows; }
     // The Qt index of a row and column (both from 1); invalid when out of range.

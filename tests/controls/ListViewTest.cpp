@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "controls/ListView.h"
@@ -173,4 +174,39 @@ TEST(ListView, KeyUpOnlyForAKeyPressedOnTheList)
     QApplication::sendEvent(&list, &out);
     send(&list, QEvent::KeyRelease, Qt::Key_Return);
     EXPECT_TRUE(ups.isEmpty());
+}
+
+// Texts replaced in bulk reach the view and leave the selection, the current row and the
+// scroll position alone, for a few rows and for many.
+TEST(ListView, ReplacedTextsKeepSelectionAndScroll)
+{
+    for (const int changed : {3, 500}) {
+        ListView v;
+        v.items().setColumns(headers(2));
+        std::vector<ListRow> rows;
+        for (int i = 1; i <= 1000; ++i)
+            rows.push_back(ListRow{{QStringLiteral("r%1").arg(i), QStringLiteral("x")}});
+        v.items().appendRows(std::move(rows));
+        v.resize(300, 200);
+        v.show();
+        v.setSelectedItem(700);
+        v.ensureVisible(700);
+        QApplication::processEvents();
+        const int scrolled = v.verticalScrollBar()->value();
+        ASSERT_GT(scrolled, 0);
+
+        std::vector<std::pair<int, RowTexts>> texts;
+        for (int r = 1; r <= changed; ++r)
+            texts.emplace_back(700 - changed / 2 + r, RowTexts{QStringLiteral("neu %1").arg(r), QStringLiteral("y")});
+        v.items().replaceTexts(std::move(texts));
+        QApplication::processEvents();
+
+        EXPECT_EQ(v.items().text(700 - changed / 2 + 1, 1), QStringLiteral("neu 1"));
+        EXPECT_EQ(v.items().text(700 - changed / 2 + 1, 2), QStringLiteral("y"));
+        EXPECT_EQ(v.items().text(1, 1), QStringLiteral("r1"));
+        EXPECT_EQ(v.selectedItem(), 700);
+        EXPECT_EQ(v.currentIndex().row(), 699);
+        EXPECT_EQ(v.verticalScrollBar()->value(), scrolled);
+        EXPECT_EQ(v.model()->data(v.model()->index(699, 0)).toString(), v.items().text(700, 1));
+    }
 }

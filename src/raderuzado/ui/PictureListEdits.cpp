@@ -8,29 +8,25 @@ int store(PictureListView &list, const QList<PictureEntry> &entries)
 {
     ListViewModel &items = list.items();
     const int rows = qMin(items.count(), int(entries.size()));
-    int changed = 0;
+    // A changed row gets all its texts at once, and the views hear of all rows once: cell by
+    // cell a long list would take far longer than the work that changed it.
+    std::vector<std::pair<int, RowTexts>> changed;
     for (int row = 1; row <= rows; ++row) {
         const PictureEntry &e = entries[row - 1];
+        const RowTexts &shown = items.row(row).texts;  // compared in place: no text is copied
         bool rowChanged = false;
-        for (int c = 0; c < PictureEntry::ColumnCount; ++c) {
-            if (c + 1 == PictureListView::XColumn) {
-                if (items.isChecked(row) != e.checked ||
-                    items.text(row, PictureListView::XColumn) != e.X()) {
-                    list.setEntryChecked(row, e.checked);
-                    rowChanged = true;
-                }
-                continue;
-            }
-            const QString text = e.field(c);
-            if (items.text(row, c + 1) != text) {
-                items.setText(row, c + 1, text);
-                rowChanged = true;
-            }
+        for (int c = 0; c < PictureEntry::ColumnCount && !rowChanged; ++c)
+            rowChanged = shown.view(c) != e.fieldView(c);
+        if (items.isChecked(row) != e.checked) {
+            items.setChecked(row, e.checked);
+            rowChanged = true;
         }
         if (rowChanged)
-            ++changed;
+            changed.emplace_back(row, e.toRow().texts);
     }
-    return changed;
+    const int count = int(changed.size());
+    items.replaceTexts(std::move(changed));
+    return count;
 }
 
 }  // namespace PictureListEdits

@@ -43,9 +43,8 @@ void frmWallpapers::TabelleFixen()
     // ExifTool runs once for every picture without its text file: the window shows how far
     // the repair is and may stop it between two pictures.
     const std::unique_ptr<ProcessRunner> runner = ProcessRunner::create();
-    QList<PictureEntry> entries = lvwBilder->entries();
     QProgressDialog progress(QStringLiteral("Tabelle wird bearbeitet ..."), QStringLiteral("Abbrechen"), 0,
-                             int(entries.size()), this);
+                             lvwBilder->items().count(), this);
     progress.setObjectName(QStringLiteral("prgTabelleFixen"));
     progress.setWindowTitle(TableRepair::Title);
     progress.setWindowModality(Qt::WindowModal);
@@ -54,6 +53,8 @@ void frmWallpapers::TabelleFixen()
     progress.setAutoReset(false);
     // Shown at once: while the list is worked on from a copy, nothing else may change it.
     progress.show();
+    QCoreApplication::processEvents();  // the dialog is painted before the copy is made
+    QList<PictureEntry> entries = lvwBilder->entries();
 
     TableRepair::Report report;
     {
