@@ -19,6 +19,7 @@
 #include "platform/AtomicSave.h"
 #include "platform/Cp1252.h"
 #include "platform/FileStamp.h"
+#include "platform/Parallel.h"
 #include "platform/TextFile.h"
 
 namespace PictureListFile {
@@ -57,24 +58,25 @@ public:
             m_lister.join();
     }
 
-    // After wait().
-    bool contains(QStringView name)
+    // After wait(); `key` is scratch space of the caller's (one a thread).
+    bool contains(QStringView name, QByteArray &key) const
     {
         if (name.isEmpty())
             return false;
         if (!m_listed || name.contains(u'/'))
             return isRegularFile(QFile::encodeName(m_folder + name));
         // File names are UTF-8 on Linux; a plain ASCII name needs no encoder.
-        m_key.resize(name.size());
+        key.resize(name.size());
+        char *k = key.data();
         bool ascii = true;
         for (qsizetype i = 0; i < name.size() && ascii; ++i) {
             const char16_t c = name[i].unicode();
             ascii = c < 0x80;
-            m_key[i] = char(c);
+            k[i] = char(c);
         }
         if (!ascii)
-            m_key = QFile::encodeName(name.toString());
-        return find(m_key);
+            key = QFile::encodeName(name.toString());
+        return find(key);
     }
 
 private:
@@ -142,7 +144,6 @@ private:
     QByteArray m_names;            // every name, one after the other
     std::vector<quint32> m_starts; // where each name starts, and the end
     std::vector<quint32> m_slots;
-    QByteArray m_key;
 };
 
 // Many columns hold few distinct values (parameter code, camera, lens, year, place): rows
@@ -342,27 +343,6 @@ private:
     std::array<ColumnTexts, kFieldCount> m_texts;
 };
 
-// work(from, to) over [0, count) in a few slices at once; a short list in one.
-template<typename Work>
-void inParallel(size_t count, const Work &work)
-{
-    const size_t threads = count < 4096 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
-    const size_t slice = (count + threads - 1) / threads;
-    const auto sliceWork = [&](size_t t) { work(std::min(count, t * slice), std::min(count, (t + 1) * slice)); };
-    std::vector<std::thread> helpers;
-    try {
-        for (size_t t = 1; t < threads; ++t)
-            helpers.emplace_back(sliceWork, t);
-    } catch (const std::system_error &) {
-        // Fewer threads than asked: the slices without one are done here.
-        for (size_t t = helpers.size() + 1; t < threads; ++t)
-            sliceWork(t);
-    }
-    sliceWork(0);
-    for (std::thread &h : helpers)
-        h.join();
-}
-
 Error accessError(const QString &detail)
 {
     return {75, QStringLiteral("Fehler beim Zugriff auf Pfad/Datei (") + detail + u')'};
@@ -417,7 +397,7 @@ ReadResult readListFile(const QString &path, const QString &pictureFolder, Shape
         if (shape == Shape::Rows) {
             const size_t at = rows.size();
             rows.resize(at + entryLines.size());
-            inParallel(entryLines.size(), [&](size_t from, size_t to) {
+            Parallel::forSlices(entryLines.size(), [&](size_t from, size_t to) {
                 for (size_t i = from; i < to; ++i)
                     rows[at + i] = rowOf(entryLines[i], encoding);
             });
@@ -443,7 +423,10 @@ ReadResult readListFile(const QString &path, const QString &pictureFolder, Shape
     r.list.AktuelleBildNr = NumberText::whole(NumberText::leadingNumber(ListFileCodec::decode(head[2], encoding)));
 
     const size_t count = shape == Shape::Rows ? rows.size() : size_t(entries.size());
-    const auto nameOf = [&](size_t i) { return shape == Shape::Rows ? rows[i].texts.view(0) : QStringView(entries[qsizetype(i)].Wallpaper); };
+    // Read from several threads: nothing here may detach.
+    const auto nameOf = [&](size_t i) {
+        return shape == Shape::Rows ? std::as_const(rows)[i].texts.view(0) : QStringView(std::as_const(entries)[qsizetype(i)].Wallpaper);
+    };
     const auto keyOf = [&](size_t i) { return shape == Shape::Rows ? QStringView(rows[i].key) : QStringView(entries[qsizetype(i)].key); };
     const auto moveTo = [&](size_t from, size_t to) {
         if (from == to)
@@ -460,19 +443,32 @@ ReadResult readListFile(const QString &path, const QString &pictureFolder, Shape
             entries.resize(qsizetype(n));
     };
 
+    // Which names are plain and have their picture, looked up on a few threads at once.
+    enum : char { Outside, Missing, Present };
+    std::vector<char> found(count);
     pictures.wait();
+    Parallel::forSlices(count, [&](size_t from, size_t to) {
+        QByteArray key;
+        for (size_t i = from; i < to; ++i) {
+            const QStringView name = nameOf(i);
+            if (!isPlainFileName(name) && !name.isEmpty())
+                found[i] = Outside;
+            else
+                found[i] = pictureFolder.isEmpty() || pictures.contains(name, key) ? Present : Missing;
+        }
+    });
     QSet<QString> keys;
     size_t taken = 0;
     for (size_t i = 0; i < count; ++i) {
         const QStringView name = nameOf(i);
         // A name that could point outside the folder is never used as a path; its line is
         // kept for the next save.
-        if (!isPlainFileName(name) && !name.isEmpty()) {
+        if (found[i] == Outside) {
             r.missing.append(name.toString());
             r.list.kept.append(shape == Shape::Rows ? PictureEntry::fromRow(rows[i]) : entries[qsizetype(i)]);
             continue;
         }
-        if (!pictureFolder.isEmpty() && !pictures.contains(name)) {
+        if (found[i] == Missing) {
             r.missing.append(name.toString());
             continue;
         }

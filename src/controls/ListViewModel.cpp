@@ -2,19 +2,26 @@
 
 #include <QCollator>
 #include <algorithm>
+#include <atomic>
 #include <numeric>
+#include <optional>
+
+#include "platform/Parallel.h"
 
 namespace {
 
 // The lists hold German texts, sorted as German readers expect, ignoring letter case;
 // one fixed collation keeps the order the same on every machine.
+QCollator makeCollator()
+{
+    QCollator col(QLocale(QLocale::German, QLocale::Germany));
+    col.setCaseSensitivity(Qt::CaseInsensitive);
+    return col;
+}
+
 const QCollator &collator()
 {
-    static const QCollator c = [] {
-        QCollator col(QLocale(QLocale::German, QLocale::Germany));
-        col.setCaseSensitivity(Qt::CaseInsensitive);
-        return col;
-    }();
+    static const QCollator c = makeCollator();
     return c;
 }
 
@@ -290,27 +297,33 @@ void ListViewModel::sortRows(bool notify)
     const size_t n = m_rows.size();
     if (n < 2)
         return;
-    const QCollator &c = collator();
-    // A list read back from its file is mostly in order already: one pass says so.
+    // A list read back from its file is mostly in order already: one pass says so. A long
+    // list is looked at in slices on a few threads, each with a collator of its own.
     const bool asc = m_order == Qt::AscendingOrder;
-    bool inOrder = true;
-    for (size_t i = 1; i < n && inOrder; ++i) {
-        const int cmp = c.compare(m_rows[i - 1].texts.view(m_sortKey), m_rows[i].texts.view(m_sortKey));
-        inOrder = asc ? cmp <= 0 : cmp >= 0;
-    }
+    std::atomic<bool> inOrder = true;
+    Parallel::forSlices(n - 1, [&](size_t from, size_t to) {
+        const QCollator c = makeCollator();
+        for (size_t i = from + 1; i <= to && inOrder.load(std::memory_order_relaxed); ++i) {
+            const int cmp = c.compare(m_rows[i - 1].texts.view(m_sortKey), m_rows[i].texts.view(m_sortKey));
+            if (asc ? cmp > 0 : cmp < 0)
+                inOrder = false;
+        }
+    });
     if (inOrder)
         return;
     // Collation keys once per row; comparing them is a byte compare.
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(n);
-    for (const ListRow &r : m_rows)
-        keys.push_back(c.sortKey(r.texts.value(m_sortKey)));
+    std::vector<std::optional<QCollatorSortKey>> keys(n);
+    Parallel::forSlices(n, [&](size_t from, size_t to) {
+        const QCollator c = makeCollator();
+        for (size_t i = from; i < to; ++i)
+            keys[i] = c.sortKey(m_rows[i].texts.value(m_sortKey));
+    });
     std::vector<int> order(n);
     std::iota(order.begin(), order.end(), 0);
     if (m_order == Qt::AscendingOrder)
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[size_t(a)]->compare(*keys[size_t(b)]) < 0; });
     else
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) > 0; });
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[size_t(a)]->compare(*keys[size_t(b)]) > 0; });
     bool unchanged = true;
     for (size_t i = 0; i < n && unchanged; ++i)
         unchanged = order[i] == int(i);

@@ -1,10 +1,12 @@
 #include <QDir>
 #include <QApplication>
+#include <QCollator>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <gtest/gtest.h>
+#include <numeric>
 
 #include "controls/ListView.h"
 
@@ -208,5 +210,47 @@ TEST(ListView, ReplacedTextsKeepSelectionAndScroll)
         EXPECT_EQ(v.currentIndex().row(), 699);
         EXPECT_EQ(v.verticalScrollBar()->value(), scrolled);
         EXPECT_EQ(v.model()->data(v.model()->index(699, 0)).toString(), v.items().text(700, 1));
+    }
+}
+
+// A long list is checked and sorted in slices on several threads; the order is the one a
+// single collator gives, equal texts keep their order, and one pair out of order anywhere
+// (also where two slices meet) is found.
+TEST(ListView, ALongListSortsAsOneCollatorWould)
+{
+    const QStringList words{QStringLiteral("Äpfel"), QStringLiteral("apfel"), QStringLiteral("Zug"), QStringLiteral("über"),
+                            QStringLiteral("Ufer"), QStringLiteral("straße"), QStringLiteral("Strasse"), QStringLiteral("10"),
+                            QStringLiteral("9")};
+    constexpr int kRows = 20000;
+    std::vector<ListRow> rows;
+    for (int i = 0; i < kRows; ++i)
+        rows.push_back(ListRow{{words[(i * 7) % words.size()] + QString::number(i % 13), QString::number(i)}});
+    ListViewModel m;
+    m.setColumns(headers(2));
+    m.appendRows(rows);
+    m.setSorted(true);
+
+    QCollator c(QLocale(QLocale::German, QLocale::Germany));
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<int> expected(kRows);
+    std::iota(expected.begin(), expected.end(), 0);
+    std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+        return c.compare(rows[size_t(a)].texts.view(0), rows[size_t(b)].texts.view(0)) < 0;
+    });
+    for (int r = 1; r <= kRows; ++r)
+        ASSERT_EQ(m.text(r, 2), QString::number(expected[size_t(r - 1)])) << r;
+
+    // In order now; one swapped pair at any place is put right again.
+    for (const int at : {1, kRows / 8, kRows / 2, kRows - 1}) {
+        std::vector<ListRow> sorted(m.rows());
+        if (c.compare(sorted[size_t(at - 1)].texts.view(0), sorted[size_t(at)].texts.view(0)) == 0)
+            continue;
+        std::swap(sorted[size_t(at - 1)], sorted[size_t(at)]);
+        ListViewModel again;
+        again.setColumns(headers(2));
+        again.appendRows(sorted);
+        again.setSorted(true);
+        EXPECT_EQ(again.text(at, 2), m.text(at, 2)) << at;
+        EXPECT_EQ(again.text(at + 1, 2), m.text(at + 1, 2)) << at;
     }
 }

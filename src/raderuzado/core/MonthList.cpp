@@ -25,7 +25,7 @@ QList<QStringList> MonatListeLaden(const SearchRows &pictureRows, const QDate &t
     const int n = pictureRows.count();
     for (int row = 1; row <= n; ++row) {
         const RowTexts &t = pictureRows.texts(row);
-        if (!at(t, C::Monat).contains(month))
+        if (!t.view(int(C::Monat)).contains(month))
             continue;
         rows.append({at(t, C::Wallpaper), at(t, C::Jahr), at(t, C::Monat), at(t, C::Tag), at(t, C::Datum)});
     }
