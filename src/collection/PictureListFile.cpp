@@ -6,6 +6,7 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -522,8 +523,14 @@ bool everyTextFits(const PictureList &list)
     const auto rowFits = [](const ListRow &row) {
         return ListFileCodec::fits(row.key) && ListFileCodec::fits(row.texts.all());
     };
-    return ListFileCodec::fits(list.Gruppenname) && std::all_of(list.entries.cbegin(), list.entries.cend(), entryFits) &&
-           std::all_of(list.rows.cbegin(), list.rows.cend(), rowFits) &&
+    std::atomic<bool> rowsFit = true;
+    Parallel::forSlices(list.rows.size(), [&](size_t from, size_t to) {
+        for (size_t i = from; i < to && rowsFit.load(std::memory_order_relaxed); ++i)
+            if (!rowFits(list.rows[i]))
+                rowsFit = false;
+    });
+    return rowsFit && ListFileCodec::fits(list.Gruppenname) &&
+           std::all_of(list.entries.cbegin(), list.entries.cend(), entryFits) &&
            std::all_of(list.kept.cbegin(), list.kept.cend(), entryFits);
 }
 
@@ -624,10 +631,22 @@ bool encodeTo(const PictureList &list, const std::function<bool(QByteArrayView)>
         if (!flush(false))
             return false;
     }
-    for (const ListRow &row : list.rows) {
-        appendRow(out, row, encoding);
-        if (!flush(false))
+    // Rows a batch at a time, the batch's slices encoded on a few threads, handed on in order.
+    constexpr size_t kBatch = 16384;
+    std::vector<QByteArray> sliced(Parallel::slices(kBatch));
+    for (size_t first = 0; first < list.rows.size(); first += kBatch) {
+        const size_t count = std::min(kBatch, list.rows.size() - first);
+        Parallel::forNumberedSlices(count, [&](size_t slice, size_t from, size_t to) {
+            QByteArray &bytes = sliced[slice];
+            bytes.resize(0);
+            for (size_t i = first + from; i < first + to; ++i)
+                appendRow(bytes, list.rows[i], encoding);
+        });
+        if (!flush(true))
             return false;
+        for (size_t s = 0; s < Parallel::slices(count); ++s)
+            if (!put(sliced[s]))
+                return false;
     }
     for (const PictureEntry &e : list.kept) {
         appendEntry(out, e, encoding);

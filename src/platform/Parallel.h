@@ -7,20 +7,20 @@
 
 namespace Parallel {
 
-// work(from, to) over [0, count) in a few slices at once, each on a thread of its own (the
-// first on the caller's); fewer than `least` items in one slice. Returns the number of
-// slices, so that per-slice results can be sized beforehand with slices(count, least).
+// How many slices forSlices() cuts `count` items into.
 inline size_t slices(size_t count, size_t least = 4096)
 {
     return count < least ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
 }
 
+// work(slice, from, to) over [0, count) in slices(count, least) slices at once, each on a
+// thread of its own (the first on the caller's).
 template<typename Work>
-void forSlices(size_t count, const Work &work, size_t least = 4096)
+void forNumberedSlices(size_t count, const Work &work, size_t least = 4096)
 {
     const size_t threads = slices(count, least);
     const size_t slice = (count + threads - 1) / threads;
-    const auto sliceWork = [&](size_t t) { work(std::min(count, t * slice), std::min(count, (t + 1) * slice)); };
+    const auto sliceWork = [&](size_t t) { work(t, std::min(count, t * slice), std::min(count, (t + 1) * slice)); };
     std::vector<std::thread> helpers;
     try {
         for (size_t t = 1; t < threads; ++t)
@@ -33,6 +33,13 @@ void forSlices(size_t count, const Work &work, size_t least = 4096)
     sliceWork(0);
     for (std::thread &h : helpers)
         h.join();
+}
+
+// work(from, to) the same way.
+template<typename Work>
+void forSlices(size_t count, const Work &work, size_t least = 4096)
+{
+    forNumberedSlices(count, [&work](size_t, size_t from, size_t to) { work(from, to); }, least);
 }
 
 }  // namespace Parallel

@@ -89,9 +89,11 @@ TEST(PictureListFile, FixtureRoundTripsByteForByte)
 // The window reads its rows straight from the file; they must say what the entries say.
 TEST(PictureListFile, RowsReadAsTheEntriesAndWriteTheSameBytes)
 {
-    QByteArray many = header(5000, 1);
-    for (int i = 0; i < 5000; ++i)
+    // More rows than are read or written in one go, the last one's name outside Windows-1252.
+    QByteArray many = header(20000, 1);
+    for (int i = 0; i < 20000; ++i)
         many += line("viele " + QByteArray::number(i) + ".jpg", i % 3 ? "1" : "x");
+    const QByteArray manyUtf8 = "\xEF\xBB\xBF" + many + line("\xC5\x81\xC3\xB3" "dz.jpg");
     const QByteArray files[] = {
         readBytes(TestSupport::fixture(QStringLiteral("raderuzado/Wallpaper.ini"))),
         readBytes(TestSupport::fixture(QStringLiteral("raderuzado/Wallpaper-Normalisieren.ini"))),
@@ -100,6 +102,7 @@ TEST(PictureListFile, RowsReadAsTheEntriesAndWriteTheSameBytes)
         header(4, 1) + line("a.jpg") + line("../aussen.jpg", "1") + line("fehlt.jpg") + "k\tk.jpg\r\n",
         header(3, 1) + "k\ta.jpg\r\n" + line("b.jpg") + "k\tc.jpg\r\n",                              // a key twice
         many,
+        manyUtf8,
     };
     for (const QByteArray &file : files) {
         PictureFolder p;
