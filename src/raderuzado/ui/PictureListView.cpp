@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/modFormUtils.h"
+#include "platform/Parallel.h"
 
 namespace {
 
@@ -54,11 +55,14 @@ PictureEntry PictureListView::entry(int row) const
 
 QList<PictureEntry> PictureListView::entries() const
 {
-    QList<PictureEntry> list;
-    const int n = items().count();
-    list.reserve(n);
-    for (int row = 1; row <= n; ++row)
-        list.append(entry(row));
+    // Every text becomes a string of its own: a long list does that on a few threads.
+    const ListViewModel &rows = items();
+    QList<PictureEntry> list(rows.count());
+    PictureEntry *entries = list.data();
+    Parallel::forSlices(size_t(list.size()), [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i)
+            entries[i] = PictureEntry::fromRow(rows.row(int(i) + 1));
+    });
     return list;
 }
 
