@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "common/DialogSeam.h"
+#include "GlassfoldWindowFixture.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/frmGlassfold1.h"
 #include "glassfold/ui/modGlassfold0.h"
@@ -19,30 +20,19 @@
 
 namespace {
 
-class FileCommands : public ::testing::Test
+class FileCommands : public GlassfoldWindowFixture
 {
 protected:
     void SetUp() override
     {
-        MemorySettingsStore::clearAll();
-        state.ProgrammPfad = dir.path() + QStringLiteral("/program/");
-        pictures = dir.path() + QStringLiteral("/Bilder/");
-        QDir().mkpath(pictures);
-        for (const char *name : {"a.png", "b.png", "c.png"}) {
-            QImage image(QSize(40, 30), QImage::Format_RGB32);
-            image.fill(Qt::darkCyan);
-            ASSERT_TRUE(image.save(pictures + QLatin1String(name), "PNG"));
-        }
+        GlassfoldWindowFixture::SetUp();
+        for (const char *name : {"a.png", "b.png", "c.png"})
+            picture(QLatin1String(name));
     }
     std::unique_ptr<frmGlassfold1> start()
     {
-        auto w = std::make_unique<frmGlassfold1>(state, settings);
-        w->Form_Load({});
-        w->thumbnailCacheRoot = dir.path() + QStringLiteral("/cache/thumbnails");
-        w->openDialog = [this](const QString &) { return frmGlassfold1::OpenChoice{pictures + "b.png", 1}; };
-        w->show();
-        w->mnuLaden_Click();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->SeiteLaedt() && !w->EinzelbildLaedt(); }, 5000));
+        auto w = newWindow();
+        openPicture(*w, QStringLiteral("b.png"));
         return w;
     }
     bool exists(const char *name) { return QFile::exists(pictures + QLatin1String(name)); }
@@ -51,10 +41,6 @@ protected:
         return QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Trash/files/") + QLatin1String(name);
     }
 
-    QTemporaryDir dir;
-    QString pictures;
-    GlassfoldState state;
-    MemorySettingsStore settings{QStringLiteral("Glassfold")};
 };
 
 }  // namespace

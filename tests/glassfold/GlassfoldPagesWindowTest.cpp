@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "common/DialogSeam.h"
+#include "GlassfoldWindowFixture.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/Suchform.h"
 #include "glassfold/ui/frmGlassfold1.h"
@@ -22,23 +23,10 @@
 
 namespace {
 
-class GlassfoldPage : public ::testing::Test
+class GlassfoldPage : public GlassfoldWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        MemorySettingsStore::clearAll();
-        state.ProgrammPfad = dir.path() + QStringLiteral("/program/");
-        pictures = dir.path() + QStringLiteral("/Bilder/");
-        QDir().mkpath(pictures);
-    }
-
-    void picture(const QString &name, QSize size = {64, 48})
-    {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        ASSERT_TRUE(image.save(pictures + name, "PNG"));
-    }
+    void picture(const QString &name, QSize size = {64, 48}) { GlassfoldWindowFixture::picture(name, size); }
     void pictures30()
     {
         for (int i = 1; i <= 30; ++i)
@@ -46,11 +34,8 @@ protected:
     }
     std::unique_ptr<frmGlassfold1> start()
     {
-        auto w = std::make_unique<frmGlassfold1>(state, settings);
-        w->Form_Load({});
+        auto w = newWindow();
         w->openDialog = [this](const QString &) { return choice; };
-        w->thumbnailCacheRoot = dir.path() + QStringLiteral("/cache/thumbnails");
-        w->show();
         return w;
     }
     // Opens `file` of the pictures folder through the dialog and waits for the page.
@@ -59,10 +44,6 @@ protected:
         choice = frmGlassfold1::OpenChoice{pictures + file, filter};
         w.mnuLaden_Click();
         ASSERT_TRUE(filled(w));
-    }
-    static bool filled(frmGlassfold1 &w)
-    {
-        return QTest::qWaitFor([&] { return !w.SeiteLaedt() && !w.EinzelbildLaedt(); }, 5000);
     }
     QLabel *image(frmGlassfold1 &w, int i)
     {
@@ -77,10 +58,6 @@ protected:
     }
     QString value(const QString &key) { return settings.value(key, QString()); }
 
-    QTemporaryDir dir;
-    QString pictures;
-    GlassfoldState state;
-    MemorySettingsStore settings{QStringLiteral("Glassfold")};
     DialogSeam seam;
     std::optional<frmGlassfold1::OpenChoice> choice;
 };

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "common/DialogSeam.h"
+#include "GlassfoldWindowFixture.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/core/PaintPrograms.h"
 #include "glassfold/ui/frmGlassfold1.h"
@@ -16,44 +17,31 @@
 
 namespace {
 
-class Programs : public ::testing::Test
+class Programs : public GlassfoldWindowFixture
 {
 protected:
     void SetUp() override
     {
-        MemorySettingsStore::clearAll();
-        state.ProgrammPfad = dir.path() + QStringLiteral("/program/");
-        pictures = dir.path() + QStringLiteral("/Bilder mit Blank/");
-        QDir().mkpath(pictures);
-        QImage image(QSize(40, 30), QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        ASSERT_TRUE(image.save(pictures + QStringLiteral("b.png"), "PNG"));
+        makeFolders(QStringLiteral("Bilder mit Blank"));
+        picture(QStringLiteral("b.png"));
         paint = dir.path() + QStringLiteral("/malen");
         QFile f(paint);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     std::unique_ptr<frmGlassfold1> start()
     {
-        auto w = std::make_unique<frmGlassfold1>(state, settings);
-        w->Form_Load({});
-        w->thumbnailCacheRoot = dir.path() + QStringLiteral("/cache/thumbnails");
-        w->openDialog = [this](const QString &) { return frmGlassfold1::OpenChoice{pictures + "b.png", 1}; };
+        auto w = newWindow();
         w->programStarter = [this](const QString &program, const QStringList &arguments) {
             started.append(QStringList{program} + arguments);
             return true;
         };
-        w->show();
-        w->mnuLaden_Click();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->SeiteLaedt() && !w->EinzelbildLaedt(); }, 5000));
+        openPicture(*w, QStringLiteral("b.png"));
         return w;
     }
     QString slot(int n) { return settings.value(QStringLiteral("Bildbearbeitung %1").arg(n), QStringLiteral("leer")); }
     QAction *entry(frmGlassfold1 &w, int n) { return w.findChild<QAction *>(QStringLiteral("mnuPaintprog%1").arg(n)); }
 
-    QTemporaryDir dir;
-    QString pictures, paint;
-    GlassfoldState state;
-    MemorySettingsStore settings{QStringLiteral("Glassfold")};
+    QString paint;
     QList<QStringList> started;
 };
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "common/DialogSeam.h"
+#include "GlassfoldWindowFixture.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/frmGlassfold1.h"
 #include "platform/SettingsStore.h"
@@ -19,41 +20,27 @@
 
 namespace {
 
-class SaveCommands : public ::testing::Test
+class SaveCommands : public GlassfoldWindowFixture
 {
 protected:
     void SetUp() override
     {
-        MemorySettingsStore::clearAll();
-        state.ProgrammPfad = dir.path() + QStringLiteral("/program/");
-        pictures = dir.path() + QStringLiteral("/Bilder/");
-        QDir().mkpath(pictures);
-        QImage image(QSize(400, 300), QImage::Format_RGB32);
-        image.fill(Qt::darkBlue);
-        ASSERT_TRUE(image.save(pictures + QStringLiteral("b.png"), "PNG"));
+        GlassfoldWindowFixture::SetUp();
+        picture(QStringLiteral("b.png"), {400, 300}, Qt::darkBlue);
     }
     std::unique_ptr<frmGlassfold1> start()
     {
-        auto w = std::make_unique<frmGlassfold1>(state, settings);
-        w->Form_Load({});
-        w->thumbnailCacheRoot = dir.path() + QStringLiteral("/cache/thumbnails");
-        w->openDialog = [this](const QString &) { return frmGlassfold1::OpenChoice{pictures + "b.png", 1}; };
+        auto w = newWindow();
         w->saveDialog = [this](const QString &, const QString &name) -> std::optional<frmGlassfold1::OpenChoice> {
             offered = name;
             if (!saveChoice)
                 return std::nullopt;
             return frmGlassfold1::OpenChoice{pictures + *saveChoice, saveFilter};
         };
-        w->show();
-        w->mnuLaden_Click();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->SeiteLaedt() && !w->EinzelbildLaedt(); }, 5000));
+        openPicture(*w, QStringLiteral("b.png"));
         return w;
     }
 
-    QTemporaryDir dir;
-    QString pictures;
-    GlassfoldState state;
-    MemorySettingsStore settings{QStringLiteral("Glassfold")};
     std::optional<QString> saveChoice;
     int saveFilter = 1;
     QString offered;

@@ -12,6 +12,7 @@
 
 #include "common/DialogSeam.h"
 #include "common/modFormUtils.h"
+#include "GlassfoldWindowFixture.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/frmGlassfold1.h"
 #include "platform/SettingsStore.h"
@@ -29,31 +30,13 @@ long residentKb()
     return 0;
 }
 
-class ZoomWindow : public ::testing::Test
+class ZoomWindow : public GlassfoldWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        MemorySettingsStore::clearAll();
-        state.ProgrammPfad = dir.path() + QStringLiteral("/program/");
-        pictures = dir.path() + QStringLiteral("/Bilder/");
-        QDir().mkpath(pictures);
-    }
-    void picture(const QString &name, QSize size)
-    {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        ASSERT_TRUE(image.save(pictures + name, "PNG"));
-    }
     std::unique_ptr<frmGlassfold1> start(const QString &file)
     {
-        auto w = std::make_unique<frmGlassfold1>(state, settings);
-        w->Form_Load({});
-        w->thumbnailCacheRoot = dir.path() + QStringLiteral("/cache/thumbnails");
-        w->openDialog = [this, file](const QString &) { return frmGlassfold1::OpenChoice{pictures + file, 1}; };
-        w->show();
-        w->mnuLaden_Click();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->SeiteLaedt() && !w->EinzelbildLaedt(); }, 5000));
+        auto w = newWindow();
+        openPicture(*w, file);
         return w;
     }
     template <typename T> static T *child(frmGlassfold1 &w, const char *name)
@@ -61,10 +44,6 @@ protected:
         return w.findChild<T *>(QLatin1String(name));
     }
 
-    QTemporaryDir dir;
-    QString pictures;
-    GlassfoldState state;
-    MemorySettingsStore settings{QStringLiteral("Glassfold")};
     DialogSeam seam;
 };
 
