@@ -1,6 +1,7 @@
 #pragma once
 #include <QFont>
 #include <QPalette>
+#include <QScreen>
 #include <QWidget>
 
 // The look of Glassfold's full-screen windows: black, white text, its own keys.
@@ -14,4 +15,16 @@ inline void makeBlackScreen(QWidget *w)
     p.setColor(QPalette::Window, Qt::black);
     p.setColor(QPalette::WindowText, Qt::white);
     w->setPalette(p);
+}
+
+// Covers its screen and takes the keyboard: keys must reach the full-screen window, not
+// the main window behind it.
+inline void showOverScreen(QWidget *w)
+{
+    const QScreen *s = w->screen();
+    w->setGeometry(s ? s->geometry() : QRect(0, 0, 1024, 768));
+    w->show();
+    w->raise();
+    w->activateWindow();
+    w->setFocus();
 }

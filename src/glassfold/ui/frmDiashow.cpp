@@ -12,7 +12,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QStyle>
 #include <QTime>
 #include <QTimer>
@@ -190,13 +189,7 @@ void frmDiashow::Form_Load()
 {
     RegistryLesen();
     txtIntervall->selectAll();
-    const QScreen *s = screen();
-    setGeometry(s ? s->geometry() : QRect(0, 0, 1024, 768));
-    show();
-    // Keys must reach the view, not the main window behind it.
-    raise();
-    activateWindow();
-    setFocus();
+    showOverScreen(this);
     if (!m_state.CmdIntervall.isEmpty()) {
         SlideShow::BoxValues v = boxValues();
         SlideShow::applyCommandLine(v, m_state.CmdIntervall, m_state.CmdBildwechsel, m_state.CmdDauerlauf,

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "common/core/modDesktop2.h"
@@ -56,13 +55,7 @@ frmVollbild::frmVollbild(const GlassfoldState &state, const QStringList &files, 
 
 void frmVollbild::Form_Load()
 {
-    const QScreen *s = screen();
-    setGeometry(s ? s->geometry() : QRect(0, 0, 1024, 768));
-    show();
-    // Keys must reach the view, not the main window behind it.
-    raise();
-    activateWindow();
-    setFocus();
+    showOverScreen(this);
     m_dateiIndex = FullScreenView::startIndex(m_files, m_state.AktuellerDateiname);
     m_eingepasst = true;
     // The main window's picture, also when the list lacks it; nothing for an empty list.
