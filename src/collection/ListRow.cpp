@@ -24,9 +24,7 @@ RowTexts RowTexts::split(QStringView line, QChar separator, qsizetype count)
         fields.append(line.sliced(start, end - start));
         start = end + 1;
     }
-    RowTexts r;
-    r.m_buf = build(count, [&](qsizetype i) { return i < fields.size() ? fields[i] : QStringView(); });
-    return r;
+    return fromViews(count, [&](qsizetype i) { return i < fields.size() ? fields[i] : QStringView(); });
 }
 
 void RowTexts::set(qsizetype i, QStringView text)

@@ -177,7 +177,7 @@ public:
 private:
     static constexpr int kTrial = 256;
     static constexpr qsizetype kMaxDistinct = 4096;
-    QHash<QByteArrayView, QString> m_seen;  // views into the file's bytes
+    QHash<QByteArrayView, QString> m_seen;  // views into the lines in work
     int m_lookups = 0;
     int m_hits = 0;
     bool m_active = true;

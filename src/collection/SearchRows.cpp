@@ -9,7 +9,7 @@ StringRows::StringRows(const QList<PictureEntry> &entries)
 {
     m_rows.reserve(size_t(entries.size()));
     for (const PictureEntry &e : entries)
-        m_rows.push_back(textsOf(e));
+        m_rows.push_back(e.toRow().texts);
 }
 
 StringRows::StringRows(const std::vector<QStringList> &rows)

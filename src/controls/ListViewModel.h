@@ -8,7 +8,6 @@
 
 #include "collection/ListRow.h"
 
-
 // The rows of a report list, flat and in display order. Usable without a view (the
 // start-up changer keeps its picture list hidden).
 //

@@ -341,8 +341,8 @@ private:
     QLineEdit *txtFotoErstellDatum = nullptr;  // hidden
 
     void buildWindow();
-    // asRows: the rows as the list holds them, for writing (no entry made a row).
-    PictureList listOf(const PictureListView *lvw, bool asRows = false) const;
+    // The list as it would be written now, its rows as the list holds them.
+    PictureList listOf(const PictureListView *lvw) const;
     // The caption of an image-editor slot's button: the program's file name without ".exe".
     static QString slotButtonCaption(const QString &slotCaption);
     // Keeps the stamps of a save of the picture list and tells the user what needs telling.

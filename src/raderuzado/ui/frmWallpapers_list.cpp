@@ -22,16 +22,13 @@ constexpr int kIndexOutOfBounds = 35600;
 
 PictureList frmWallpapers::pictureList() const
 {
-    return listOf(lvwBilder, true);
+    return listOf(lvwBilder);
 }
 
-PictureList frmWallpapers::listOf(const PictureListView *lvw, bool asRows) const
+PictureList frmWallpapers::listOf(const PictureListView *lvw) const
 {
     PictureList list;
-    if (asRows)
-        list.rows = lvw->items().rows();  // the texts are shared, not copied
-    else
-        list.entries = lvw->entries();
+    list.rows = lvw->items().rows();  // the texts are shared, not copied
     list.Gruppenname = Gruppenname;
     list.AktuelleBildNr = AktuelleBildNr;
     list.loadedCompletely = m_listLoadedCompletely;
@@ -105,7 +102,7 @@ void frmWallpapers::lvw_WriteData(PictureListView *lvw, const QString &sDataFile
     WriteResult written;
     {
         const WaitCursor hourglass;
-        const PictureList list = listOf(lvw, true);
+        const PictureList list = listOf(lvw);
         written = PictureListFile::lvw_WriteData(list, sDataFile);
         if (written.ok) {
             BildAnzahl = list.BildAnzahl();
