@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 
+#include "MadeOnce.h"
 #include "common/core/ExifToolText.h"
 #include "platform/ProcessRunner.h"
 #include "raderuzado/core/ExifToolLoader.h"
@@ -55,18 +56,11 @@ struct Pictures
 
 Pictures &pictures(int count)
 {
-    static std::map<int, std::unique_ptr<Pictures>> made;
-    auto &p = made[count];
-    if (!p)
-        p = std::make_unique<Pictures>(count);
-    return *p;
+    return madeOnce<Pictures>(count);
 }
 
-std::map<int, double> &floorSeconds()
-{
-    static std::map<int, double> s;
-    return s;
-}
+// Seconds of the floor by size, for the benchmark measured against it.
+std::map<int, double> floorSeconds;
 
 // A runner that starts real processes but is not the Linux runner itself: the loader then
 // runs ExifTool once for every picture.
@@ -103,7 +97,7 @@ void BM_TextFilesOneRun(benchmark::State &state)
                                                   QStringLiteral("-w!"), QStringLiteral("txt")} + p.paths);
         seconds = t.nsecsElapsed() / 1e9;
     }
-    floorSeconds()[int(state.range(0))] = seconds;
+    floorSeconds[int(state.range(0))] = seconds;
     state.counters["per_picture_ms"] = seconds * 1000 / double(state.range(0));
 }
 
@@ -126,7 +120,7 @@ void textFiles(benchmark::State &state)
             state.SkipWithError("not every text file was written");
     }
     state.counters["per_picture_ms"] = seconds * 1000 / double(state.range(0));
-    const double floor = floorSeconds()[int(state.range(0))];
+    const double floor = floorSeconds[int(state.range(0))];
     if (floor > 0)
         state.counters["ratio_to_floor"] = seconds / floor;
 }
@@ -170,7 +164,7 @@ void repair(benchmark::State &state)
             state.SkipWithError("a date was not read");
     }
     state.counters["per_picture_ms"] = seconds * 1000 / double(state.range(0));
-    const double floor = floorSeconds()[int(state.range(0))];
+    const double floor = floorSeconds[int(state.range(0))];
     if (floor > 0)
         state.counters["ratio_to_floor"] = seconds / floor;
 }

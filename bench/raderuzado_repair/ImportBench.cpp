@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 
+#include "MadeOnce.h"
 #include "collection/PictureListFile.h"
 #include "common/DialogSeam.h"
 #include "controls/CommandButton.h"
@@ -73,18 +74,11 @@ struct Collection
 
 Collection &collection(int count)
 {
-    static std::map<int, std::unique_ptr<Collection>> made;
-    auto &c = made[count];
-    if (!c)
-        c = std::make_unique<Collection>(count);
-    return *c;
+    return madeOnce<Collection>(count);
 }
 
-std::map<int, double> &floorSeconds()
-{
-    static std::map<int, double> s;
-    return s;
-}
+// Seconds of the floor by size, for the benchmark measured against it.
+std::map<int, double> floorSeconds;
 
 void BM_ListFolderFloor(benchmark::State &state)
 {
@@ -100,7 +94,7 @@ void BM_ListFolderFloor(benchmark::State &state)
         benchmark::DoNotOptimize(names);
         seconds = t.nsecsElapsed() / 1e9;
     }
-    floorSeconds()[int(state.range(0))] = seconds;
+    floorSeconds[int(state.range(0))] = seconds;
 }
 BENCHMARK(BM_ListFolderFloor)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -155,7 +149,7 @@ void BM_ImportWindow(benchmark::State &state)
     c.restoreList();
     state.counters["added"] = added;
     state.counters["longest_stall_ms"] = double(longest);
-    const double floor = floorSeconds()[int(state.range(0))];
+    const double floor = floorSeconds[int(state.range(0))];
     if (floor > 0)
         state.counters["ratio_to_floor"] = seconds / floor;
 }

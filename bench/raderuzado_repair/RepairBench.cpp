@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 
+#include "MadeOnce.h"
 #include "collection/PictureListFile.h"
 #include "common/DialogSeam.h"
 #include "platform/ProcessRunner.h"
@@ -66,18 +67,11 @@ struct Collection
 
 Collection &collection(int count)
 {
-    static std::map<int, std::unique_ptr<Collection>> made;
-    auto &c = made[count];
-    if (!c)
-        c = std::make_unique<Collection>(count);
-    return *c;
+    return madeOnce<Collection>(count);
 }
 
-std::map<int, double> &coreSeconds()
-{
-    static std::map<int, double> s;
-    return s;
-}
+// Seconds of the floor by size, for the benchmark measured against it.
+std::map<int, double> coreSeconds;
 
 // The floor: the core function over the entries, reading every text file.
 void BM_RepairCore(benchmark::State &state)
@@ -95,7 +89,7 @@ void BM_RepairCore(benchmark::State &state)
         if (r.dates != 0)
             state.SkipWithError("dates were not read from the text files");
     }
-    coreSeconds()[int(state.range(0))] = seconds;
+    coreSeconds[int(state.range(0))] = seconds;
 }
 BENCHMARK(BM_RepairCore)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -137,7 +131,7 @@ void BM_RepairWindow(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["longest_stall_ms"] = double(longest);
-    const double floor = coreSeconds()[int(state.range(0))];
+    const double floor = coreSeconds[int(state.range(0))];
     if (floor > 0)
         state.counters["ratio_to_floor"] = seconds / floor;
 }
