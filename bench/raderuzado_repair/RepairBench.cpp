@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "MadeOnce.h"
+#include "WidgetBenchMain.h"
 #include "collection/PictureListFile.h"
 #include "common/DialogSeam.h"
 #include "platform/ProcessRunner.h"
@@ -141,11 +142,5 @@ BENCHMARK(BM_RepairWindow)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::k
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }
