@@ -5,7 +5,32 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace AtomicSave {
+
+namespace {
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The rename is only as durable as the folder entry that names the new file.
+void syncFolderOf(const QString &path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
 
 Result write(const QString &path, const std::function<bool(QIODevice &)> &writer)
 {
@@ -28,10 +53,28 @@ Result write(const QString &path, const std::function<bool(QIODevice &)> &writer
         file.cancelWriting();
         return r;
     }
-    if (!file.commit()) {
+    // Qt 6.4's commit() renames even when the write of its last buffer fails (a full
+    // disk), so a small file would become empty. Everything goes out and onto the disk
+    // here, and commit() is left with nothing to do but the rename.
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        r.error = file.errorString();
+        file.cancelWriting();
+        return r;
+    }
+    int synced;
+    do {
+        synced = ::fsync(file.handle());
+    } while (synced != 0 && errno == EINTR);
+    if (synced != 0) {
+        r.error = systemError(errno);
+        file.cancelWriting();
+        return r;
+    }
+    if (!file.commit() || file.error() != QFileDevice::NoError) {
         r.error = file.errorString();
         return r;
     }
+    syncFolderOf(path);
     r.ok = true;
     return r;
 }

@@ -105,3 +105,46 @@ TEST(AtomicSave, UnwritableFolderFailsWithoutTouchingAnything)
     const auto r = AtomicSave::write(QStringLiteral("/nonexistent-folder/x.ini"), QByteArray("x"));
     EXPECT_FALSE(r.ok);
 }
+
+// A disk that fills during the save: the old file stays byte for byte, the save says it
+// failed, and no temporary file is left beside it. Small sizes matter most: they sit in
+// the write buffer until the very end.
+TEST(AtomicSave, AFullDiskLeavesTheOldFileAndReportsTheError)
+{
+    enum class Kind { Write, Copy };
+    struct Case { Kind kind; int size; };
+    const Case cases[] = {
+        {Kind::Write, 10}, {Kind::Write, 195}, {Kind::Write, 10'000}, {Kind::Write, 100'000},
+        {Kind::Copy, 195}, {Kind::Copy, 100'000},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Wallpaper.ini"));
+        const QByteArray old("Bild1.jpg\tAbend\r\nBild2.jpg\tMorgen\r\n");
+        TestSupport::writeBytes(path, old);
+        const QByteArray data(c.size, 'n');
+        const QString source = dir.filePath(QStringLiteral("source.bin"));
+        TestSupport::writeBytes(source, data);
+        const int code = TestSupport::runWithFileSizeLimit(c.size - 1, [&] {
+            const AtomicSave::Result r = c.kind == Kind::Write ? AtomicSave::write(path, data)
+                                                               : AtomicSave::copy(source, path);
+            if (r.ok)
+                return 0;
+            return r.error.isEmpty() ? 2 : 1;
+        });
+        SCOPED_TRACE(c.size);
+        EXPECT_EQ(code, 1) << "0: reported success, 2: failed without a reason";
+        EXPECT_EQ(TestSupport::readBytes(path), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+}
+
+TEST(AtomicSave, AFileThatJustFitsIsSaved)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Wallpaper.ini"));
+    TestSupport::writeBytes(path, "old\r\n");
+    const QByteArray data(195, 'n');
+    EXPECT_EQ(TestSupport::runWithFileSizeLimit(data.size(), [&] { return AtomicSave::write(path, data).ok ? 0 : 1; }), 0);
+    EXPECT_EQ(TestSupport::readBytes(path), data);
+}

@@ -4,6 +4,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <csignal>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -66,5 +67,26 @@ TEST(RaderuzadoProcess, AListThatFailedToLoadSurvivesTheEnd)
     EXPECT_EQ(readBytes(home.listFile()), broken);
     const QString errors = QString::fromLocal8Bit(p->readAllStandardError());
     EXPECT_TRUE(errors.contains(QStringLiteral("lvw_ReadData_Error"))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("lvw_WriteData_Error"))) << errors.toStdString();
+}
+
+// The disk fills while Raderuzado runs: the end cannot save the list, so the list on
+// disk keeps every byte and the end says why.
+TEST(RaderuzadoProcess, AFullDiskKeepsTheListThroughTheEnd)
+{
+    ProgramHome home;
+    const QByteArray list = readBytes(home.listFile());  // a few entries, well under any write buffer
+    // Ignored here, ignored in the program: a write past the limit then fails with EFBIG.
+    std::signal(SIGXFSZ, SIG_IGN);
+    auto p = home.start();
+    ASSERT_TRUE(home.waitUntilRunning(*p)) << p->readAllStandardError().toStdString();
+    const rlimit full{10, 10};
+    ASSERT_EQ(::prlimit(pid_t(p->processId()), RLIMIT_FSIZE, &full, nullptr), 0);
+    ::kill(pid_t(p->processId()), SIGTERM);
+    ASSERT_TRUE(endsWithin(*p, 10000));
+    EXPECT_EQ(readBytes(home.listFile()), list);
+    EXPECT_EQ(QDir(home.pictures()).entryList({QStringLiteral("Wallpaper*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Wallpaper.ini")});
+    const QString errors = QString::fromLocal8Bit(p->readAllStandardError());
     EXPECT_TRUE(errors.contains(QStringLiteral("lvw_WriteData_Error"))) << errors.toStdString();
 }

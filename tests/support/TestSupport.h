@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <ostream>
 
 // Readable failure output for Qt strings.
@@ -17,6 +18,10 @@ QByteArray readBytes(const QString &path);
 void writeBytes(const QString &path, const QByteArray &data);
 // Bytes this process has read through system calls so far; -1 when the kernel does not say.
 qint64 bytesReadSoFar();
+// Runs body in a forked child whose files cannot grow past limitBytes (writes beyond it
+// fail with EFBIG): a full disk without root. Returns the child's exit code, or -1 when
+// it did not exit normally.
+int runWithFileSizeLimit(qint64 limitBytes, const std::function<int()> &body);
 
 // A fake program on PATH (and first in the program search) for as long as the object lives: a shell script that appends
 // its arguments, one per line, to "<name>.args" in the folder and exits with the code.
