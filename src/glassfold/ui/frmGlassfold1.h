@@ -210,6 +210,7 @@ private:
     bool m_einzelbildLaedt = false;
     bool m_ladenAbbrechen = false;
     bool m_verzeichnisOeffnen = false;
+    QString m_zuOeffnen;       // the remembered folder the open command is to list
     QString m_dialogFileName;  // the common dialog's file name of its last use
     QStringList m_file1;
     // The running fill: its number, the cells asked for and those decoded but not shown.
@@ -289,6 +290,7 @@ private:
     void connectFileCommands();
     Shell &shell();
     void rereadLists();
+    void followList();
     std::unique_ptr<Shell> m_shell;
     void buildSingleView();
     bool singleViewEvent(QObject *watched, QEvent *event);
