@@ -299,6 +299,7 @@ private:
     void zoomStep(bool larger);
     void zoomLayout(bool natural);
     void Finish(const ZoomView::Layout &l);
+    ZoomView::FreeArea zoomFreeArea() const;
     void HScroll1_Change();
     void VScroll1_Change();
     void Image2_MouseDown(Qt::MouseButton Button, QPoint at);
