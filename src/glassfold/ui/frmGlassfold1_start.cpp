@@ -166,8 +166,13 @@ void frmGlassfold1::applyGeometry(std::optional<double> left, std::optional<doub
     QList<QRect> areas;
     for (const QScreen *s : QGuiApplication::screens())
         areas.append(s->availableGeometry());
-    m_wantedOuter = ScreenPlacement::titleBarOnScreen(r, areas);
+    // Never taller or wider than the screen, whatever the picture or the settings ask.
+    m_wantedOuter = ScreenPlacement::fitOnScreen(r, areas);
     m_frameWaits = 0;
+    // A maximised window keeps its size; the place waits until it is normal again (a move
+    // or resize now would end the maximised state before the window is first shown).
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
     if (isVisible()) {
         placeOuter();
         return;
@@ -197,5 +202,16 @@ void frmGlassfold1::placeOuter()
 
 QRect frmGlassfold1::outerGeometry() const
 {
-    return m_wantedOuter.isValid() ? m_wantedOuter : frameGeometry();
+    // A place still to be applied counts only in normal state; a maximised window is as
+    // large as it stands.
+    const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+    return m_wantedOuter.isValid() && normal ? m_wantedOuter : frameGeometry();
+}
+
+void frmGlassfold1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // Back in normal state, the window takes the place it was waiting for.
+    if (event->type() == QEvent::WindowStateChange && windowState() == Qt::WindowNoState && m_wantedOuter.isValid())
+        QTimer::singleShot(0, this, &frmGlassfold1::placeOuter);
 }
