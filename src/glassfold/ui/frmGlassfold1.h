@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QMargins>
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
@@ -233,6 +234,7 @@ private:
     QColor m_listFore;
     QRect m_wantedOuter;        // the outer place still to be applied, pixels
     int m_frameWaits = 0;
+    std::optional<QMargins> m_maximisedFrame;  // the frame while maximised, until it changes
     bool m_unloaded = false;
 
     // The single-picture view and its zoom.

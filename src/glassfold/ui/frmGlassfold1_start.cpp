@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QDeadlineTimer>
+#include <QEvent>
+#include <QWindowStateChangeEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -190,13 +192,17 @@ void frmGlassfold1::placeOuter()
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     // An X window manager frames the window a moment after it maps; until then the frame
     // reads as none. Without a window manager it stays none.
-    if (frame.isNull() && QGuiApplication::platformName() == QLatin1String("xcb") && m_frameWaits < 50) {
+    // Leaving the maximised state, the frame reads as the maximised one (no borders) until
+    // the window manager has put the normal frame back.
+    const bool settling = frame.isNull() || (m_maximisedFrame && frame == *m_maximisedFrame);
+    if (settling && QGuiApplication::platformName() == QLatin1String("xcb") && m_frameWaits < 50) {
         ++m_frameWaits;
         QTimer::singleShot(20, this, &frmGlassfold1::placeOuter);
         return;
     }
     const QRect outer = m_wantedOuter;
     m_wantedOuter = QRect();
+    m_maximisedFrame.reset();
     setGeometry(outer.marginsRemoved(frame));
 }
 
@@ -212,6 +218,11 @@ void frmGlassfold1::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     // Back in normal state, the window takes the place it was waiting for.
-    if (event->type() == QEvent::WindowStateChange && windowState() == Qt::WindowNoState && m_wantedOuter.isValid())
+    if (event->type() == QEvent::WindowStateChange && windowState() == Qt::WindowNoState && m_wantedOuter.isValid()) {
+        const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+        if (change->oldState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            m_maximisedFrame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        m_frameWaits = 0;
         QTimer::singleShot(0, this, &frmGlassfold1::placeOuter);
+    }
 }
