@@ -82,6 +82,18 @@ QString ProcessRunner::findProgram(const QString &name)
         return {};
     if (name.contains(u'/'))
         return isExecutableFile(name) ? QFileInfo(name).absoluteFilePath() : QString();
+    for (const QString &place : searchedPlaces(name)) {
+        if (isExecutableFile(place))
+            return place;
+    }
+    return QStandardPaths::findExecutable(name);
+}
+
+QStringList ProcessRunner::searchedPlaces(const QString &name)
+{
+    if (name.isEmpty() || name.contains(u'/'))
+        return {};
+    QStringList places;
     // SUITE_PROGRAM_DIR stands in for the own executable's folder (tests point it at their
     // fake programs; set but empty, no folder comes first).
     QString own;
@@ -89,15 +101,10 @@ QString ProcessRunner::findProgram(const QString &name)
         own = qEnvironmentVariable("SUITE_PROGRAM_DIR");
     else if (QCoreApplication::instance())
         own = QCoreApplication::applicationDirPath();
-    if (!own.isEmpty()) {
-        const QString beside = own + u'/' + name;
-        if (isExecutableFile(beside))
-            return beside;
-    }
-    const QString inProgramFolder = ProgramFolder::path() + name;
-    if (isExecutableFile(inProgramFolder))
-        return inProgramFolder;
-    return QStandardPaths::findExecutable(name);
+    if (!own.isEmpty())
+        places << own + u'/' + name;
+    places << ProgramFolder::path() + name;
+    return places;
 }
 
 ProcessResult LinuxProcessRunner::run(const QString &program, const QStringList &arguments,

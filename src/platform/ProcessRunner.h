@@ -77,6 +77,8 @@ public:
     // Full path of a program: beside our own executable, then in the program folder,
     // then on PATH. A name with a "/" is taken as a path. Empty when not found.
     static QString findProgram(const QString &name);
+    // The full paths findProgram looks at before PATH, in its order.
+    static QStringList searchedPlaces(const QString &name);
 };
 
 class LinuxProcessRunner : public ProcessRunner

@@ -75,6 +75,33 @@ TEST_F(FullScreenWindows, ViewStartsOnTheCurrentPictureFittedAndWrapsOnlyWhenAsk
     EXPECT_TRUE(w.isNull());
 }
 
+TEST_F(FullScreenWindows, ViewTakesTheKeyboardBackAfterItsQuestionAndWritesTheDateInItsForm)
+{
+    const QDateTime changed(QDate(2026, 12, 18), QTime(5, 1, 48));
+    QFile file(state.AktuellerPfad + files.at(2));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(changed, QFileDevice::FileModificationTime));
+    file.close();
+    QWidget main;  // the main window, which a window manager activates when the box closes
+    main.show();
+    for (const QString &answer : {QStringLiteral("Ok"), QStringLiteral("Exit"), QString()}) {
+        QPointer<frmVollbild> w = new frmVollbild(state, files, false, &main);
+        w->Form_Load();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        QTest::keyRelease(w, Qt::Key_Right);  // c.png, the last
+        EXPECT_EQ(find<StatusPanels>(w, "staBar")->panelText(3),
+                  QStringLiteral("letzte Änderung: 18.12.2026 05:01:48"));
+        DialogSeam seam({answer});
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        QTest::keyRelease(w, Qt::Key_Right);  // past the last: the question
+        ASSERT_EQ(seam.requests().size(), 1);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << answer.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), w.data()) << answer.toStdString();
+        delete w;
+    }
+}
+
 TEST_F(FullScreenWindows, ViewOfAnEmptyListOrAMissingFile)
 {
     state.AktuellerDateiname = QStringLiteral("x.png");

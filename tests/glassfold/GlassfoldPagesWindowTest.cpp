@@ -226,7 +226,7 @@ TEST_F(GlassfoldPage, RememberedFolderThatIsGoneAsksToRemoveIt)
     EXPECT_EQ(seam.requests()[0].title, QStringLiteral("Kein Zugriff auf Ordner möglich"));
     EXPECT_EQ(seam.requests()[0].style, 22);
     EXPECT_EQ(seam.requests()[0].defaultButton, 2);
-    EXPECT_EQ(state.AktuellerPfad, gone);
+    EXPECT_EQ(state.AktuellerPfad, pictures);  // the folder still listed
     EXPECT_EQ(value(QStringLiteral("Verzeichnispfad 0")), gone);
 
     seam.answer(QStringLiteral("Ja"));
@@ -241,6 +241,126 @@ TEST_F(GlassfoldPage, RememberedFolderThatIsGoneAsksToRemoveIt)
     EXPECT_EQ(w->File1(), QStringList{QStringLiteral("a.png")});
     EXPECT_EQ(value(QStringLiteral("Verzeichnispfad 0")), pictures);
     EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("a.png"));  // the dialog's last file
+}
+
+TEST_F(GlassfoldPage, FileCommandsActOnTheListedFolderAfterARememberedOneWasGone)
+{
+    // Camera folders share names: the same name in the folder shown and in another one.
+    picture(QStringLiteral("p005.png"));
+    picture(QStringLiteral("p006.png"));
+    auto w = start();
+    open(*w, QStringLiteral("p006.png"));
+    const QString work3 = dir.path() + QStringLiteral("/work3/");
+    for (const QString &answer : {QStringLiteral("Ja"), QStringLiteral("Nein"), QString()}) {
+        w->VerzPfadMerken(work3);
+        seam.answer(answer);
+        w->mnuVerzPfadeMerken_Click(0);
+        EXPECT_EQ(state.AktuellerPfad, pictures) << answer.toStdString();
+    }
+    ASSERT_TRUE(QDir().mkpath(work3));
+    ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(work3 + QStringLiteral("p005.png")));
+
+    auto *list = w->findChild<QListWidget *>(QStringLiteral("filBilder"));
+    list->setCurrentRow(0);
+    w->filBilder_MouseUp();
+    ASSERT_TRUE(filled(*w));
+    ASSERT_EQ(state.AktuellerDateiname, QStringLiteral("p005.png"));
+    seam.answer(QStringLiteral("Ja"));
+    w->mnuBildLoeschen_Click();
+    EXPECT_FALSE(QFile::exists(pictures + QStringLiteral("p005.png")));
+    EXPECT_TRUE(QFile::exists(work3 + QStringLiteral("p005.png")));
+}
+
+TEST_F(GlassfoldPage, TheCurrentPictureIsTheSelectedOneAndOnlyThat)
+{
+    for (const char *name : {"p001.png", "p002.png", "p003.png"})
+        picture(QLatin1String(name));
+    auto w = std::make_unique<frmGlassfold1>(state, settings);
+    w->thumbnailCacheRoot = dir.path() + QStringLiteral("/cache/thumbnails");
+    w->Form_Load({pictures + QStringLiteral("p002.png")});
+    w->show();
+    ASSERT_TRUE(filled(*w));
+    auto *list = w->findChild<QListWidget *>(QStringLiteral("filBilder"));
+    ASSERT_EQ(list->selectedItems().size(), 1);  // opened on a picture: that one is selected
+    EXPECT_EQ(list->selectedItems()[0]->text(), QStringLiteral("p002.png"));
+
+    // Twelve a page with the list focused; the list makes a row current on focus, but the
+    // key released there keeps the picture shown.
+    w->mnuBilder_Click(12);
+    ASSERT_TRUE(filled(*w));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    list->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->hasFocus(); }, 5000));
+    QTest::keyRelease(list, Qt::Key_F4, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("p002.png"));
+    seam.answer(QStringLiteral("Nein"));
+    w->mnuBildLoeschen_Click();
+    ASSERT_EQ(seam.requests().size(), 1);
+    EXPECT_TRUE(seam.requests()[0].prompt.startsWith(QStringLiteral("p002.png"))) << seam.requests()[0].prompt.toStdString();
+
+    // Nothing selected: no current picture, nothing to delete.
+    list->clearSelection();
+    QTest::keyRelease(list, Qt::Key_F4, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_TRUE(state.AktuellerDateiname.isEmpty());
+    w->mnuBildLoeschen_Click();
+    ASSERT_EQ(seam.requests().size(), 2);
+    EXPECT_EQ(seam.requests()[1].prompt, QStringLiteral("Kein Bild zum löschen markiert!"));
+}
+
+TEST_F(GlassfoldPage, AfterADeleteAndARenameThePageFollowsTheList)
+{
+    for (int i = 1; i <= 40; ++i)
+        picture(QStringLiteral("x%1.png").arg(i, 2, 10, QLatin1Char('0')));
+    auto w = start();
+    open(*w, QStringLiteral("x01.png"));
+    const int step = w->BilderAufSeite();
+    ASSERT_GE(step, 8);
+    auto *list = w->findChild<QListWidget *>(QStringLiteral("filBilder"));
+    const auto cellOf = [&](const QString &name) {
+        for (int j = 0; j < 216; ++j)
+            if (image(*w, j)->isVisibleTo(w.get()) && image(*w, j)->toolTip() == name)
+                return j;
+        return -1;
+    };
+    // Every shown cell holds the list entry at its page position.
+    const auto pageFollows = [&] {
+        for (int j = 0; j < 216; ++j) {
+            const int i = w->SeitenStart() + j;
+            if (image(*w, j)->isVisibleTo(w.get()) && (i >= w->File1().size() || image(*w, j)->toolTip() != w->File1()[i]))
+                return false;
+        }
+        return true;
+    };
+
+    w->Image1_MouseUp(cellOf(QStringLiteral("x06.png")), Qt::LeftButton, {});
+    seam.answer(QStringLiteral("Ja"));
+    w->mnuBildLoeschen_Click();
+    ASSERT_TRUE(filled(*w));
+    EXPECT_TRUE(pageFollows());
+    w->Image1_MouseUp(cellOf(QStringLiteral("x07.png")), Qt::LeftButton, {});
+    seam.answer(QStringLiteral("X07"));
+    w->mnuBilDUmbenennen_Click();
+    ASSERT_TRUE(filled(*w));
+    EXPECT_TRUE(pageFollows());
+    const int renamed = cellOf(QStringLiteral("X07.png"));
+    ASSERT_GE(renamed, 0);
+    w->Image1_MouseUp(renamed, Qt::LeftButton, {});
+    ASSERT_TRUE(list->currentItem());
+    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("X07.png"));
+
+    // Paging on shows every picture once.
+    QStringList seen;
+    for (int page = 0; page * step < w->File1().size(); ++page) {
+        for (int j = 0; j < step; ++j)
+            if (image(*w, j)->isVisibleTo(w.get()))
+                seen << image(*w, j)->toolTip();
+        if ((page + 1) * step < w->File1().size()) {
+            w->mnuPfeilVor_Click();
+            ASSERT_TRUE(filled(*w));
+        }
+    }
+    EXPECT_EQ(seen, w->File1());
 }
 
 TEST_F(GlassfoldPage, FileNameSearchWithAndWithoutCaseAndContinued)

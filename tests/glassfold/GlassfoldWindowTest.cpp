@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLocale>
+#include <QScreen>
+#include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -171,6 +173,59 @@ TEST_F(GlassfoldWindow, BorderOptionsAndEqualSize)
     EXPECT_FALSE(find<QAction>(*next, "mnuAlleBilderGleichGross")->isChecked());
     EXPECT_FALSE(find<QAction>(*next, "mnuBildRahmen3d")->isChecked());
     EXPECT_FALSE(find<QAction>(*next, "mnuFensterZentrieren")->isChecked());
+}
+
+TEST_F(GlassfoldWindow, AMaximizedStartLaysOutForItsSizeAndSavesTheNormalPlaceItGets)
+{
+    for (int i = 1; i <= 30; ++i)
+        QImage(16, 12, QImage::Format_RGB32).save(pictures + QStringLiteral("b%1.png").arg(i, 2, 10, QLatin1Char('0')));
+    settings.setValue(QStringLiteral("WindowState"), QStringLiteral("2"));
+    settings.setValue(QStringLiteral("Bilderanzahl"), QStringLiteral("216"));
+    auto w = start();
+    w->openDialog = [this](const QString &) { return frmGlassfold1::OpenChoice{pictures + QStringLiteral("b01.png"), 1}; };
+    w->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->isMaximized(); }, 5000));
+    EXPECT_EQ(w->outerGeometry(), w->frameGeometry());
+    w->mnuLaden_Click();
+    const int maximizedCell = w->ZellenGroesse();
+
+    w->showNormal();
+    const QRect stored(100 / 15, 100 / 15, 11000 / 15, 8250 / 15);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->frameGeometry() == stored; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->ZellenGroesse() != maximizedCell; }, 5000));
+    EXPECT_LT(w->ZellenGroesse(), maximizedCell);  // the smaller window, the smaller cells
+    w->setGeometry(50, 40, 600, 450);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->geometry() == QRect(50, 40, 600, 450); }, 5000));
+    const QRect placed = w->frameGeometry();
+    EXPECT_EQ(w->outerGeometry(), placed);
+    w->close();
+    EXPECT_EQ(value("WindowState"), QStringLiteral("0"));
+    EXPECT_EQ(value("GlassfoldFormWidth").toInt(), placed.width() * 15);
+    EXPECT_EQ(value("GlassfoldFormHeight").toInt(), placed.height() * 15);
+    EXPECT_EQ(value("GlassfoldFormLeft").toInt(), placed.left() * 15);
+}
+
+TEST_F(GlassfoldWindow, TheWindowFitsItsScreenAndSoDoesWhatItSaves)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Landscape but nearly square: sized by the screen's width, it is taller than a wide screen.
+    QImage picture(screen.width() * 2, screen.width() * 2 - 40, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(pictures + QStringLiteral("gross.png")));
+    for (const bool single : {false, true}) {
+        MemorySettingsStore::clearAll();
+        // A stored size larger than the screen, as a single picture used to leave behind.
+        settings.setValue(QStringLiteral("GlassfoldFormHeight"), QString::number((screen.height() + 600) * 15));
+        settings.setValue(QStringLiteral("GlassfoldFormWidth"), QString::number((screen.width() + 200) * 15));
+        auto w = start(single ? QStringList{pictures + QStringLiteral("gross.png")} : QStringList{});
+        w->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w->EinzelbildLaedt(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->outerGeometry() == w->frameGeometry(); }, 5000));
+        EXPECT_TRUE(screen.contains(w->frameGeometry())) << single;
+        w->close();
+        EXPECT_LE(value("GlassfoldFormHeight").toInt(), screen.height() * 15) << single;
+        EXPECT_LE(value("GlassfoldFormWidth").toInt(), screen.width() * 15) << single;
+    }
 }
 
 TEST_F(GlassfoldWindow, FixedStartSize)

@@ -1,11 +1,14 @@
 // Paint programs and outside programs of the main window, offscreen.
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMediaPlayer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/DialogSeam.h"
@@ -116,6 +119,49 @@ TEST_F(Programs, ContactPageOnlyWithAnAddress)
     w->mnuProblembericht_Click();
     ASSERT_EQ(seam.requests().size(), 1);
     EXPECT_TRUE(seam.requests()[0].prompt.contains(QStringLiteral("keine Adresse")));
+    EXPECT_EQ(seam.requests()[0].title, QStringLiteral("Problembericht senden"));
+}
+
+TEST_F(Programs, LensdeckNotFoundSaysWhereItLooked)
+{
+    const QByteArray ownDir = qgetenv("SUITE_PROGRAM_DIR");
+    const bool had = qEnvironmentVariableIsSet("SUITE_PROGRAM_DIR");
+    const QString empty = dir.path() + QStringLiteral("/leer");
+    QDir().mkpath(empty);
+    qputenv("SUITE_PROGRAM_DIR", empty.toLocal8Bit());
+    auto w = start();
+    DialogSeam seam;
+    w->mnuLensdeck_Click();
+    if (had)
+        qputenv("SUITE_PROGRAM_DIR", ownDir);
+    else
+        qunsetenv("SUITE_PROGRAM_DIR");
+    ASSERT_EQ(seam.requests().size(), 1);
+    EXPECT_TRUE(seam.requests()[0].prompt.startsWith(QStringLiteral("Lensdeck nicht gefunden")));
+    EXPECT_TRUE(seam.requests()[0].prompt.contains(empty + QStringLiteral("/lensdeck"))) << seam.requests()[0].prompt.toStdString();
+    EXPECT_FALSE(w->unloadedAlready());
+}
+
+TEST_F(Programs, TheExifReaderOpensOverTheMainWindow)
+{
+    // Its stored place lies far from the main window.
+    settings.setValue(QStringLiteral("ExifTop"), QStringLiteral("0"));
+    settings.setValue(QStringLiteral("ExifLeft"), QStringLiteral("0"));
+    auto w = start();
+    w->move(30, 20);
+    QRect placed;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            placed = d->frameGeometry();
+            d->reject();
+        }
+    });
+    poll.start(20);
+    w->mnuExif_Click();
+    ASSERT_TRUE(placed.isValid());
+    EXPECT_NEAR(placed.center().x(), w->frameGeometry().center().x(), 2);
+    EXPECT_NEAR(placed.center().y(), w->frameGeometry().center().y(), 2);
 }
 
 TEST_F(Programs, VideosShareOneWindow)

@@ -1,5 +1,7 @@
 // Save as, paste, print and the wallpaper of the main window, offscreen.
+#include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -9,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/DialogSeam.h"
@@ -73,6 +76,24 @@ TEST_F(SaveCommands, SaveAsWritesTheChosenTypeAndAsksBeforeOverwriting)
     EXPECT_EQ(seam.requests()[0].defaultButton, 2);
     ASSERT_TRUE(hidden.open(QIODevice::ReadOnly));
     EXPECT_EQ(hidden.readAll(), QByteArray("keep"));
+}
+
+TEST_F(SaveCommands, TheSaveDialogNamesEachTypeWithItsPatternOnce)
+{
+    auto w = start();
+    w->saveDialog = nullptr;
+    QStringList filters;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            filters = d->nameFilters();
+            d->reject();
+        }
+    });
+    poll.start(20);
+    w->mnuSpeichernBMP_Click();
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("Bitmap (*.bmp)"), QStringLiteral("JEPG (*.jpg)"),
+                                    QStringLiteral("GIF (*.gif)"), QStringLiteral("PNG (*.png)")}));
 }
 
 TEST_F(SaveCommands, PasteSavesAsNonameWithTheTypesExtension)
@@ -143,11 +164,13 @@ TEST_F(SaveCommands, WallpaperCopyGoesToTheCacheAndIsSet)
     auto w = start();
     FakeWallpaperSetter setter;
     w->wallpaperSetter = &setter;
-    {
-        DialogSeam seam({QStringLiteral("Exit")});
+    // Exit, and Escape or closing the box (the empty answer), set nothing.
+    for (const QString &no : {QStringLiteral("Exit"), QString()}) {
+        DialogSeam seam({no});
         w->mnuDesktopHintergrundbild_Click();
+        EXPECT_EQ(seam.requests().size(), 1);
+        EXPECT_TRUE(setter.paths.isEmpty()) << no.toStdString();
     }
-    EXPECT_TRUE(setter.paths.isEmpty());
     DialogSeam seam({QStringLiteral("Ok")});
     w->mnuDesktopHintergrundbild_Click();
     ASSERT_EQ(setter.paths.size(), 1);

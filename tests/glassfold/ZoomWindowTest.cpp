@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -146,4 +147,41 @@ TEST_F(ZoomWindow, TheScrollBarsLieAboveTheBox)
     ASSERT_TRUE(h->geometry().intersects(box->geometry()));
     const QPoint middle = h->geometry().center();
     EXPECT_EQ(h->parentWidget()->childAt(middle), h);
+}
+
+TEST_F(ZoomWindow, TheViewStaysLeftOfTheListAndAboveTheStatusBar)
+{
+    picture(QStringLiteral("large.png"), {3000, 2000});
+    picture(QStringLiteral("small.png"), {100, 60});
+    auto w = start(QStringLiteral("large.png"));
+    // A taller bar above the inner area stands for a window manager's title bar and frame.
+    QFont font = w->menuBar()->font();
+    font.setPixelSize(60);
+    w->menuBar()->setFont(font);
+    w->resize(w->width() + 1, w->height());
+    auto *staBar = child<QWidget>(*w, "staBar");
+    auto *area = staBar->parentWidget();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return staBar->geometry().bottom() == area->height() - 1; }, 5000));
+    auto *splitter = child<QWidget>(*w, "picScrollH");
+    ASSERT_TRUE(splitter->isVisible());
+
+    const QList<void (frmGlassfold1::*)()> openings{&frmGlassfold1::mnuBildVergroessern_Click,
+                                                    &frmGlassfold1::mnuOriginalgroesse_Click};
+    for (const QString &file : {QStringLiteral("large.png"), QStringLiteral("small.png")}) {
+        for (int k = 0; k < openings.size(); ++k) {
+            state.AktuellerDateiname = file;
+            w->Image1_MouseUp(file == QStringLiteral("large.png") ? 0 : 1, Qt::LeftButton, {});
+            (w.get()->*openings[k])();
+            for (int zoom = 0; zoom < 3; ++zoom) {
+                for (const char *name : {"Picture2", "HScroll1", "VScroll1"}) {
+                    const QRect r = child<QWidget>(*w, name)->geometry();
+                    const std::string what = file.toStdString() + " " + std::to_string(k) + " " + name;
+                    EXPECT_LE(r.x() + r.width(), splitter->x() + 1) << what;
+                    EXPECT_LE(r.y() + r.height(), staBar->y() + 1) << what;
+                }
+                w->mnuZoomPlus_Click();
+            }
+            w->Picture2_KeyDown(Qt::Key_Escape);
+        }
+    }
 }

@@ -23,24 +23,53 @@ qint64 distance(const QPoint &p, const QRect &r)
     return dx * dx + dy * dy;
 }
 
-}  // namespace
-
-QRect titleBarOnScreen(const QRect &outer, const QList<QRect> &available)
+// The area the title bar lies on, else the one nearest to it; null without areas.
+const QRect *areaOfTitleBar(const QRect &outer, const QList<QRect> &available, bool *on)
 {
     const QRect *nearest = nullptr;
     qint64 best = std::numeric_limits<qint64>::max();
     const QPoint title(outer.left() + outer.width() / 2, outer.top());
+    *on = false;
     for (const QRect &area : available) {
         if (area.isEmpty())
             continue;
-        if (titleBarOn(outer, area))
-            return outer;
+        if (titleBarOn(outer, area)) {
+            *on = true;
+            return &area;
+        }
         if (const qint64 d = distance(title, area); d < best) {
             best = d;
             nearest = &area;
         }
     }
-    if (!nearest)
+    return nearest;
+}
+
+}  // namespace
+
+QRect fitOnScreen(const QRect &outer, const QList<QRect> &available)
+{
+    bool on = false;
+    const QRect *area = areaOfTitleBar(outer, available, &on);
+    if (!area)
+        return outer;
+    QRect r = outer;
+    if (r.width() > area->width()) {
+        r.moveLeft(area->left());
+        r.setWidth(area->width());
+    }
+    if (r.height() > area->height()) {
+        r.moveTop(area->top());
+        r.setHeight(area->height());
+    }
+    return titleBarOnScreen(r, available);
+}
+
+QRect titleBarOnScreen(const QRect &outer, const QList<QRect> &available)
+{
+    bool on = false;
+    const QRect *nearest = areaOfTitleBar(outer, available, &on);
+    if (on || !nearest)
         return outer;
     QRect r = outer;
     r.moveLeft(std::max(nearest->left(), std::min(outer.left(), nearest->right() + 1 - outer.width())));

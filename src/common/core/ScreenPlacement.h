@@ -13,4 +13,8 @@ namespace ScreenPlacement {
 inline constexpr int TitleBarKeep = 40;
 QRect titleBarOnScreen(const QRect &outer, const QList<QRect> &available);
 
+// As titleBarOnScreen, after a window larger than the area of its title bar (or the
+// nearest area) has been cut to that area's width or height, standing at its edge.
+QRect fitOnScreen(const QRect &outer, const QList<QRect> &available);
+
 }  // namespace ScreenPlacement

@@ -70,6 +70,22 @@ Enlarged enlarged(double windowWidth, double windowHeight, Size start)
     return e;
 }
 
+Layout confined(Layout l, Size picture, const FreeArea &free)
+{
+    const double t = free.barThickness;
+    // Across: the box, then the vertical bar beside it, then the list.
+    l.box.width = std::max(0.0, std::min(l.box.width, free.right - t));
+    l.vBarLeft = std::max(0.0, std::min(l.vBarLeft, free.right - t));
+    l.hBarWidth = std::max(0.0, std::min(l.hBarWidth, free.right));
+    // Down: the box and both bars end above the status bar.
+    l.box.height = std::max(0.0, std::min(l.box.height, free.bottom - free.boxTop));
+    l.vBarHeight = std::max(0.0, std::min(l.vBarHeight, free.bottom - free.vBarTop));
+    l.hBarTop = std::max(0.0, std::min(l.hBarTop, free.bottom - t));
+    l.hMax = rangeEnd(picture.width - l.box.width);
+    l.vMax = rangeEnd(picture.height - l.box.height);
+    return l;
+}
+
 Size zoomed(Size picture, bool larger)
 {
     const double f = larger ? Step : 1 / Step;

@@ -38,6 +38,22 @@ struct Enlarged
 };
 Enlarged enlarged(double windowWidth, double windowHeight, Size start);
 
+// The free part of the window's inner area that the view may take, twips from its top
+// left: left of `right` (where the file list's splitter begins) and above `bottom` (where
+// the lower status bar begins). The box starts at `boxTop`, the vertical bar at `vBarTop`.
+struct FreeArea
+{
+    double right = 0;
+    double bottom = 0;
+    double boxTop = 0;
+    double vBarTop = 0;
+    double barThickness = 0;
+};
+
+// `l` shrunk where it reaches past the free area: the box, and the bars with it, end
+// before the list and the status bar; the ranges grow by what the box lost.
+Layout confined(Layout l, Size picture, const FreeArea &free);
+
 // One zoom step; both sides by the same factor, so proportions stay.
 Size zoomed(Size picture, bool larger);
 

@@ -19,12 +19,17 @@ inline void makeBlackScreen(QWidget *w)
 
 // Covers its screen and takes the keyboard: keys must reach the full-screen window, not
 // the main window behind it.
+inline void takeKeyboard(QWidget *w)
+{
+    w->raise();
+    w->activateWindow();
+    w->setFocus();
+}
+
 inline void showOverScreen(QWidget *w)
 {
     const QScreen *s = w->screen();
     w->setGeometry(s ? s->geometry() : QRect(0, 0, 1024, 768));
     w->show();
-    w->raise();
-    w->activateWindow();
-    w->setFocus();
+    takeKeyboard(w);
 }

@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QMargins>
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
@@ -151,6 +152,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -210,6 +212,7 @@ private:
     bool m_einzelbildLaedt = false;
     bool m_ladenAbbrechen = false;
     bool m_verzeichnisOeffnen = false;
+    QString m_zuOeffnen;       // the remembered folder the open command is to list
     QString m_dialogFileName;  // the common dialog's file name of its last use
     QStringList m_file1;
     // The running fill: its number, the cells asked for and those decoded but not shown.
@@ -231,6 +234,7 @@ private:
     QColor m_listFore;
     QRect m_wantedOuter;        // the outer place still to be applied, pixels
     int m_frameWaits = 0;
+    std::optional<QMargins> m_maximisedFrame;  // the frame while maximised, until it changes
     bool m_unloaded = false;
 
     // The single-picture view and its zoom.
@@ -289,6 +293,7 @@ private:
     void connectFileCommands();
     Shell &shell();
     void rereadLists();
+    void followList();
     std::unique_ptr<Shell> m_shell;
     void buildSingleView();
     bool singleViewEvent(QObject *watched, QEvent *event);
@@ -297,6 +302,7 @@ private:
     void zoomStep(bool larger);
     void zoomLayout(bool natural);
     void Finish(const ZoomView::Layout &l);
+    ZoomView::FreeArea zoomFreeArea() const;
     void HScroll1_Change();
     void VScroll1_Change();
     void Image2_MouseDown(Qt::MouseButton Button, QPoint at);

@@ -16,6 +16,18 @@
 
 namespace P = GlassfoldPages;
 
+namespace {
+
+// The list's selected name; empty when nothing is selected. The list's current row alone
+// names nothing: the list makes its first row current as soon as it gets the focus.
+QString selectedName(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+}  // namespace
+
 bool frmGlassfold1::pageEvent(QObject *watched, QEvent *event)
 {
     const auto type = event->type();
@@ -71,9 +83,12 @@ void frmGlassfold1::filBilder_KeyUp(int KeyCode)
     default:
         break;
     }
-    if (m_bilderProSeite != 1 && filBilder->currentItem()) {
-        m_state.AktuellerDateiname = filBilder->currentItem()->text();
-        showPictureFile();
+    if (m_bilderProSeite != 1) {
+        m_state.AktuellerDateiname = selectedName(filBilder);
+        if (m_state.AktuellerDateiname.isEmpty())
+            staBarClear();
+        else
+            showPictureFile();
     }
     m_state.SuchBegriff = m_state.AktuellerDateiname;
     IsoBlendeVerschluss();
@@ -88,11 +103,11 @@ void frmGlassfold1::filBilder_MouseDown(Qt::MouseButton Button, QPoint at)
 void frmGlassfold1::filBilder_MouseUp()
 {
     // A release outside any entry leaves the current file as it was.
-    const QListWidgetItem *item = filBilder->currentItem();
-    if (!item)
+    const QString name = selectedName(filBilder);
+    if (name.isEmpty())
         return;
     setCursor(Qt::WaitCursor);
-    m_state.AktuellerDateiname = item->text();
+    m_state.AktuellerDateiname = name;
     for (int i = 0; i < filBilder->count(); ++i) {
         if (filBilder->item(i)->text() == m_state.AktuellerDateiname) {
             m_seitenStart = i;

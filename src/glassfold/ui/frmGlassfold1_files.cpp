@@ -59,6 +59,26 @@ void frmGlassfold1::rereadLists()
     filBilder->addItems(m_file1);
 }
 
+// After the list changed under the page: the page is filled anew from its start when its
+// cells no longer show the entries from there on, so that clicks and paging, which count
+// in list positions, meet the pictures they show.
+void frmGlassfold1::followList()
+{
+    if (!m_ordnerGeoeffnet)
+        return;
+    bool follows = true;
+    if (m_bilderProSeite == 1) {
+        follows = m_seitenStart < m_file1.size() && Image1[217]->toolTip() == m_file1[m_seitenStart];
+    } else {
+        for (int j = 0; follows && j < 216 && j < m_bilderAufSeite; ++j) {
+            const int i = m_seitenStart + j;
+            follows = Image1[size_t(j)]->toolTip() == (i < m_file1.size() ? m_file1[i] : QString());
+        }
+    }
+    if (!follows)
+        BilderAnzeigen();
+}
+
 void frmGlassfold1::mnuBildLoeschen_Click()
 {
     const QString name = m_state.AktuellerDateiname;
@@ -85,6 +105,8 @@ void frmGlassfold1::mnuBildLoeschen_Click()
     SoundPlayer::play(Sound);
     staBarClear();
     rereadLists();
+    m_state.AktuellerDateiname.clear();  // gone, and nothing is selected in the new list
+    followList();
 }
 
 void frmGlassfold1::mnuBilderlisteLoeschen_Click()
@@ -167,6 +189,14 @@ void frmGlassfold1::mnuBilDUmbenennen_Click()
         if (m_aktuellerBildIndex >= 0 && m_aktuellerBildIndex < int(Image1.size()))
             Image1[size_t(m_aktuellerBildIndex)]->setToolTip(name);
         staBar->setPanelText(1, name + QStringLiteral("  "));
+        // The new name may sort elsewhere: the list selects it, the single picture keeps it.
+        const int at = FolderListing::indexOf(m_file1, name);
+        selectListEntry(at);
+        if (m_bilderProSeite == 1 && at >= 0) {
+            m_seitenStart = at;
+            Image1[217]->setToolTip(name);
+        }
+        followList();
         return;
     }
 }

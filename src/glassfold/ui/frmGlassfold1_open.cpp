@@ -58,17 +58,18 @@ void frmGlassfold1::mnuLaden_Click()
     unsetCursor();
     bool iconMode = false;
     if (!m_ohneDialog) {
-        if (m_state.AktuellerPfad.isEmpty())
-            m_state.AktuellerPfad = m_state.ProgrammPfad;
+        // The folder stays the listed one until another is listed in its place.
+        const QString start = m_state.AktuellerPfad.isEmpty() ? m_state.ProgrammPfad : m_state.AktuellerPfad;
         if (m_verzeichnisOeffnen) {
             m_filterIndex = 1;
             m_verzeichnisOeffnen = false;
+            m_state.AktuellerPfad = m_zuOeffnen;
         } else {
             std::optional<OpenChoice> choice;
             if (openDialog) {
-                choice = openDialog(m_state.AktuellerPfad);
+                choice = openDialog(start);
             } else {
-                QFileDialog dialog(this, QStringLiteral("Bilder laden"), m_state.AktuellerPfad);
+                QFileDialog dialog(this, QStringLiteral("Bilder laden"), start);
                 dialog.setNameFilters(dialogFilters());
                 dialog.setFileMode(QFileDialog::ExistingFile);
                 if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
@@ -102,7 +103,12 @@ void frmGlassfold1::mnuLaden_Click()
     filBilder->clear();
     filBilder->addItems(m_file1);
     QCoreApplication::processEvents();
-    m_seitenStart = std::max(0, FolderListing::indexOf(m_file1, m_state.AktuellerDateiname));
+    // The named picture is the selected entry; a name the folder lacks names no picture.
+    const int named = FolderListing::indexOf(m_file1, m_state.AktuellerDateiname);
+    if (named < 0)
+        m_state.AktuellerDateiname.clear();
+    m_seitenStart = std::max(0, named);
+    selectListEntry(named);
     Form_Resize();
     mnuBilder_Click(m_bilderProSeite);
     unsetCursor();
@@ -139,15 +145,18 @@ void frmGlassfold1::mnuVerzPfadeMerken_Click(int Index)
     if (Index < 0 || Index >= RememberedFolders::Count)
         return;
     QAction *entry = menus->mnuVerzPfadeMerken[size_t(Index)];
-    m_state.AktuellerPfad = entry->text();
-    if (FolderListing::hasNormalFile(m_state.AktuellerPfad)) {
+    // The current folder changes only when this one is listed: the file commands build
+    // their paths from it.
+    const QString folder = entry->text();
+    if (FolderListing::hasNormalFile(folder)) {
         m_verzeichnisOeffnen = true;
+        m_zuOeffnen = folder;
         mnuLaden_Click();
         return;
     }
     const QString answer = modMsgKesp::MsgKesp(
         this,
-        QStringLiteral("Ordner leer oder nicht mehr erreichbar!\r\n") + m_state.AktuellerPfad
+        QStringLiteral("Ordner leer oder nicht mehr erreichbar!\r\n") + folder
             + QStringLiteral("\r\n\r\nSoll der Menüeintrag entfernen werden?"),
         MsgButtons::YesNo | MsgIcon::Question, MsgDefault::No, QStringLiteral("Kein Zugriff auf Ordner möglich"), 1,
         DialogColors::vbColor(0xC0E0FF), DialogColors::vbColor(0x352300));

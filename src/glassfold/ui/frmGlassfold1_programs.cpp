@@ -179,7 +179,12 @@ void frmGlassfold1::mnuLensdeck_Click()
 {
     const QString program = ProcessRunner::findProgram(QStringLiteral("lensdeck"));
     if (program.isEmpty()) {
-        MsgKesp(this, QStringLiteral("Lensdeck nicht gefunden"), MsgButtons::Ok | MsgIcon::Exclamation,
+        const QString name = QStringLiteral("lensdeck");
+        MsgKesp(this,
+                QStringLiteral("Lensdeck nicht gefunden. Gesucht wurde:\r\n")
+                    + ProcessRunner::searchedPlaces(name).join(QStringLiteral("\r\n"))
+                    + QStringLiteral("\r\nund \"") + name + QStringLiteral("\" im Suchpfad (PATH)"),
+                MsgButtons::Ok | MsgIcon::Exclamation,
                 MsgDefault::Ok, QStringLiteral("mnuLensdeck_Click"), 1, C::ErrorBackOrange, C::Text);
         return;
     }
@@ -206,7 +211,7 @@ void frmGlassfold1::mnuProblembericht_Click()
     const QString address = m_settings.value(QStringLiteral("Problembericht"), QString()).trimmed();
     if (address.isEmpty()) {
         MsgKesp(this, QStringLiteral("Es ist keine Adresse für den Problembericht eingestellt."),
-                MsgButtons::Ok | MsgIcon::Information, MsgDefault::Ok, QStringLiteral("mnuProblembericht_Click"), 1,
+                MsgButtons::Ok | MsgIcon::Information, MsgDefault::Ok, QStringLiteral("Problembericht senden"), 1,
                 C::Back, C::Text);
         return;
     }

@@ -31,7 +31,8 @@ namespace C = DialogColors;
 
 namespace {
 const QString CrLf = QStringLiteral("\r\n");
-const QString SaveFilter = QStringLiteral("Bitmap (*.bmp) (*.bmp);; JEPG (*.jpg) (*.jpg);; GIF (*.gif) (*.gif);; PNG (*.png) (*.png)");
+// The stored descriptions carry their pattern already: "Bitmap (*.bmp)".
+const QString SaveFilter = QStringLiteral("Bitmap (*.bmp);;JEPG (*.jpg);;GIF (*.gif);;PNG (*.png)");
 
 bool writeImage(const QString &path, const QImage &picture, const FileNameRules::SaveType &type, QString *error)
 {
@@ -165,12 +166,13 @@ void frmGlassfold1::mnuBildDrucken_Click()
 void frmGlassfold1::mnuDesktopHintergrundbild_Click()
 {
     const QString current = m_state.AktuellerDateiname;
+    // Only OK goes on: Exit, Escape and closing the box all mean no.
     if (MsgKesp(this,
                 QStringLiteral("Das Bild ") + current
                     + QStringLiteral(" wird zuerst ins Bitmap-Format (bmp) umgewandelt und im Zwischenspeicher abgelegt.")
                     + CrLf + QStringLiteral("Danach wird das Bild als Desktop-Hintergrundbild angezeigt."),
                 MsgButtons::OkExit | MsgIcon::None, MsgDefault::Ok, QStringLiteral("velmora"), 1, C::Back, C::Text)
-        == QLatin1String("Exit"))
+        != QLatin1String("Ok"))
         return;
     setCursor(Qt::WaitCursor);
     QString errText;

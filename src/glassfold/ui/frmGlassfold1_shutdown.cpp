@@ -26,6 +26,8 @@ void frmGlassfold1::mnuBeenden_Click()
 void frmGlassfold1::mnuExif_Click()
 {
     frmExifReader exif(m_state, m_settings, this);
+    // It keeps its stored size but opens over the main window.
+    PositionForm(&exif, this, QStringLiteral("center"), 10);
     exif.exec();
 }
 

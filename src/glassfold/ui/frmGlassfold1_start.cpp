@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QDeadlineTimer>
+#include <QEvent>
+#include <QWindowStateChangeEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -166,8 +168,13 @@ void frmGlassfold1::applyGeometry(std::optional<double> left, std::optional<doub
     QList<QRect> areas;
     for (const QScreen *s : QGuiApplication::screens())
         areas.append(s->availableGeometry());
-    m_wantedOuter = ScreenPlacement::titleBarOnScreen(r, areas);
+    // Never taller or wider than the screen, whatever the picture or the settings ask.
+    m_wantedOuter = ScreenPlacement::fitOnScreen(r, areas);
     m_frameWaits = 0;
+    // A maximised window keeps its size; the place waits until it is normal again (a move
+    // or resize now would end the maximised state before the window is first shown).
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
     if (isVisible()) {
         placeOuter();
         return;
@@ -185,17 +192,37 @@ void frmGlassfold1::placeOuter()
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     // An X window manager frames the window a moment after it maps; until then the frame
     // reads as none. Without a window manager it stays none.
-    if (frame.isNull() && QGuiApplication::platformName() == QLatin1String("xcb") && m_frameWaits < 50) {
+    // Leaving the maximised state, the frame reads as the maximised one (no borders) until
+    // the window manager has put the normal frame back.
+    const bool settling = frame.isNull() || (m_maximisedFrame && frame == *m_maximisedFrame);
+    if (settling && QGuiApplication::platformName() == QLatin1String("xcb") && m_frameWaits < 50) {
         ++m_frameWaits;
         QTimer::singleShot(20, this, &frmGlassfold1::placeOuter);
         return;
     }
     const QRect outer = m_wantedOuter;
     m_wantedOuter = QRect();
+    m_maximisedFrame.reset();
     setGeometry(outer.marginsRemoved(frame));
 }
 
 QRect frmGlassfold1::outerGeometry() const
 {
-    return m_wantedOuter.isValid() ? m_wantedOuter : frameGeometry();
+    // A place still to be applied counts only in normal state; a maximised window is as
+    // large as it stands.
+    const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+    return m_wantedOuter.isValid() && normal ? m_wantedOuter : frameGeometry();
+}
+
+void frmGlassfold1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // Back in normal state, the window takes the place it was waiting for.
+    if (event->type() == QEvent::WindowStateChange && windowState() == Qt::WindowNoState && m_wantedOuter.isValid()) {
+        const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+        if (change->oldState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            m_maximisedFrame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        m_frameWaits = 0;
+        QTimer::singleShot(0, this, &frmGlassfold1::placeOuter);
+    }
 }

@@ -17,6 +17,7 @@
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/core/ZoomView.h"
 #include "glassfold/ui/GlassfoldMenus.h"
+#include "glassfold/ui/StatusPanels.h"
 #include "glassfold/ui/ZoomImage.h"
 
 using namespace modFormUtils;
@@ -104,10 +105,13 @@ void frmGlassfold1::mnuBildVergroessern_Click()
                                     pixelsToTwipsY(m_zoomPicture.height(), this), int(EnlargedStart),
                                     menus->mnuAlleBilderGleichGross->isChecked());
     }
+    // The window's size as far as the free area allows: the grown picture and its bars
+    // stay left of the list and above the status bar.
     const QRect outer = outerGeometry();
-    const ZoomView::Enlarged e = ZoomView::enlarged(pixelsToTwipsX(outer.width(), this),
-                                                    pixelsToTwipsY(outer.height(), this),
-                                                    {double(start.width()), double(start.height())});
+    const ZoomView::FreeArea free = zoomFreeArea();
+    const double width = std::min<double>(pixelsToTwipsX(outer.width(), this), free.right - BarThickness + 100);
+    const double height = std::min<double>(pixelsToTwipsY(outer.height(), this), free.bottom - BoxTop + 1100);
+    const ZoomView::Enlarged e = ZoomView::enlarged(width, height, {double(start.width()), double(start.height())});
     m_image2Size = e.picture;
     Image2->setPicture(m_zoomPicture);
     Finish(e.layout);
@@ -156,8 +160,21 @@ void frmGlassfold1::zoomLayout(bool natural)
                             m_image2Size, natural));
 }
 
-void frmGlassfold1::Finish(const ZoomView::Layout &l)
+ZoomView::FreeArea frmGlassfold1::zoomFreeArea() const
 {
+    // Measured from the placed controls, so the frame a window manager adds counts too.
+    ZoomView::FreeArea free;
+    free.right = pixelsToTwipsX(picScrollH->isVisibleTo(this) ? picScrollH->x() : m_area->width(), this);
+    free.bottom = pixelsToTwipsY(staBar->y(), this);
+    free.boxTop = BoxTop;
+    free.vBarTop = VBarTop;
+    free.barThickness = BarThickness;
+    return free;
+}
+
+void frmGlassfold1::Finish(const ZoomView::Layout &laid)
+{
+    const ZoomView::Layout l = ZoomView::confined(laid, m_image2Size, zoomFreeArea());
     Picture2->setGeometry(twipsRect(0, BoxTop, l.box.width, l.box.height, this));
     VScroll1->setGeometry(twipsRect(l.vBarLeft, VBarTop, BarThickness, l.vBarHeight, this));
     HScroll1->setGeometry(twipsRect(0, l.hBarTop, l.hBarWidth, BarThickness, this));

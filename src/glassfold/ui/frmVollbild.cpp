@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QVBoxLayout>
 
 #include "common/core/modDesktop2.h"
@@ -126,6 +125,8 @@ void frmVollbild::step(int delta)
             m_dateiIndex = FullScreenView::wrapAnswer(s.ask, answer == QLatin1String("Ok"), count);
             modGlassfold0::HideMouse(this);
         }
+        // A window manager hands the keyboard to the main window when the box closes.
+        takeKeyboard(this);
     }
     showEntry(m_dateiIndex >= 0 && m_dateiIndex < m_files.size() ? m_files.at(m_dateiIndex) : QString());
 }
@@ -180,7 +181,7 @@ void frmVollbild::fillStaBar(const QString &name)
     const QFileInfo info(m_state.AktuellerPfad + name);
     staBar->setPanelTexts({name + QStringLiteral("  "), StatusTexts::KBMB(double(info.size())),
                            QStringLiteral("letzte Änderung: ") +
-                               QLocale().toString(info.lastModified(), QLocale::ShortFormat),
+                               info.lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")),
                            m_state.AktuellerPfad});
 }
 
