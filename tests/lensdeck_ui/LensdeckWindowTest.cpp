@@ -3,10 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
+#include "common/frmMsgKesp.h"
 #include "controls/CommandButton.h"
 #include "LensdeckWindowFixture.h"
 
@@ -310,4 +313,93 @@ TEST_F(LensdeckWindowFixture, AFailureWhileNobodyWatchesGoesToTheLog)
     const QString log = QString::fromLatin1(TestSupport::readBytes(program + QStringLiteral("Lensdeck.log")));
     EXPECT_TRUE(log.startsWith(QStringLiteral("16.12.2026 17:13:30 - Speichern gescheitert"))) << log.toStdString();
     EXPECT_EQ(window->keptFrames(), 1);
+}
+
+TEST_F(LensdeckWindowFixture, WhileAPhotosErrorBoxWaitsLaterPhotosAreTakenAndTheirErrorsLogged)
+{
+    settings.setValue(QStringLiteral("LensdeckAufnahmezeit"), QStringLiteral("1"));
+    settings.setValue(QStringLiteral("LensdeckAufnahmezeitpunkt"), QStringLiteral("17:13:32"));
+    load();
+    seam.reset();  // the real box, waiting for its OK
+    QDir(pictures).removeRecursively();
+
+    bool shown = false;
+    QPointer<QWidget> firstBox;
+    QStringList photosWhileOpen;
+    int otherBoxes = 0;
+    // Any further box is noted and closed, so that a wrong one cannot hang the test.
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (box && firstBox && box != firstBox) {
+            ++otherBoxes;
+            box->close();
+        }
+    });
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box || shown)
+            return;
+        shown = true;
+        firstBox = box;
+        watch.start();
+        // The folder is back; the timed photo falls due while nobody has answered yet.
+        QDir().mkpath(pictures);
+        clock = clock.addSecs(2);
+        window->Timer2_Timer();
+        photosWhileOpen = photos();
+        // The folder goes again: a photo fails while the first box still waits.
+        QDir(pictures).removeRecursively();
+        clock = clock.addSecs(5);
+        window->mnuFoto_Click();
+        box->close();
+    });
+    user.start();
+    window->mnuFoto_Click();
+    user.stop();
+    watch.stop();
+
+    ASSERT_TRUE(shown) << "no box was shown";
+    // The frame of the failed photo went with the timed one.
+    EXPECT_EQ(photosWhileOpen,
+              (QStringList{QStringLiteral("cam 16.12.2026 17-13-30.jpg"), QStringLiteral("cam 16.12.2026 17-13-32.jpg")}));
+    EXPECT_EQ(otherBoxes, 0);
+    const QString log = QString::fromLatin1(TestSupport::readBytes(program + QStringLiteral("Lensdeck.log")));
+    EXPECT_TRUE(log.startsWith(QStringLiteral("16.12.2026 17:13:37 - Speichern gescheitert"))) << log.toStdString();
+    EXPECT_EQ(window->keptFrames(), 1);
+}
+
+TEST_F(LensdeckWindowFixture, TheNetworkMessagesBoxComesAfterItsPhotoAndHoldsNoLaterOneUp)
+{
+    settings.setValue(QStringLiteral("SMS-On"), QStringLiteral("1"));
+    settings.setValue(QStringLiteral("SMS-Befehl"), QStringLiteral("lensdeck-sender %ADRESSE% %NACHRICHT%"));
+    settings.setValue(QStringLiteral("LensdeckAufnahmezeit"), QStringLiteral("1"));
+    settings.setValue(QStringLiteral("LensdeckAufnahmezeitpunkt"), QStringLiteral("17:13:32"));
+    load();
+    seam.reset();
+    QString prompt;
+    QStringList photosWhileOpen;
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<frmMsgKesp *>(QApplication::activeModalWidget());
+        if (!box || !prompt.isEmpty())
+            return;
+        prompt = box->txtMsgText->toPlainText();
+        photosWhileOpen = photos();
+        clock = clock.addSecs(2);
+        window->Timer2_Timer();
+        photosWhileOpen += photos();
+        box->close();
+    });
+    user.start();
+    window->mnuFoto_Click();
+    user.stop();
+    EXPECT_EQ(prompt, QStringLiteral("Keine Adresse ausgewählt!"));
+    // The box came once the photo was written, and the timed photo did not wait for it.
+    EXPECT_EQ(photosWhileOpen, (QStringList{QStringLiteral("cam 16.12.2026 17-13-30.jpg"), QStringLiteral("cam 16.12.2026 17-13-30.jpg"),
+                                            QStringLiteral("cam 16.12.2026 17-13-32.jpg")}));
 }

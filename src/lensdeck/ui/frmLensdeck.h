@@ -1,5 +1,6 @@
 #pragma once
 #include <QDateTime>
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -103,6 +104,9 @@ private:
     void Form_Unload();
     void onCommand(const QString &command);
     void reportPhotoErrors(const QStringList &errors);
+    void logLines(const QStringList &lines);
+    // Shows a box now, or once the photo under way has been saved.
+    void showBox(const std::function<void()> &box);
     void placeAtStart();
     void placeOuter();
     void saveWindowPlace();
@@ -121,7 +125,10 @@ private:
     StaticNameRing m_ring;
     NetMessageGate m_netGate;
     QString m_fotoName;
+    // Guards a photo's save only; its boxes come after it.
     bool m_fotoLaeuft = false;
+    QList<std::function<void()>> m_boxesAfterPhoto;
+    bool m_photoBoxOpen = false;
     bool m_unloading = false;
     bool m_loaded = false;
     bool m_skyferryAskedToQuit = false;
