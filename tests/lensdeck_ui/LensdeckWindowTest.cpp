@@ -2,7 +2,9 @@
 // Skyferry, Glassfold and the end.
 #include <QAction>
 #include <QApplication>
+#include <QCameraDevice>
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -11,6 +13,7 @@
 
 #include "common/frmMsgKesp.h"
 #include "controls/CommandButton.h"
+#include "lensdeck/core/GeneratedFrameSource.h"
 #include "LensdeckWindowFixture.h"
 
 namespace {
@@ -402,4 +405,36 @@ TEST_F(LensdeckWindowFixture, TheNetworkMessagesBoxComesAfterItsPhotoAndHoldsNoL
     // The box came once the photo was written, and the timed photo did not wait for it.
     EXPECT_EQ(photosWhileOpen, (QStringList{QStringLiteral("cam 16.12.2026 17-13-30.jpg"), QStringLiteral("cam 16.12.2026 17-13-30.jpg"),
                                             QStringLiteral("cam 16.12.2026 17-13-32.jpg")}));
+}
+
+TEST_F(LensdeckWindowFixture, WithoutACameraTheTestPictureIsShownButNeverPhotographed)
+{
+    settings.setValue(QStringLiteral("FTP-On"), QStringLiteral("1"));
+    settings.setValue(QStringLiteral("Bewegungsdetektor"), QStringLiteral("0"));
+    frmLensdeck::Setup s = setup();
+    s.makeSource = [](int) { return FrameSource::create(QString(), QCameraDevice()); };
+    window = std::make_unique<frmLensdeck>(s);
+    ASSERT_TRUE(window->Form_Load());
+    auto *source = qobject_cast<GeneratedFrameSource *>(window->frameSource());
+    ASSERT_NE(source, nullptr);
+    EXPECT_FALSE(source->currentFrame().isNull());  // the preview has its picture
+    EXPECT_TRUE(child<QLabel>(QStringLiteral("lblStatus"))->text().startsWith(QStringLiteral("Keine Kamera gefunden.")));
+    EXPECT_TRUE(child<QLabel>(QStringLiteral("lblStatus"))->isVisible());
+
+    // The moving picture sets off no motion photo.
+    child<CommandButton>(QStringLiteral("cmdVideo"))->click();
+    for (int i = 0; i < 6; ++i) {
+        for (int f = 0; f < 5; ++f)
+            source->advance();
+        elapsed += 1000;
+        window->Timer1_Timer();
+    }
+    EXPECT_TRUE(photos().isEmpty());
+    EXPECT_TRUE(seam->requests().isEmpty());
+    // A photo asked for says why there is none.
+    child<CommandButton>(QStringLiteral("cmdFoto0"))->click();
+    ASSERT_EQ(seam->requests().size(), 1);
+    EXPECT_EQ(seam->requests().first().prompt, QStringLiteral("Fehler!\nKeine Kamera gefunden."));
+    EXPECT_TRUE(photos().isEmpty());
+    EXPECT_TRUE(queued().isEmpty());
 }

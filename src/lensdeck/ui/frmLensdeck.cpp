@@ -7,9 +7,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
 #include <QSysInfo>
 #include <QTimer>
@@ -131,6 +133,12 @@ void frmLensdeck::createControls()
     Video->setGeometry(0, 0, 640, 480);
     Video->setToolTip(QString());
 
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setTextFormat(Qt::PlainText);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(lblStatus, 1);
+
     const auto button = [&](const QString &name, const QString &caption, QStyle::StandardPixmap icon, double left) {
         auto *b = new CommandButton(caption, client);
         b->setObjectName(name);
@@ -229,6 +237,9 @@ bool frmLensdeck::Form_Load()
     m_config = LensdeckConfig::read(*m_setup.settings, m_setup.programFolder);
     m_source = m_setup.makeSource ? m_setup.makeSource(m_config.WebcamNr) : FrameSource::create(m_config.WebcamNr);
     Video->setSource(m_source.get());
+    lblStatus->setText(m_source->standsInForCamera()
+                           ? NoCameraText + QStringLiteral(" Die Vorschau zeigt ein Testbild; es werden keine Fotos aufgenommen.")
+                           : m_source->description());
     m_source->start();
     QCoreApplication::processEvents();
     QApplication::restoreOverrideCursor();

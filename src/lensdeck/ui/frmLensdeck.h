@@ -20,6 +20,7 @@ class PhotoWriter;
 class PreviewBox;
 class ProcessRunner;
 class QAction;
+class QLabel;
 class QTimer;
 class SettingsStore;
 class Shell;
@@ -77,6 +78,8 @@ public:
     bool FTPstarten();
     void FTPbeenden();
     void NetSend();
+
+    static inline const QString NoCameraText = QStringLiteral("Keine Kamera gefunden.");
 
     const LensdeckConfig &config() const { return m_config; }
     QString fotoName() const { return m_fotoName; }
@@ -136,6 +139,7 @@ private:
     int m_frameWaits = 0;
 
     PreviewBox *Video = nullptr;
+    QLabel *lblStatus = nullptr;  // what the preview shows
     CommandButton *cmdFoto0 = nullptr;
     CommandButton *cmdVideo = nullptr;
     CommandButton *cmdFoto1 = nullptr;

@@ -38,6 +38,11 @@ void frmLensdeck::mnuFoto_Click()
     // one. The guard ends with the save; the boxes that follow hold nothing up.
     if (m_fotoLaeuft || m_unloading)
         return;
+    // The stand-in picture of a missing camera is shown, never photographed.
+    if (!m_source || m_source->standsInForCamera()) {
+        reportPhotoErrors({NoCameraText});
+        return;
+    }
     m_fotoLaeuft = true;
     QStringList errors;
     QString written;
@@ -52,7 +57,7 @@ void frmLensdeck::mnuFoto_Click()
             NetSend();
 
         PhotoWriter::Request request;
-        request.frame = m_source ? m_source->currentFrame() : QImage();
+        request.frame = m_source->currentFrame();
         request.pictureFolder = m_config.BildOrdner;
         request.quality = m_config.JpegQualitaet;
         request.staticNames = m_config.StatischeNamen;
@@ -172,6 +177,8 @@ void frmLensdeck::cmdVideo_MouseDown()
 
 void frmLensdeck::Timer1_Timer()
 {
+    if (!m_source || m_source->standsInForCamera())
+        return;
     const QImage frame = m_source ? m_source->currentFrame() : QImage();
     const MotionDetector::Tick t = m_detector.tick(elapsed(), frame, m_config.PruefIntervall, m_config.Schwelle);
     if (t.motion)
