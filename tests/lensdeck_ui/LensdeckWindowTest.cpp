@@ -5,6 +5,8 @@
 #include <QCameraDevice>
 #include <QFile>
 #include <QLabel>
+#include <QMap>
+#include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -437,4 +439,22 @@ TEST_F(LensdeckWindowFixture, WithoutACameraTheTestPictureIsShownButNeverPhotogr
     EXPECT_EQ(seam->requests().first().prompt, QStringLiteral("Fehler!\nKeine Kamera gefunden."));
     EXPECT_TRUE(photos().isEmpty());
     EXPECT_TRUE(queued().isEmpty());
+}
+
+TEST_F(LensdeckWindowFixture, EveryMenuItemHasAnAcceleratorOfItsOwn)
+{
+    load();
+    auto *menu = window->findChild<QMenu *>(QStringLiteral("mnuDatei"));
+    ASSERT_NE(menu, nullptr);
+    QMap<QChar, QStringList> byLetter;
+    for (const QAction *a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        const QKeySequence mnemonic = QKeySequence::mnemonic(a->text());
+        ASSERT_FALSE(mnemonic.isEmpty()) << a->text().toStdString();
+        byLetter[QChar(mnemonic[0].key())].append(a->text());
+    }
+    for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it)
+        EXPECT_EQ(it.value().size(), 1) << it.value().join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(byLetter.size(), 7);
 }

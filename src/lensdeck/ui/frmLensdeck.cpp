@@ -191,7 +191,7 @@ void frmLensdeck::createMenu()
                                &frmLensdeck::mnuBilderBetrachten_Click);
     mnuFoto = item(QStringLiteral("mnuFoto"), QStringLiteral("&Ein Foto aufzeichnen"), &frmLensdeck::mnuFoto_Click);
     mnuDatei->addSeparator()->setObjectName(QStringLiteral("mnuLinieDatei2"));
-    mnuBeenden = item(QStringLiteral("mnuBeenden"), QStringLiteral("B&eenden"), &frmLensdeck::mnuBeenden_Click);
+    mnuBeenden = item(QStringLiteral("mnuBeenden"), QStringLiteral("Bee&nden"), &frmLensdeck::mnuBeenden_Click);
 }
 
 bool frmLensdeck::Mehrfachstart()
