@@ -8,12 +8,14 @@
 #include <QMap>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
 #include "common/frmMsgKesp.h"
+#include "common/modFormUtils.h"
 #include "controls/CommandButton.h"
 #include "lensdeck/core/GeneratedFrameSource.h"
 #include "LensdeckWindowFixture.h"
@@ -457,4 +459,20 @@ TEST_F(LensdeckWindowFixture, EveryMenuItemHasAnAcceleratorOfItsOwn)
     for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it)
         EXPECT_EQ(it.value().size(), 1) << it.value().join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(byLetter.size(), 7);
+}
+
+TEST_F(LensdeckWindowFixture, APlaceKeptFromALargerScreenStillShowsTheWholeWindow)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // The title bar's corner on this screen, the rest of the window beyond its right and
+    // bottom edges.
+    const QPoint kept = area.bottomRight() - QPoint(120, 60);
+    settings.setValue(QStringLiteral("LensdeckLeft"), QString::number(modFormUtils::pixelsToTwipsX(kept.x(), nullptr)));
+    settings.setValue(QStringLiteral("LensdeckTop"), QString::number(modFormUtils::pixelsToTwipsY(kept.y(), nullptr)));
+    load();
+    ASSERT_LE(window->frameGeometry().width(), area.width());
+    ASSERT_LE(window->frameGeometry().height(), area.height());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(window->frameGeometry()); }, 5000))
+        << window->frameGeometry().x() << "," << window->frameGeometry().y() << " in " << area.width() << "x"
+        << area.height();
 }

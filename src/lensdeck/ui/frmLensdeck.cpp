@@ -16,6 +16,7 @@
 #include <QSysInfo>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "common/DialogColors.h"
 #include "common/modFormUtils.h"
@@ -53,6 +54,26 @@ QIcon cameraIcon()
     p.setBrush(QColor(0xf4, 0xea, 0xe3));
     p.drawEllipse(QPoint(16, 18), 3, 3);
     return QIcon(pm);
+}
+
+// A window of fixed size that fits the area stands wholly inside it; a larger one keeps
+// its top-left corner, and with it the title bar, inside.
+QRect keptInside(QRect outer, const QRect &area)
+{
+    outer.moveLeft(outer.width() <= area.width() ? std::clamp(outer.left(), area.left(), area.right() + 1 - outer.width())
+                                                 : area.left());
+    outer.moveTop(outer.height() <= area.height() ? std::clamp(outer.top(), area.top(), area.bottom() + 1 - outer.height())
+                                                  : area.top());
+    return outer;
+}
+
+// The available area of the screen the rectangle's title bar stands on.
+QRect areaOf(const QRect &outer)
+{
+    const QScreen *s = QGuiApplication::screenAt(QPoint(outer.center().x(), outer.top() + 10));
+    if (!s)
+        s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
 }
 
 }  // namespace
@@ -383,7 +404,10 @@ void frmLensdeck::placeOuter()
         QTimer::singleShot(20, this, &frmLensdeck::placeOuter);
         return;
     }
-    const QRect outer = m_wantedOuter;
+    // A place kept from a larger screen may leave the buttons below this one's edge.
+    QRect outer(m_wantedOuter.topLeft(), size().grownBy(frame));
+    if (const QRect area = areaOf(outer); area.isValid())
+        outer = keptInside(outer, area);
     m_wantedOuter = QRect();
     // The size is fixed; the outer top-left is where the frame's corner goes.
     move(outer.topLeft());
