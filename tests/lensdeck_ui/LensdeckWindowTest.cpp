@@ -476,3 +476,33 @@ TEST_F(LensdeckWindowFixture, APlaceKeptFromALargerScreenStillShowsTheWholeWindo
         << window->frameGeometry().x() << "," << window->frameGeometry().y() << " in " << area.width() << "x"
         << area.height();
 }
+
+TEST_F(LensdeckWindowFixture, OnAScreenTooSmallForItThePictureAndItsButtonsShrinkInProportion)
+{
+    // About what a 1920 x 1080 screen offers at twice the scale, less the panel.
+    const QRect area(0, 0, 700, 420);
+    frmLensdeck::Setup s = setup();
+    s.screenArea = area;
+    s.makeSource = [](int) { return FrameSource::create(QString(), QCameraDevice()); };
+    window = std::make_unique<frmLensdeck>(s);
+    ASSERT_TRUE(window->Form_Load());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(window->frameGeometry()); }, 5000))
+        << window->frameGeometry().width() << "x" << window->frameGeometry().height();
+    const QWidget *video = child<QWidget>(QStringLiteral("Video"));
+    EXPECT_LT(video->height(), 480);
+    EXPECT_NEAR(double(video->width()) / video->height(), 4.0 / 3.0, 0.02);
+    const QWidget *client = video->parentWidget();
+    for (const char *name : {"cmdFoto0", "cmdVideo", "cmdFoto1"}) {
+        const QWidget *b = child<QWidget>(QLatin1String(name));
+        EXPECT_TRUE(client->rect().contains(b->geometry())) << name;
+        EXPECT_GE(b->y(), video->geometry().bottom()) << name;
+    }
+    // The status line, too long for the narrower window, is cut with "…"; the tooltip has it whole.
+    const QLabel *status = child<QLabel>(QStringLiteral("lblStatus"));
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_LE(status->fontMetrics().horizontalAdvance(status->text()), status->width());
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("Keine Kamera gefunden."))) << status->text().toStdString();
+    EXPECT_TRUE(status->text().endsWith(u'…')) << status->text().toStdString();
+    EXPECT_TRUE(status->toolTip().startsWith(status->text().chopped(1)));
+    EXPECT_TRUE(status->toolTip().endsWith(QStringLiteral("es werden keine Fotos aufgenommen.")));
+}

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -52,6 +53,7 @@ public:
         std::function<QDateTime()> now;      // null: the clock
         std::function<qint64()> elapsedMs;   // null: a monotonic clock
         QString host;                        // empty: this computer's name
+        QRect screenArea;                    // empty: the available area of the window's screen
     };
 
     explicit frmLensdeck(Setup setup, QWidget *parent = nullptr);
@@ -111,6 +113,9 @@ private:
     // Shows a box now, or once the photo under way has been saved.
     void showBox(const std::function<void()> &box);
     void placeAtStart();
+    void layoutClient(double scale);
+    void fitInto(const QRect &area, const QMargins &frame);
+    void showStatus();
     void placeOuter();
     void saveWindowPlace();
     QString findProgram(const QString &given, const QString &name) const;
@@ -136,10 +141,12 @@ private:
     bool m_loaded = false;
     bool m_skyferryAskedToQuit = false;
     QRect m_wantedOuter;
+    double m_scale = 1.0;  // of the picture and its buttons
     int m_frameWaits = 0;
 
     PreviewBox *Video = nullptr;
     QLabel *lblStatus = nullptr;  // what the preview shows
+    QString m_statusText;
     CommandButton *cmdFoto0 = nullptr;
     CommandButton *cmdVideo = nullptr;
     CommandButton *cmdFoto1 = nullptr;
