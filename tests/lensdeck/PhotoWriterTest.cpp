@@ -177,42 +177,61 @@ TEST_F(PhotoWriterTest, StaticNamesUpdateTheWebPageHereAndInTheQueue)
 
 TEST_F(PhotoWriterTest, ADiskThatRefusesTheRestOfAPhotoLeavesNoPartOfItAndKeepsTheFrame)
 {
-    PhotoWriter::Request r = request(true);
-    r.frame = noisyFrame();
-    QByteArray jpeg;
+    struct Case
     {
-        // Encoded once here so the child needs no plug-in loading of its own.
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(QImageWriter(&buffer, "jpeg").write(r.frame));
+        const char *what;
+        QImage frame;
+    };
+    QImage plain(64, 48, QImage::Format_RGB32);
+    plain.fill(Qt::darkCyan);
+    // A small photo fits whole into a save file's buffer, a large one does not: the disk
+    // refuses the one at the end, the other on the way.
+    const Case cases[] = {{"small", plain}, {"large", noisyFrame()}};
+    for (const Case &c : cases) {
+        QDir(pictures).removeRecursively();
+        QDir(queue).removeRecursively();
+        QDir().mkpath(pictures);
+        QDir().mkpath(queue);
+        clock = QDateTime(QDate(2026, 12, 16), QTime(17, 13, 30));
+        PhotoWriter photos{{program, queue, [this] { return clock; }, QStringLiteral("cam")}};
+        PhotoWriter::Request r = request(true);
+        r.frame = c.frame;
+        QByteArray jpeg;
+        {
+            // Encoded here first, so that the child loads no plug-in of its own.
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter encoder(&buffer, "jpeg");
+            encoder.setQuality(r.quality);
+            ASSERT_TRUE(encoder.write(r.frame));
+        }
+        const QString failure = inChildWithFileLimit(rlim_t(jpeg.size() / 3), [&]() -> QString {
+            const PhotoWriter::Result full = photos.take(r);
+            QStringList wrong;
+            if (full.errors.isEmpty() || !full.errors.first().startsWith(QStringLiteral("Speichern gescheitert")))
+                wrong << QStringLiteral("not reported: ") + full.errors.join(u'|');
+            if (!full.path.isEmpty())
+                wrong << QStringLiteral("reported as written: ") + full.path;
+            if (photos.keptFrames() != 1)
+                wrong << QStringLiteral("frame not kept");
+            if (!saved().isEmpty() || !queued().isEmpty())
+                wrong << QStringLiteral("left behind: ") + (saved() + queued()).join(u'|');
+            // Room again: the next photo writes the kept frame first, whole, and queues both.
+            const rlimit room{RLIM_INFINITY, RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &room);
+            clock = clock.addSecs(1);
+            const PhotoWriter::Result next = photos.take(request(true));
+            if (!next.errors.isEmpty())
+                wrong << QStringLiteral("after room: ") + next.errors.join(u'|');
+            if (photos.keptFrames() != 0)
+                wrong << QStringLiteral("frame still kept");
+            return wrong.join(u'\n');
+        });
+        EXPECT_TRUE(failure.isEmpty()) << c.what << ": " << failure.toStdString();
+        const QString first = QStringLiteral("cam 16.12.2026 17-13-30.jpg");
+        EXPECT_EQ(saved(), (QStringList{first, QStringLiteral("cam 16.12.2026 17-13-31.jpg")})) << c.what;
+        EXPECT_EQ(queued(), saved()) << c.what;
+        EXPECT_EQ(QImage(pictures + first).size(), c.frame.size()) << c.what;
+        EXPECT_EQ(TestSupport::readBytes(queue + first), TestSupport::readBytes(pictures + first)) << c.what;
     }
-    ASSERT_GT(jpeg.size(), 200000);
-    const QString failure = inChildWithFileLimit(40000, [&]() -> QString {
-        const PhotoWriter::Result full = writer.take(r);
-        QStringList wrong;
-        if (full.errors.isEmpty() || !full.errors.first().startsWith(QStringLiteral("Speichern gescheitert")))
-            wrong << QStringLiteral("not reported: ") + full.errors.join(u'|');
-        if (!full.path.isEmpty())
-            wrong << QStringLiteral("reported as written: ") + full.path;
-        if (writer.keptFrames() != 1)
-            wrong << QStringLiteral("frame not kept");
-        if (!saved().isEmpty() || !queued().isEmpty())
-            wrong << QStringLiteral("left behind: ") + (saved() + queued()).join(u'|');
-        // Room again: the next photo writes the kept frame first, whole, and queues both.
-        const rlimit room{RLIM_INFINITY, RLIM_INFINITY};
-        setrlimit(RLIMIT_FSIZE, &room);
-        clock = clock.addSecs(1);
-        const PhotoWriter::Result next = writer.take(request(true));
-        if (!next.errors.isEmpty())
-            wrong << QStringLiteral("after room: ") + next.errors.join(u'|');
-        if (writer.keptFrames() != 0)
-            wrong << QStringLiteral("frame still kept");
-        return wrong.join(u'\n');
-    });
-    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
-    const QString first = QStringLiteral("cam 16.12.2026 17-13-30.jpg");
-    EXPECT_EQ(saved(), (QStringList{first, QStringLiteral("cam 16.12.2026 17-13-31.jpg")}));
-    EXPECT_EQ(queued(), saved());
-    EXPECT_EQ(QImage(pictures + first).size(), QSize(800, 600));
-    EXPECT_EQ(TestSupport::readBytes(queue + first), TestSupport::readBytes(pictures + first));
 }
