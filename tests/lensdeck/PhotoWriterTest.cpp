@@ -1,11 +1,19 @@
 // A photo's files: the JPEG, the queue copy for the uploader, the web page, and a frame
 // kept when its JPEG could not be written.
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "lensdeck/core/PhotoWriter.h"
 #include "TestSupport.h"
@@ -38,7 +46,53 @@ struct PhotoWriterTest : ::testing::Test
         return r;
     }
     QStringList queued() const { return QDir(queue).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+    QStringList saved() const { return QDir(pictures).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 };
+
+// A frame whose JPEG is far larger than a save file's buffer, so that a write limit
+// below its size hits a write and not only the final flush.
+QImage noisyFrame()
+{
+    QImage img(800, 600, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < img.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            line[x] = 0xff000000u | (random.generate() & 0xffffffu);
+    }
+    return img;
+}
+
+// Runs `step` in a child process whose files may grow to `limit` bytes only, the way a
+// full disk refuses the rest of a file; SIGXFSZ is ignored so the writes fail with
+// EFBIG. `step` returns what went wrong ("" for nothing).
+QString inChildWithFileLimit(rlim_t limit, const std::function<QString()> &step)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return QStringLiteral("no pipe");
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(channel[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{limit, RLIM_INFINITY};
+        QString failure = setrlimit(RLIMIT_FSIZE, &small) == 0 ? step() : QStringLiteral("setrlimit");
+        const QByteArray report = failure.toUtf8();
+        const bool sent = write(channel[1], report.constData(), size_t(report.size())) == report.size();
+        _exit(sent ? 0 : 1);
+    }
+    close(channel[1]);
+    QByteArray report;
+    char buf[4096];
+    for (ssize_t n; (n = read(channel[0], buf, sizeof buf)) > 0;)
+        report.append(buf, n);
+    close(channel[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return QStringLiteral("child ended badly: ") + QString::fromUtf8(report);
+    return QString::fromUtf8(report);
+}
 
 }  // namespace
 
@@ -119,4 +173,65 @@ TEST_F(PhotoWriterTest, StaticNamesUpdateTheWebPageHereAndInTheQueue)
     r.staticNumber = 1;
     EXPECT_EQ(writer.take(r).fotoName, QStringLiteral("cam lensdeck1.jpg"));
     EXPECT_EQ(QDir(pictures).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(PhotoWriterTest, ADiskThatRefusesTheRestOfAPhotoLeavesNoPartOfItAndKeepsTheFrame)
+{
+    struct Case
+    {
+        const char *what;
+        QImage frame;
+    };
+    QImage plain(64, 48, QImage::Format_RGB32);
+    plain.fill(Qt::darkCyan);
+    // A small photo fits whole into a save file's buffer, a large one does not: the disk
+    // refuses the one at the end, the other on the way.
+    const Case cases[] = {{"small", plain}, {"large", noisyFrame()}};
+    for (const Case &c : cases) {
+        QDir(pictures).removeRecursively();
+        QDir(queue).removeRecursively();
+        QDir().mkpath(pictures);
+        QDir().mkpath(queue);
+        clock = QDateTime(QDate(2026, 12, 16), QTime(17, 13, 30));
+        PhotoWriter photos{{program, queue, [this] { return clock; }, QStringLiteral("cam")}};
+        PhotoWriter::Request r = request(true);
+        r.frame = c.frame;
+        QByteArray jpeg;
+        {
+            // Encoded here first, so that the child loads no plug-in of its own.
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter encoder(&buffer, "jpeg");
+            encoder.setQuality(r.quality);
+            ASSERT_TRUE(encoder.write(r.frame));
+        }
+        const QString failure = inChildWithFileLimit(rlim_t(jpeg.size() / 3), [&]() -> QString {
+            const PhotoWriter::Result full = photos.take(r);
+            QStringList wrong;
+            if (full.errors.isEmpty() || !full.errors.first().startsWith(QStringLiteral("Speichern gescheitert")))
+                wrong << QStringLiteral("not reported: ") + full.errors.join(u'|');
+            if (!full.path.isEmpty())
+                wrong << QStringLiteral("reported as written: ") + full.path;
+            if (photos.keptFrames() != 1)
+                wrong << QStringLiteral("frame not kept");
+            if (!saved().isEmpty() || !queued().isEmpty())
+                wrong << QStringLiteral("left behind: ") + (saved() + queued()).join(u'|');
+            // Room again: the next photo writes the kept frame first, whole, and queues both.
+            const rlimit room{RLIM_INFINITY, RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &room);
+            clock = clock.addSecs(1);
+            const PhotoWriter::Result next = photos.take(request(true));
+            if (!next.errors.isEmpty())
+                wrong << QStringLiteral("after room: ") + next.errors.join(u'|');
+            if (photos.keptFrames() != 0)
+                wrong << QStringLiteral("frame still kept");
+            return wrong.join(u'\n');
+        });
+        EXPECT_TRUE(failure.isEmpty()) << c.what << ": " << failure.toStdString();
+        const QString first = QStringLiteral("cam 16.12.2026 17-13-30.jpg");
+        EXPECT_EQ(saved(), (QStringList{first, QStringLiteral("cam 16.12.2026 17-13-31.jpg")})) << c.what;
+        EXPECT_EQ(queued(), saved()) << c.what;
+        EXPECT_EQ(QImage(pictures + first).size(), c.frame.size()) << c.what;
+        EXPECT_EQ(TestSupport::readBytes(queue + first), TestSupport::readBytes(pictures + first)) << c.what;
+    }
 }

@@ -2,12 +2,22 @@
 // Skyferry, Glassfold and the end.
 #include <QAction>
 #include <QApplication>
+#include <QCameraDevice>
 #include <QFile>
+#include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
+#include "common/frmMsgKesp.h"
+#include "common/modFormUtils.h"
 #include "controls/CommandButton.h"
+#include "lensdeck/core/GeneratedFrameSource.h"
 #include "LensdeckWindowFixture.h"
 
 namespace {
@@ -310,4 +320,189 @@ TEST_F(LensdeckWindowFixture, AFailureWhileNobodyWatchesGoesToTheLog)
     const QString log = QString::fromLatin1(TestSupport::readBytes(program + QStringLiteral("Lensdeck.log")));
     EXPECT_TRUE(log.startsWith(QStringLiteral("16.12.2026 17:13:30 - Speichern gescheitert"))) << log.toStdString();
     EXPECT_EQ(window->keptFrames(), 1);
+}
+
+TEST_F(LensdeckWindowFixture, WhileAPhotosErrorBoxWaitsLaterPhotosAreTakenAndTheirErrorsLogged)
+{
+    settings.setValue(QStringLiteral("LensdeckAufnahmezeit"), QStringLiteral("1"));
+    settings.setValue(QStringLiteral("LensdeckAufnahmezeitpunkt"), QStringLiteral("17:13:32"));
+    load();
+    seam.reset();  // the real box, waiting for its OK
+    QDir(pictures).removeRecursively();
+
+    bool shown = false;
+    QPointer<QWidget> firstBox;
+    QStringList photosWhileOpen;
+    int otherBoxes = 0;
+    // Any further box is noted and closed, so that a wrong one cannot hang the test.
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (box && firstBox && box != firstBox) {
+            ++otherBoxes;
+            box->close();
+        }
+    });
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box || shown)
+            return;
+        shown = true;
+        firstBox = box;
+        watch.start();
+        // The folder is back; the timed photo falls due while nobody has answered yet.
+        QDir().mkpath(pictures);
+        clock = clock.addSecs(2);
+        window->Timer2_Timer();
+        photosWhileOpen = photos();
+        // The folder goes again: a photo fails while the first box still waits.
+        QDir(pictures).removeRecursively();
+        clock = clock.addSecs(5);
+        window->mnuFoto_Click();
+        box->close();
+    });
+    user.start();
+    window->mnuFoto_Click();
+    user.stop();
+    watch.stop();
+
+    ASSERT_TRUE(shown) << "no box was shown";
+    // The frame of the failed photo went with the timed one.
+    EXPECT_EQ(photosWhileOpen,
+              (QStringList{QStringLiteral("cam 16.12.2026 17-13-30.jpg"), QStringLiteral("cam 16.12.2026 17-13-32.jpg")}));
+    EXPECT_EQ(otherBoxes, 0);
+    const QString log = QString::fromLatin1(TestSupport::readBytes(program + QStringLiteral("Lensdeck.log")));
+    EXPECT_TRUE(log.startsWith(QStringLiteral("16.12.2026 17:13:37 - Speichern gescheitert"))) << log.toStdString();
+    EXPECT_EQ(window->keptFrames(), 1);
+}
+
+TEST_F(LensdeckWindowFixture, TheNetworkMessagesBoxComesAfterItsPhotoAndHoldsNoLaterOneUp)
+{
+    settings.setValue(QStringLiteral("SMS-On"), QStringLiteral("1"));
+    settings.setValue(QStringLiteral("SMS-Befehl"), QStringLiteral("lensdeck-sender %ADRESSE% %NACHRICHT%"));
+    settings.setValue(QStringLiteral("LensdeckAufnahmezeit"), QStringLiteral("1"));
+    settings.setValue(QStringLiteral("LensdeckAufnahmezeitpunkt"), QStringLiteral("17:13:32"));
+    load();
+    seam.reset();
+    QString prompt;
+    QStringList photosWhileOpen;
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<frmMsgKesp *>(QApplication::activeModalWidget());
+        if (!box || !prompt.isEmpty())
+            return;
+        prompt = box->txtMsgText->toPlainText();
+        photosWhileOpen = photos();
+        clock = clock.addSecs(2);
+        window->Timer2_Timer();
+        photosWhileOpen += photos();
+        box->close();
+    });
+    user.start();
+    window->mnuFoto_Click();
+    user.stop();
+    EXPECT_EQ(prompt, QStringLiteral("Keine Adresse ausgewählt!"));
+    // The box came once the photo was written, and the timed photo did not wait for it.
+    EXPECT_EQ(photosWhileOpen, (QStringList{QStringLiteral("cam 16.12.2026 17-13-30.jpg"), QStringLiteral("cam 16.12.2026 17-13-30.jpg"),
+                                            QStringLiteral("cam 16.12.2026 17-13-32.jpg")}));
+}
+
+TEST_F(LensdeckWindowFixture, WithoutACameraTheTestPictureIsShownButNeverPhotographed)
+{
+    settings.setValue(QStringLiteral("FTP-On"), QStringLiteral("1"));
+    settings.setValue(QStringLiteral("Bewegungsdetektor"), QStringLiteral("0"));
+    frmLensdeck::Setup s = setup();
+    s.makeSource = [](int) { return FrameSource::create(QString(), QCameraDevice()); };
+    window = std::make_unique<frmLensdeck>(s);
+    ASSERT_TRUE(window->Form_Load());
+    auto *source = qobject_cast<GeneratedFrameSource *>(window->frameSource());
+    ASSERT_NE(source, nullptr);
+    EXPECT_FALSE(source->currentFrame().isNull());  // the preview has its picture
+    EXPECT_TRUE(child<QLabel>(QStringLiteral("lblStatus"))->text().startsWith(QStringLiteral("Keine Kamera gefunden.")));
+    EXPECT_TRUE(child<QLabel>(QStringLiteral("lblStatus"))->isVisible());
+
+    // The moving picture sets off no motion photo.
+    child<CommandButton>(QStringLiteral("cmdVideo"))->click();
+    for (int i = 0; i < 6; ++i) {
+        for (int f = 0; f < 5; ++f)
+            source->advance();
+        elapsed += 1000;
+        window->Timer1_Timer();
+    }
+    EXPECT_TRUE(photos().isEmpty());
+    EXPECT_TRUE(seam->requests().isEmpty());
+    // A photo asked for says why there is none.
+    child<CommandButton>(QStringLiteral("cmdFoto0"))->click();
+    ASSERT_EQ(seam->requests().size(), 1);
+    EXPECT_EQ(seam->requests().first().prompt, QStringLiteral("Fehler!\nKeine Kamera gefunden."));
+    EXPECT_TRUE(photos().isEmpty());
+    EXPECT_TRUE(queued().isEmpty());
+}
+
+TEST_F(LensdeckWindowFixture, EveryMenuItemHasAnAcceleratorOfItsOwn)
+{
+    load();
+    auto *menu = window->findChild<QMenu *>(QStringLiteral("mnuDatei"));
+    ASSERT_NE(menu, nullptr);
+    QMap<QChar, QStringList> byLetter;
+    for (const QAction *a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        const QKeySequence mnemonic = QKeySequence::mnemonic(a->text());
+        ASSERT_FALSE(mnemonic.isEmpty()) << a->text().toStdString();
+        byLetter[QChar(mnemonic[0].key())].append(a->text());
+    }
+    for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it)
+        EXPECT_EQ(it.value().size(), 1) << it.value().join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(byLetter.size(), 7);
+}
+
+TEST_F(LensdeckWindowFixture, APlaceKeptFromALargerScreenStillShowsTheWholeWindow)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // The title bar's corner on this screen, the rest of the window beyond its right and
+    // bottom edges.
+    const QPoint kept = area.bottomRight() - QPoint(120, 60);
+    settings.setValue(QStringLiteral("LensdeckLeft"), QString::number(modFormUtils::pixelsToTwipsX(kept.x(), nullptr)));
+    settings.setValue(QStringLiteral("LensdeckTop"), QString::number(modFormUtils::pixelsToTwipsY(kept.y(), nullptr)));
+    load();
+    ASSERT_LE(window->frameGeometry().width(), area.width());
+    ASSERT_LE(window->frameGeometry().height(), area.height());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(window->frameGeometry()); }, 5000))
+        << window->frameGeometry().x() << "," << window->frameGeometry().y() << " in " << area.width() << "x"
+        << area.height();
+}
+
+TEST_F(LensdeckWindowFixture, OnAScreenTooSmallForItThePictureAndItsButtonsShrinkInProportion)
+{
+    // About what a 1920 x 1080 screen offers at twice the scale, less the panel.
+    const QRect area(0, 0, 700, 420);
+    frmLensdeck::Setup s = setup();
+    s.screenArea = area;
+    s.makeSource = [](int) { return FrameSource::create(QString(), QCameraDevice()); };
+    window = std::make_unique<frmLensdeck>(s);
+    ASSERT_TRUE(window->Form_Load());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(window->frameGeometry()); }, 5000))
+        << window->frameGeometry().width() << "x" << window->frameGeometry().height();
+    const QWidget *video = child<QWidget>(QStringLiteral("Video"));
+    EXPECT_LT(video->height(), 480);
+    EXPECT_NEAR(double(video->width()) / video->height(), 4.0 / 3.0, 0.02);
+    const QWidget *client = video->parentWidget();
+    for (const char *name : {"cmdFoto0", "cmdVideo", "cmdFoto1"}) {
+        const QWidget *b = child<QWidget>(QLatin1String(name));
+        EXPECT_TRUE(client->rect().contains(b->geometry())) << name;
+        EXPECT_GE(b->y(), video->geometry().bottom()) << name;
+    }
+    // The status line, too long for the narrower window, is cut with "…"; the tooltip has it whole.
+    const QLabel *status = child<QLabel>(QStringLiteral("lblStatus"));
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_LE(status->fontMetrics().horizontalAdvance(status->text()), status->width());
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("Keine Kamera gefunden."))) << status->text().toStdString();
+    EXPECT_TRUE(status->text().endsWith(u'…')) << status->text().toStdString();
+    EXPECT_TRUE(status->toolTip().startsWith(status->text().chopped(1)));
+    EXPECT_TRUE(status->toolTip().endsWith(QStringLiteral("es werden keine Fotos aufgenommen.")));
 }

@@ -1,4 +1,5 @@
 // The options dialog: what it shows of the settings and what OK and Exit leave behind.
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QRegularExpression>
@@ -332,5 +333,77 @@ TEST_F(OptionsDialog, TextsAreNotCutAndEveryControlLiesInsideItsParent)
         if (w->isWindow() || !w->parentWidget() || w->objectName().isEmpty() || w->isHidden())
             continue;
         EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << w->objectName().toStdString();
+    }
+}
+
+TEST_F(OptionsDialog, TabReachesEveryControlInTurnAndComesRound)
+{
+    set(Keys::Aufnahmezeit, QStringLiteral("1"));
+    set(Keys::FtpOn, QStringLiteral("1"));
+    set(Keys::SmsOn, QStringLiteral("1"));
+    open();
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    const QStringList expected{
+        QStringLiteral("hsbDetektor"),     QStringLiteral("hsbJPEG"),       QStringLiteral("cmdBildpfad"),
+        QStringLiteral("txtCamNr"),        QStringLiteral("txtAufnahmezeit"), QStringLiteral("txtIntervall"),
+        QStringLiteral("VScroll1"),        QStringLiteral("cboIntervall"),  QStringLiteral("txtNetsendIP0"),
+        QStringLiteral("txtNetsendIP1"),   QStringLiteral("txtNetsendIP2"), QStringLiteral("chkAufnahmezeit"),
+        QStringLiteral("chkFTP"),          QStringLiteral("chkNetsend"),    QStringLiteral("chkAufnahmeAkustisch"),
+        QStringLiteral("chkAlarmsound"),   QStringLiteral("chkDateinameGleich"), QStringLiteral("txtFTP0"),
+        QStringLiteral("txtFTP1"),         QStringLiteral("txtFTP2"),       QStringLiteral("txtFTP3"),
+        QStringLiteral("cboTransport"),    QStringLiteral("txtPin"),        QStringLiteral("cmdOk"),
+        QStringLiteral("cmdExit")};
+    // The named control that holds the focus (an editable combo box's own line edit counts
+    // as the box).
+    const auto focused = [] {
+        for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+                return w->objectName();
+        }
+        return QString();
+    };
+    bar("hsbDetektor")->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focused() == expected.first(); }, 5000));
+    QStringList reached{focused()};
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        // As a keyboard sends it: Tab comes with its character.
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_Tab, QStringLiteral("\t"), Qt::NoModifier);
+        reached.append(focused());
+    }
+    EXPECT_EQ(reached, expected + QStringList{expected.first()});
+    // Shift+Tab goes back out of the interval box as well.
+    box("txtIntervall")->setFocus();
+    QTest::sendKeyEvent(QTest::Click, box("txtIntervall"), Qt::Key_Backtab, QStringLiteral("\t"), Qt::ShiftModifier);
+    EXPECT_EQ(focused(), QStringLiteral("txtAufnahmezeit"));
+}
+
+TEST_F(OptionsDialog, TheRightArrowKeyRaisesASlidersValueAndTheLeftLowersIt)
+{
+    struct Case
+    {
+        const char *slider;
+        const char *label;
+        const char *caption;
+    };
+    const Case cases[] = {
+        {"hsbDetektor", "lblBez0", "Bewegungsdetektor "},
+        {"hsbJPEG", "lblBez1", "JPEG Kompression "},
+    };
+    set(Keys::Detektor, QStringLiteral("50000"));
+    set(Keys::JpegKompression, QStringLiteral("50"));
+    open();
+    for (const Case &c : cases) {
+        QScrollBar *slider = bar(c.slider);
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Right);
+        EXPECT_EQ(slider->value(), 51) << c.slider;
+        EXPECT_EQ(control<QLabel>(c.label)->text(), QString::fromUtf8(c.caption) + QStringLiteral("51%"));
+        QTest::keyClick(slider, Qt::Key_Left);
+        QTest::keyClick(slider, Qt::Key_Left);
+        EXPECT_EQ(slider->value(), 49) << c.slider;
+        QTest::keyClick(slider, Qt::Key_End);
+        EXPECT_EQ(slider->value(), 100) << c.slider;
     }
 }

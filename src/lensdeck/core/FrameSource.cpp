@@ -5,17 +5,21 @@
 
 std::unique_ptr<FrameSource> FrameSource::create(int cameraIndex, QObject *parent)
 {
-    return create(qEnvironmentVariable("LENSDECK_SOURCE"), cameraIndex, parent);
+    const QString choice = qEnvironmentVariable("LENSDECK_SOURCE");
+    const bool generated = choice == QLatin1String("pattern") || choice.startsWith(QLatin1String("folder:"));
+    return create(choice, generated ? QCameraDevice() : CameraFrameSource::device(cameraIndex), parent);
 }
 
-std::unique_ptr<FrameSource> FrameSource::create(const QString &choice, int cameraIndex, QObject *parent)
+std::unique_ptr<FrameSource> FrameSource::create(const QString &choice, const QCameraDevice &camera, QObject *parent)
 {
     if (choice == QLatin1String("pattern"))
         return std::make_unique<GeneratedFrameSource>(QString(), 100, parent);
     if (choice.startsWith(QLatin1String("folder:")))
         return std::make_unique<GeneratedFrameSource>(choice.mid(7), 100, parent);
-    const QCameraDevice device = CameraFrameSource::device(cameraIndex);
-    if (device.isNull())
-        return std::make_unique<GeneratedFrameSource>(QString(), 100, parent);
-    return std::make_unique<CameraFrameSource>(device, parent);
+    if (camera.isNull()) {
+        auto standIn = std::make_unique<GeneratedFrameSource>(QString(), 100, parent);
+        standIn->m_standIn = true;
+        return standIn;
+    }
+    return std::make_unique<CameraFrameSource>(camera, parent);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCameraDevice>
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -19,15 +20,23 @@ public:
     virtual QImage currentFrame() const = 0;
     // What the source is, for the log and the window ("Kamera ...", "Testbild", ...).
     virtual QString description() const = 0;
+    // The picture shown because no camera was found: the preview may show it, but no
+    // photo is ever taken of it.
+    bool standsInForCamera() const { return m_standIn; }
 
     // LENSDECK_SOURCE chooses: "camera", "pattern", "folder:<path>"; unset or "camera"
-    // takes camera number `cameraIndex` when the system has cameras, else the pattern.
+    // takes camera number `cameraIndex` when the system has cameras, else a stand-in.
     static std::unique_ptr<FrameSource> create(int cameraIndex, QObject *parent = nullptr);
-    static std::unique_ptr<FrameSource> create(const QString &choice, int cameraIndex, QObject *parent = nullptr);
+    // `camera`: the system's camera for the index; invalid when there is none.
+    static std::unique_ptr<FrameSource> create(const QString &choice, const QCameraDevice &camera,
+                                               QObject *parent = nullptr);
 
 Q_SIGNALS:
     // A new frame is there.
     void frameChanged();
+
+private:
+    bool m_standIn = false;
 };
 
 // A frame set by hand; for tests.

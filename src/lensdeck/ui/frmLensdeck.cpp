@@ -7,13 +7,18 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
 #include <QSysInfo>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 
 #include "common/DialogColors.h"
 #include "common/modFormUtils.h"
@@ -51,6 +56,26 @@ QIcon cameraIcon()
     p.setBrush(QColor(0xf4, 0xea, 0xe3));
     p.drawEllipse(QPoint(16, 18), 3, 3);
     return QIcon(pm);
+}
+
+// A window of fixed size that fits the area stands wholly inside it; a larger one keeps
+// its top-left corner, and with it the title bar, inside.
+QRect keptInside(QRect outer, const QRect &area)
+{
+    outer.moveLeft(outer.width() <= area.width() ? std::clamp(outer.left(), area.left(), area.right() + 1 - outer.width())
+                                                 : area.left());
+    outer.moveTop(outer.height() <= area.height() ? std::clamp(outer.top(), area.top(), area.bottom() + 1 - outer.height())
+                                                  : area.top());
+    return outer;
+}
+
+// The available area of the screen the rectangle's title bar stands on.
+QRect areaOf(const QRect &outer)
+{
+    const QScreen *s = QGuiApplication::screenAt(QPoint(outer.center().x(), outer.top() + 10));
+    if (!s)
+        s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
 }
 
 }  // namespace
@@ -124,19 +149,23 @@ void frmLensdeck::createControls()
     client->setObjectName(QStringLiteral("client"));
     client->setAutoFillBackground(true);
     setCentralWidget(client);
-    client->setFixedSize(modFormUtils::twipsSize(9630, 7230 + 675 + 60, this));
 
     Video = new PreviewBox(client);
     Video->setObjectName(QStringLiteral("Video"));
-    Video->setGeometry(0, 0, 640, 480);
     Video->setToolTip(QString());
+
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setTextFormat(Qt::PlainText);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(lblStatus, 1);
 
     const auto button = [&](const QString &name, const QString &caption, QStyle::StandardPixmap icon, double left) {
         auto *b = new CommandButton(caption, client);
         b->setObjectName(name);
         b->setIcon(style()->standardIcon(icon));
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        b->setGeometry(twipsRect(left, 7230, 3180, 675, this));
+        b->setProperty("twipsLeft", left);
         return b;
     };
     cmdFoto0 = button(QStringLiteral("cmdFoto0"), QStringLiteral("  ein Foto machen"), QStyle::SP_DialogSaveButton, 10);
@@ -149,6 +178,7 @@ void frmLensdeck::createControls()
     connect(cmdFoto1, &QToolButton::clicked, this, &frmLensdeck::mnuBilderBetrachten_Click);
     // The detector follows the button's state, whether mouse or keyboard changed it.
     connect(cmdVideo, &QToolButton::toggled, this, &frmLensdeck::cmdVideo_MouseDown);
+    layoutClient(1.0);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -183,7 +213,7 @@ void frmLensdeck::createMenu()
                                &frmLensdeck::mnuBilderBetrachten_Click);
     mnuFoto = item(QStringLiteral("mnuFoto"), QStringLiteral("&Ein Foto aufzeichnen"), &frmLensdeck::mnuFoto_Click);
     mnuDatei->addSeparator()->setObjectName(QStringLiteral("mnuLinieDatei2"));
-    mnuBeenden = item(QStringLiteral("mnuBeenden"), QStringLiteral("B&eenden"), &frmLensdeck::mnuBeenden_Click);
+    mnuBeenden = item(QStringLiteral("mnuBeenden"), QStringLiteral("Bee&nden"), &frmLensdeck::mnuBeenden_Click);
 }
 
 bool frmLensdeck::Mehrfachstart()
@@ -229,6 +259,10 @@ bool frmLensdeck::Form_Load()
     m_config = LensdeckConfig::read(*m_setup.settings, m_setup.programFolder);
     m_source = m_setup.makeSource ? m_setup.makeSource(m_config.WebcamNr) : FrameSource::create(m_config.WebcamNr);
     Video->setSource(m_source.get());
+    m_statusText = m_source->standsInForCamera()
+                       ? NoCameraText + QStringLiteral(" Die Vorschau zeigt ein Testbild; es werden keine Fotos aufgenommen.")
+                       : m_source->description();
+    showStatus();
     m_source->start();
     QCoreApplication::processEvents();
     QApplication::restoreOverrideCursor();
@@ -328,8 +362,48 @@ void frmLensdeck::Form_Unload()
     QTimer::singleShot(0, this, &frmLensdeck::unloaded);
 }
 
+void frmLensdeck::layoutClient(double scale)
+{
+    m_scale = scale;
+    QWidget *client = centralWidget();
+    client->setFixedSize(modFormUtils::twipsSize(9630 * scale, (7230 + 675 + 60) * scale, this));
+    Video->setGeometry(0, 0, qRound(640 * scale), qRound(480 * scale));
+    for (CommandButton *b : {cmdFoto0, cmdVideo, cmdFoto1})
+        b->setGeometry(twipsRect(b->property("twipsLeft").toDouble() * scale, 7230 * scale, 3180 * scale, 675 * scale, this));
+    if (QLayout *l = layout())
+        l->activate();
+    setFixedSize(sizeHint());
+    showStatus();
+}
+
+void frmLensdeck::showStatus()
+{
+    // The whole text stays in the tooltip when a small window cuts it short.
+    const int room = centralWidget()->width() - 2 * statusBar()->style()->pixelMetric(QStyle::PM_LayoutLeftMargin) - 8;
+    const QString shown = lblStatus->fontMetrics().elidedText(m_statusText, Qt::ElideRight, std::max(room, 40));
+    lblStatus->setText(shown);
+    lblStatus->setToolTip(shown == m_statusText ? QString() : m_statusText);
+}
+
+void frmLensdeck::fitInto(const QRect &area, const QMargins &frame)
+{
+    if (!area.isValid())
+        return;
+    // The picture and its buttons shrink together, in proportion, until the whole window
+    // fits the screen (a small one, or one scaled up); they never grow beyond their size.
+    const QSize natural = modFormUtils::twipsSize(9630, 7230 + 675 + 60, this);
+    const int chromeWidth = width() - centralWidget()->width() + frame.left() + frame.right();
+    const int chromeHeight = height() - centralWidget()->height() + frame.top() + frame.bottom();
+    const double wanted = std::clamp(std::min(double(area.width() - chromeWidth) / natural.width(),
+                                              double(area.height() - chromeHeight) / natural.height()),
+                                     0.4, 1.0);
+    if (std::abs(wanted - m_scale) > 0.001)
+        layoutClient(wanted);
+}
+
 void frmLensdeck::placeAtStart()
 {
+    fitInto(m_setup.screenArea.isValid() ? m_setup.screenArea : areaOf(QRect(QPoint(), sizeHint())), QMargins());
     const QSize inner = sizeHint();
     setFixedSize(inner);
     const QString left = m_setup.settings->value(LeftKey, QString());
@@ -345,6 +419,8 @@ void frmLensdeck::placeAtStart()
         for (const QScreen *s : QGuiApplication::screens())
             areas.append(s->availableGeometry());
         outer = ScreenPlacement::titleBarOnScreen(outer, areas);
+    } else if (m_setup.screenArea.isValid()) {
+        outer.moveCenter(m_setup.screenArea.center());
     } else if (const QScreen *s = QGuiApplication::primaryScreen()) {
         outer.moveCenter(s->availableGeometry().center());
     }
@@ -372,7 +448,14 @@ void frmLensdeck::placeOuter()
         QTimer::singleShot(20, this, &frmLensdeck::placeOuter);
         return;
     }
-    const QRect outer = m_wantedOuter;
+    // A place kept from a larger screen may leave the buttons below this one's edge.
+    QRect outer(m_wantedOuter.topLeft(), size().grownBy(frame));
+    const QRect area = m_setup.screenArea.isValid() ? m_setup.screenArea : areaOf(outer);
+    if (area.isValid()) {
+        fitInto(area, frame);
+        outer.setSize(size().grownBy(frame));
+        outer = keptInside(outer, area);
+    }
     m_wantedOuter = QRect();
     // The size is fixed; the outer top-left is where the frame's corner goes.
     move(outer.topLeft());

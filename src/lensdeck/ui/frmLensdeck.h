@@ -1,7 +1,9 @@
 #pragma once
 #include <QDateTime>
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -19,6 +21,7 @@ class PhotoWriter;
 class PreviewBox;
 class ProcessRunner;
 class QAction;
+class QLabel;
 class QTimer;
 class SettingsStore;
 class Shell;
@@ -50,6 +53,7 @@ public:
         std::function<QDateTime()> now;      // null: the clock
         std::function<qint64()> elapsedMs;   // null: a monotonic clock
         QString host;                        // empty: this computer's name
+        QRect screenArea;                    // empty: the available area of the window's screen
     };
 
     explicit frmLensdeck(Setup setup, QWidget *parent = nullptr);
@@ -77,6 +81,8 @@ public:
     void FTPbeenden();
     void NetSend();
 
+    static inline const QString NoCameraText = QStringLiteral("Keine Kamera gefunden.");
+
     const LensdeckConfig &config() const { return m_config; }
     QString fotoName() const { return m_fotoName; }
     FrameSource *frameSource() const { return m_source.get(); }
@@ -103,7 +109,13 @@ private:
     void Form_Unload();
     void onCommand(const QString &command);
     void reportPhotoErrors(const QStringList &errors);
+    void logLines(const QStringList &lines);
+    // Shows a box now, or once the photo under way has been saved.
+    void showBox(const std::function<void()> &box);
     void placeAtStart();
+    void layoutClient(double scale);
+    void fitInto(const QRect &area, const QMargins &frame);
+    void showStatus();
     void placeOuter();
     void saveWindowPlace();
     QString findProgram(const QString &given, const QString &name) const;
@@ -121,14 +133,20 @@ private:
     StaticNameRing m_ring;
     NetMessageGate m_netGate;
     QString m_fotoName;
+    // Guards a photo's save only; its boxes come after it.
     bool m_fotoLaeuft = false;
+    QList<std::function<void()>> m_boxesAfterPhoto;
+    bool m_photoBoxOpen = false;
     bool m_unloading = false;
     bool m_loaded = false;
     bool m_skyferryAskedToQuit = false;
     QRect m_wantedOuter;
+    double m_scale = 1.0;  // of the picture and its buttons
     int m_frameWaits = 0;
 
     PreviewBox *Video = nullptr;
+    QLabel *lblStatus = nullptr;  // what the preview shows
+    QString m_statusText;
     CommandButton *cmdFoto0 = nullptr;
     CommandButton *cmdVideo = nullptr;
     CommandButton *cmdFoto1 = nullptr;

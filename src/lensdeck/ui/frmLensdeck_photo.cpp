@@ -34,10 +34,15 @@ struct Hourglass {
 
 void frmLensdeck::mnuFoto_Click()
 {
-    // One photo at a time: a timer tick while a photo is written or its message is open
-    // does not start a second one.
+    // One save at a time: a timer tick while a photo is written does not start a second
+    // one. The guard ends with the save; the boxes that follow hold nothing up.
     if (m_fotoLaeuft || m_unloading)
         return;
+    // The stand-in picture of a missing camera is shown, never photographed.
+    if (!m_source || m_source->standsInForCamera()) {
+        reportPhotoErrors({NoCameraText});
+        return;
+    }
     m_fotoLaeuft = true;
     QStringList errors;
     QString written;
@@ -52,7 +57,7 @@ void frmLensdeck::mnuFoto_Click()
             NetSend();
 
         PhotoWriter::Request request;
-        request.frame = m_source ? m_source->currentFrame() : QImage();
+        request.frame = m_source->currentFrame();
         request.pictureFolder = m_config.BildOrdner;
         request.quality = m_config.JpegQualitaet;
         request.staticNames = m_config.StatischeNamen;
@@ -66,24 +71,44 @@ void frmLensdeck::mnuFoto_Click()
     }
     if (!written.isEmpty())
         Q_EMIT photoTaken(written);
-    reportPhotoErrors(errors);
     m_fotoLaeuft = false;
+    QList<std::function<void()>> boxes;
+    boxes.swap(m_boxesAfterPhoto);
+    for (const auto &box : boxes)
+        box();
+    reportPhotoErrors(errors);
+}
+
+void frmLensdeck::showBox(const std::function<void()> &box)
+{
+    if (m_fotoLaeuft)
+        m_boxesAfterPhoto.append(box);
+    else
+        box();
+}
+
+void frmLensdeck::logLines(const QStringList &lines)
+{
+    const QString stamp = now().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    for (const QString &line : lines)
+        TextFile::appendLine(m_setup.programFolder + QStringLiteral("Lensdeck.log"),
+                             stamp + QStringLiteral(" - ") + QString(line).replace(u'\n', u' '));
 }
 
 void frmLensdeck::reportPhotoErrors(const QStringList &errors)
 {
     if (errors.isEmpty())
         return;
-    // Nobody watches a hidden or minimised window: the log keeps the report instead.
-    if (!isVisible() || isMinimized()) {
-        const QString stamp = now().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-        for (const QString &e : errors)
-            TextFile::appendLine(m_setup.programFolder + QStringLiteral("Lensdeck.log"),
-                                 stamp + QStringLiteral(" - ") + QString(e).replace(u'\n', u' '));
+    // Nobody watches a hidden or minimised window, and a photo failing while the box of an
+    // earlier one waits would stack box on box: the log keeps these reports instead.
+    if (!isVisible() || isMinimized() || m_photoBoxOpen) {
+        logLines(errors);
         return;
     }
+    m_photoBoxOpen = true;
     modMsgKesp::MsgKesp(this, QStringLiteral("Fehler!\n") + errors.join(u'\n'), MsgIcon::Stop, MsgDefault::Ok,
                         QStringLiteral("Titel"), 1, DialogColors::ErrorBack, DialogColors::Text);
+    m_photoBoxOpen = false;
 }
 
 void frmLensdeck::NetSend()
@@ -99,16 +124,18 @@ void frmLensdeck::NetSend()
         return;
     const QStringList addresses = NetMessage::addresses(m_config.NetSendIP1, m_config.NetSendIP2, m_config.NetSendIP3);
     if (addresses.isEmpty()) {
-        modMsgKesp::MsgKesp(this, QStringLiteral("Keine Adresse ausgewählt!"), MsgIcon::Exclamation, MsgDefault::Ok,
-                            QStringLiteral("Adresse auswählen"), 1, DialogColors::ErrorBackOrange, DialogColors::Text);
+        showBox([this] {
+            modMsgKesp::MsgKesp(this, QStringLiteral("Keine Adresse ausgewählt!"), MsgIcon::Exclamation, MsgDefault::Ok,
+                                QStringLiteral("Adresse auswählen"), 1, DialogColors::ErrorBackOrange, DialogColors::Text);
+        });
         return;
     }
     for (const QString &address : addresses) {
         const auto command = NetMessage::command(m_config.NetSendBefehl, address, message);
         const QString program = command ? ProcessRunner::findProgram(command->first()) : QString();
         if (program.isEmpty() || !m_setup.runner->startDetached(program, command->mid(1))) {
-            modMsgKesp::ErrorBox(this, 53, QStringLiteral("Nachrichtenbefehl nicht ausführbar: ") + m_config.NetSendBefehl,
-                                 QStringLiteral("frmLensdeck_NetSend"));
+            const QString text = QStringLiteral("Nachrichtenbefehl nicht ausführbar: ") + m_config.NetSendBefehl;
+            showBox([this, text] { modMsgKesp::ErrorBox(this, 53, text, QStringLiteral("frmLensdeck_NetSend")); });
             return;
         }
     }
@@ -150,6 +177,8 @@ void frmLensdeck::cmdVideo_MouseDown()
 
 void frmLensdeck::Timer1_Timer()
 {
+    if (!m_source || m_source->standsInForCamera())
+        return;
     const QImage frame = m_source ? m_source->currentFrame() : QImage();
     const MotionDetector::Tick t = m_detector.tick(elapsed(), frame, m_config.PruefIntervall, m_config.Schwelle);
     if (t.motion)

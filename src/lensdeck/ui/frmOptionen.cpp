@@ -117,6 +117,9 @@ void frmOptionen::build()
         auto *s = new QScrollBar(orientation, this);
         s->setObjectName(QLatin1String(name));
         s->setFocusPolicy(Qt::StrongFocus);
+        // A scroll bar's keys follow its arrows, which count down towards the top; across,
+        // the right arrow key counts up as the right arrow button does.
+        s->setInvertedControls(orientation == Qt::Vertical);
         s->setGeometry(place);
         return s;
     };
@@ -492,12 +495,12 @@ void frmOptionen::VScroll1_Change()
 
 bool frmOptionen::eventFilter(QObject *watched, QEvent *event)
 {
-    // Typed characters only: editing keys, Escape and shortcuts such as Ctrl+V go on.
+    // Printable characters only: editing keys, Tab, Enter (the default button), Escape and
+    // shortcuts such as Ctrl+V go on, whatever text the keyboard gives them.
     if (watched == txtIntervall && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const QString typed = key->text();
-        const bool character = !typed.isEmpty() && key->key() != Qt::Key_Delete && key->key() != Qt::Key_Escape
-                               && !(key->modifiers() & Qt::ControlModifier);
+        const bool character = !typed.isEmpty() && typed.front().isPrint() && !(key->modifiers() & Qt::ControlModifier);
         if (character && !OptionsRules::intervalKeyPasses(typed.front()))
             return true;
     }
