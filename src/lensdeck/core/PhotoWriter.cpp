@@ -15,22 +15,6 @@
 
 PhotoWriter::PhotoWriter(Setup setup) : m_setup(std::move(setup)) {}
 
-namespace {
-
-const QString Incomplete = QStringLiteral("Die Datei wurde nicht vollständig geschrieben (Datenträger voll?).");
-
-// A file system that takes a write and drops it later (a full disk) must not leave a
-// cut-off photo under a real name, nor have one queued: what is not whole goes.
-bool whole(const QString &path, qint64 size)
-{
-    if (QFileInfo(path).size() == size)
-        return true;
-    QFile::remove(path);
-    return false;
-}
-
-}  // namespace
-
 QString PhotoWriter::writeJpeg(const QImage &frame, const QString &path, int quality)
 {
     if (frame.isNull())
@@ -45,8 +29,6 @@ QString PhotoWriter::writeJpeg(const QImage &frame, const QString &path, int qua
     const AtomicSave::Result saved = AtomicSave::write(path, bytes);
     if (!saved)
         return QStringLiteral("Speichern gescheitert: ") + QDir::toNativeSeparators(path) + QStringLiteral("\n") + saved.error;
-    if (!whole(path, bytes.size()))
-        return QStringLiteral("Speichern gescheitert: ") + QDir::toNativeSeparators(path) + QStringLiteral("\n") + Incomplete;
     return QString();
 }
 
@@ -70,20 +52,15 @@ QString PhotoWriter::queueBytes(const QByteArray &bytes, const QString &queueFol
     const AtomicSave::Result saved = AtomicSave::write(hidden, bytes);
     if (!saved)
         return QStringLiteral("Kopie für den Upload gescheitert: ") + saved.error;
-    if (!whole(hidden, bytes.size()))
-        return QStringLiteral("Kopie für den Upload gescheitert: ") + Incomplete;
     return moveInto(hidden, queueFolder + name);
 }
 
 QString PhotoWriter::queueFile(const QString &source, const QString &queueFolder, const QString &name)
 {
     const QString hidden = queueFolder + u'.' + name;
-    const qint64 size = QFileInfo(source).size();
     const AtomicSave::Result copied = AtomicSave::copy(source, hidden);
     if (!copied)
         return QStringLiteral("Kopie für den Upload gescheitert: ") + copied.error;
-    if (!whole(hidden, size))
-        return QStringLiteral("Kopie für den Upload gescheitert: ") + Incomplete;
     return moveInto(hidden, queueFolder + name);
 }
 
