@@ -125,7 +125,8 @@ bool appendLine(const QString &path, const QString &line, QString *error)
         return false;
     }
     const QByteArray data = Cp1252::encode(line) + "\r\n";
-    if (f.write(data) != data.size()) {
+    // The write is buffered: a full disk shows only when it reaches the file.
+    if (f.write(data) != data.size() || !f.flush()) {
         if (error)
             *error = f.errorString();
         return false;

@@ -148,3 +148,17 @@ TEST(AtomicSave, AFileThatJustFitsIsSaved)
     EXPECT_EQ(TestSupport::runWithFileSizeLimit(data.size(), [&] { return AtomicSave::write(path, data).ok ? 0 : 1; }), 0);
     EXPECT_EQ(TestSupport::readBytes(path), data);
 }
+
+TEST(TextFile, AnAppendThatDoesNotReachTheFileSaysSo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Lensdeck.log"));
+    TestSupport::writeBytes(path, "18.12.2026 08:00:00 Foto\r\n");
+    const QByteArray before = TestSupport::readBytes(path);
+    const int code = TestSupport::runWithFileSizeLimit(before.size() + 5, [&] {
+        QString error;
+        const bool ok = TextFile::appendLine(path, QStringLiteral("18.12.2026 08:00:01 Speichern gescheitert"), &error);
+        return ok ? 0 : (error.isEmpty() ? 2 : 1);
+    });
+    EXPECT_EQ(code, 1) << "0: reported success, 2: failed without a reason";
+}
