@@ -633,19 +633,17 @@ TEST_F(ExifReaderTest, DamageKeepsTheRecordsReadBeforeItAndTheWalkGoesOnWhereItC
         {"values of 1 MB that share their bytes run past the read budget",
          [&](bool intel) {
              // One value and two more entries on the same bytes: the third is more than
-             // the budget has left.
-             Camera c = camera(intel, [&](Camera &cam) {
-                 cam.b.entry(cam.ifd0, 700, 7, kHuge, QByteArray(int(kHuge), 'x'));
-                 cam.b.rawEntry(cam.ifd0, 33723, 7, kHuge, 0);
-                 cam.b.rawEntry(cam.ifd0, 34377, 7, kHuge, 0);
-             });
-             c.b.build();
-             const quint32 at = c.b.valueOffset(c.ifd0, 1);
-             Camera d = camera(intel, [&](Camera &cam) {
-                 cam.b.entry(cam.ifd0, 700, 7, kHuge, QByteArray(int(kHuge), 'x'));
-                 cam.b.rawEntry(cam.ifd0, 33723, 7, kHuge, at);
-                 cam.b.rawEntry(cam.ifd0, 34377, 7, kHuge, at);
-             });
+             // the budget has left. The layout is built once to learn where the value lies.
+             const auto shared = [&](quint32 at) {
+                 return camera(intel, [&](Camera &cam) {
+                     cam.b.entry(cam.ifd0, 700, 7, kHuge, QByteArray(int(kHuge), 'x'));
+                     cam.b.rawEntry(cam.ifd0, 33723, 7, kHuge, at);
+                     cam.b.rawEntry(cam.ifd0, 34377, 7, kHuge, at);
+                 });
+             };
+             Camera first = shared(0);
+             first.b.build();
+             Camera d = shared(first.b.valueOffset(first.ifd0, 1));
              return TiffBuilder::jpeg(d.b.build());
          },
          Status::TooLarge},
