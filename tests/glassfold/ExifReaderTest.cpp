@@ -1,4 +1,5 @@
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <sys/stat.h>
 #include <QElapsedTimer>
@@ -585,4 +586,97 @@ TEST_F(ExifReaderTest, OnlyTheHeadOfALargePictureIsRead)
     EXPECT_EQ(r.Load(path), Status::Ok);
     EXPECT_EQ(r.Tag(33437), QVariant(QStringLiteral("28/10")));
     EXPECT_LT(TestSupport::bytesReadSoFar() - before, 256 * 1024);
+}
+
+TEST_F(ExifReaderTest, DamageKeepsTheRecordsReadBeforeItAndTheWalkGoesOnWhereItCan)
+{
+    // A camera's layout: IFD0, the Exif IFD, then IFD1, which the walk reads before the
+    // Exif IFD.
+    struct Camera
+    {
+        TiffBuilder b;
+        int ifd0, sub, ifd1;
+    };
+    const auto camera = [](bool intel, const std::function<void(Camera &)> &ifd0Extra = {}) {
+        Camera c{TiffBuilder(intel), 0, 0, 0};
+        c.ifd0 = c.b.addIfd();
+        c.sub = c.b.addIfd(false);
+        c.ifd1 = c.b.addIfd();
+        c.b.ascii(c.ifd0, 271, "Canon");
+        if (ifd0Extra)
+            ifd0Extra(c);
+        c.b.setExifIfd(c.ifd0, c.sub);
+        c.b.rational(c.sub, 33434, 1, 250);
+        c.b.rational(c.sub, 33437, 28, 10);
+        c.b.shorts(c.sub, 34855, {400});
+        c.b.ascii(c.sub, 36867, "2023:07:14 10:14:00");
+        c.b.shorts(c.ifd1, 259, {6});
+        c.b.longs(c.ifd1, 513, {1234});
+        return c;
+    };
+    constexpr quint32 kHuge = 1024 * 1024;
+    struct Case
+    {
+        const char *name;
+        std::function<QByteArray(bool intel)> file;
+        Status status;
+    };
+    const QList<Case> cases = {
+        {"the Exif IFD's entry count runs into IFD1",
+         [&](bool intel) {
+             Camera c = camera(intel);
+             QByteArray tiff = c.b.build();
+             tiff.replace(c.b.ifdOffset(c.sub), 2, c.b.u16(4 + 40));
+             return TiffBuilder::jpeg(tiff);
+         },
+         Status::Overlap},
+        {"values of 1 MB that share their bytes run past the read budget",
+         [&](bool intel) {
+             // One value and two more entries on the same bytes: the third is more than
+             // the budget has left. The layout is built once to learn where the value lies.
+             const auto shared = [&](quint32 at) {
+                 return camera(intel, [&](Camera &cam) {
+                     cam.b.entry(cam.ifd0, 700, 7, kHuge, QByteArray(int(kHuge), 'x'));
+                     cam.b.rawEntry(cam.ifd0, 33723, 7, kHuge, at);
+                     cam.b.rawEntry(cam.ifd0, 34377, 7, kHuge, at);
+                 });
+             };
+             Camera first = shared(0);
+             first.b.build();
+             Camera d = shared(first.b.valueOffset(first.ifd0, 1));
+             return TiffBuilder::jpeg(d.b.build());
+         },
+         Status::TooLarge},
+    };
+    for (bool intel : {true, false}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (intel ? " (II)" : " (MM)"));
+            ExifReader r;
+            EXPECT_EQ(r.Load(write(c.file(intel))), c.status);
+            EXPECT_EQ(r.Tag(271).toString().left(5), QStringLiteral("Canon"));
+            EXPECT_TRUE(r.Tag(34665).isValid());
+            EXPECT_EQ(r.Tag(33434), QVariant(QStringLiteral("1/250")));
+            EXPECT_EQ(r.Tag(33437), QVariant(QStringLiteral("28/10")));
+            EXPECT_EQ(r.Tag(34855), QVariant(qint64(400)));
+            EXPECT_EQ(r.Tag(36867).toString().left(19), QStringLiteral("2023:07:14 10:14:00"));
+            EXPECT_EQ(r.Tag(513), QVariant(qint64(1234)));
+            // Nothing is read twice: IFD1's entries once, the shared bytes at most twice.
+            qint64 ifd1Entries = 0, chars = 0;
+            for (const ExifEntry &e : r.records()) {
+                ifd1Entries += e.Tag == 259 || e.Tag == 513;
+                chars += e.Value.toString().size();
+            }
+            EXPECT_EQ(ifd1Entries, 2);
+            EXPECT_LE(chars, 2 * qint64(kHuge) + 4096);
+            if (c.status == Status::TooLarge) {
+                // The first value is whole; the one past the budget keeps its entry, no text.
+                EXPECT_EQ(r.Tag(700).toString().size(), qint64(kHuge) - (intel ? 1 : 0));
+                const auto skipped = std::find_if(r.records().begin(), r.records().end(),
+                                                  [](const ExifEntry &e) { return e.Tag == 34377; });
+                ASSERT_NE(skipped, r.records().end());
+                EXPECT_EQ(skipped->Count, qint32(kHuge));
+                EXPECT_FALSE(skipped->Value.isValid());
+            }
+        }
+    }
 }

@@ -143,6 +143,29 @@ TEST(GlassfoldStatusTexts, ExifLine)
                            QStringLiteral("Brennweite: "), QStringLiteral("Messmodus: "), QStringLiteral("Programm: ")}));
 }
 
+TEST(GlassfoldStatusTexts, ExifLineShowsATextUpToItsZeroCharacter)
+{
+    // Big-endian files keep the closing zero byte in a text value.
+    const QString nul(QChar(0));
+    const struct
+    {
+        int tag, panel;
+        QString value, shown;
+    } cases[] = {
+        {271, 0, "Canon" + nul, "Kamera: Canon"},
+        {272, 1, "EOS 5D" + nul, " Modell: EOS 5D"},
+        {36867, 2, "2023:07:14 10:14:00" + nul, " Datum: 2023:07:14 10:14:00"},
+        {271, 0, " Canon " + nul + "rest", "Kamera: Canon"},
+        {271, 0, nul + "Canon", "Kamera: "},
+        {271, 0, "Canon", "Kamera: Canon"},
+    };
+    for (const auto &c : cases) {
+        const auto line = StatusTexts::exifLine([&](int t) { return t == c.tag ? QVariant(c.value) : QVariant(); },
+                                                German);
+        EXPECT_EQ(line[c.panel], c.shown) << c.value.toStdString();
+    }
+}
+
 TEST(GlassfoldLayout, SplitterLimits)
 {
     // W = 9000: the bar may stand strictly between 3000 and 8500.

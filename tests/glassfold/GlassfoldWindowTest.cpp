@@ -1,13 +1,16 @@
 // Glassfold's main window, offscreen: start-up, settings, options, status bars, second start.
 #include <QAction>
+#include <QBuffer>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLocale>
 #include <QScreen>
 #include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/DialogSeam.h"
@@ -22,9 +25,9 @@
 
 namespace {
 
-QByteArray cameraJpeg()
+QByteArray cameraTiff(bool intel = true)
 {
-    TiffBuilder b(true);
+    TiffBuilder b(intel);
     const int ifd0 = b.addIfd();
     const int sub = b.addIfd(false);
     b.ascii(ifd0, 271, "Canon");
@@ -37,7 +40,30 @@ QByteArray cameraJpeg()
     b.ascii(sub, 36867, "2023:04:15 18:30:05");
     b.shorts(sub, 37383, {5});
     b.rational(sub, 37386, 45, 10);
-    return TiffBuilder::jpeg(b.build());
+    return b.build();
+}
+
+QByteArray cameraJpeg()
+{
+    return TiffBuilder::jpeg(cameraTiff());
+}
+
+// Every panel shows its whole text where it fits, else the start of it with an ellipsis.
+void expectWholeOrElided(const StatusPanels &bar)
+{
+    for (int p = 1; p <= bar.panelCount(); ++p) {
+        const auto *label = bar.findChild<QLabel *>(bar.objectName() + QString::number(p));
+        ASSERT_NE(label, nullptr);
+        const QString whole = bar.panelText(p);
+        const QString shown = label->text();
+        SCOPED_TRACE(whole.toStdString() + " shown as " + shown.toStdString());
+        if (shown == whole) {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width());
+        } else {
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+            EXPECT_TRUE(whole.startsWith(shown.chopped(1)));
+        }
+    }
 }
 
 class GlassfoldWindow : public ::testing::Test
@@ -147,6 +173,42 @@ TEST_F(GlassfoldWindow, CommandLineOpensTheFolderWithTheStatusBarsFilled)
     EXPECT_EQ(staExif->panelText(6), QStringLiteral("Verschluss:"));
     w->KBMB(1536);
     EXPECT_EQ(staBar->panelText(3), QStringLiteral("2 KB  "));
+}
+
+TEST_F(GlassfoldWindow, BigEndianTextsShowWithoutTheirZeroByteAndNarrowPanelsElide)
+{
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "JPEG"));
+    const QString name = QStringLiteral("IMG_0001.JPG");
+    QFile f(pictures + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(TiffBuilder::splice(encoded, cameraTiff(false)));
+    f.close();
+    auto w = start({pictures + name});
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    auto *staExif = find<StatusPanels>(*w, "staExif");
+    EXPECT_EQ(staExif->panelText(1), QStringLiteral("Kamera: Canon"));
+    EXPECT_EQ(staExif->panelText(3), QStringLiteral(" Datum: 2023:04:15 18:30:05"));
+    for (const int width : {w->width(), 480}) {
+        SCOPED_TRACE(width);
+        w->resize(width, w->height());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return staExif->width() <= width; }, 5000));
+        expectWholeOrElided(*staExif);
+    }
+
+    find<QAction>(*w, "mnuVollbild")->trigger();
+    auto *view = w->findChild<frmVollbild *>();
+    ASSERT_NE(view, nullptr);
+    auto *fullScreenExif = view->findChild<StatusPanels *>(QStringLiteral("staExif"));
+    ASSERT_NE(fullScreenExif, nullptr);
+    EXPECT_EQ(fullScreenExif->panelText(1), QStringLiteral("Kamera: Canon"));
+    EXPECT_EQ(fullScreenExif->panelText(3), QStringLiteral(" Datum: 2023:04:15 18:30:05"));
+    expectWholeOrElided(*fullScreenExif);
+    view->close();
 }
 
 TEST_F(GlassfoldWindow, BorderOptionsAndEqualSize)

@@ -31,6 +31,8 @@ public:
 
     QByteArray build();
     quint32 ifdOffset(int ifd) const { return m_ifds[ifd].offset; }
+    // Where build() put the value of an IFD's entry (numbered from 0) that lies behind it.
+    quint32 valueOffset(int ifd, int entry) const { return m_ifds[ifd].entries[entry].field; }
 
     QByteArray u16(quint16 v) const;
     QByteArray u32(quint32 v) const;

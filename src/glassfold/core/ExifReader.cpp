@@ -98,6 +98,7 @@ ExifReader::Status ExifReader::Load(const QString &picFile)
     // a few passes over the file.
     m_entryBudget = bytes.size() / 6 + 256;
     m_valueBudget = 2 * bytes.size() + 65536;
+    m_valueSkipped = false;
     struct Detach {
         ExifReader *r;
         ~Detach() { r->m_bytes = nullptr; }
@@ -123,7 +124,8 @@ ExifReader::Status ExifReader::Load(const QString &picFile)
     if (ifd0 > kMaxIndex || m_tiffStart + ifd0 > kMaxIndex)
         return Status::Overflow;
     m_loaded = true;
-    return ReadIfdChain(m_tiffStart + ifd0);
+    const Status walked = ReadIfdChain(m_tiffStart + ifd0);
+    return walked == Status::Ok && m_valueSkipped ? Status::TooLarge : walked;
 }
 
 bool ExifReader::FindExifSegment(bool *found, Status *status)
@@ -189,31 +191,38 @@ QString ExifReader::PadLeft(const QString &text, int length, const QString &padd
 ExifReader::Status ExifReader::ReadIfdChain(qint64 position)
 {
     bool subEntered = false;
-    std::map<qint64, qint64> tables;  // the IFDs read so far: start -> end (exclusive)
+    // The bytes read as directories so far, start -> end (exclusive). Nothing is read as a
+    // directory twice: crafted chains of overlapping IFDs would multiply the work.
+    std::map<qint64, qint64> tables;
     qint64 p = position;
     for (;;) {
         if (tables.count(p))
             return Status::Loop;
         if (--m_entryBudget < 0)
             return Status::TooLarge;
+        const auto after = tables.lower_bound(p);
+        const qint64 free = after == tables.end() ? kMaxIndex : after->first;  // up to the next one
+        if ((after != tables.begin() && std::prev(after)->second > p) || p + 2 > free)
+            return Status::Overlap;  // even the entry count was read before
         quint32 n = 0;
         if (!read16(p, &n))
             return Status::OutOfRange;
-        // Count, entries and, where it is read, the link. An IFD that shares bytes with one
-        // read before is damage: crafted chains of overlapping IFDs multiply the work.
-        const qint64 end = p + 2 + 12 * qint64(n) + (subEntered ? 0 : 4);
-        const auto after = tables.lower_bound(p);
-        if ((after != tables.end() && after->first < end) ||
-            (after != tables.begin() && std::prev(after)->second > p))
-            return Status::Overlap;
-        tables.emplace_hint(after, p, end);
-        if (const Status st = readEntries(p, n, false); st != Status::Ok)
+        // An IFD that runs into one read before keeps the entries in front of it (a raised
+        // entry count is a common damage); the walk ends there, its link is not trusted.
+        const quint32 fit = quint32(std::min<qint64>(n, (free - p - 2) / 12));
+        const qint64 linkAt = p + 2 + 12 * qint64(n);
+        const bool linkFree = subEntered || linkAt + 4 <= free;
+        const bool whole = fit == n && linkFree;
+        tables.emplace_hint(after, p, whole && !subEntered ? linkAt + 4 : p + 2 + 12 * qint64(fit));
+        if (const Status st = readEntries(p, n, false, fit); st != Status::Ok)
             return st;
+        if (!whole)
+            return Status::Overlap;
 
         qint64 next = 0;
         if (!subEntered) {
             quint32 link = 0;
-            if (!read32(p + 2 + 12 * qint64(n), &link))
+            if (!read32(linkAt, &link))
                 return Status::OutOfRange;
             if (link > kMaxIndex)
                 return Status::Overflow;
@@ -238,10 +247,11 @@ ExifReader::Status ExifReader::ReadMakerNoteIfd(qint64 position)
     quint32 n = 0;
     if (!read16(position, &n))
         return Status::OutOfRange;
-    return readEntries(position, n, true);
+    return readEntries(position, n, true, n);
 }
 
-ExifReader::Status ExifReader::readEntries(qint64 position, quint32 count, bool makerNote)
+ExifReader::Status ExifReader::readEntries(qint64 position, quint32 count, bool makerNote,
+                                          quint32 readable)
 {
     if (count == 0 && !m_hasRecordList)
         return Status::OutOfRange;  // an empty first IFD makes no record list
@@ -249,7 +259,7 @@ ExifReader::Status ExifReader::readEntries(qint64 position, quint32 count, bool 
     // The IFD's records are numbered up front; those a break leaves unfilled stay blank
     // (tag 0, empty) and are only counted, never stored.
     m_recordCount += count;
-    for (quint32 k = 0; k < count; ++k) {
+    for (quint32 k = 0; k < std::min(count, readable); ++k) {
         if (--m_entryBudget < 0)
             return Status::TooLarge;
         const qint64 e = position + 2 + 12 * qint64(k);
@@ -272,7 +282,10 @@ ExifReader::Status ExifReader::readEntries(qint64 position, quint32 count, bool 
         if (n > kMaxIndex)
             return Status::Overflow;
         r.Count = qint32(n);
-        if (const Status st = readValue(r, e + 8); st != Status::Ok)
+        // A value beyond the read budget is left empty; the entries behind it are still read.
+        if (const Status st = readValue(r, e + 8); st == Status::TooLarge)
+            m_valueSkipped = true;
+        else if (st != Status::Ok)
             return st;
         if (!makerNote && r.Tag == kExifIfdPointer) {
             if (const Status st = takeSubIfdOffset(r.Value); st != Status::Ok)
@@ -320,8 +333,10 @@ ExifReader::Status ExifReader::valueBytes(qint64 index, qint64 count, bool backw
     *available = backwards ? (count <= inFile ? count : 0) : std::min(count, inFile);
     *bytes = nullptr;
     if (*available > m_valueBudget) {
+        // Skipped whole; one that also passes the end of the file breaks the walk as ever.
+        const bool whole = *available == count;
         *available = 0;
-        return Status::TooLarge;
+        return whole ? Status::TooLarge : Status::OutOfRange;
     }
     m_valueBudget -= *available;
     if (*available > 0) {
@@ -428,7 +443,7 @@ ExifReader::Status ExifReader::readValue(ExifEntry &r, qint64 field)
         if ((st = valueIndex(r, field, &index)) != Status::Ok)
             return st;
         if (m_valueBudget < 8)
-            return Status::TooLarge;
+            return m_bytes->size() - index >= 8 ? Status::TooLarge : Status::OutOfRange;
         m_valueBudget -= 8;
         quint32 num = 0, den = 0;
         if (!read32(index, &num) || !read32(index + 4, &den))

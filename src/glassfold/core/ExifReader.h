@@ -11,9 +11,10 @@ class ExifFileBytes;
 // picture's path, ask Tag per value, drop it.
 //
 // Every read is bounds-checked. A damaged file (an IFD or value beyond the end, a link
-// back to an IFD already read, IFDs that overlap, values out of proportion to the file)
-// ends the walk with what was read so far and reports why through Load's status; nothing
-// is thrown.
+// back to an IFD already read, an IFD that runs into one read before, entries out of
+// proportion to the file) ends the walk with what was read so far and reports why through
+// Load's status; nothing is thrown. A value too large for the read budget is left empty and
+// the walk goes on.
 class ExifReader
 {
 public:
@@ -26,8 +27,10 @@ public:
         Overflow,       // a count, offset or link of 2^31 or more
         TypeError,      // an Exif sub-IFD pointer that is no whole number
         Loop,           // a link back to an IFD already read ended the walk
-        TooLarge,       // entries or values out of proportion to the file ended the walk
-        Overlap,        // an IFD that shares bytes with one already read ended the walk
+        TooLarge,       // entries out of proportion to the file ended the walk, or values
+                        // beyond the read budget were left empty
+        Overlap,        // an IFD that runs into one already read ended the walk; its entries
+                        // in front of that are kept
     };
 
     ExifReader();
@@ -62,7 +65,8 @@ private:
     Status ReadIfdChain(qint64 position);
     Status ReadMakerNoteIfd(qint64 position);
 
-    Status readEntries(qint64 position, quint32 count, bool makerNote);
+    // Numbers count records and fills the first `readable` of them.
+    Status readEntries(qint64 position, quint32 count, bool makerNote, quint32 readable);
     Status readValue(ExifEntry &record, qint64 field);
     Status valueIndex(ExifEntry &record, qint64 field, qint64 *index);
     Status valueBytes(qint64 index, qint64 count, bool backwards, qint64 *available,
@@ -86,4 +90,5 @@ private:
     ExifFileBytes *m_bytes = nullptr;
     qint64 m_entryBudget = 0;
     qint64 m_valueBudget = 0;
+    bool m_valueSkipped = false;  // a value was left empty for the budget
 };

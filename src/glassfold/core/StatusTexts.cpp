@@ -138,7 +138,11 @@ QStringList exifLine(const std::function<QVariant(int tag)> &tag, const QLocale 
 {
     const auto text = [&tag](int number) {
         const QVariant v = tag(number);
-        return v.isValid() ? v.toString().trimmed() : QString();
+        if (!v.isValid())
+            return QString();
+        // Big-endian files keep a text's closing zero byte in the value: the line ends there.
+        const QString t = v.toString();
+        return t.left(t.indexOf(QChar(0))).trimmed();
     };
     const QString blende = quotient(text(33437), locale);
     return {QStringLiteral("Kamera: ") + text(271),

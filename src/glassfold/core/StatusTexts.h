@@ -39,7 +39,8 @@ QString meteringWord(const QString &value);
 QString programWord(const QString &value);
 
 // The nine panels of the EXIF line for the values of a picture's tags; `tag` gives the
-// value of a tag number (an invalid QVariant when the picture has none).
+// value of a tag number (an invalid QVariant when the picture has none). A text value is
+// shown up to its first zero character.
 QStringList exifLine(const std::function<QVariant(int tag)> &tag, const QLocale &locale = QLocale());
 // The same for a picture file, read by a new ExifReader.
 QStringList exifLineOfFile(const QString &path, const QLocale &locale = QLocale());

@@ -5,7 +5,8 @@
 class QLabel;
 
 // A status bar of text panels, numbered from 1 as the window's code counts them. Every
-// text is shown as plain text: names and EXIF values come from files.
+// text is shown as plain text: names and EXIF values come from files. A panel given less
+// room than its text shows the text elided with "…"; panelText() is always the whole text.
 class StatusPanels : public QFrame
 {
     Q_OBJECT
