@@ -14,6 +14,7 @@
 #include "common/core/modDesktop2.h"
 #include "common/modMsgKesp.h"
 #include "glassfold/core/FileNameRules.h"
+#include "platform/PlainFileName.h"
 #include "glassfold/core/FolderListing.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/GlassfoldMenus.h"
@@ -62,7 +63,7 @@ void frmGlassfold1::rereadLists()
 void frmGlassfold1::mnuBildLoeschen_Click()
 {
     const QString name = m_state.AktuellerDateiname;
-    if (name.isEmpty() || !FileNameRules::isPlainName(name)) {
+    if (name.isEmpty() || !isPlainFileName(name)) {
         MsgKesp(this, QStringLiteral("Kein Bild zum löschen markiert!"), MsgButtons::Ok | MsgIcon::Information,
                 MsgDefault::Ok, QStringLiteral("Bildname unbekannt"), 1, C::ErrorBackOrange, C::Text);
         return;
@@ -113,7 +114,7 @@ void frmGlassfold1::mnuBilderlisteLoeschen_Click()
     QStringList failed;
     for (const QString &name : entries) {
         const QString path = m_state.AktuellerPfad + name;
-        const bool gone = FileNameRules::isPlainName(name)
+        const bool gone = isPlainFileName(name)
                           && (toTrash ? shell().moveToTrash(path) : QFile::remove(path)) && !FileNameRules::taken(path);
         if (!gone)
             failed << name;
@@ -147,7 +148,7 @@ void frmGlassfold1::mnuBilDUmbenennen_Click()
             return;
         const QString name = FileNameRules::renamed(current, answer);
         QString problem;
-        if (!FileNameRules::isPlainName(name))
+        if (!isPlainFileName(name))
             problem = QStringLiteral("Der Name darf kein \"/\", \"\\\" und kein \"..\" enthalten!");
         else if (FileNameRules::taken(m_state.AktuellerPfad + name))
             problem = QStringLiteral("Dateinamen ist bereits vorhanden!");

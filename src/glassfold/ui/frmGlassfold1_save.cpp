@@ -18,6 +18,7 @@
 #include "common/core/modDesktop2.h"
 #include "common/modMsgKesp.h"
 #include "glassfold/core/FileNameRules.h"
+#include "platform/PlainFileName.h"
 #include "glassfold/core/GlassfoldSettings.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/GlassfoldMenus.h"
@@ -180,7 +181,7 @@ void frmGlassfold1::mnuDesktopHintergrundbild_Click()
                            + QStringLiteral("/raderuzado-suite/glassfold/");
     const QString target = folder + FileNameRules::bitmapName(current);
     QString error;
-    bool ok = !picture.isNull() && FileNameRules::isPlainName(current) && QDir().mkpath(folder)
+    bool ok = !picture.isNull() && isPlainFileName(current) && QDir().mkpath(folder)
               && writeImage(target, picture, FileNameRules::saveType(1), &error);
     std::unique_ptr<WallpaperSetter> own;
     WallpaperSetter *setter = wallpaperSetter;
