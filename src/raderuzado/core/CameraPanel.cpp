@@ -168,6 +168,9 @@ void ExiftoolDatenabgleich(const QList<ExifToolText::Row> &rows, ExifTargets &ta
         QString value;
         bool standard = true;
     };
+    for (const Label label : ExifToolOnly)
+        targets.lblExif[size_t(label)].clear();
+    targets.fotoErstellDatum.clear();
     const QStringList groups = ExifToolText::groupsOf(rows);
     QList<Use> uses(rows.size());
     QSet<const QString *> filledByStandard;
