@@ -20,8 +20,8 @@
 #include "platform/AtomicSave.h"
 #include "platform/Cp1252.h"
 #include "platform/FileStamp.h"
-#include "platform/PlainFileName.h"
 #include "platform/Parallel.h"
+#include "platform/PlainFileName.h"
 #include "platform/TextFile.h"
 
 namespace PictureListFile {

@@ -14,12 +14,12 @@
 #include "common/core/modDesktop2.h"
 #include "common/modMsgKesp.h"
 #include "glassfold/core/FileNameRules.h"
-#include "platform/PlainFileName.h"
 #include "glassfold/core/FolderListing.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/GlassfoldMenus.h"
 #include "glassfold/ui/StatusPanels.h"
 #include "glassfold/ui/ZoomImage.h"
+#include "platform/PlainFileName.h"
 #include "platform/Shell.h"
 
 using modMsgKesp::MsgKesp;
@@ -149,7 +149,8 @@ void frmGlassfold1::mnuBilDUmbenennen_Click()
         const QString name = FileNameRules::renamed(current, answer);
         QString problem;
         if (!isPlainFileName(name))
-            problem = QStringLiteral("Der Name darf kein \"/\", \"\\\" und kein \"..\" enthalten!");
+            problem = QStringLiteral("Der Name darf kein \"/\" und kein \"\\\" enthalten "
+                                     "und nicht \".\" oder \"..\" sein!");
         else if (FileNameRules::taken(m_state.AktuellerPfad + name))
             problem = QStringLiteral("Dateinamen ist bereits vorhanden!");
         if (!problem.isEmpty()) {

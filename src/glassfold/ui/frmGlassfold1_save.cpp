@@ -18,12 +18,12 @@
 #include "common/core/modDesktop2.h"
 #include "common/modMsgKesp.h"
 #include "glassfold/core/FileNameRules.h"
-#include "platform/PlainFileName.h"
 #include "glassfold/core/GlassfoldSettings.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/GlassfoldMenus.h"
 #include "glassfold/ui/StatusPanels.h"
 #include "platform/AtomicSave.h"
+#include "platform/PlainFileName.h"
 #include "platform/SettingsStore.h"
 #include "platform/WallpaperSetter.h"
 
