@@ -34,6 +34,9 @@ struct List
 {
     int columns = 3;
     QList<Row> rows;
+    // Rows read that a list view would not take (a key another row already has). They
+    // are no rows of the view, but every write keeps them, after the view's rows.
+    QList<Row> unshown;
     // False when the file could not be read: such a list is never written over its file.
     bool loadedCompletely = true;
     QString readFrom;

@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "collection/ListFileCodec.h"
+#include "platform/PlainFileName.h"
 
 namespace PictureGroup {
 

@@ -21,6 +21,7 @@
 #include "platform/Cp1252.h"
 #include "platform/FileStamp.h"
 #include "platform/Parallel.h"
+#include "platform/PlainFileName.h"
 #include "platform/TextFile.h"
 
 namespace PictureListFile {

@@ -31,7 +31,8 @@ public:
     DialogSeam &operator=(const DialogSeam &) = delete;
 
     // Queues one more answer: an answer word for the message box, the field's text at OK
-    // for the input box ("" for Exit or closing).
+    // for the input box ("" for Exit or closing; a text of blanks for OK on an emptied
+    // field, whose answer is empty).
     void answer(const QString &text);
     const QList<Request> &requests() const;
     // The queued answers nobody asked for yet.

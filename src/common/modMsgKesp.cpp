@@ -141,6 +141,12 @@ QString MsgKesp(QWidget *owner, const QString &prompt, MsgStyle msgStyle, MsgDef
 QString InputKesp(QWidget *owner, const QString &prompt, const QString &title, const QString &defaultText,
                   const QColor &back, const QColor &fore)
 {
+    return InputKespAnswer(owner, prompt, title, defaultText, back, fore).value_or(QString());
+}
+
+std::optional<QString> InputKespAnswer(QWidget *owner, const QString &prompt, const QString &title,
+                                       const QString &defaultText, const QColor &back, const QColor &fore)
+{
     const QColor backColour = back.isValid() ? back : DialogColors::Back;
     const QColor foreColour = fore.isValid() ? fore : DialogColors::Text;
 
@@ -152,17 +158,21 @@ QString InputKesp(QWidget *owner, const QString &prompt, const QString &title, c
         request.defaultText = defaultText;
         request.back = backColour;
         request.fore = foreColour;
-        return DialogSeam::take(request).trimmed();
+        const QString typed = DialogSeam::take(request);
+        if (typed.isEmpty())
+            return std::nullopt;
+        return typed.trimmed();
     }
 
     QPointer<frmInputKesp> box = new frmInputKesp(windowOf(owner));
     box->setUp(prompt, title, defaultText, backColour, foreColour);
     if (owner)
         modFormUtils::PositionForm(box, owner, QStringLiteral("center"), 10);
-    box->exec();
-    QString answer;
+    const int result = box->exec();
+    std::optional<QString> answer;
     if (box) {
-        answer = box->answer();
+        if (result == QDialog::Accepted)
+            answer = box->answer();
         delete box;
     }
     return answer;

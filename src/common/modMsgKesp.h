@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <optional>
 
 #include "common/core/MsgStyle.h"
 #include "common/DialogColors.h"
@@ -53,6 +54,11 @@ QString MsgKesp(QWidget *owner, const QString &prompt, MsgStyle style, MsgDefaul
 QString InputKesp(QWidget *owner, const QString &prompt, const QString &title,
                   const QString &defaultText, const QColor &back = QColor(),
                   const QColor &fore = QColor());
+// The same, telling Exit from an emptied box: nothing after Exit, Escape or closing; after
+// OK the trimmed text, which may be empty.
+std::optional<QString> InputKespAnswer(QWidget *owner, const QString &prompt, const QString &title,
+                                       const QString &defaultText, const QColor &back = QColor(),
+                                       const QColor &fore = QColor());
 
 // Reports a caught error: "<number> <description>", style 4, title "<object>_<procedure>",
 // back colour ErrorBack or ErrorBackOrange as the caller's convention is. The answer goes

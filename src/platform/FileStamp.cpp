@@ -41,11 +41,6 @@ bool FileStamp::sameAs(const FileStamp &o) const
     return device == o.device && inode == o.inode && size == o.size && modifiedNs == o.modifiedNs && mode == o.mode;
 }
 
-bool isPlainFileName(QStringView name)
-{
-    return !name.isEmpty() && !name.contains(u'/') && !name.contains(QChar(0)) && name != u"." && name != u"..";
-}
-
 namespace GuardedSave {
 
 QString besidePath(const QString &path)

@@ -26,10 +26,6 @@ struct FileStamp
     bool sameAs(const FileStamp &other) const;
 };
 
-// A plain file name: not empty, no "/", not "." or "..". Names taken from a file (a group
-// name, a list entry) must be plain, or they could reach outside their folder.
-bool isPlainFileName(QStringView name);
-
 // Saving a list file over the file it was read from.
 namespace GuardedSave {
 

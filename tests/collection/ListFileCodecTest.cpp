@@ -4,6 +4,7 @@
 
 #include "collection/ListFileCodec.h"
 #include "platform/FileStamp.h"
+#include "platform/PlainFileName.h"
 #include "TestSupport.h"
 
 using TestSupport::readBytes;
@@ -98,10 +99,18 @@ TEST(GuardedSave, AFolderMissingWhenTheListWasReadIsNeverWrittenInto)
     EXPECT_TRUE(QDir(folder).isEmpty());
 }
 
+// The one rule every name joined to a folder passes: dots inside a name are part of it.
 TEST(FileName, OnlyPlainNamesArePlain)
 {
-    for (const char *name : {"a.jpg", ".x.jpg", "a..b.jpg", "Łódź.jpg"})
+    for (const char *name : {"a.jpg", ".x.jpg", "a..b.jpg", "Łódź.jpg", "Sonne...png", "..Mond.jpg", "x..png",
+                             "a..jpg", "...", "Foto 1.jpg"}) {
         EXPECT_TRUE(isPlainFileName(QString::fromUtf8(name))) << name;
-    for (const char *name : {"", ".", "..", "../outside.jpg", "sub/a.jpg", "/etc/passwd"})
+        EXPECT_TRUE(isPlainFileName(QLatin1String(name))) << name;
+    }
+    for (const char *name : {"", ".", "..", "../outside.jpg", "sub/a.jpg", "/etc/passwd", "sub\\a.jpg", "..\\x.jpg",
+                             "/", "a/"}) {
         EXPECT_FALSE(isPlainFileName(QString::fromUtf8(name))) << name;
+        EXPECT_FALSE(isPlainFileName(QLatin1String(name))) << name;
+    }
+    EXPECT_FALSE(isPlainFileName(QStringLiteral("a\0b.jpg")));
 }

@@ -5,6 +5,7 @@
 
 #include "collection/ListFile.h"
 #include "collection/PictureListFile.h"
+#include "platform/PlainFileName.h"
 #include "TestSupport.h"
 
 using namespace PictureListFile;

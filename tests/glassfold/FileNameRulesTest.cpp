@@ -27,14 +27,6 @@ TEST(FileNameRules, RenameKeepsTheExtensionAfterTheLastDot)
             << c.current << " " << c.answer;
 }
 
-TEST(FileNameRules, OnlyPlainNamesInsideTheFolder)
-{
-    for (const char *bad : {"", ".", "..", "../x.png", "a/b.png", "a\\b.png", "x..png"})
-        EXPECT_FALSE(FileNameRules::isPlainName(QString::fromUtf8(bad))) << bad;
-    for (const char *good : {"a.png", ".versteckt.png", "Foto 1.jpg"})
-        EXPECT_TRUE(FileNameRules::isPlainName(QString::fromUtf8(good))) << good;
-}
-
 TEST(FileNameRules, HiddenFilesAndDanglingLinksAreTaken)
 {
     QTemporaryDir dir;

@@ -10,12 +10,22 @@
 
 using namespace DeleteRename;
 
-TEST(DeleteRename, StoredNamesThatLeaveTheFolderAreRefused)
+TEST(DeleteRename, StoredNamesThatLeaveTheFolderAreNeverMoved)
 {
-    for (const char *bad : {"", "../a.jpg", "sub/a.jpg", "sub\\a.jpg", "..", "a..jpg"})
-        EXPECT_FALSE(isSafeStoredName(QString::fromUtf8(bad))) << bad;
-    for (const char *good : {"a.jpg", ".versteckt.jpg", "Abend am See.jpg"})
-        EXPECT_TRUE(isSafeStoredName(QString::fromUtf8(good))) << good;
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    FakeShell shell;
+    for (const char *bad : {"", "../a.jpg", "sub/a.jpg", "sub\\a.jpg", "..", "."}) {
+        const TrashResult r = trashPicture(shell, folder, QString::fromUtf8(bad));
+        EXPECT_FALSE(r.pictureGone) << bad;
+        EXPECT_EQ(r.error, unsafeStoredName(QString::fromUtf8(bad))) << bad;
+    }
+    EXPECT_TRUE(shell.calls.isEmpty());
+    for (const char *good : {"a.jpg", ".versteckt.jpg", "Abend am See.jpg", "a..jpg", "Sonne...png", "..Mond.jpg"}) {
+        shell.calls.clear();
+        EXPECT_TRUE(trashPicture(shell, folder, QString::fromUtf8(good)).pictureGone) << good;
+        EXPECT_EQ(shell.calls, QStringList{QStringLiteral("moveToTrash ") + folder + QString::fromUtf8(good)}) << good;
+    }
 }
 
 TEST(DeleteRename, NewNameCases)
@@ -32,7 +42,8 @@ TEST(DeleteRename, NewNameCases)
     } cases[] = {{"a.jpg", NameCheck::Same},       {"b.jpg", NameCheck::Exists},   {".hidden.jpg", NameCheck::Exists},
                  {"/", NameCheck::Invalid},        {"x/y.jpg", NameCheck::Invalid}, {"x\\y.jpg", NameCheck::Invalid},
                  {".", NameCheck::Invalid},        {"..", NameCheck::Invalid},      {"../a2.jpg", NameCheck::Invalid},
-                 {"A.jpg", NameCheck::Ok},         {"c", NameCheck::Ok}};
+                 {"A.jpg", NameCheck::Ok},         {"c", NameCheck::Ok},          {"Sonne...png", NameCheck::Ok},
+                 {"..Mond.jpg", NameCheck::Ok}};
     for (const auto &c : cases)
         EXPECT_EQ(checkNewName(folder, QStringLiteral("a.jpg"), QString::fromUtf8(c.name)), c.check) << c.name;
 }

@@ -265,6 +265,11 @@ TEST(CameraPanel, ExiftoolDatenabgleichRules)
          CameraPanel::Hyperfokal, QString(), QStringLiteral("5,12 m")},
         {"an empty value never overwrites", {{QStringLiteral("ISO"), QStringLiteral("    "), false}}, CameraPanel::ISO,
          QStringLiteral("200"), QStringLiteral("200")},
+        // Labels only ExifTool fills speak of these rows' picture alone.
+        {"no white balance row", {{QStringLiteral("ISO"), QStringLiteral(" 100"), false}}, CameraPanel::Weissabgleich,
+         QStringLiteral("Auto."), QString()},
+        {"no hyperfocal row", {{QStringLiteral("Hyperfocal Distance"), QStringLiteral("  "), false}},
+         CameraPanel::Hyperfokal, QStringLiteral("1,60 m"), QString()},
     };
     for (const Case &c : cases) {
         CameraPanel::ExifTargets t;
@@ -280,6 +285,8 @@ TEST(CameraPanel, ExiftoolDatenabgleichRules)
                                        t);
     EXPECT_EQ(t.software, QStringLiteral("GIMP 2.10"));
     EXPECT_EQ(t.fotoErstellDatum, QStringLiteral("2021:07:14 18:30:05"));
+    CameraPanel::ExiftoolDatenabgleich({{QStringLiteral("ISO"), QStringLiteral(" 100"), false}}, t);
+    EXPECT_EQ(t.fotoErstellDatum, QString());
 }
 
 TEST(CameraPanel, ScrollTargetIsTheIfd0Header)

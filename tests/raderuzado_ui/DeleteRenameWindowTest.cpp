@@ -133,3 +133,31 @@ TEST_F(DeleteRenameWindow, RenameCases)
     EXPECT_TRUE(readBytes(listFile()).contains("\tZuletzt.jpg\t"));
     EXPECT_FALSE(readBytes(listFile()).contains(all[1].toLatin1()));
 }
+
+// Dots inside a name are part of the name: an entry renamed so is renamed again and deleted
+// like any other, also together with others.
+TEST_F(DeleteRenameWindow, DotsInsideANameKeepTheEntryUsable)
+{
+    sampleCollection();
+    ASSERT_TRUE(start());
+    const QStringList all = entryTexts();
+    lvwBilder()->setSelectedItem(2);
+    for (const QString &name : {QStringLiteral("Sonne...png"), QStringLiteral("..Sonne..2.png")}) {
+        const QString before = lvwBilder()->items().text(lvwBilder()->selectedItem(), 1);
+        seam->answer(name);
+        window->mnuUmbenennen_Click();
+        EXPECT_EQ(lvwBilder()->items().text(lvwBilder()->selectedItem(), 1), name) << lastRequest().prompt.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(pictures + name)) << name.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(pictures + before)) << before.toStdString();
+    }
+    const int renamed = lvwBilder()->selectedItem();
+    const int other = renamed == 1 ? 2 : 1;
+    const QString otherName = lvwBilder()->items().text(other, 1);
+    fakeShell()->calls.clear();
+    select({renamed, other});
+    seam->answer(QStringLiteral("Ja"));
+    window->mnuLoeschen_Click();
+    EXPECT_TRUE(fakeShell()->calls.contains(QStringLiteral("moveToTrash ") + pictures + QStringLiteral("..Sonne..2.png")));
+    EXPECT_TRUE(fakeShell()->calls.contains(QStringLiteral("moveToTrash ") + pictures + otherName));
+    EXPECT_EQ(entryTexts().size(), all.size() - 2);
+}

@@ -167,6 +167,37 @@ TEST_F(ExifTabWindow, AClickWhileExifToolRunsIsLoadedAfterItNotInsideIt)
     EXPECT_FALSE(tabText().contains(QStringLiteral("Eins.jpg")));
 }
 
+// Two cameras' reports shown one after the other: what only ExifTool fills shows the
+// second picture's values, and nothing where its report has none.
+TEST_F(ExifTabWindow, ThePanelNeverKeepsTheLastPicturesValues)
+{
+    list({QStringLiteral("Panasonic.jpg"), QStringLiteral("Sony.jpg")});
+    for (const char *camera : {"Panasonic", "Sony"})
+        ASSERT_TRUE(QFile::copy(TestSupport::fixture(QStringLiteral("exiftool/%1_%2_de.txt")
+                                                         .arg(QLatin1String(camera),
+                                                              QLatin1String(camera[0] == 'P' ? "DMC-TZ7" : "DSC-W800"))),
+                                pictures + QLatin1String(camera) + QStringLiteral(".txt")));
+    ExifFakeRunner runner;
+    ASSERT_TRUE(startWith(runner));
+    const struct
+    {
+        int row;
+        const char *hyperfocal;
+        const char *whiteBalance;
+        const char *date;
+    } shown[] = {{1, "1,60 m", "Auto.", "2019:05:18 11:02:33"},
+                 {2, "", "", "2020:08:02 17:45:10"},
+                 {1, "1,60 m", "Auto.", "2019:05:18 11:02:33"}};
+    for (const auto &s : shown) {
+        select(s.row);
+        window->BildWahl();
+        EXPECT_EQ(label(9), QString::fromUtf8(s.hyperfocal)) << s.row;
+        EXPECT_EQ(label(12), QString::fromUtf8(s.whiteBalance)) << s.row;
+        EXPECT_EQ(txtFotoErstellDatum()->text(), QString::fromUtf8(s.date)) << s.row;
+    }
+    EXPECT_EQ(runner.runs(), 0);  // both reports were there
+}
+
 TEST_F(ExifTabWindow, AHungExifToolIsEndedWithAMessageAndLeavesNoTextFile)
 {
     list({QStringLiteral("Eins.jpg")});

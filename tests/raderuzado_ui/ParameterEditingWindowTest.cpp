@@ -155,6 +155,77 @@ TEST_F(ParameterEditing, ExitDuringARowEditChangesNothing)
     EXPECT_EQ(readBytes(program + LookupList::KBS), QByteArray("\tKassel\x96" "Fulda\t611\t  \r\n"));
 }
 
+// A place's later prompts answered with an emptied box (OK, not Exit) clear their columns;
+// an emptied first prompt, or any emptied prompt of the other lists, ends the edit.
+TEST_F(ParameterEditing, EmptiedAnswersClearAPlacesLaterColumns)
+{
+    auto d = open();
+    ListView *geo = list(d.get(), "lvwGeoDaten");
+    geo->setSelectedItem(1);
+    ASSERT_EQ(geo->items().text(1, 1), QStringLiteral("Kassel"));
+    // A text of blanks is what OK gives on an emptied box: its answer is empty.
+    for (const char *a : {"Ja", "Kassel", "51.3", " ", "  ", " "})
+        seam->answer(QString::fromUtf8(a));
+    Q_EMIT geo->mouseUp(Qt::RightButton);
+    EXPECT_EQ(geo->items().text(1, 3), QString());
+    EXPECT_EQ(geo->items().text(1, 4), QString());
+    EXPECT_EQ(geo->items().text(1, 5), QString());
+    EXPECT_EQ(readBytes(program + LookupList::GeoDaten),
+              QByteArray("\tKassel\t51.3\t\t\t\r\n\tErfurt\t50.97\t11.03\t\t\r\n"));
+
+    const QByteArray written = readBytes(program + LookupList::GeoDaten);
+    const struct
+    {
+        const char *list;
+        QStringList answers;
+        QString file;
+        QByteArray bytes;
+    } ends[] = {
+        {"lvwGeoDaten", {QStringLiteral("Ja"), QStringLiteral(" ")}, LookupList::GeoDaten, written},
+        {"lvwBhf", {QStringLiteral("Ja"), QStringLiteral("Kassel"), QStringLiteral(" ")}, LookupList::Bahnhof,
+         "\tKassel\tHbf \t611\r\n\tFulda\tKassel-Nord\t\r\n"},
+        {"lvwKBS", {QStringLiteral("Ja"), QStringLiteral("Kassel-Fulda"), QStringLiteral("611"), QStringLiteral(" ")},
+         LookupList::KBS, "\tKassel\x96" "Fulda\t611\t  \r\n"},
+    };
+    for (const auto &c : ends) {
+        ListView *lvw = list(d.get(), c.list);
+        lvw->setSelectedItem(1);
+        const QString first = lvw->items().text(1, 1);
+        for (const QString &a : c.answers)
+            seam->answer(a);
+        Q_EMIT lvw->mouseUp(Qt::RightButton);
+        EXPECT_EQ(lvw->items().text(1, 1), first) << c.list;
+        EXPECT_EQ(readBytes(program + c.file), c.bytes) << c.list;
+        EXPECT_TRUE(seam->pending().isEmpty()) << c.list;
+    }
+}
+
+// Two rows with one key: the list view shows the key once, and the next save of the list
+// writes every row that was read.
+TEST_F(ParameterEditing, RowsOfATakenKeyAreWrittenBack)
+{
+    writeBytes(program + LookupList::GeoDaten, "Hamburg\r\n\tKassel\t51.3\t9.4\t\t\r\nHamburg\r\n"
+                                               "k1\tErfurt\t50.97\t11.03\t\t\r\nk1\tWeimar\t50.98\t11.32\t\t\r\n");
+    auto d = open();
+    ListView *geo = list(d.get(), "lvwGeoDaten");
+    QStringList keys;
+    int kassel = 0;
+    for (int r = 1; r <= geo->items().count(); ++r) {
+        keys.append(geo->items().key(r));
+        if (geo->items().text(r, 1) == QStringLiteral("Kassel"))
+            kassel = r;
+    }
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (QStringList{QString(), QStringLiteral("Hamburg"), QStringLiteral("k1")}));
+    ASSERT_GT(kassel, 0);
+    geo->setSelectedItem(kassel);
+    Q_EMIT geo->keyUp(Qt::Key_Delete);
+    QList<QByteArray> lines = readBytes(program + LookupList::GeoDaten).split('\n');
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines, (QList<QByteArray>{"", "Hamburg\t\t\t\t\t\r", "Hamburg\t\t\t\t\t\r",
+                                        "k1\tErfurt\t50.97\t11.03\t\t\r", "k1\tWeimar\t50.98\t11.32\t\t\r"}));
+}
+
 TEST_F(ParameterEditing, AnsweredRowEditsAreWrittenByteExact)
 {
     auto d = open();

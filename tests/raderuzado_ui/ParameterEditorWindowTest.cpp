@@ -1,6 +1,8 @@
 // The parameter editor as the user meets it: opened from the main window on the sample
 // collection, driven through its buttons, and what reaches "Wallpaper.ini".
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QRadioButton>
 #include <QScreen>
 
@@ -80,6 +82,39 @@ TEST_F(ParameterEditorWindow, WinterAndDayConfirmedReachTheListFile)
     EXPECT_TRUE(line.endsWith("\t2020\t07\t12\t12.40.00\r")) << line.toStdString();
     EXPECT_EQ(staBar()->panelText(4), QStringLiteral("WT00"));
     EXPECT_EQ(state->LetzterParameter, QStringLiteral("WT00"));
+}
+
+// Clearing the date box and confirming stores the date an empty one opens as, never the
+// mask's separators, and the next opening shows it in its mask. The sample's date
+// ("2020.07.12 12.40.00") opens without the mask, the stored one with it.
+TEST_F(ParameterEditorWindow, AClearedDateIsStoredAsNoDate)
+{
+    startOn(QStringLiteral("Bergsee am Mittag.jpg"));
+    for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Backspace}) {
+        inEditor([key](frmParameter *d) {
+            QLineEdit *date = in<CaptionTextBox>(d, "txtDatum")->lineEdit();
+            date->setFocus();
+            date->selectAll();
+            QTest::keyClick(date, key);
+            in<CommandButton>(d, "cmdOK")->click();
+        });
+        window->mnuParameter_Click();
+        const QList<QByteArray> fields = lineOf(readBytes(listFile()), "Bergsee am Mittag.jpg").chopped(1).split('\t');
+        ASSERT_EQ(fields.size(), 32);
+        EXPECT_EQ(fields[8], QByteArray("0000:00:00 00:00:00")) << key;
+        EXPECT_EQ(fields.mid(28), (QList<QByteArray>{"0000", "00", "00", "00:00:00"})) << key;
+
+        QString shown;
+        QString mask;
+        inEditor([&](frmParameter *d) {
+            shown = in<CaptionTextBox>(d, "txtDatum")->lineEdit()->displayText();
+            mask = in<CaptionTextBox>(d, "txtDatum")->lineEdit()->inputMask();
+            in<CommandButton>(d, "cmdExit")->click();
+        });
+        window->mnuParameter_Click();
+        EXPECT_EQ(shown, QStringLiteral("0000:00:00 00:00:00"));
+        EXPECT_FALSE(mask.isEmpty());
+    }
 }
 
 TEST_F(ParameterEditorWindow, ThePictureKeepsItsProportions)

@@ -20,7 +20,7 @@ TagRow row(const char *tag, const char *value)
 
 TEST(TagscopeCameraPanel, EnglishReportFillsEveryLabel)
 {
-    const auto fill = TagscopeCameraPanel::Kamera(fixtureRows("tagscope/IMG_0815_en.txt"), {}, QStringLiteral("/prog/"));
+    const auto fill = TagscopeCameraPanel::Kamera(fixtureRows("tagscope/IMG_0815_en.txt"), QStringLiteral("/prog/"));
     const TagscopeCameraPanel::Labels expected = {
         QStringLiteral("f/5.6"), QStringLiteral("1/250 sec"), QStringLiteral("35.0 mm x 1.6 = 56 mm KB"),
         QStringLiteral("200"), QStringLiteral("EF-S 18-55mm"), QStringLiteral("Canon EOS 80D"),
@@ -35,7 +35,7 @@ TEST(TagscopeCameraPanel, EnglishReportFillsEveryLabel)
 
 TEST(TagscopeCameraPanel, GermanReportFillsEveryLabel)
 {
-    const auto fill = TagscopeCameraPanel::Kamera(fixtureRows("tagscope/IMG_0815_de.txt"), {}, QStringLiteral("/prog"));
+    const auto fill = TagscopeCameraPanel::Kamera(fixtureRows("tagscope/IMG_0815_de.txt"), QStringLiteral("/prog"));
     EXPECT_EQ(fill.labels[5], QStringLiteral("Canon EOS 80D"));
     EXPECT_EQ(fill.labels[4], QStringLiteral("EF-S 18-55mm"));
     // The first "Brennweite" only; the composite one with its 35 mm note is passed over.
@@ -50,20 +50,49 @@ TEST(TagscopeCameraPanel, GermanReportFillsEveryLabel)
 
 TEST(TagscopeCameraPanel, MakerWithoutModelLeavesTheLineEmpty)
 {
-    TagscopeCameraPanel::Labels current;
-    current[5] = QStringLiteral("Old line");
-    current[11] = QStringLiteral("3.2 m");
-    const auto fill = TagscopeCameraPanel::Kamera({row("Make          ", " Canon")}, current, QStringLiteral("/prog/"));
+    const auto fill = TagscopeCameraPanel::Kamera({row("Make          ", " Canon")}, QStringLiteral("/prog/"));
     EXPECT_EQ(fill.labels[5], QString());
     EXPECT_EQ(fill.cameraPicture, QString());
     EXPECT_EQ(fill.lensPicture, QString());
-    EXPECT_EQ(fill.labels[11], QStringLiteral("3.2 m"));  // nothing clears a label
+    for (const QString &label : fill.labels)
+        EXPECT_EQ(label, QString());  // a fill shows these rows' values only
+}
+
+// The f-number wins over the aperture value whichever comes first; the maker is found
+// wherever its row stands; without a 35 mm length the focal line ends at the factor.
+TEST(TagscopeCameraPanel, RowOrderDoesNotDecideTheCameraLine)
+{
+    struct Case {
+        QList<TagRow> rows;
+        int label;
+        const char *text;
+    };
+    const Case cases[] = {
+        {{row("F Number", " 2.4"), row("Aperture Value", " 2.8")}, 0, "f/2.4"},
+        {{row("Aperture Value", " 2.8"), row("F Number", " 2.4")}, 0, "f/2.4"},
+        {{row("F-Wert", " 2.4"), row("Blende", " 2.8")}, 0, "f/2.4"},
+        {{row("Aperture Value", " 2.8")}, 0, "f/2.8"},
+        {{row("Camera Model Name", " XT912"), row("Make", " Motorola")}, 5, "Motorola XT912"},
+        {{row("Kameramodell", " XT912"), row("Gerätehersteller", " Motorola")}, 5, "Motorola XT912"},
+        {{row("Focal Length", " 35.0 mm"), row("Scale Factor To 35 mm Equivalent", " 1.0")}, 2, "35.0 mm x 1.0"},
+        {{row("Focal Length", " 4.6 mm"), row("Scale Factor To 35 mm Equivalent", " 7.5"),
+          row("Focal Length In 35mm Format", " 35 mm")},
+         2, "4.6 mm x 7.5 = 35 mm KB"},
+        {{row("Focal Length", " 4.6 mm")}, 2, "4.6 mm"},
+    };
+    for (const Case &c : cases) {
+        const auto fill = TagscopeCameraPanel::Kamera(c.rows, QStringLiteral("/p/"));
+        EXPECT_EQ(fill.labels[size_t(c.label)], QString::fromUtf8(c.text)) << c.text;
+    }
+    const auto modelFirst =
+        TagscopeCameraPanel::Kamera({row("Camera Model Name", " XT912"), row("Make", " Motorola")}, QStringLiteral("/p/"));
+    EXPECT_EQ(modelFirst.cameraPicture, QStringLiteral("/p/Motorola XT912.jpg"));
 }
 
 TEST(TagscopeCameraPanel, ModelNameGivesAFileNameWithoutForbiddenCharacters)
 {
     const auto fill = TagscopeCameraPanel::Kamera({row("Make", " OLYMPUS"), row("Camera Model Name", " E-M5 Mark II/III: \"x\"")},
-                                          {}, QStringLiteral("/prog/"));
+                                          QStringLiteral("/prog/"));
     EXPECT_EQ(fill.labels[5], QStringLiteral("OLYMPUS E-M5 Mark II/III: \"x\""));
     EXPECT_EQ(fill.cameraPicture, QStringLiteral("/prog/OLYMPUS E-M5 Mark IIIII x.jpg"));
 }
@@ -76,7 +105,7 @@ TEST(TagscopeCameraPanel, FirstFocalLengthAndTheCropLine)
         row("Focal Length", " 50.0 mm (35 mm equivalent: 75.0 mm)"),
         row("Scale Factor To 35 mm Equivalent", " 1.5"),
     };
-    EXPECT_EQ(TagscopeCameraPanel::Kamera(rows, {}, QString()).labels[2], QStringLiteral("50.0 mm x 1.5 = 75 mm KB"));
+    EXPECT_EQ(TagscopeCameraPanel::Kamera(rows, QString()).labels[2], QStringLiteral("50.0 mm x 1.5 = 75 mm KB"));
 }
 
 TEST(TagscopeCameraPanel, Dateizeichen)
@@ -115,7 +144,7 @@ TEST(TagscopeCameraPanel, MakerLinkTakesOnlyPlainWords)
 // the maker line names the maker once.
 TEST(TagscopeCameraPanel, MakerNotesOnlyFillWhatTheStandardGroupsLack)
 {
-    const auto fill = TagscopeCameraPanel::Kamera(fixtureRows("tagscope/Nikon_D750_en.txt"), {}, QStringLiteral("/prog/"));
+    const auto fill = TagscopeCameraPanel::Kamera(fixtureRows("tagscope/Nikon_D750_en.txt"), QStringLiteral("/prog/"));
     const TagscopeCameraPanel::Labels expected = {
         QStringLiteral("f/0.64"), QStringLiteral("1/125 sec"), QStringLiteral("50.0 mm x 1.0 = 50 mm KB"),
         QStringLiteral("100"), QStringLiteral("AF-S Nikkor 50mm f/1.8G"), QStringLiteral("NIKON D750"),
@@ -132,7 +161,7 @@ TEST(TagscopeCameraPanel, MakerNotesOnlyFillWhatTheStandardGroupsLack)
         {TagRow{QStringLiteral("ISO"), QStringLiteral(" 100"), false, false, QStringLiteral("ExifIFD")},
          TagRow{QStringLiteral("ISO"), QStringLiteral(" 0"), false, false, QStringLiteral("Nikon")},
          TagRow{QStringLiteral("Lens ID"), QStringLiteral(" Nikkor"), false, false, QStringLiteral("Nikon")}},
-        {}, QString());
+        QString());
     EXPECT_EQ(lensOnlyInMakerNotes.labels[3], QStringLiteral("100"));
     EXPECT_EQ(lensOnlyInMakerNotes.labels[4], QStringLiteral("Nikkor"));
 }
@@ -161,7 +190,7 @@ TEST(TagscopeCameraPanel, TheMakerLineNamesTheMakerOnce)
             TagRow{QStringLiteral("Camera Model Name"), u' ' + QString::fromUtf8(c.model), false, false,
                    QStringLiteral("GoPro")},
         };
-        const auto fill = TagscopeCameraPanel::Kamera(rows, {}, QStringLiteral("/p/"));
+        const auto fill = TagscopeCameraPanel::Kamera(rows, QStringLiteral("/p/"));
         EXPECT_EQ(fill.labels[5], QString::fromUtf8(c.line)) << c.model;
         EXPECT_EQ(fill.cameraPicture, QString::fromUtf8(c.picture)) << c.model;
     }

@@ -392,7 +392,7 @@ TEST(frmExifTool, FileButtonDeletesOnlyTheOwnReportOfTheOldPicture)
     EXPECT_EQ(h.window->txtBildpfad->text(), second);
     EXPECT_FALSE(QFile::exists(h.pictures.filePath(QStringLiteral("README.txt"))));
     EXPECT_EQ(h.window->lblExif[0]->text(), QString());
-    EXPECT_EQ(h.window->lblExif[11]->text(), QStringLiteral("11.65 m"));  // not among the cleared labels
+    EXPECT_EQ(h.window->lblExif[11]->text(), QString());  // the second picture has none
     h.window->close();
     EXPECT_EQ(h.folderFiles(), (QStringList{"RE.txt", "README", "Zweites.jpg"}));
     EXPECT_EQ(TestSupport::readBytes(h.pictures.filePath(QStringLiteral("RE.txt"))), QByteArray("unrelated"));
@@ -514,4 +514,38 @@ TEST(frmExifTool, SettingsAreWrittenAtExit)
     EXPECT_EQ(h.state.settings->value(QStringLiteral("ExiftoolHeader1")),
               QString::number(modFormUtils::pixelsToTwipsX(300, h.window.get())));
     EXPECT_TRUE(h.state.settings->contains(QStringLiteral("ExiftoolWidth")));
+}
+
+// Two cameras' reports one after the other: the panel shows the second picture's values
+// only, its f-number rather than the aperture value, its maker named after the model, and
+// no 35 mm part it does not have.
+TEST(frmExifTool, ThePanelShowsOnlyTheShownPicturesValues)
+{
+    TagscopeHarness h;
+    const QString first = h.makePicture(QStringLiteral("P1000123.jpg"));
+    const QString second = h.makePicture(QStringLiteral("IMG_20130412_101112.jpg"));
+    h.exiftool->reports[QStringLiteral("en")] =
+        TestSupport::readBytes(TestSupport::fixture(QStringLiteral("exiftool/Panasonic_DMC-TZ7_en.txt")));
+    h.open();
+    h.window->CommandAbfrage(first);
+    EXPECT_EQ(h.window->lblExif[5]->text(), QStringLiteral("Panasonic DMC-TZ7"));
+    EXPECT_EQ(h.window->lblExif[2]->text(), QStringLiteral("4.1 mm x 6.1 = 25 mm KB"));
+    EXPECT_EQ(h.window->lblExif[10]->text(), QStringLiteral("Auto"));
+    EXPECT_EQ(h.window->lblExif[11]->text(), QStringLiteral("1.60 m"));
+
+    h.exiftool->reports[QStringLiteral("en")] =
+        TestSupport::readBytes(TestSupport::fixture(QStringLiteral("exiftool/Motorola_XT912_en.txt")));
+    h.window->chooseFile = [&](const QString &) { return second; };
+    h.window->cmdDatei_Click();
+    const struct
+    {
+        int label;
+        const char *text;
+    } shown[] = {
+        {0, "f/2.4"}, {1, "1/30 sec"}, {2, "4.6 mm x 7.5"}, {3, "100"}, {4, ""}, {5, "Motorola XT912"},
+        {6, ""},      {7, ""},         {8, ""},             {9, ""},    {10, ""}, {11, ""},
+    };
+    for (const auto &s : shown)
+        EXPECT_EQ(h.window->lblExif[size_t(s.label)]->text(), QString::fromUtf8(s.text)) << "lblExif(" << s.label << ")";
+    h.window->close();
 }

@@ -13,6 +13,7 @@
 #include "dawnshift/core/ListLineStream.h"
 #include "dawnshift/core/PictureFolderNames.h"
 #include "platform/FileStamp.h"
+#include "platform/PlainFileName.h"
 #include "platform/TextFile.h"
 
 namespace PictureListReader {
@@ -169,7 +170,7 @@ ChoiceResult readForChoice(const QString &folder)
         const auto row = qint32(r.rows.size());
         if (plainAscii(nameBytes)) {
             // An empty name stays a row here and is missing below.
-            if (nameBytes == "." || nameBytes == ".." || nameBytes.contains('/') || nameBytes.contains('\0')) {
+            if (!isPlainFileName(QLatin1String(nameBytes.data(), nameBytes.size()))) {
                 order.append(-1 - qint32(oddNames.size()));
                 oddNames.append(QString::fromLatin1(nameBytes));
                 continue;

@@ -20,18 +20,12 @@
 #include "platform/FileManager.h"
 #include "dawnshift/ui/TrayCommands.h"
 #include "dawnshift/ui/TrayPrompts.h"
+#include "platform/PlainFileName.h"
 #include "platform/ProcessRunner.h"
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-// A name from the list is a file inside the picture folder; one that could point
-// elsewhere is not handed to another program.
-bool leavesFolder(const QString &name)
-{
-    return name.contains(u'/') || name.contains(QStringLiteral(".."));
-}
 
 // A stored path as a menu caption: shown as it is, an "&" in it is no shortcut mark.
 QString menuCaption(const QString &path)
@@ -228,10 +222,11 @@ QString frmTrayIcon::pictureForProgram(const QString &title)
     const QString name = m_setup.loop->currentFileName();
     if (name.isEmpty())
         return {};
-    if (leavesFolder(name)) {
+    // A name that could point out of the picture folder is not handed to another program.
+    if (!isPlainFileName(name)) {
         message(
-            QStringLiteral("Der Dateiname aus der Bildliste enthält \"/\" oder \"..\" und wird keinem anderen Programm "
-                           "übergeben:") +
+            QStringLiteral("Der Dateiname aus der Bildliste verweist aus dem Bildordner hinaus und wird keinem anderen "
+                           "Programm übergeben:") +
                 kCrLf + kCrLf + name,
             MsgIcon::Exclamation, MsgDefault::Ok, title, MessageColors::ErrorBackOrange);
         return {};

@@ -4,12 +4,6 @@
 
 namespace FileNameRules {
 
-bool isPlainName(const QString &name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-           && !name.contains(QLatin1String("..")) && name != QLatin1String(".") && !name.contains(QChar(0));
-}
-
 QString renamed(const QString &current, const QString &answer)
 {
     const qsizetype dot = current.lastIndexOf(QLatin1Char('.'));

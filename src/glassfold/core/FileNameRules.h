@@ -4,9 +4,6 @@
 // Rules for the names that rename and save give to a picture in its folder.
 namespace FileNameRules {
 
-// A name that stays inside its folder: not empty, no "/" or "\", not "." or "..", no "..".
-bool isPlainName(const QString &name);
-
 // The name a rename gives: the current name's extension (after its last ".", none
 // without a dot) is appended, in lower case, unless the answer already ends with it in
 // any case. "Foto.JPG" + "Urlaub" -> "Urlaub.jpg"; + "Urlaub.Jpg" stays.

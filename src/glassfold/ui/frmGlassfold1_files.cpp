@@ -19,6 +19,7 @@
 #include "glassfold/ui/GlassfoldMenus.h"
 #include "glassfold/ui/StatusPanels.h"
 #include "glassfold/ui/ZoomImage.h"
+#include "platform/PlainFileName.h"
 #include "platform/Shell.h"
 
 using modMsgKesp::MsgKesp;
@@ -82,7 +83,7 @@ void frmGlassfold1::followList()
 void frmGlassfold1::mnuBildLoeschen_Click()
 {
     const QString name = m_state.AktuellerDateiname;
-    if (name.isEmpty() || !FileNameRules::isPlainName(name)) {
+    if (name.isEmpty() || !isPlainFileName(name)) {
         MsgKesp(this, QStringLiteral("Kein Bild zum löschen markiert!"), MsgButtons::Ok | MsgIcon::Information,
                 MsgDefault::Ok, QStringLiteral("Bildname unbekannt"), 1, C::ErrorBackOrange, C::Text);
         return;
@@ -135,7 +136,7 @@ void frmGlassfold1::mnuBilderlisteLoeschen_Click()
     QStringList failed;
     for (const QString &name : entries) {
         const QString path = m_state.AktuellerPfad + name;
-        const bool gone = FileNameRules::isPlainName(name)
+        const bool gone = isPlainFileName(name)
                           && (toTrash ? shell().moveToTrash(path) : QFile::remove(path)) && !FileNameRules::taken(path);
         if (!gone)
             failed << name;
@@ -169,8 +170,9 @@ void frmGlassfold1::mnuBilDUmbenennen_Click()
             return;
         const QString name = FileNameRules::renamed(current, answer);
         QString problem;
-        if (!FileNameRules::isPlainName(name))
-            problem = QStringLiteral("Der Name darf kein \"/\", \"\\\" und kein \"..\" enthalten!");
+        if (!isPlainFileName(name))
+            problem = QStringLiteral("Der Name darf kein \"/\" und kein \"\\\" enthalten "
+                                     "und nicht \".\" oder \"..\" sein!");
         else if (FileNameRules::taken(m_state.AktuellerPfad + name))
             problem = QStringLiteral("Dateinamen ist bereits vorhanden!");
         if (!problem.isEmpty()) {

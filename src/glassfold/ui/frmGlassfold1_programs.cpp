@@ -20,6 +20,7 @@
 #include "glassfold/core/PaintPrograms.h"
 #include "glassfold/ui/GlassfoldMenus.h"
 #include "glassfold/ui/StatusPanels.h"
+#include "platform/PlainFileName.h"
 #include "platform/ProcessRunner.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
@@ -68,7 +69,7 @@ QString frmGlassfold1::currentPictureForPrograms() const
 {
     // A name from the folder never reaches another program as a path outside it.
     const QString name = m_state.AktuellerDateiname;
-    if (!FileNameRules::isPlainName(name))
+    if (!isPlainFileName(name))
         return {};
     return m_state.AktuellerPfad + name;
 }
@@ -169,7 +170,7 @@ void frmGlassfold1::mnuExiftool_Click()
 {
     const QString name = staBar->panelText(1).trimmed();
     const QString program = ProcessRunner::findProgram(QStringLiteral("tagscope"));
-    if (program.isEmpty() || !FileNameRules::isPlainName(name))
+    if (program.isEmpty() || !isPlainFileName(name))
         return;
     startProgram(program, {m_state.AktuellerPfad + name});
     QApplication::processEvents();

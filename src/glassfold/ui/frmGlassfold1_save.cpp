@@ -23,6 +23,7 @@
 #include "glassfold/ui/GlassfoldMenus.h"
 #include "glassfold/ui/StatusPanels.h"
 #include "platform/AtomicSave.h"
+#include "platform/PlainFileName.h"
 #include "platform/SettingsStore.h"
 #include "platform/WallpaperSetter.h"
 
@@ -182,7 +183,7 @@ void frmGlassfold1::mnuDesktopHintergrundbild_Click()
                            + QStringLiteral("/raderuzado-suite/glassfold/");
     const QString target = folder + FileNameRules::bitmapName(current);
     QString error;
-    bool ok = !picture.isNull() && FileNameRules::isPlainName(current) && QDir().mkpath(folder)
+    bool ok = !picture.isNull() && isPlainFileName(current) && QDir().mkpath(folder)
               && writeImage(target, picture, FileNameRules::saveType(1), &error);
     std::unique_ptr<WallpaperSetter> own;
     WallpaperSetter *setter = wallpaperSetter;

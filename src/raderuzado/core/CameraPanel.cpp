@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include "platform/PlainFileName.h"
 #include "raderuzado/core/ExifSummary.h"
 
 namespace CameraPanel {
@@ -17,7 +18,7 @@ QString withUnit(const QString &value, const QString &unit)
 
 QString pictureIn(const QString &programFolder, const QString &name, const QString &fallback)
 {
-    if (name.isEmpty() || name.contains(u'/'))
+    if (!isPlainFileName(name))
         return programFolder + fallback;
     const QString candidate = programFolder + name;
     return QFileInfo(candidate).isFile() ? candidate : programFolder + fallback;
@@ -167,6 +168,9 @@ void ExiftoolDatenabgleich(const QList<ExifToolText::Row> &rows, ExifTargets &ta
         QString value;
         bool standard = true;
     };
+    for (const Label label : ExifToolOnly)
+        targets.lblExif[size_t(label)].clear();
+    targets.fotoErstellDatum.clear();
     const QStringList groups = ExifToolText::groupsOf(rows);
     QList<Use> uses(rows.size());
     QSet<const QString *> filledByStandard;

@@ -23,6 +23,10 @@ enum Label {
     Weissabgleich = 12, Messmodus = 13
 };
 
+// The labels that only ExifTool's rows fill; a picture whose rows lack them shows them
+// empty, never the last picture's values.
+inline constexpr std::array<Label, 2> ExifToolOnly = {Hyperfokal, Weissabgleich};
+
 struct Texts
 {
     // Labels ExifKamera writes; 9 and 12 stay empty (nothing: keep the text).
@@ -62,6 +66,7 @@ QString shortened(const QString &value);
 // compared with outer blanks removed; labels exactly (German and English labels); a row
 // with an empty value changes nothing. A target that a row of the standard groups
 // (ExifToolText::isStandardGroup) fills takes no value from maker notes or other groups.
+// The rows are one picture's: the ExifToolOnly labels and the recording date start empty.
 void ExiftoolDatenabgleich(const QList<ExifToolText::Row> &rows, ExifTargets &targets);
 
 // The row the tab scrolls to the top: the last whose value is exactly "---- IFD0 ----";

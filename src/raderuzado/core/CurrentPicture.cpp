@@ -98,6 +98,10 @@ void CurrentPicture::show(const Choice &choice, QSize box)
     CameraPanel::Texts metering;
     metering.lblExif[CameraPanel::Messmodus] = QStringLiteral("Messmodus: ")
                                                + ExifSummary::messmodus(choice.entry.Messmodus);
+    // What ExifTool said of the picture shown before goes with it; this picture's rows
+    // come with its EXIF stage.
+    for (const CameraPanel::Label label : CameraPanel::ExifToolOnly)
+        metering.lblExif[size_t(label)] = QString();
     Q_EMIT cameraReady(metering);
     if (choice.cameraEntry)
         describeCamera(*choice.cameraEntry);

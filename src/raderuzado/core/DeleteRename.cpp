@@ -2,15 +2,10 @@
 
 #include <QFileInfo>
 
+#include "platform/PlainFileName.h"
 #include "platform/Shell.h"
 
 namespace DeleteRename {
-
-bool isSafeStoredName(const QString &name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-           && !name.contains(QStringLiteral(".."));
-}
 
 QString unsafeStoredName(const QString &name)
 {
@@ -26,7 +21,7 @@ TrashResult trashPicture(Shell &shell, const QString &folder, const QString &nam
 {
     TrashResult result;
     const QString picture = folder + name;
-    if (!isSafeStoredName(name)) {
+    if (!isPlainFileName(name)) {
         result.error = unsafeStoredName(name);
         return result;
     }
@@ -47,8 +42,7 @@ NameCheck checkNewName(const QString &folder, const QString &oldName, const QStr
 {
     if (newName == oldName)
         return NameCheck::Same;
-    if (newName.isEmpty() || newName == QStringLiteral(".") || newName == QStringLiteral("..")
-        || newName.contains(QLatin1Char('/')) || newName.contains(QLatin1Char('\\')))
+    if (!isPlainFileName(newName))
         return NameCheck::Invalid;
     const QFileInfo target(folder + newName);
     if (target.exists() || target.isSymLink())

@@ -16,10 +16,7 @@ inline const QString RenameTitle = QStringLiteral("Bild umbenennen");
 inline const QString RenameErrorTitle = QStringLiteral("frmWallpaper_mnuUmbenennen_Click");
 inline const QString SameName = QStringLiteral("Netter Versuch!");
 
-// A name from the list file that stays inside the picture folder: not empty, without
-// "/", "\" and "..".
-bool isSafeStoredName(const QString &name);
-// The refusal for a stored name that is not safe.
+// The refusal for a stored name that is no plain file name (isPlainFileName).
 QString unsafeStoredName(const QString &name);
 
 // ExifTool's text file beside a picture: the path less its last four characters, ".txt".
@@ -35,8 +32,8 @@ struct TrashResult
 TrashResult trashPicture(Shell &shell, const QString &folder, const QString &name);
 
 enum class NameCheck { Ok, Same, Invalid, Exists };
-// The typed name for a rename inside folder: the same name, one that would leave the
-// folder or is no file name, or one that exists already (hidden files too).
+// The typed name for a rename inside folder: the same name, one that is no plain file
+// name (isPlainFileName), or one that exists already (hidden files too).
 NameCheck checkNewName(const QString &folder, const QString &oldName, const QString &newName);
 // What the window says for Invalid and Exists.
 QString refusal(NameCheck check, const QString &newName);

@@ -71,6 +71,14 @@ QString dateOrNone(const QString &date)
     return date == EmptyDateMask || date.trimmed().isEmpty() ? NoDate : date;
 }
 
+QString dateFromBox(const QString &shown)
+{
+    for (QChar c : shown)
+        if (c != u' ' && c != u':' && c != u'-')
+            return shown;
+    return NoDate;
+}
+
 QString onlineCaption(const QString &link, const QString &label)
 {
     if (link.trimmed().isEmpty())

@@ -41,6 +41,10 @@ QString infoFromName(const QString &fileName);
 QString cameraWithoutMaker(const QString &camera, const QString &maker);
 // The stored date, or NoDate for an empty, blank or empty-mask date.
 QString dateOrNone(const QString &date);
+// The date a box shows (its mask's blanks included), as OK stores it: NoDate when the box
+// holds no more than the mask's separators and blanks, else the text as shown, so that
+// every part keeps its place.
+QString dateFromBox(const QString &shown);
 // "Online: " and the site label, "Online: Foto" for an empty label; the design caption
 // without a link.
 QString onlineCaption(const QString &link, const QString &label);

@@ -97,8 +97,11 @@ QList<EditStep> editSteps(int list)
 {
     switch (list) {
     case 0:
-        return {{QStringLiteral("Ort"), 1}, {QStringLiteral("geo. Breite"), 2}, {QStringLiteral("geo. Länge"), 3},
-                {QStringLiteral("KBS"), 4}, {QStringLiteral("Bhf"), 5}};
+        return {{QStringLiteral("Ort"), 1},
+                {QStringLiteral("geo. Breite"), 2, true},
+                {QStringLiteral("geo. Länge"), 3, true},
+                {QStringLiteral("KBS"), 4, true},
+                {QStringLiteral("Bhf"), 5, true}};
     case 1:
         return {{QStringLiteral("Ort"), 1}, {QStringLiteral("Bhf"), 2}, {QStringLiteral("KBS"), 3}};
     case 2:

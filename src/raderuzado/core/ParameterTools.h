@@ -52,6 +52,9 @@ struct EditStep
 {
     QString prompt;
     int column = 0;
+    // An emptied answer clears the column (a place's later columns); otherwise it ends
+    // the edit as Exit does.
+    bool takesEmpty = false;
 };
 // list: 0 places, 1 stations, 2 lines, 3 station numbers.
 QList<EditStep> editSteps(int list);

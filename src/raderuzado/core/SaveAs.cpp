@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/core/NumberText.h"
+#include "platform/PlainFileName.h"
 #include "platform/SettingsStore.h"
 
 namespace SaveAs {
@@ -51,7 +52,7 @@ QString targetName(const QString &chosen, const QString &extension)
 {
     const qsizetype slash = chosen.lastIndexOf(u'/');
     const QString name = chosen.mid(slash + 1);
-    if (name.isEmpty() || name == u"." || name == u"..")
+    if (!isPlainFileName(name))
         return {};
     const qsizetype dot = name.lastIndexOf(u'.');
     // A leading dot names a hidden file; it is no extension.

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyle>
 
 #include "common/DialogColors.h"
@@ -182,7 +183,8 @@ ParameterRecord::Boxes frmParameter::boxes() const
     b.GeoLang = txtGeoLang->text();
     b.GeoBreit = txtGeoBreit->text();
     b.Ort = txtOrt->text();
-    b.Datum = txtDatum->text();
+    // The mask's blanks keep each part of a date in its place; text() would drop them.
+    b.Datum = ParameterRecord::dateFromBox(txtDatum->lineEdit()->displayText());
     b.Objektiv = txtObjektiv->text();
     b.Belichtung = txtBelichtung->text();
     b.ISO = txtISO->text();

@@ -6,6 +6,7 @@
 #include "common/modMsgKesp.h"
 #include "controls/CaptionTextBox.h"
 #include "controls/CommandButton.h"
+#include "platform/PlainFileName.h"
 #include "raderuzado/core/DeleteRename.h"
 #include "raderuzado/core/ParameterLastPhoto.h"
 #include "raderuzado/ui/RaderuzadoState.h"
@@ -58,7 +59,7 @@ void frmParameter::cmdUmbenennen_Click()
         modMsgKesp::MsgKesp(this, QString::number(number) + u' ' + description, MsgIcon::Exclamation, MsgDefault::Ok,
                             RenameErrorTitle, 1, DialogColors::ErrorBackOrange, DialogColors::Text);
     };
-    if (!DeleteRename::isSafeStoredName(oldName)) {
+    if (!isPlainFileName(oldName)) {
         error(75, DeleteRename::unsafeStoredName(oldName));
         return;
     }

@@ -40,7 +40,8 @@ void frmParameter::lvw_ReadData(ListView *lvw, const QString &fileName)
     ListViewModel &items = lvw->items();
     items.clear();
     for (const LookupList::Row &row : list.rows)
-        items.addRow(row.texts, row.key);
+        if (items.addRow(row.texts, row.key) == 0)
+            list.unshown.append(row);
 }
 
 void frmParameter::lvw_WriteData(ListView *lvw, const QString &fileName)
@@ -56,6 +57,7 @@ void frmParameter::lvw_WriteData(ListView *lvw, const QString &fileName)
             r.texts.append(items.text(row, c));
         list.rows.append(r);
     }
+    list.rows += list.unshown;
     const LookupList::WriteResult written = LookupList::write(list, m_state.programFolder + fileName);
     list.onDisk = written.onDisk;
     list.beside = written.beside;

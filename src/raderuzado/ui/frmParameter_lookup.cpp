@@ -135,17 +135,18 @@ void frmParameter::lvw_MouseUp(ListView *lvw, Qt::MouseButton button)
                             DialogColors::ErrorBackOrange, DialogColors::Text);
         return;
     }
-    // Every prompt is answered before the row changes: leaving one box with Exit (or
-    // emptying it) cancels the whole edit, and the list and its file stay as they were.
+    // Every prompt is answered before the row changes: leaving one box with Exit cancels
+    // the whole edit, and the list and its file stay as they were. An emptied box clears
+    // a place's later columns; anywhere else it cancels as Exit does.
     ListViewModel &items = lvw->items();
     QList<std::pair<int, QString>> answers;
     for (const ParameterTools::EditStep &step : ParameterTools::editSteps(list)) {
-        const QString text =
-            modMsgKesp::InputKesp(this, step.prompt, kEditTitle, items.text(row, step.column), kEditBack,
-                                  DialogColors::Text);
-        if (text.isEmpty())
+        const std::optional<QString> text =
+            modMsgKesp::InputKespAnswer(this, step.prompt, kEditTitle, items.text(row, step.column), kEditBack,
+                                        DialogColors::Text);
+        if (!text || (text->isEmpty() && !step.takesEmpty))
             return;
-        answers.append({step.column, text});
+        answers.append({step.column, *text});
     }
     for (const auto &[column, text] : answers)
         items.setText(row, column, text);

@@ -9,6 +9,7 @@
 #include "common/DialogColors.h"
 #include "common/modMsgKesp.h"
 #include "common/SoundPlayer.h"
+#include "platform/PlainFileName.h"
 #include "raderuzado/core/DeleteRename.h"
 #include "raderuzado/ui/PictureListView.h"
 #include "raderuzado/ui/WaitCursor.h"
@@ -51,7 +52,7 @@ void frmWallpapers::mnuLoeschen_Click()
         ListViewModel &items = lvwBilder->items();
         // A stored name that leads out of the folder stops the command before any file moves.
         for (int row : std::as_const(rows)) {
-            if (!isSafeStoredName(items.text(row, 1))) {
+            if (!isPlainFileName(items.text(row, 1))) {
                 modMsgKesp::ErrorBox(this, 75, unsafeStoredName(items.text(row, 1)), DeleteErrorTitle);
                 staBarAktuell();
                 return;
@@ -92,7 +93,7 @@ void frmWallpapers::mnuUmbenennen_Click()
         return;
     ListViewModel &items = lvwBilder->items();
     const QString oldName = items.text(row, 1);
-    if (!isSafeStoredName(oldName)) {
+    if (!isPlainFileName(oldName)) {
         renameError(this, 75, unsafeStoredName(oldName));
         return;
     }

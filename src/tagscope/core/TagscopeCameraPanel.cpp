@@ -17,6 +17,9 @@ struct KeyRule {
     int label;
     const char *prefix;
     const char *suffix;
+    // Of two rows for one label, the higher rank wins whatever their order: the lens's own
+    // f-number over the aperture value (an APEX figure, often rounded).
+    int rank = 0;
 };
 
 // German and English tags as ExifTool writes them with -lang de / en.
@@ -39,9 +42,9 @@ constexpr KeyRule rules[] = {
     {u"Shutter Speed Value", Kind::Plain, 1, "", " sec"},
     {u"Shutter Speed", Kind::Plain, 1, "", " sec"},
     {u"Blende", Kind::Plain, 0, "f/", ""},
-    {u"F-Wert", Kind::Plain, 0, "f/", ""},
+    {u"F-Wert", Kind::Plain, 0, "f/", "", 1},
     {u"Aperture Value", Kind::Plain, 0, "f/", ""},
-    {u"F Number", Kind::Plain, 0, "f/", ""},
+    {u"F Number", Kind::Plain, 0, "f/", "", 1},
     {u"ISO-Empfindlichkeit", Kind::Plain, 3, "", ""},
     {u"ISO", Kind::Plain, 3, "", ""},
     {u"Belichtungskorrektur", Kind::Plain, 7, "", " EV"},
@@ -126,16 +129,19 @@ QString makerAndModel(const QString &maker, const QString &model)
     return ExifToolText::trimBlanks(QString(m + u' ' + model));
 }
 
-Fill Kamera(const QList<TagRow> &rowsInViewOrder, const Labels &current, const QString &programFolder)
+Fill Kamera(const QList<TagRow> &rowsInViewOrder, const QString &programFolder)
 {
     Fill fill;
-    fill.labels = current;
-    QString cameraText;
-    QString cameraFile;  // the picture keeps the maker and model both, as it is named
     QString maker;
-    QString focal35;
+    QString model;
+    bool modelSeen = false;
+    QString focal;
     bool focalTaken = false;
-    QString &makerLine = fill.labels[MakerLabel];
+    QString crop;
+    bool cropSeen = false;
+    QString focal35;
+    std::array<int, LabelCount> rankWritten;
+    rankWritten.fill(-1);
 
     // A value that a standard group has is never taken from maker notes or other groups.
     const auto slot = [](const KeyRule &rule) { return rule.kind == Kind::Plain ? rule.label : 100 + int(rule.kind); };
@@ -156,24 +162,20 @@ Fill Kamera(const QList<TagRow> &rowsInViewOrder, const Labels &current, const Q
         switch (rule->kind) {
         case Kind::Maker:
             maker = value;
-            makerLine = withoutDcHeader(value);
             break;
-        case Kind::Model: {
-            QString model = value;
+        case Kind::Model:
+            model = value;
             model.remove(QStringLiteral("---- XMP-xmp ----"));
             model = ExifToolText::trimBlanks(model);
-            makerLine = withoutDcHeader(makerAndModel(maker, model));
-            cameraText = makerLine;
-            cameraFile = withoutDcHeader(ExifToolText::trimBlanks(QString(maker + u' ' + model)));
+            modelSeen = true;
             break;
-        }
         case Kind::Lens:
             fill.labels[LensLabel] = value;
             fill.lensPicture = pictureFile(programFolder, value);
             break;
         case Kind::Focal:
             if (!focalTaken) {
-                fill.labels[2] = value;
+                focal = value;
                 focalTaken = true;
             }
             break;
@@ -181,17 +183,32 @@ Fill Kamera(const QList<TagRow> &rowsInViewOrder, const Labels &current, const Q
             focal35 = value;
             break;
         case Kind::Crop:
-            fill.labels[2] += QStringLiteral(" x ") + value + QStringLiteral(" = ") + focal35 + QStringLiteral(" KB");
+            crop = value;
+            cropSeen = true;
             break;
         case Kind::Plain:
-            fill.labels[size_t(rule->label)] =
-                QString::fromLatin1(rule->prefix) + value + QString::fromLatin1(rule->suffix);
+            if (rule->rank >= rankWritten[size_t(rule->label)]) {
+                fill.labels[size_t(rule->label)] =
+                    QString::fromLatin1(rule->prefix) + value + QString::fromLatin1(rule->suffix);
+                rankWritten[size_t(rule->label)] = rule->rank;
+            }
             break;
         }
     }
-    makerLine = withoutDcHeader(cameraText);
-    if (!cameraFile.isEmpty())
-        fill.cameraPicture = pictureFile(programFolder, cameraFile);
+    // Maker, model and the crop line are put together once every row is read: IFD0 may
+    // name the model before the maker, and the 35 mm length may follow the factor.
+    if (modelSeen) {
+        fill.labels[MakerLabel] = withoutDcHeader(makerAndModel(maker, model));
+        fill.cameraPicture =
+            pictureFile(programFolder, withoutDcHeader(ExifToolText::trimBlanks(QString(maker + u' ' + model))));
+    }
+    QString &focalLine = fill.labels[2];
+    focalLine = focal;
+    if (cropSeen) {
+        focalLine += QStringLiteral(" x ") + crop;
+        if (!focal35.isEmpty())
+            focalLine += QStringLiteral(" = ") + focal35 + QStringLiteral(" KB");
+    }
     return fill;
 }
 

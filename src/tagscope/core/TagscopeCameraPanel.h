@@ -28,13 +28,16 @@ struct Fill {
     QString lensPicture;   // program folder, lens line, ".jpg"; empty without a lens row
 };
 
-// Fills the panel from the rows in the list's current order. Labels start as they are
-// (nothing clears them); a row writes its label by its blank-trimmed tag. A value that a
-// row of the standard groups (ExifToolText::isStandardGroup) gives is not overwritten by
-// maker notes or other groups. The maker line names the maker once: a model that begins
-// with the maker's name stands alone ("Canon EOS 80D"); the camera picture keeps its name
-// of maker, blank and model.
-Fill Kamera(const QList<TagRow> &rowsInViewOrder, const Labels &current, const QString &programFolder);
+// Fills the panel from the rows in the list's current order. Every label starts empty, so
+// that the panel shows the values of these rows only; a row writes its label by its
+// blank-trimmed tag. A value that a row of the standard groups
+// (ExifToolText::isStandardGroup) gives is not overwritten by maker notes or other groups,
+// and the f-number wins over the aperture value. The maker line names the maker once,
+// wherever its row stands: a model that begins with the maker's name stands alone ("Canon
+// EOS 80D"); the camera picture keeps its name of maker, blank and model. The focal line
+// is "<focal length> x <factor> = <35 mm length> KB", without its last part when the
+// report has no 35 mm length.
+Fill Kamera(const QList<TagRow> &rowsInViewOrder, const QString &programFolder);
 
 // The maker's word of the maker-and-model line: the text up to its first blank ("Fuji"
 // becomes "Fujifilm"); empty when the line has no blank.

@@ -126,17 +126,14 @@ void frmExifTool::buildCameraPanel()
 
 void frmExifTool::clearCameraLabels()
 {
-    // The hyperfocal distance (11) is not among them.
-    for (int i = 0; i <= 10; ++i)
-        lblExif[size_t(i)]->clear();
+    // While ExifTool runs for another picture, the panel shows nothing of the last one.
+    for (QLabel *label : lblExif)
+        label->clear();
 }
 
 void frmExifTool::Kamera()
 {
-    TagscopeCameraPanel::Labels current;
-    for (int i = 0; i < TagscopeCameraPanel::LabelCount; ++i)
-        current[size_t(i)] = lblExif[size_t(i)]->text();
-    const TagscopeCameraPanel::Fill fill = TagscopeCameraPanel::Kamera(rowsInViewOrder(), current, m_state.programFolder);
+    const TagscopeCameraPanel::Fill fill = TagscopeCameraPanel::Kamera(rowsInViewOrder(), m_state.programFolder);
     for (int i = 0; i < TagscopeCameraPanel::LabelCount; ++i)
         lblExif[size_t(i)]->setText(fill.labels[size_t(i)]);
     picKamera->setPixmap(fitted(loadPicture(fill.cameraPicture), picKamera->size()));
