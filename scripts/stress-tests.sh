@@ -72,7 +72,7 @@ for run in $(seq "$runs"); do
   failed_runs=$((failed_runs + 1))
   echo "run $run/$runs: FAILED ($(($(date +%s) - start)) s, load $(cut -d' ' -f1 /proc/loadavg))"
   # Each failing test with its output: ctest prints the output of a failed test right
-  # after the test's own result line.
+  # after the test's own result line. Long lines (file contents) are cut.
   awk '
     /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / {
       show = ($0 !~ / Passed +[0-9.]+ sec$/ && $0 !~ /Skipped|Not Run/)
@@ -81,7 +81,7 @@ for run in $(seq "$runs"); do
     }
     /^ *Start +[0-9]+: / { next }
     /^[0-9]+% tests passed/ { show = 0 }
-    show { print "     " $0 }
+    show { print "     " substr($0, 1, 300) }
   ' "$log"
   sed -n '/^The following tests FAILED:/,$p' "$log"
   [ "$keep_going" -eq 1 ] || break
