@@ -176,13 +176,18 @@ TEST(MsgKesp, CountdownShowsTheSecondsAndEndsWithoutAnswer)
 
 TEST(MsgKesp, ButtonPressedDuringTheCountdownAnswers)
 {
-    DialogTest::whenShown<frmMsgKesp>([](frmMsgKesp *box) { box->cmdButton[2]->click(); });
-    QElapsedTimer clock;
-    clock.start();
+    // Answered while the countdown still runs: it never reaches its end.
+    QStringList captions;
+    DialogTest::whenShown<frmMsgKesp>([&captions](frmMsgKesp *box) {
+        captions << box->windowTitle();
+        QObject::connect(box, &QWidget::windowTitleChanged, [&captions](const QString &title) { captions << title; });
+        box->cmdButton[2]->click();
+    });
     EXPECT_EQ(MsgKesp(nullptr, QStringLiteral("Weiter?"), MsgButtons::YesNo | MsgIcon::Question, MsgDefault::Yes,
                       QStringLiteral("Frage"), 5),
               QStringLiteral("Nein"));
-    EXPECT_LT(clock.elapsed(), 3000);
+    ASSERT_FALSE(captions.isEmpty());
+    EXPECT_FALSE(captions.contains(QStringLiteral("Frage (0)"))) << captions.join(u'|').toStdString();
 }
 
 TEST(MsgKesp, ClosingIsNeverAnAnswer)
