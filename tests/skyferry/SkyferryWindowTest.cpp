@@ -93,8 +93,11 @@ TEST_F(SkyferryWindowTest, SecondStartWakesTheFirstAndLeavesItsLog)
 TEST_F(SkyferryWindowTest, PassesGoOnAfterTheServerWentAwayAndCameBack)
 {
     // In place of the server, something that hangs up at once and counts the attempts.
+    // The port stays held for the real server that comes later.
+    const PortHold hold;
+    ASSERT_NE(hold.port(), 0);
     QTcpServer broken;
-    ASSERT_TRUE(broken.listen(QHostAddress::LocalHost));
+    ASSERT_TRUE(broken.listen(QHostAddress::LocalHost, hold.port())) << broken.errorString().toStdString();
     int attempts = 0;
     QObject::connect(&broken, &QTcpServer::newConnection, [&] {
         while (QTcpSocket *s = broken.nextPendingConnection()) {
