@@ -1,4 +1,3 @@
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
@@ -156,19 +155,22 @@ TEST(MsgKesp, LongLinesWrapAtTheFieldWidth)
 TEST(MsgKesp, CountdownShowsTheSecondsAndEndsWithoutAnswer)
 {
     QStringList captions;
-    DialogTest::whenShown<frmMsgKesp>([&captions](frmMsgKesp *box) {
+    // A second a step: every new caption comes from the box's own one-second timer.
+    int secondsShown = 0;
+    DialogTest::whenShown<frmMsgKesp>([&captions, &secondsShown](frmMsgKesp *box) {
         captions << box->windowTitle();
+        EXPECT_TRUE(box->Timer.isActive());
+        EXPECT_EQ(box->Timer.interval(), 1000);
+        QObject::connect(&box->Timer, &QTimer::timeout, [&secondsShown] { ++secondsShown; });
         QObject::connect(box, &QWidget::windowTitleChanged, [&captions](const QString &title) {
             if (captions.last() != title)
                 captions << title;
         });
     });
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_EQ(MsgKesp(nullptr, QStringLiteral("Gleich geht es weiter."), MsgIcon::Information, MsgDefault::Ok,
                       QStringLiteral("Hinweis"), 2),
               QString());
-    EXPECT_GE(clock.elapsed(), 1900);
+    EXPECT_EQ(secondsShown, 2);
     EXPECT_EQ(captions, QStringList({QStringLiteral("Hinweis (2)"), QStringLiteral("Hinweis (1)"),
                                      QStringLiteral("Hinweis (0)")}));
     EXPECT_EQ(LetzteAntwort(), QString());
