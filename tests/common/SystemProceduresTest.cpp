@@ -1,5 +1,4 @@
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -83,26 +82,35 @@ TEST(SystemProcedures, ComputerNameAndShortPathName)
 TEST(WaitForProcess, EndsKeepsEventsRunningAndTimesOut)
 {
     LinuxProcessRunner runner;
+    QTemporaryDir flags;
+    const QString seen = flags.filePath(QStringLiteral("seen"));
+    // The program runs until the events below have run during the wait.
     qint64 pid = 0;
-    ASSERT_TRUE(runner.startDetached(QStringLiteral("sleep"), {QStringLiteral("0.4")}, QString(), &pid));
+    ASSERT_TRUE(runner.startDetached(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("while [ ! -e \"$0\" ]; do sleep 0.02; done"), seen},
+                                     QString(), &pid));
     int ticks = 0;
+    bool nestedTried = false;
     QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (++ticks >= 5 && nestedTried)
+            TestSupport::writeBytes(seen, "1");
+    });
     ticker.start(20);
     // A second wait started from an event handler during the first is refused.
     ProcessResult nested;
-    QTimer::singleShot(50, [&] { nested = WaitForProcess(pid, runner); });
-    const ProcessResult done = WaitForProcess(pid, runner);
+    QTimer::singleShot(50, [&] {
+        nested = WaitForProcess(pid, runner);
+        nestedTried = true;
+    });
+    const ProcessResult done = WaitForProcess(pid, runner, 60000);
     EXPECT_EQ(done.status, ProcessStatus::Finished);
     EXPECT_GE(ticks, 5);
     EXPECT_EQ(nested.status, ProcessStatus::Busy);
 
     qint64 slow = 0;
-    ASSERT_TRUE(runner.startDetached(QStringLiteral("sleep"), {QStringLiteral("30")}, QString(), &slow));
-    QElapsedTimer clock;
-    clock.start();
+    // It would outlast the test: a wait for its end would hang.
+    ASSERT_TRUE(runner.startDetached(QStringLiteral("sleep"), {QStringLiteral("600")}, QString(), &slow));
     EXPECT_EQ(WaitForProcess(slow, runner, 300).status, ProcessStatus::TimedOut);
-    EXPECT_LT(clock.elapsed(), 5000);
     ::kill(pid_t(slow), SIGTERM);
 
     EXPECT_EQ(WaitForProcess(0, runner).status, ProcessStatus::FailedToStart);

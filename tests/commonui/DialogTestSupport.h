@@ -1,6 +1,7 @@
 #pragma once
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
@@ -23,17 +24,17 @@ T *visibleWindow()
     return nullptr;
 }
 
-// Runs action once a visible T exists (polling every 20 ms, giving up after 5 s).
+// Runs action once a visible T exists (polling every 20 ms, giving up after 60 s).
 template <typename T>
 void whenShown(std::function<void(T *)> action)
 {
     auto *timer = new QTimer(qApp);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, action] {
+    const QDeadlineTimer deadline(60000);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, deadline, action] {
         if (T *window = visibleWindow<T>()) {
             timer->deleteLater();
             action(window);
-        } else if (++*tries > 250) {
+        } else if (deadline.hasExpired()) {
             timer->deleteLater();
         }
     });

@@ -1,4 +1,3 @@
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
@@ -156,19 +155,22 @@ TEST(MsgKesp, LongLinesWrapAtTheFieldWidth)
 TEST(MsgKesp, CountdownShowsTheSecondsAndEndsWithoutAnswer)
 {
     QStringList captions;
-    DialogTest::whenShown<frmMsgKesp>([&captions](frmMsgKesp *box) {
+    // A second a step: every new caption comes from the box's own one-second timer.
+    int secondsShown = 0;
+    DialogTest::whenShown<frmMsgKesp>([&captions, &secondsShown](frmMsgKesp *box) {
         captions << box->windowTitle();
+        EXPECT_TRUE(box->Timer.isActive());
+        EXPECT_EQ(box->Timer.interval(), 1000);
+        QObject::connect(&box->Timer, &QTimer::timeout, [&secondsShown] { ++secondsShown; });
         QObject::connect(box, &QWidget::windowTitleChanged, [&captions](const QString &title) {
             if (captions.last() != title)
                 captions << title;
         });
     });
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_EQ(MsgKesp(nullptr, QStringLiteral("Gleich geht es weiter."), MsgIcon::Information, MsgDefault::Ok,
                       QStringLiteral("Hinweis"), 2),
               QString());
-    EXPECT_GE(clock.elapsed(), 1900);
+    EXPECT_EQ(secondsShown, 2);
     EXPECT_EQ(captions, QStringList({QStringLiteral("Hinweis (2)"), QStringLiteral("Hinweis (1)"),
                                      QStringLiteral("Hinweis (0)")}));
     EXPECT_EQ(LetzteAntwort(), QString());
@@ -176,13 +178,18 @@ TEST(MsgKesp, CountdownShowsTheSecondsAndEndsWithoutAnswer)
 
 TEST(MsgKesp, ButtonPressedDuringTheCountdownAnswers)
 {
-    DialogTest::whenShown<frmMsgKesp>([](frmMsgKesp *box) { box->cmdButton[2]->click(); });
-    QElapsedTimer clock;
-    clock.start();
+    // Answered while the countdown still runs: it never reaches its end.
+    QStringList captions;
+    DialogTest::whenShown<frmMsgKesp>([&captions](frmMsgKesp *box) {
+        captions << box->windowTitle();
+        QObject::connect(box, &QWidget::windowTitleChanged, [&captions](const QString &title) { captions << title; });
+        box->cmdButton[2]->click();
+    });
     EXPECT_EQ(MsgKesp(nullptr, QStringLiteral("Weiter?"), MsgButtons::YesNo | MsgIcon::Question, MsgDefault::Yes,
                       QStringLiteral("Frage"), 5),
               QStringLiteral("Nein"));
-    EXPECT_LT(clock.elapsed(), 3000);
+    ASSERT_FALSE(captions.isEmpty());
+    EXPECT_FALSE(captions.contains(QStringLiteral("Frage (0)"))) << captions.join(u'|').toStdString();
 }
 
 TEST(MsgKesp, ClosingIsNeverAnAnswer)

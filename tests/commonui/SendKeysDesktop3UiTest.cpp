@@ -125,11 +125,21 @@ TEST(SendKeysEx, F4OpensTheDropDownOfAComboBox)
 
 TEST(SendKeysEx, WithoutAnyWindowNothingHappens)
 {
+    // A window on screen, but not the active one: the keys have nowhere to go, now or later.
+    KeyRecorder recorder;
+    recorder.show();
+    settle();
     QApplication::setActiveWindow(nullptr);
     settle();
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
     SendKeysEx(QStringLiteral("abc{ENTER}"));
     settle();
-    SUCCEED();
+    EXPECT_EQ(recorder.events, QStringList());
+    activate(&recorder, &recorder);
+    ASSERT_EQ(QApplication::focusWidget(), &recorder);
+    settle();
+    EXPECT_EQ(recorder.events, QStringList());
 }
 
 namespace {

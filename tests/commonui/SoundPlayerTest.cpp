@@ -1,8 +1,8 @@
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 #include "common/frmMsgKesp.h"
@@ -16,6 +16,24 @@ namespace {
 
 const char *const Sounds[] = {"Infozeichen.wav", "Fragezeichen.wav", "Ausrufezeichen.wav", "Stoppzeichen.wav",
                               "Blues.wav"};
+
+// A PCM wave of silence: 8 kHz, 8 bits, mono.
+QByteArray silentWave(int seconds)
+{
+    const quint32 data = quint32(seconds) * 8000;
+    const auto le32 = [](quint32 v) {
+        v = qToLittleEndian(v);
+        return QByteArray(reinterpret_cast<const char *>(&v), 4);
+    };
+    const auto le16 = [](quint16 v) {
+        v = qToLittleEndian(v);
+        return QByteArray(reinterpret_cast<const char *>(&v), 2);
+    };
+    QByteArray wave = "RIFF" + le32(36 + data) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(8000) + le32(8000) +
+                      le16(1) + le16(8) + "data" + le32(data);
+    wave.append(qsizetype(data), char(0x80));
+    return wave;
+}
 
 }  // namespace
 
@@ -46,18 +64,21 @@ TEST(Sounds, PlayingNeverWaitsWithOrWithoutFilesOrAudio)
                 QFile::copy(ProgramFolder::shippedDataPath() + u'/' + QLatin1String(name),
                             ProgramFolder::path() + QLatin1String(name));
         }
-        QElapsedTimer clock;
-        clock.start();
+        // A sound that plays for ten minutes: a player that waited for the end would hang
+        // the test.
+        if (withFiles)
+            TestSupport::writeBytes(ProgramFolder::path() + QStringLiteral("Zehn Minuten.wav"), silentWave(600));
         for (const char *name : Sounds)
             SoundPlayer::play(QLatin1String(name));
         SoundPlayer::play(QStringLiteral("Gibtesnicht.wav"));
-        SoundPlayer::stop();
+        SoundPlayer::play(QStringLiteral("Zehn Minuten.wav"));
         DialogTest::whenShown<frmMsgKesp>([](frmMsgKesp *box) { box->cmdButton[0]->click(); });
         EXPECT_EQ(modMsgKesp::MsgKesp(nullptr, QStringLiteral("Achtung"), MsgIcon::Exclamation, MsgDefault::Ok,
                                       QStringLiteral("Hinweis"), 1),
                   QStringLiteral("Ok"));
-        EXPECT_LT(clock.elapsed(), 2000);
+        SoundPlayer::stop();
     }
     for (const char *name : Sounds)
         QFile::remove(ProgramFolder::path() + QLatin1String(name));
+    QFile::remove(ProgramFolder::path() + QStringLiteral("Zehn Minuten.wav"));
 }

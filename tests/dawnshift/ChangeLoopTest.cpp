@@ -1,6 +1,7 @@
 // The change loop with a clock set by hand: passes, the wait, day periods, new days, the
 // list reader's messages and the tray commands' effect on the loop.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -465,18 +466,27 @@ TEST_F(LoopFixture, TimersDriveTheWait)
     writeList(2);
     settings.setValue(QStringLiteral("Intervall"), QStringLiteral("1"));
     ChangeLoop::Services s;
-    SystemClock realClock;
+    // Real time, but from noon on: at the start of a day period the loop would wait out the
+    // minute.
+    struct RunningClock : Clock
+    {
+        QDateTime start;
+        QElapsedTimer elapsed;
+        QDateTime now() const override { return start.addMSecs(elapsed.elapsed()); }
+    } runningClock;
+    runningClock.start = clock.now();
+    runningClock.elapsed.start();
     s.settings = &settings;
     s.setter = &setter;
     s.prompts = &prompts;
-    s.clock = &realClock;
+    s.clock = &runningClock;
     s.random = &random;
     s.cacheFolder = dir.path() + QStringLiteral("/cache/");
     ChangeLoop l(s);
     QSignalSpy passes(&l, &ChangeLoop::passFinished);
     l.start();
     EXPECT_EQ(passes.size(), 1);
-    EXPECT_TRUE(passes.wait(4000));  // about two seconds later
+    EXPECT_TRUE(passes.wait(30000));  // about two seconds later
     EXPECT_EQ(setter.paths.size(), 2);
     l.quit();
 }

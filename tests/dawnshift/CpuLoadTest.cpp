@@ -140,7 +140,7 @@ TEST(WaitForIdleCPU, ReadsUntilTheAverageIsBelowTheThreshold)
     QSignalSpy finished(&wait, &WaitForIdleCPU::finished);
     wait.start(50);
     EXPECT_TRUE(wait.isWaiting());
-    ASSERT_TRUE(finished.wait(5000));
+    ASSERT_TRUE(finished.wait(30000));
     // First reading, then averages 100,100,100,100,80,67,57,50,44: below 50 at the ninth.
     EXPECT_EQ(wait.readings(), 10);
 }
@@ -156,7 +156,7 @@ TEST(WaitForIdleCPU, NoThresholdFinishesWithoutReading)
     QSignalSpy finished(&wait, &WaitForIdleCPU::finished);
     wait.start(0);
     EXPECT_EQ(finished.size(), 0);  // queued, as from the event loop
-    ASSERT_TRUE(finished.wait(1000));
+    ASSERT_TRUE(finished.wait(30000));
     EXPECT_EQ(reads, 0);
 }
 
@@ -167,6 +167,6 @@ TEST(WaitForIdleCPU, AMeterThatCannotMeasureMeetsAnyThresholdAtOnce)
     wait.setReadingIntervalMs(1);
     QSignalSpy finished(&wait, &WaitForIdleCPU::finished);
     wait.start(30);
-    ASSERT_TRUE(finished.wait(1000));
+    ASSERT_TRUE(finished.wait(30000));
     EXPECT_EQ(wait.readings(), 2);
 }

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "dawnshift/core/PassMoment.h"
 #include "DawnshiftTestUtil.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
@@ -43,6 +44,47 @@ struct ProgramFixture : ::testing::Test
     }
     QStringList wallpapers() const { return commands.argsOf(kSetter); }
 
+    // A place where no day period begins in the next half hour: at such a start the program
+    // changes at once and then waits out the minute, whatever its interval.
+    void placeWithoutADayPeriodStartSoon()
+    {
+        const QDateTime now = QDateTime::currentDateTime();
+        const double latitude = 51.1634;
+        for (int hours : {0, 1, -1, 2, -2, 3}) {
+            const double longitude = 10.4477 + 15.0 * hours;
+            bool soon = false;
+            for (const QDate &day : {now.date(), now.date().addDays(1)}) {
+                for (const QString &start : PassMoment::dayPeriodStarts(longitude, latitude, day)) {
+                    const qint64 ahead = now.secsTo(QDateTime(day, QTime::fromString(start, QStringLiteral("HH:mm"))));
+                    soon = soon || (ahead > -120 && ahead < 1800);
+                }
+            }
+            if (!soon) {
+                setSetting(QStringLiteral("Laengengrad"), QString::number(longitude));
+                setSetting(QStringLiteral("Breitengrad"), QString::number(latitude));
+                return;
+            }
+        }
+        FAIL() << "no place without a day period start soon";
+    }
+    // Waits until the resident program has run `count` more passes: each pass moves the
+    // stored number on, paused or not.
+    bool waitForPasses(int count)
+    {
+        QString last = setting(QStringLiteral("BildChangeNr"));
+        int seen = 0;
+        return QTest::qWaitFor(
+            [&] {
+                const QString now = setting(QStringLiteral("BildChangeNr"));
+                if (now != last) {
+                    last = now;
+                    ++seen;
+                }
+                return seen >= count;
+            },
+            60000);
+    }
+
     static QProcessEnvironment environment()
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();  // the tests' own XDG folders
@@ -51,7 +93,7 @@ struct ProgramFixture : ::testing::Test
         return env;
     }
     // Runs dawnshift with the arguments to its end; its exit code, or -1 when it did not end.
-    static int runToEnd(const QStringList &arguments, int timeoutMs = 15000)
+    static int runToEnd(const QStringList &arguments, int timeoutMs = 60000)
     {
         QProcess p;
         p.setProcessEnvironment(environment());
@@ -99,6 +141,7 @@ TEST_F(ProgramFixture, ResidentChangesOnTimeAndEndsOnQuit)
     DawnshiftTest::writePicture(pictures + QStringLiteral("c.jpg"), QSize(64, 48));
     setSetting(QStringLiteral("Intervall"), QStringLiteral("1"));
     setSetting(QStringLiteral("BildChangeNr"), QStringLiteral("0"));
+    placeWithoutADayPeriodStartSoon();
 
     QProcess dawnshift;
     dawnshift.setProcessEnvironment(environment());
@@ -106,12 +149,12 @@ TEST_F(ProgramFixture, ResidentChangesOnTimeAndEndsOnQuit)
     ASSERT_TRUE(dawnshift.waitForStarted());
 
     // The large picture through a copy in the cache, kept while it is the wallpaper.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !wallpapers().isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !wallpapers().isEmpty(); }, 30000));
     const QString copy = wallpapers().first();
     EXPECT_TRUE(copy.startsWith(ProgramFolder::cachePath()));
     EXPECT_EQ(DawnshiftTest::pictureSize(copy), QSize(3840, 1920));
     // About every two seconds the next picture; the copy goes once it is replaced.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return wallpapers().size() >= 3; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wallpapers().size() >= 3; }, 60000));
     const QStringList first = wallpapers();
     ASSERT_GE(first.size(), 3);
     EXPECT_FALSE(QFile::exists(copy));
@@ -122,18 +165,19 @@ TEST_F(ProgramFixture, ResidentChangesOnTimeAndEndsOnQuit)
     EXPECT_EQ(runToEnd({}), 0);
     EXPECT_EQ(dawnshift.state(), QProcess::Running);
 
-    // Paused, nothing changes; resumed, it changes at once.
+    // Paused, the passes go on but set nothing; resumed, it changes again. (A change already
+    // under way when the command came is over by the next pass.)
     EXPECT_EQ(runToEnd({QStringLiteral("pause")}), 0);
-    QTest::qWait(300);
+    ASSERT_TRUE(waitForPasses(1));
     const qsizetype paused = wallpapers().size();
-    QTest::qWait(3500);
+    ASSERT_TRUE(waitForPasses(2));
     EXPECT_EQ(wallpapers().size(), paused);
     EXPECT_EQ(runToEnd({QStringLiteral("pause")}), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return wallpapers().size() > paused; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wallpapers().size() > paused; }, 60000));
 
     // "quit" from a later start ends it cleanly, saving the interval and the number.
     EXPECT_EQ(runToEnd({QStringLiteral("quit")}), 0);
-    ASSERT_TRUE(dawnshift.waitForFinished(10000));
+    ASSERT_TRUE(dawnshift.waitForFinished(30000));
     EXPECT_EQ(dawnshift.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(dawnshift.exitCode(), 0);
     EXPECT_EQ(setting(QStringLiteral("Intervall")), QStringLiteral("1"));

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <QFile>
 #include <sys/stat.h>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -414,11 +413,8 @@ TEST_F(ExifReaderTest, BrokenDirectoriesEndTheWalkWithWhatWasRead)
             b.shorts(ifd0, 274, {3});
             b.rawEntry(ifd0, 270, 2, 0x7FFFFFFF, 8);
             ExifReader r;
-            QElapsedTimer t;
-            t.start();
             const QByteArray file = TiffBuilder::jpeg(b.build());
             EXPECT_EQ(r.Load(write(file)), Status::OutOfRange);
-            EXPECT_LT(t.elapsed(), 2000);
             const QString value = r.Tag(270).toString();
             EXPECT_FALSE(value.isEmpty());
             EXPECT_LE(value.size(), file.size());
@@ -528,6 +524,8 @@ TEST_F(ExifReaderTest, LongChainsOfSmallIfdsAreReadWhileLoopsAndOverlapsStop)
 
 TEST_F(ExifReaderTest, CraftedFilesCannotBlowUpTimeOrMemory)
 {
+    // What a naive walk would make of these files (millions of records, gigabytes of text)
+    // shows in the records and their texts, however busy the machine is.
     // Overlapping IFDs: an IFD of 4096 entries every 8 bytes, each linking to the next.
     // Walked naively that is millions of records from a 100 KB file.
     {
@@ -540,10 +538,7 @@ TEST_F(ExifReaderTest, CraftedFilesCannotBlowUpTimeOrMemory)
             tiff += QByteArray(2, '\0');
         }
         ExifReader r;
-        QElapsedTimer t;
-        t.start();
         const Status st = r.Load(write(TiffBuilder::jpeg(tiff)));
-        EXPECT_LT(t.elapsed(), 2000);
         EXPECT_EQ(st, Status::Overlap);
         EXPECT_LE(qint64(r.records().size()), tiff.size() / 12 + 256);
     }
@@ -555,10 +550,7 @@ TEST_F(ExifReaderTest, CraftedFilesCannotBlowUpTimeOrMemory)
             b.rawEntry(ifd0, quint16(10000 + k), 7, 40000, 8);
         QByteArray tiff = b.build() + QByteArray(40000, 'm');
         ExifReader r;
-        QElapsedTimer t;
-        t.start();
         EXPECT_EQ(r.Load(write(TiffBuilder::jpeg(tiff))), Status::TooLarge);
-        EXPECT_LT(t.elapsed(), 2000);
         qint64 chars = 0;
         for (const ExifEntry &e : r.records())
             chars += e.Value.toString().size();

@@ -237,7 +237,7 @@ TEST_F(GlassfoldPage, RememberedFolderThatIsGoneAsksToRemoveIt)
     // A folder that is there opens without the dialog and moves to the front.
     choice.reset();
     w->mnuVerzPfadeMerken_Click(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->SeiteLaedt(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->SeiteLaedt(); }, 30000));
     EXPECT_EQ(w->File1(), QStringList{QStringLiteral("a.png")});
     EXPECT_EQ(value(QStringLiteral("Verzeichnispfad 0")), pictures);
     EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("a.png"));  // the dialog's last file
@@ -529,7 +529,7 @@ TEST_F(GlassfoldPage, ALowerWindowLaysThePageOutAgain)
     open(*w, QStringLiteral("Bild 01.png"));
     ASSERT_EQ(w->BilderAufSeite(), 20);
     w->resize(w->width(), 80);  // lower than one row: still one row
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->BilderAufSeite() == 4; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->BilderAufSeite() == 4; }, 30000));
     ASSERT_TRUE(filled(*w));
     EXPECT_EQ(visibleCells(*w), 4);
 

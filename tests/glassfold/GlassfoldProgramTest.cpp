@@ -1,5 +1,6 @@
 // The glassfold program itself: a second start ends the first, whose settings are saved.
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -7,6 +8,18 @@
 
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
+#include "TestSupport.h"
+
+namespace {
+
+bool listens(const QString &name)
+{
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    return socket.waitForConnected(1000);
+}
+
+}  // namespace
 
 TEST(GlassfoldProgram, SecondStartEndsTheFirstWithItsSettingsSaved)
 {
@@ -25,15 +38,17 @@ TEST(GlassfoldProgram, SecondStartEndsTheFirstWithItsSettingsSaved)
     first.setProcessEnvironment(env);
     first.start(QStringLiteral(GLASSFOLD_EXE), {picture});
     ASSERT_TRUE(first.waitForStarted());
-    ASSERT_TRUE(QTest::qWaitFor([] { return QFile::exists(SingleInstance::lockPath(QStringLiteral("Glassfold"))); }, 10000));
-    QTest::qWait(300);  // listening once its lock is held
-    EXPECT_FALSE(QFile(ini).exists() && QFile(ini).readAll().contains("WindowState"));
+    // Up and taking commands: it answers one from its event loop, after its start-up.
+    LocalSocketSingleInstance probe(QStringLiteral("Glassfold"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return probe.sendToPrimary(SingleInstance::Activate); }, 30000));
+    // Running, it has not saved its window yet.
+    EXPECT_FALSE(TestSupport::readBytes(ini).contains("WindowState")) << TestSupport::readBytes(ini).toStdString();
 
     QProcess second;
     second.setProcessEnvironment(env);
     second.start(QStringLiteral(GLASSFOLD_EXE), {});
     ASSERT_TRUE(second.waitForStarted());
-    ASSERT_TRUE(first.waitForFinished(10000));
+    ASSERT_TRUE(first.waitForFinished(30000));
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     QFile saved(ini);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -41,9 +56,10 @@ TEST(GlassfoldProgram, SecondStartEndsTheFirstWithItsSettingsSaved)
     EXPECT_TRUE(text.contains("WindowState=0")) << text.toStdString();
     EXPECT_TRUE(text.contains("GlassfoldFormWidth=")) << text.toStdString();
 
-    // The second one shows its notice; the end of the session ends it as Exit does.
-    QTest::qWait(300);
+    // The second one shows its notice once it is the one that listens; the end of the
+    // session ends it as Exit does.
+    ASSERT_TRUE(QTest::qWaitFor([] { return listens(SingleInstance::serverName(QStringLiteral("Glassfold"))); }, 30000));
     second.terminate();
-    ASSERT_TRUE(second.waitForFinished(10000));
+    ASSERT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
 }

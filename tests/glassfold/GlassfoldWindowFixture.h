@@ -48,7 +48,7 @@ protected:
     // Until the page and the single picture have been loaded.
     static bool filled(frmGlassfold1 &w)
     {
-        return QTest::qWaitFor([&] { return !w.SeiteLaedt() && !w.EinzelbildLaedt(); }, 5000);
+        return QTest::qWaitFor([&] { return !w.SeiteLaedt() && !w.EinzelbildLaedt(); }, 30000);
     }
 
     // Opens `file` of the pictures folder through the open dialog and waits for it.

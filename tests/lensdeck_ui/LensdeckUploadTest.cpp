@@ -66,19 +66,21 @@ TEST(LensdeckUpload, APhotoOfTheGeneratedPictureGoesUpThroughSkyferry)
     } endSkyferry;
     auto window = std::make_unique<frmLensdeck>(setup);
     ASSERT_TRUE(window->Form_Load());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->frameSource()->currentFrame().isNull(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->frameSource()->currentFrame().isNull(); }, 30000));
 
     window->mnuFoto_Click();
     const QStringList photos = QDir(pictures.path()).entryList({QStringLiteral("*.jpg")}, QDir::Files);
     ASSERT_EQ(photos.size(), 1);
     EXPECT_EQ(QImage(pictures.path() + u'/' + photos.first()).size(), QSize(640, 480));
-    const QString uploaded = server.home() + u'/' + photos.first();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(uploaded); }, 20000));
-    EXPECT_EQ(TestSupport::readBytes(uploaded), TestSupport::readBytes(pictures.path() + u'/' + photos.first()));
-    EXPECT_TRUE(QTest::qWaitFor([] { return QDir(UploadFolders::queuePath()).isEmpty(); }, 10000));
+    ASSERT_EQ(QDir(UploadFolders::queuePath()).entryList(QDir::Files), photos);
+    // The server makes the file when the upload starts and fills it as the data comes; the
+    // copy leaves the queue once the server has confirmed the whole file.
+    EXPECT_TRUE(QTest::qWaitFor([] { return QDir(UploadFolders::queuePath()).isEmpty(); }, 60000));
+    EXPECT_EQ(TestSupport::readBytes(server.home() + u'/' + photos.first()),
+              TestSupport::readBytes(pictures.path() + u'/' + photos.first()));
 
     // Ending Lensdeck ends Skyferry through its channel.
     window->mnuBeenden_Click();
     QLockFile lock(SingleInstance::lockPath(QStringLiteral("Skyferry")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return lock.tryLock(0); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lock.tryLock(0); }, 30000));
 }

@@ -222,7 +222,7 @@ TEST_F(LensdeckWindowFixture, ViewingThePicturesStartsGlassfoldOnTheFirstJpegAnd
     child<QAction>(QStringLiteral("mnuBilderBetrachten"))->trigger();
     ASSERT_EQ(runner.calls.size(), 1);
     EXPECT_EQ(runner.calls.first().arguments, QStringList{pictures + QStringLiteral("a.jpg")});
-    EXPECT_TRUE(!unloaded.isEmpty() || unloaded.wait(1000));
+    EXPECT_TRUE(!unloaded.isEmpty() || unloaded.wait(30000));
     EXPECT_FALSE(QFile::exists(program + QStringLiteral("Bild.bmp")));
     EXPECT_FALSE(QFile::exists(program + QStringLiteral("Bild1.gif")));
 }
@@ -232,7 +232,7 @@ TEST_F(LensdeckWindowFixture, EndingClosesOnlySkyferryThroughItsChannel)
     load();
     QSignalSpy unloaded(window.get(), &frmLensdeck::unloaded);
     window->mnuBeenden_Click();
-    EXPECT_TRUE(!unloaded.isEmpty() || unloaded.wait(1000));
+    EXPECT_TRUE(!unloaded.isEmpty() || unloaded.wait(30000));
     EXPECT_EQ(skyferry.sent, QStringList{SingleInstance::Quit});
     EXPECT_TRUE(runner.calls.isEmpty());
     // The place is kept for the next start.

@@ -119,7 +119,7 @@ TEST_F(OptionsDialog, EnterSavesAndEscapeLeaves)
     open();
     dialog->show();
     dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get(), 30000));
     QTest::keyClicks(box("txtIntervall"), QStringLiteral("5"));
     QTest::keyClick(box("txtIntervall"), Qt::Key_Return);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);

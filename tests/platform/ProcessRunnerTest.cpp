@@ -1,6 +1,6 @@
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-ProcessOptions captured(int timeoutMs = 5000)
+ProcessOptions captured(int timeoutMs = 30000)
 {
     ProcessOptions o;
     o.captureOutput = true;
@@ -62,22 +62,30 @@ TEST(ProcessRunner, HowItEnded)
 
 TEST(ProcessRunner, TimeOutKillsTheProgram)
 {
+    // A program that would outlast the test: a wait for its own end would hang the test.
     LinuxProcessRunner runner;
+    QTemporaryDir dir;
+    const QString pidFile = dir.filePath(QStringLiteral("pid"));
     for (const bool events : {true, false}) {
         ProcessOptions o;
         o.timeoutMs = 200;
         o.eventsWhileWaiting = events;
-        QElapsedTimer clock;
-        clock.start();
-        const ProcessResult r = runner.run(QStringLiteral("sleep"), {"20"}, o);
+        QFile::remove(pidFile);
+        const ProcessResult r =
+            runner.run(QStringLiteral("sh"), {"-c", "echo $$ > \"$0\"; exec sleep 600", pidFile}, o);
         EXPECT_EQ(r.status, ProcessStatus::TimedOut);
-        EXPECT_LT(clock.elapsed(), 3000);
+        const pid_t pid = pid_t(TestSupport::readBytes(pidFile).trimmed().toLongLong());
+        if (pid > 0) {  // under load the time may be up before the shell ran
+            EXPECT_NE(::kill(pid, 0), 0) << "still running: " << pid;
+        }
     }
 }
 
 TEST(ProcessRunner, WaitKeepsEventsRunningAndRefusesANestedWait)
 {
     LinuxProcessRunner runner;
+    QTemporaryDir dir;
+    const QString flag = dir.filePath(QStringLiteral("timer-ran"));
     ProcessResult nested;
     ProcessResult nestedPid;
     ProcessResult blocking;
@@ -90,10 +98,13 @@ TEST(ProcessRunner, WaitKeepsEventsRunningAndRefusesANestedWait)
         ProcessOptions plain;
         plain.eventsWhileWaiting = false;
         blocking = runner.run(QStringLiteral("true"), {}, plain);  // a plain wait may run inside
+        TestSupport::writeBytes(flag, "1");
     });
+    // The program runs until the timer has run.
     ProcessOptions o;
-    o.timeoutMs = 5000;
-    const ProcessResult outer = runner.run(QStringLiteral("sleep"), {"0.3"}, o);
+    o.timeoutMs = 60000;
+    const ProcessResult outer =
+        runner.run(QStringLiteral("sh"), {"-c", "while [ ! -e \"$0\" ]; do sleep 0.02; done", flag}, o);
     EXPECT_TRUE(outer.succeeded());
     EXPECT_TRUE(timerRan);
     EXPECT_EQ(nested.status, ProcessStatus::Busy);
@@ -123,11 +134,11 @@ TEST(ProcessRunner, WaitForPid)
 {
     LinuxProcessRunner runner;
     qint64 pid = 0;
-    ASSERT_TRUE(runner.startDetached(QStringLiteral("sleep"), {"0.3"}, QString(), &pid));
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_EQ(runner.waitForPid(pid, 5000).status, ProcessStatus::Finished);
-    EXPECT_GE(clock.elapsed(), 150);
+    QTemporaryDir dir;
+    const QString ended = dir.filePath(QStringLiteral("ended"));
+    ASSERT_TRUE(runner.startDetached(QStringLiteral("sh"), {"-c", "sleep 0.3; touch \"$0\"", ended}, QString(), &pid));
+    EXPECT_EQ(runner.waitForPid(pid, 60000).status, ProcessStatus::Finished);
+    EXPECT_TRUE(QFile::exists(ended));  // waited for its end
 
     ASSERT_TRUE(runner.startDetached(QStringLiteral("sleep"), {"20"}, QString(), &pid));
     EXPECT_EQ(runner.waitForPid(pid, 200).status, ProcessStatus::TimedOut);

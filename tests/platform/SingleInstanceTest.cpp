@@ -51,9 +51,9 @@ TEST(SingleInstance, SecondStartSendsCommandsToTheFirst)
     EXPECT_FALSE(second->isPrimary());
 
     const QString text = QStringLiteral("Suche: Größe\nzweite Zeile");
-    EXPECT_TRUE(second->sendToPrimary(SingleInstance::Activate));
-    EXPECT_TRUE(second->sendToPrimary(SingleInstance::Quit));
-    EXPECT_TRUE(second->sendToPrimary(text));
+    EXPECT_TRUE(second->sendToPrimary(SingleInstance::Activate, 30000));
+    EXPECT_TRUE(second->sendToPrimary(SingleInstance::Quit, 30000));
+    EXPECT_TRUE(second->sendToPrimary(text, 30000));
     EXPECT_EQ(spy.commands, (QStringList{"activate", "quit", text}));
 
     // Another title is another instance; a new first may start once the old one is gone.
@@ -79,7 +79,7 @@ TEST(SingleInstance, StaleSocketIsTakenOver)
 
     auto instance = SingleInstance::create(title);
     EXPECT_TRUE(instance->tryBecomePrimary());
-    EXPECT_TRUE(SingleInstance::create(title)->sendToPrimary(SingleInstance::Activate));
+    EXPECT_TRUE(SingleInstance::create(title)->sendToPrimary(SingleInstance::Activate, 30000));
 }
 
 // Runs twice: as the first instance, and (started by itself with SUITE_SI_CHILD set) as a
@@ -91,7 +91,7 @@ TEST(SingleInstance, SecondProcessReachesTheFirst)
         qputenv("XDG_RUNTIME_DIR", qgetenv("SUITE_SI_RUNTIME"));
         auto second = SingleInstance::create(child);
         ASSERT_FALSE(second->tryBecomePrimary());
-        ASSERT_TRUE(second->sendToPrimary(SingleInstance::Activate));
+        ASSERT_TRUE(second->sendToPrimary(SingleInstance::Activate, 30000));
         return;
     }
     const QString title = uniqueTitle("Process");
@@ -103,7 +103,7 @@ TEST(SingleInstance, SecondProcessReachesTheFirst)
     ScopedEnv runtime("SUITE_SI_RUNTIME", qgetenv("XDG_RUNTIME_DIR"));
     LinuxProcessRunner runner;
     ProcessOptions options;
-    options.timeoutMs = 20000;
+    options.timeoutMs = 60000;
     options.captureOutput = true;
     const ProcessResult r = runner.run(QCoreApplication::applicationFilePath(),
                                        {QStringLiteral("--gtest_filter=SingleInstance.SecondProcessReachesTheFirst")}, options);

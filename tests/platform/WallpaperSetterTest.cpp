@@ -1,7 +1,8 @@
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 #include "platform/SettingsStore.h"
 #include "platform/WallpaperSetter.h"
@@ -168,13 +169,16 @@ TEST(WallpaperSetter, HangingBackendIsKilledAndFails)
 {
     Picture picture;
     TestSupport::FakeCommands fakes;
-    fakes.add(QStringLiteral("feh"), 0, QStringLiteral("exec sleep 20"));
+    // It would outlast the test: a setter that waited for its end would hang.
+    const QString pidFile = fakes.dir() + QStringLiteral("/feh.pid");
+    fakes.add(QStringLiteral("feh"), 0, QStringLiteral("echo $$ > '%1'; exec sleep 600").arg(pidFile));
     auto setter = setterFor("feh", nullptr);
     setter->setTimeoutMs(300);
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_FALSE(setter->setWallpaper(picture.path));
-    EXPECT_LT(clock.elapsed(), 3000);
+    const pid_t pid = pid_t(TestSupport::readBytes(pidFile).trimmed().toLongLong());
+    if (pid > 0) {  // under load the time may be up before the script ran
+        EXPECT_NE(::kill(pid, 0), 0) << "still running: " << pid;
+    }
 }
 
 TEST(WallpaperSetter, ChoiceFollowsOverrideThenCommandThenDesktop)

@@ -1,5 +1,6 @@
 // The start-up changer's settings: the interval input, the options, the autostart entry
 // and F5's picture number.
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -103,7 +104,7 @@ TEST(StartupChanger, AutostartEntryStartsDawnshiftFoundOnPath)
     ASSERT_EQ(exec, QStringList{commands.dir() + QStringLiteral("/dawnshift")});
     QProcess run;
     run.start(exec.first(), exec.mid(1));
-    ASSERT_TRUE(run.waitForFinished(5000));
+    ASSERT_TRUE(run.waitForFinished(30000));
     EXPECT_EQ(run.exitCode(), 0);
     EXPECT_TRUE(QFileInfo::exists(commands.dir() + QStringLiteral("/ran")));
 
@@ -164,7 +165,8 @@ TEST(StartupChanger, TheRealRunnerStartsDawnshiftFromPath)
     LinuxProcessRunner runner;
     QTemporaryDir program;
     ASSERT_TRUE(startDawnshift(runner, program.path() + u'/'));
-    for (int i = 0; i < 50 && !QFileInfo::exists(commands.dir() + QStringLiteral("/ran")); ++i)
-        QThread::msleep(100);
+    const QDeadlineTimer deadline(30000);
+    while (!QFileInfo::exists(commands.dir() + QStringLiteral("/ran")) && !deadline.hasExpired())
+        QThread::msleep(20);  // a look at the file every 20 ms
     EXPECT_TRUE(QFileInfo::exists(commands.dir() + QStringLiteral("/ran")));
 }

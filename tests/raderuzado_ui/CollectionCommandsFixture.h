@@ -31,16 +31,17 @@ protected:
         QFile::remove(pictures + QStringLiteral("Objektiv_default.jpg"));
     }
 
-    // Runs `act` on the next modal dialog of type T once it is open.
+    // Runs `act` on the next modal dialog of type T once it is open (and, given `ready`,
+    // once `ready` holds for it).
     template <class T>
-    void whenModal(std::function<void(T *)> act)
+    void whenModal(std::function<void(T *)> act, std::function<bool(T *)> ready = {})
     {
         auto *timer = new QTimer;
         m_timers.append(timer);
         timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, act, ready] {
             auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-            if (!dialog)
+            if (!dialog || (ready && !ready(dialog)))
                 return;
             timer->stop();
             act(dialog);

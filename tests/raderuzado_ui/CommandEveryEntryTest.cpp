@@ -164,7 +164,7 @@ TEST_F(CommandEveryEntry, EveryShortcutReachesItsEntryFromTheKeyboard)
     writeBytes(listFile(), listOf(2));
     ASSERT_TRUE(start());
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 30000));
     const Closer closer;
     int reached = 0;
     for (QAction *entry : menus()->entries()) {
@@ -173,7 +173,7 @@ TEST_F(CommandEveryEntry, EveryShortcutReachesItsEntryFromTheKeyboard)
         SCOPED_TRACE(entry->objectName().toStdString());
         // A dialog the entry before opened has taken the activation with it.
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 30000));
         lvwBilder()->setSelectedItem(1);
         QSignalSpy triggered(entry, &QAction::triggered);
         QWidget *focus = QApplication::focusWidget();

@@ -43,7 +43,7 @@ protected:
         writeBytes(listFile(), listOf(names));
         ASSERT_TRUE(start());
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 30000));
     }
     void closePopups()
     {

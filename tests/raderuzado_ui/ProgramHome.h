@@ -59,7 +59,7 @@ public:
         p->setProgram(QStringLiteral(RADERUZADO_EXE));
         p->setArguments(arguments);
         p->start();
-        p->waitForStarted(5000);
+        p->waitForStarted(30000);
         return p;
     }
 
@@ -69,7 +69,7 @@ public:
     {
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 20000) {
+        while (clock.elapsed() < 60000) {
             if (p.state() != QProcess::Running)
                 return false;
             if (TestSupport::readBytes(settingsFile()).contains("ErscheinungsJahr=1999"))

@@ -157,14 +157,18 @@ TEST_F(RepairWindow, ShowsItsProgressAndCanBeStopped)
     ASSERT_TRUE(start());
     bool shown = false;
     QString label;
-    whenModal<QProgressDialog>([&](QProgressDialog *p) {
-        shown = p->isVisible();
-        label = p->labelText();
-        p->cancel();
-    });
+    // Stopped once the dialog names an entry in work: a stop before the first entry is a
+    // stop too, but shows nothing of the progress.
+    whenModal<QProgressDialog>(
+        [&](QProgressDialog *p) {
+            shown = p->isVisible();
+            label = p->labelText();
+            p->cancel();
+        },
+        [](QProgressDialog *p) { return p->labelText().contains(QStringLiteral(".jpg")); });
     repair();
     EXPECT_TRUE(shown);
-    EXPECT_TRUE(label.contains(QStringLiteral(".jpg"))) << label.toStdString();
+    EXPECT_TRUE(label.startsWith(QStringLiteral("Tabelle wird bearbeitet ...\n"))) << label.toStdString();
     const QString report = lastRequest().prompt;
     // Stopped between two pictures, long before the last one.
     const QRegularExpressionMatch stop =

@@ -59,7 +59,7 @@ protected:
                                        {"zug.jpg", "WT01", "Güterzug", "1", "Abendberg"}}));
         ASSERT_TRUE(start(arguments));
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 30000));
         lvwBilder()->setFocus();
     }
     QStringList history() const

@@ -25,7 +25,7 @@
 namespace {
 
 // Lets events run until `done` holds or the time is up.
-bool waitUntil(const std::function<bool()> &done, int ms = 5000)
+bool waitUntil(const std::function<bool()> &done, int ms = 30000)
 {
     QElapsedTimer clock;
     clock.start();

@@ -34,7 +34,7 @@ public:
         QElapsedTimer clock;
         clock.start();
         QByteArray number;
-        while (!number.contains('\n') && clock.elapsed() < 10000 && m_server.state() != QProcess::NotRunning) {
+        while (!number.contains('\n') && clock.elapsed() < 30000 && m_server.state() != QProcess::NotRunning) {
             m_server.waitForReadyRead(200);
             number += m_server.readAllStandardOutput();
         }
@@ -54,7 +54,7 @@ public:
         m_manager.setArguments({QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
                                 QStringLiteral("touch ") + ready});
         m_manager.start();
-        while (!QFile::exists(ready) && clock.elapsed() < 20000 && m_manager.state() != QProcess::NotRunning)
+        while (!QFile::exists(ready) && clock.elapsed() < 60000 && m_manager.state() != QProcess::NotRunning)
             QThread::msleep(20);
         if (!QFile::exists(ready)) {
             m_problem = QStringLiteral("openbox did not start");
@@ -89,7 +89,7 @@ public:
 
     // The framed and mapped window titled `title` once it has kept its place for a few
     // looks; nothing after `ms` milliseconds.
-    std::optional<Window> settledWindow(const QString &title, int ms = 15000) const
+    std::optional<Window> settledWindow(const QString &title, int ms = 30000) const
     {
         QElapsedTimer clock;
         clock.start();
@@ -141,7 +141,7 @@ private:
         env.insert(QStringLiteral("DISPLAY"), m_display);
         p.setProcessEnvironment(env);
         p.start(command.takeFirst(), command);
-        p.waitForFinished(5000);
+        p.waitForFinished(30000);
         return QString::fromLocal8Bit(p.readAllStandardOutput());
     }
 

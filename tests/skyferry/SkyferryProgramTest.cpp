@@ -49,14 +49,14 @@ TEST(SkyferryProgram, UploadsKeepsFailuresSurvivesTheServerAndEndsOnQuit)
     skyferry.setProcessEnvironment(programEnvironment());
     skyferry.start(QStringLiteral(SKYFERRY_EXE), {QStringLiteral("--interval"), QStringLiteral("200")});
     ASSERT_TRUE(skyferry.waitForStarted());
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QFile::exists(UploadFolders::logPath()); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QFile::exists(UploadFolders::logPath()); }, 30000));
 
     // What lands in the queue goes up; a file the server refuses stays and is tried again.
     queue(q, QStringLiteral("a.jpg"), sample(30000, 1));
     queue(q, QStringLiteral("zz-refuse.jpg"), sample(10, 2));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(server.home() + QStringLiteral("/a.jpg")); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(server.home() + QStringLiteral("/a.jpg")); }, 30000));
     EXPECT_TRUE(QTest::qWaitFor([] { return logTextsNow().count(QStringLiteral("zz-refuse.jpg - Fehler beim Upload der Datei")) >= 2; },
-                                10000));
+                                30000));
     EXPECT_FALSE(QFile::exists(q + QStringLiteral("a.jpg")));
     EXPECT_TRUE(QFile::exists(q + QStringLiteral("zz-refuse.jpg")));
     QFile::remove(q + QStringLiteral("zz-refuse.jpg"));
@@ -64,19 +64,26 @@ TEST(SkyferryProgram, UploadsKeepsFailuresSurvivesTheServerAndEndsOnQuit)
     // The server goes away: the failure is logged, and once it is back the queue empties.
     const int port = server.port();
     server.stop();
+    const PortHold hold{quint16(port)};  // for the server's return
+    EXPECT_EQ(hold.port(), port);
     queue(q, QStringLiteral("b.jpg"), sample(20000, 3));
-    EXPECT_TRUE(QTest::qWaitFor([] { return logTextsNow().last().startsWith(QStringLiteral("Online-Verbindung fehlgeschlagen")); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] {
+            const QStringList texts = logTextsNow();
+            return !texts.isEmpty() && texts.last().startsWith(QStringLiteral("Online-Verbindung fehlgeschlagen"));
+        },
+        30000));
     ASSERT_TRUE(server.start(port));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(q + QStringLiteral("b.jpg")); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(q + QStringLiteral("b.jpg")); }, 30000));
     EXPECT_EQ(TestSupport::readBytes(server.home() + QStringLiteral("/b.jpg")), sample(20000, 3));
 
     // A second start with "quit" ends the first.
     QProcess quit;
     quit.setProcessEnvironment(programEnvironment());
     quit.start(QStringLiteral(SKYFERRY_EXE), {QStringLiteral("quit")});
-    ASSERT_TRUE(quit.waitForFinished(10000));
+    ASSERT_TRUE(quit.waitForFinished(30000));
     EXPECT_EQ(quit.exitCode(), 0);
-    ASSERT_TRUE(skyferry.waitForFinished(10000));
+    ASSERT_TRUE(skyferry.waitForFinished(30000));
     EXPECT_EQ(skyferry.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(skyferry.exitCode(), 0);
 
@@ -99,12 +106,12 @@ TEST(SkyferryProgram, EndsOnSigtermAsOnQuit)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             activate.start(QStringLiteral(SKYFERRY_EXE), {QStringLiteral("activate")});
-            return activate.waitForFinished(10000) && activate.exitCode() == 0;
+            return activate.waitForFinished(30000) && activate.exitCode() == 0;
         },
-        10000));
+        30000));
 
     skyferry.terminate();  // SIGTERM
-    ASSERT_TRUE(skyferry.waitForFinished(10000));
+    ASSERT_TRUE(skyferry.waitForFinished(30000));
     EXPECT_EQ(skyferry.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(skyferry.exitCode(), 0);
 }

@@ -6,6 +6,11 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "platform/TextFile.h"
 #include "TestSupport.h"
 
@@ -47,5 +52,36 @@ inline QStringList logTexts(const QString &logPath, bool *wellFormed = nullptr)
         *wellFormed = ok;
     return texts;
 }
+
+// Holds a TCP port of 127.0.0.1 for as long as it lives, without listening on it: a
+// connection to it is refused, nobody else is handed the port meanwhile, and a server of the
+// test may still listen on it (both reuse the address). Port 0: a free one.
+class PortHold
+{
+public:
+    explicit PortHold(quint16 port = 0)
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int on = 1;
+        ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = htons(port);
+        socklen_t size = sizeof addr;
+        if (::bind(m_fd, reinterpret_cast<sockaddr *>(&addr), size) == 0 &&
+            ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&addr), &size) == 0)
+            m_port = ntohs(addr.sin_port);
+    }
+    ~PortHold() { ::close(m_fd); }
+    PortHold(const PortHold &) = delete;
+    PortHold &operator=(const PortHold &) = delete;
+
+    quint16 port() const { return m_port; }  // 0 when the port could not be had
+
+private:
+    int m_fd = -1;
+    quint16 m_port = 0;
+};
 
 }  // namespace SkyferryTest

@@ -1,7 +1,6 @@
 // The upload pass against a real FTP server on 127.0.0.1.
 #include <QDir>
 #include <QFile>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -18,13 +17,6 @@ namespace {
 const QString kConnecting = QStringLiteral("Online-Verbindung herstellen...");
 const QString kConnected = QStringLiteral("Verbindung hergestellt");
 const QString kDisconnected = QStringLiteral("Online-Verbindung getrennt");
-
-int freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();  // closed again when probe goes
-}
 
 class UploadPassTest : public ::testing::Test
 {
@@ -152,8 +144,10 @@ TEST_F(UploadPassTest, FailedConnectionsAreLoggedWithTheirCauseAndKeepTheQueue)
     };
     FtpTestServer server;
     ASSERT_TRUE(server.start());
+    const PortHold nobody;
+    ASSERT_NE(nobody.port(), 0);
     const Case cases[] = {
-        {"nothing listens on the port", QStringLiteral("127.0.0.1:") + QString::number(freePort()), FtpTestServer::Password,
+        {"nothing listens on the port", QStringLiteral("127.0.0.1:") + QString::number(nobody.port()), FtpTestServer::Password,
          UploadPass::Outcome::ConnectFailed, QStringLiteral("Server nicht erreichbar")},
         {"login refused", server.address(), QStringLiteral("Falsch!Pw 77"), UploadPass::Outcome::LoginRefused,
          QStringLiteral("Anmeldung abgelehnt; kein neuer Versuch bis zum nächsten Start")},
@@ -177,7 +171,9 @@ TEST_F(UploadPassTest, FailedConnectionsAreLoggedWithTheirCauseAndKeepTheQueue)
 
 TEST_F(UploadPassTest, AnOutageIsLoggedOnceAndTheReturnOnce)
 {
-    const int port = freePort();
+    const PortHold hold;
+    const int port = hold.port();
+    ASSERT_NE(port, 0);
     FtpAccess a{QStringLiteral("127.0.0.1:") + QString::number(port), FtpTestServer::User, FtpTestServer::Password,
                 QStringLiteral("/")};
     queue(m_queue, QStringLiteral("a.jpg"), sample(800, 11));
