@@ -20,6 +20,10 @@ auth.add_user("sky", password, home, perm="elradfmwMT")
 auth.add_user("ro", password, home, perm="elr")
 # Like a usual anonymous upload folder: store, but neither rename nor delete nor read.
 auth.add_user("up", password, home, perm="elw")
+# Store only: not even list, so SIZE is refused too.
+auth.add_user("store", password, home, perm="ew")
+# An "incoming" folder: store only, and a file that is there is never replaced.
+auth.add_user("incoming", password, home, perm="ew")
 
 base = TLS_FTPHandler if tls != "-" else FTPHandler
 dtp_base = TLS_DTPHandler if tls != "-" else DTPHandler
@@ -51,6 +55,9 @@ class Handler(base):
     def ftp_STOR(self, file, mode="w"):
         if "refuse" in os.path.basename(file):
             self.respond("550 Refused.")
+            return
+        if self.username == "incoming" and os.path.exists(file):
+            self.respond("553 Could not create file.")
             return
         return super().ftp_STOR(file, mode)
     def ftp_SIZE(self, path):

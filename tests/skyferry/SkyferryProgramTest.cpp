@@ -9,6 +9,7 @@
 #include "FtpTestServer.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
+#include "skyferry/core/modFTP.h"
 #include "skyferry/shared/UploadFolders.h"
 #include "SkyferryTestUtil.h"
 
@@ -55,8 +56,10 @@ TEST(SkyferryProgram, UploadsKeepsFailuresSurvivesTheServerAndEndsOnQuit)
     queue(q, QStringLiteral("a.jpg"), sample(30000, 1));
     queue(q, QStringLiteral("zz-refuse.jpg"), sample(10, 2));
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(server.home() + QStringLiteral("/a.jpg")); }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([] { return logTextsNow().count(QStringLiteral("zz-refuse.jpg - Fehler beim Upload der Datei")) >= 2; },
-                                10000));
+    // It is logged once, however often it is tried again.
+    const QString refusedStore = QStringLiteral("<- STOR ") + modFTP::temporaryName(QStringLiteral("zz-refuse.jpg"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.logCount(refusedStore) >= 3; }, 10000));
+    EXPECT_EQ(logTextsNow().filter(QStringLiteral("zz-refuse.jpg - Fehler beim Upload der Datei")).size(), 1);
     EXPECT_FALSE(QFile::exists(q + QStringLiteral("a.jpg")));
     EXPECT_TRUE(QFile::exists(q + QStringLiteral("zz-refuse.jpg")));
     QFile::remove(q + QStringLiteral("zz-refuse.jpg"));

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QRegularExpression>
 #include <QUrl>
+#include <cctype>
 #include <curl/curl.h>
 #include <mutex>
 #include <utility>
@@ -46,17 +47,55 @@ struct SList {
     void add(const QString &command) { list = curl_slist_append(list, command.toUtf8().constData()); }
 };
 
-// The size a "SIZE" command answered with in these replies, or -1.
-qint64 reportedSize(const QList<QByteArray> &replies)
+size_t readNothing(char *, size_t, size_t, void *)
 {
-    for (auto it = replies.crbegin(); it != replies.crend(); ++it) {
-        if (it->startsWith("213 ")) {
-            bool ok = false;
-            const qint64 size = it->mid(4).trimmed().toLongLong(&ok);
-            return ok ? size : -1;
-        }
+    return 0;
+}
+
+// The lines that end a reply ("226 Transfer complete"), without the lines of a longer one.
+QList<QByteArray> finalReplies(const QList<QByteArray> &replies)
+{
+    QList<QByteArray> finals;
+    for (const QByteArray &line : replies) {
+        if (line.size() > 3 && line.at(3) == ' ' && std::isdigit(uchar(line.at(0))) && std::isdigit(uchar(line.at(1)))
+            && std::isdigit(uchar(line.at(2))))
+            finals.append(line);
     }
-    return -1;
+    return finals;
+}
+
+QByteArray lastReply(const QList<QByteArray> &replies)
+{
+    const QList<QByteArray> finals = finalReplies(replies);
+    return finals.isEmpty() ? QByteArray() : finals.last();
+}
+
+// A server's answer as a reason in the log: printable, not too long.
+QString replyText(const QByteArray &reply)
+{
+    QString text = QString::fromUtf8(reply.left(160)).trimmed();
+    for (QChar &ch : text)
+        if (ch.category() == QChar::Other_Control)
+            ch = u'?';
+    return text;
+}
+
+// The request failed because of what the server answered, not because the connection did.
+bool serverAnswered(CURLcode code)
+{
+    switch (code) {
+    case CURLE_UPLOAD_FAILED:
+    case CURLE_REMOTE_ACCESS_DENIED:
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_REMOTE_DISK_FULL:
+    case CURLE_QUOTE_ERROR:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_FILESIZE_EXCEEDED:
+    case CURLE_READ_ERROR:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool hasReply(const QList<QByteArray> &replies, const char *code)
@@ -104,6 +143,7 @@ struct modFTP::Impl {
     QByteArray base;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     QList<QByteArray> replies;
+    bool tls = false;  // the control connection is protected
 
     // Runs the request on a multi handle of its own (which keeps the connection between
     // requests) instead of curl_easy_perform: that one sleeps up to a second whenever
@@ -215,9 +255,17 @@ void modFTP::fail(Failure failure, const QString &text)
 
 bool modFTP::Connect(const QString &server, const QString &user, const QString &password)
 {
+    m_server = server;
+    m_user = user;
+    m_password = password;
+    return connectOnce();
+}
+
+bool modFTP::connectOnce()
+{
     Disconnect();
     fail(Failure::None, QString());
-    const QByteArray base = baseUrl(server);
+    const QByteArray base = baseUrl(m_server);
     if (base.isEmpty()) {
         fail(Failure::InvalidSetting, QStringLiteral("Ungültiger Servername"));
         return false;
@@ -238,8 +286,8 @@ bool modFTP::Connect(const QString &server, const QString &user, const QString &
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, d->errorBuffer);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(c, CURLOPT_USERNAME, user.toUtf8().constData());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, password.toUtf8().constData());
+    curl_easy_setopt(c, CURLOPT_USERNAME, m_user.toUtf8().constData());
+    curl_easy_setopt(c, CURLOPT_PASSWORD, m_password.toUtf8().constData());
     // TLS whenever the server offers it; a certificate that does not check out ends the
     // connection instead of going on without TLS. Required TLS protects the data
     // connections too, and a pin requires TLS: otherwise a server that stops offering it
@@ -256,6 +304,8 @@ bool modFTP::Connect(const QString &server, const QString &user, const QString &
         curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     }
+    if (m_tls12For == base)
+        curl_easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2) | long(CURL_SSLVERSION_MAX_TLSv1_2));
     const QByteArray caFile = qgetenv("SUITE_FTP_CA_FILE");
     if (!caFile.isEmpty())
         curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
@@ -281,7 +331,13 @@ bool modFTP::Connect(const QString &server, const QString &user, const QString &
         Disconnect();
         return false;
     }
+    d->tls = hasReply(d->replies, "234");
     return true;
+}
+
+QString modFTP::temporaryName(const QString &name)
+{
+    return u'.' + name + QStringLiteral(".part");
 }
 
 bool modFTP::PutFile(const QString &localFile, const QString &remoteFile, int flags)
@@ -296,31 +352,90 @@ bool modFTP::PutFile(const QString &localFile, const QString &remoteFile, int fl
     // An FTP command ends at a line break, so such a name cannot be sent safely.
     if (name.isEmpty() || remoteFile.contains(u'\r') || remoteFile.contains(u'\n') || remoteFile.contains(QChar()))
     {
-        fail(Failure::Other, QStringLiteral("Ungültiger Dateiname"));
+        fail(Failure::FileFailed, QStringLiteral("Ungültiger Dateiname"));
         return false;
     }
 
     const QFileInfo before(localFile);
     QFile file(localFile);
     if (!file.open(QIODevice::ReadOnly)) {
-        fail(Failure::Other, file.errorString());
+        fail(Failure::FileFailed, file.errorString());
         return false;
     }
     const qint64 size = file.size();
     const QDateTime modified = before.lastModified();
     const bool binary = flags != FTP_TRANSFER_TYPE_ASCII;
+    const QByteArray folderUrl = d->base + urlPath(remoteFile.left(slash + 1));
 
-    // SIZE runs in the folder of the upload (libcurl changes into it first). A server
-    // that does not know it answers with an error, and the upload counts as unconfirmed.
+    bool tlsCapped = m_tls12For == d->base;
+    bool renameRefused = false;
+    Stored stored = Stored::NoAnswer;
+    for (;;) {
+        const bool viaTemporary = !renameRefused && renameWorks(folderUrl);
+        const QString storedName = viaTemporary ? temporaryName(name) : name;
+        if (!file.seek(0)) {
+            fail(Failure::FileFailed, file.errorString());
+            return false;
+        }
+        stored = store(file, folderUrl, storedName, binary);
+        if (m_cancelled)
+            return false;
+        if (stored == Stored::Done && viaTemporary) {
+            SList rename;
+            rename.add(QStringLiteral("RNFR ") + storedName);
+            rename.add(QStringLiteral("RNTO ") + name);
+            const CURLcode res = d->commandsAt(folderUrl, rename.list);
+            if (res == CURLE_OK)
+                break;
+            removeRemote(folderUrl, storedName);
+            if (res != CURLE_QUOTE_ERROR) {
+                fail(Failure::Other, QStringLiteral("Umbenennen fehlgeschlagen: ") + d->errorText(res));
+                return false;
+            }
+            // Some servers refuse to rename onto an existing file: this folder then gets
+            // plain uploads.
+            m_renames.insert(m_user.toUtf8() + '\n' + folderUrl, false);
+            renameRefused = true;
+            continue;
+        }
+        if ((stored == Stored::BrokenOff || stored == Stored::NoAnswer) && d->tls && !tlsCapped) {
+            tlsCapped = true;
+            m_tls12For = d->base;
+            const QString why = m_lastError;
+            if (!connectOnce()) {
+                fail(Failure::Other, why);
+                return false;
+            }
+            continue;
+        }
+        break;
+    }
+    file.close();
+    if (stored != Stored::Done)
+        return false;
+    // A file that changed while it travelled is sent again rather than deleted.
+    const QFileInfo now(localFile);
+    if (!now.exists() || now.size() != size || now.lastModified() != modified) {
+        fail(Failure::FileFailed, QStringLiteral("Datei während des Uploads geändert"));
+        return false;
+    }
+    return true;
+}
+
+modFTP::Stored modFTP::store(QFile &file, const QByteArray &folderUrl, const QString &storedName, bool binary)
+{
+    const qint64 size = file.size();
+    // SIZE runs in the folder of the upload (libcurl changes into it first); an account
+    // that may not list is refused it.
     SList after;
     if (binary)
-        after.add(QStringLiteral("*SIZE ") + name);
+        after.add(QStringLiteral("*SIZE ") + storedName);
 
     CURL *c = d->curl;
     curl_easy_setopt(c, CURLOPT_NOBODY, 0L);
     curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, binary ? 0L : 1L);
-    const QByteArray url = d->base + urlPath(remoteFile);
+    const QByteArray url = folderUrl + urlPath(storedName);
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
     curl_easy_setopt(c, CURLOPT_READFUNCTION, readFromFile);
     curl_easy_setopt(c, CURLOPT_READDATA, &file);
@@ -333,33 +448,77 @@ bool modFTP::PutFile(const QString &localFile, const QString &remoteFile, int fl
     curl_easy_setopt(c, CURLOPT_READDATA, nullptr);
     curl_easy_setopt(c, CURLOPT_UPLOAD, 0L);
     curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);
-    file.close();
     // 125 or 150: the server opened the remote file, so a failure leaves part of it there.
     const bool opened = hasReply(d->replies, "150") || hasReply(d->replies, "125");
-    const qint64 onServer = reportedSize(d->replies);
+    const QByteArray answer = lastReply(d->replies);
 
-    if (res != CURLE_OK)
-        fail(Failure::Other, d->errorText(res));
-    else if (sent != size)
-        fail(Failure::Other, QStringLiteral("Unvollständig übertragen"));
-    else if (binary && onServer < 0)
-        fail(Failure::Other, QStringLiteral("Größe auf dem Server nicht bestätigt"));
-    else if (binary && onServer != size)
-        fail(Failure::Other, QStringLiteral("Größe auf dem Server weicht ab"));
-    if (m_lastFailure != Failure::None) {
+    Stored stored = Stored::Done;
+    if (res != CURLE_OK) {
+        const bool answered = serverAnswered(res);
+        stored = !answered ? Stored::NoAnswer : opened ? Stored::BrokenOff : Stored::Refused;
+        QString why = opened ? QStringLiteral("Übertragung abgebrochen") : QStringLiteral("Server nimmt die Datei nicht an");
+        why += QStringLiteral(": ") + (answered && !answer.isEmpty() ? replyText(answer) : d->errorText(res));
+        fail(answered ? Failure::FileFailed : Failure::Other, why);
+    } else if (sent != size) {
+        stored = Stored::BrokenOff;
+        fail(Failure::FileFailed, QStringLiteral("Unvollständig übertragen"));
+    } else if (binary && answer.startsWith("213 ")) {
+        bool ok = false;
+        const qint64 onServer = answer.mid(4).trimmed().toLongLong(&ok);
+        if (!ok || onServer != size) {
+            stored = Stored::Refused;
+            fail(Failure::FileFailed, QStringLiteral("Größe auf dem Server weicht ab"));
+        }
+    } else if (binary && !answer.startsWith('4') && !answer.startsWith('5')) {
+        stored = Stored::Refused;
+        fail(Failure::FileFailed, QStringLiteral("Größe auf dem Server nicht bestätigt"));
+    }
+    // Otherwise SIZE was refused: libcurl gave CURLE_OK only after the server's 226 for
+    // the whole file, and that is the confirmation.
+    if (stored != Stored::Done && opened) {
         // Best effort: an upload-only account may not delete, and the local file stays
         // queued either way.
-        if (opened)
-            removeRemote(d->base + urlPath(remoteFile.left(slash + 1)), name);
-        return false;
+        removeRemote(folderUrl, storedName);
     }
-    // A file that changed while it travelled is sent again rather than deleted.
-    const QFileInfo now(localFile);
-    if (!now.exists() || now.size() != size || now.lastModified() != modified) {
-        fail(Failure::Other, QStringLiteral("Datei während des Uploads geändert"));
-        return false;
+    return stored;
+}
+
+bool modFTP::renameWorks(const QByteArray &folderUrl)
+{
+    const QByteArray key = m_user.toUtf8() + '\n' + folderUrl;
+    const auto known = m_renames.constFind(key);
+    if (known != m_renames.constEnd())
+        return *known;
+    // An empty file renamed onto itself, then removed: an account that may neither rename
+    // nor delete keeps this one empty file, and no photo travels twice.
+    SList after;
+    after.add(QStringLiteral("*RNFR ") + RenameCheckName);
+    after.add(QStringLiteral("*RNTO ") + RenameCheckName);
+    after.add(QStringLiteral("*DELE ") + RenameCheckName);
+    CURL *c = d->curl;
+    curl_easy_setopt(c, CURLOPT_NOBODY, 0L);
+    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+    const QByteArray url = folderUrl + urlPath(RenameCheckName);
+    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    curl_easy_setopt(c, CURLOPT_READFUNCTION, readNothing);
+    curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(0));
+    curl_easy_setopt(c, CURLOPT_POSTQUOTE, after.list);
+    const CURLcode res = d->perform();
+    curl_easy_setopt(c, CURLOPT_POSTQUOTE, nullptr);
+    curl_easy_setopt(c, CURLOPT_UPLOAD, 0L);
+    curl_easy_setopt(c, CURLOPT_READFUNCTION, readFromFile);
+    if (res != CURLE_OK && !serverAnswered(res))
+        return false;  // asked again with the next file
+    bool works = false;
+    const QList<QByteArray> finals = finalReplies(d->replies);
+    for (qsizetype i = 0; i + 1 < finals.size(); ++i) {
+        if (finals.at(i).startsWith("350 ")) {
+            works = finals.at(i + 1).startsWith("250 ");
+            break;
+        }
     }
-    return true;
+    m_renames.insert(key, works);
+    return works;
 }
 
 void modFTP::removeRemote(const QByteArray &folderUrl, const QString &name)
@@ -392,10 +551,17 @@ void modFTP::Disconnect()
         d->multi = nullptr;
     }
     d->base.clear();
+    d->tls = false;
 }
 
 void modFTP::WriteLog(const QString &logPath, const QString &text)
 {
+    QString line = text;
+    for (QChar &ch : line) {
+        const QChar::Category category = ch.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
+            ch = u'?';
+    }
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-    TextFile::appendLine(logPath, stamp + QStringLiteral(" - ") + text);
+    TextFile::appendLine(logPath, stamp + QStringLiteral(" - ") + line);
 }
