@@ -13,7 +13,7 @@ from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import DTPHandler, FTPHandler, TLS_DTPHandler, TLS_FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
-home, port, password, logfile, tls, strict, rate = sys.argv[1:8]
+home, port, password, logfile, tls, strict, rate, tls13only = sys.argv[1:9]
 logging.basicConfig(filename=logfile, level=logging.DEBUG)
 auth = DummyAuthorizer()
 auth.add_user("sky", password, home, perm="elradfmwMT")
@@ -74,6 +74,9 @@ class Handler(base):
 
 if tls != "-":
     Handler.certfile = tls
+    if tls13only == "1":
+        from OpenSSL import SSL
+        Handler.ssl_options |= SSL.OP_NO_TLSv1 | SSL.OP_NO_TLSv1_1 | SSL.OP_NO_TLSv1_2
 
 server = FTPServer(("127.0.0.1", int(port)), Handler)
 print(server.address[1], flush=True)
@@ -124,7 +127,7 @@ bool FtpTestServer::start(int port)
     m_process.start(QStringLiteral("/usr/bin/python3"),
                     {m_dir.path() + QStringLiteral("/ftpd.py"), home(), QString::number(port), Password,
                      m_dir.path() + QStringLiteral("/ftpd.log"), tls, m_options.refuseRenameOntoFile ? QStringLiteral("1") : QStringLiteral("0"),
-                     QString::number(m_options.bytesPerSecond)});
+                     QString::number(m_options.bytesPerSecond), m_options.tls13Only ? QStringLiteral("1") : QStringLiteral("0")});
     if (!m_process.waitForStarted(10000))
         return false;
     while (!m_process.canReadLine()) {

@@ -25,6 +25,7 @@ public:
         bool tls = false;                 // offer AUTH TLS with certificate() (made on demand)
         bool refuseRenameOntoFile = false;  // RNTO onto an existing file fails, as on some servers
         int bytesPerSecond = 0;           // throttle uploads (0: no limit)
+        bool tls13Only = false;           // refuse TLS before version 1.3
     };
 
     FtpTestServer();

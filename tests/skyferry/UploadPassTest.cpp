@@ -551,3 +551,17 @@ TEST_F(UploadPassTest, ANameWithALineBreakStaysOneLogLineAndBlocksNothing)
     EXPECT_TRUE(wellFormed);
     EXPECT_EQ(server.logCount(QStringLiteral("<- DELE b.jpg")), 0);
 }
+
+TEST_F(UploadPassTest, AServerThatOnlySpeaksTls13IsStillReached)
+{
+    FtpTestServer server({true, false, 0, true});
+    ASSERT_TRUE(server.start());
+    const QByteArray data = sample(30000, 60);
+    queue(m_queue, QStringLiteral("a.jpg"), data);
+    FtpAccess a = access(server);
+    a.transport = FtpAccess::Transport::TlsRequired;
+    a.pin = server.pin();
+    EXPECT_EQ(pass(a), UploadPass::Outcome::Finished);
+    EXPECT_EQ(readBytes(server.home() + QStringLiteral("/a.jpg")), data);
+    EXPECT_EQ(logTexts(m_log), (QStringList{kConnecting, kConnected, QStringLiteral("a.jpg - Upload erfolgreich"), kDisconnected}));
+}

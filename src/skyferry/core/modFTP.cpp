@@ -143,7 +143,6 @@ struct modFTP::Impl {
     QByteArray base;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     QList<QByteArray> replies;
-    bool tls = false;  // the control connection is protected
 
     // Runs the request on a multi handle of its own (which keeps the connection between
     // requests) instead of curl_easy_perform: that one sleeps up to a second whenever
@@ -304,7 +303,11 @@ bool modFTP::connectOnce()
         curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     }
-    if (m_tls12For == base)
+    // TLS 1.2 at most: Debian's vsftpd breaks off most TLS 1.3 data connections ("426
+    // Failure reading network stream"), and an account that may not replace a file would
+    // keep the cut-off one for good. A server that will not talk TLS 1.2 gets TLS 1.3.
+    const bool capped = !plain && m_tls13For != base;
+    if (capped)
         curl_easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2) | long(CURL_SSLVERSION_MAX_TLSv1_2));
     const QByteArray caFile = qgetenv("SUITE_FTP_CA_FILE");
     if (!caFile.isEmpty())
@@ -323,6 +326,10 @@ bool modFTP::connectOnce()
     curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
     curl_easy_setopt(c, CURLOPT_URL, base.constData());
     const CURLcode res = d->perform();
+    if (res == CURLE_SSL_CONNECT_ERROR && capped && !m_cancelled) {
+        m_tls13For = base;
+        return connectOnce();
+    }
     if (res != CURLE_OK) {
         auto [failure, text] = connectFailure(res);
         if (failure == Failure::TlsNotOffered && hasReply(d->replies, "234"))
@@ -331,7 +338,6 @@ bool modFTP::connectOnce()
         Disconnect();
         return false;
     }
-    d->tls = hasReply(d->replies, "234");
     return true;
 }
 
@@ -367,7 +373,6 @@ bool modFTP::PutFile(const QString &localFile, const QString &remoteFile, int fl
     const bool binary = flags != FTP_TRANSFER_TYPE_ASCII;
     const QByteArray folderUrl = d->base + urlPath(remoteFile.left(slash + 1));
 
-    bool tlsCapped = m_tls12For == d->base;
     bool renameRefused = false;
     Stored stored = Stored::NoAnswer;
     for (;;) {
@@ -396,16 +401,6 @@ bool modFTP::PutFile(const QString &localFile, const QString &remoteFile, int fl
             // plain uploads.
             m_renames.insert(m_user.toUtf8() + '\n' + folderUrl, false);
             renameRefused = true;
-            continue;
-        }
-        if ((stored == Stored::BrokenOff || stored == Stored::NoAnswer) && d->tls && !tlsCapped) {
-            tlsCapped = true;
-            m_tls12For = d->base;
-            const QString why = m_lastError;
-            if (!connectOnce()) {
-                fail(Failure::Other, why);
-                return false;
-            }
             continue;
         }
         break;
@@ -551,7 +546,6 @@ void modFTP::Disconnect()
         d->multi = nullptr;
     }
     d->base.clear();
-    d->tls = false;
 }
 
 void modFTP::WriteLog(const QString &logPath, const QString &text)

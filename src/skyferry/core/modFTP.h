@@ -54,6 +54,7 @@ public:
     void setTransport(FtpAccess::Transport transport, const QString &pin = QString());
 
     // Logs in to server ("host" or "host:port"); true when the server accepted the login.
+    // TLS goes up to version 1.2, unless the server refuses that.
     bool Connect(const QString &server, const QString &user, const QString &password);
     // Uploads localFile to remoteFile (a path as the server takes it: absolute from "/",
     // otherwise below the login's folder). Where the account may rename, the file travels
@@ -63,9 +64,7 @@ public:
     // folder and remembered. True when the server confirmed the whole file: by SIZE where
     // the account may ask for it (a different size is a failure), else by its 226 after
     // the transfer. After a transfer that failed or was not confirmed, the remote file is
-    // removed when the account may do so. Over TLS, a transfer that the server breaks off
-    // is tried once more with TLS 1.2 at most (some servers fail TLS 1.3 data connections),
-    // and that cap is kept for this server.
+    // removed when the account may do so.
     bool PutFile(const QString &localFile, const QString &remoteFile, int flags);
     void Disconnect();
     bool isConnected() const;
@@ -113,9 +112,9 @@ private:
     bool connectOnce();
 
     Timeouts m_timeouts;
-    QString m_server, m_user, m_password;  // for logging in again within a pass
+    QString m_server, m_user, m_password;  // as Connect was given them
     QHash<QByteArray, bool> m_renames;     // folder URL (with the user) to whether renames work
-    QByteArray m_tls12For;                 // the server whose TLS is capped at 1.2
+    QByteArray m_tls13For;                 // a server that refused TLS 1.2
     FtpAccess::Transport m_transport = FtpAccess::Transport::TlsWhenOffered;
     QString m_pin;
     QString m_lastError;
