@@ -183,7 +183,11 @@ UploadPass::Outcome UploadPass::run(modFTP &ftp, const std::function<void(const 
     QSet<QString> passedOver = waiting;  // and the files that failed in this pass
     const auto nextFile = [&] {
         const QString name = queue.next(QDateTime::currentDateTime(), passedOver);
-        return name.isEmpty() && !waitingTurn.isEmpty() ? waitingTurn.takeFirst() : name;
+        if (!name.isEmpty())
+            return name;
+        while (!waitingTurn.isEmpty() && !QFileInfo(m_queueFolder + waitingTurn.first()).isFile())
+            waitingTurn.removeFirst();
+        return waitingTurn.isEmpty() ? QString() : waitingTurn.takeFirst();
     };
     QString name = nextFile();
     if (name.isEmpty()) {
