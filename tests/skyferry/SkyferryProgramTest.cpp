@@ -133,7 +133,7 @@ TEST(SkyferryProgram, KilledDuringAnUploadLeavesNoCutOffPhotoUnderItsName)
     useServer(server);
     const QString q = UploadFolders::queuePath();
     QDir(q).removeRecursively();
-    const QByteArray photo = sample(160000, 7);
+    const QByteArray photo = sample(300000, 7);
     queue(q, QStringLiteral("big.jpg"), photo);
     const QString onServer = server.home() + QStringLiteral("/big.jpg");
     const QString travelling = server.home() + u'/' + modFTP::temporaryName(QStringLiteral("big.jpg"));

@@ -252,9 +252,9 @@ TEST_F(UploadPassTest, FailedTransferKeepsTheLocalFileAndRemovesThePartialOne)
         QString user;
         QString stored;   // the name the file travelled under
         bool remoteLeft;  // the account may not delete it
-        QString cause;
+        QString cause;  // how it begins: whether libcurl hears the server's 426 depends on timing
     };
-    const QString cut = QStringLiteral("Übertragung abgebrochen: 426 Connection cut.");
+    const QString cut = QStringLiteral("Übertragung abgebrochen: ");
     const QString badSize = QStringLiteral("Größe auf dem Server weicht ab");
     const Case cases[] = {
         {"connection lost", QStringLiteral("cut.jpg"), FtpTestServer::User, QStringLiteral(".cut.jpg.part"), false, cut},
@@ -280,10 +280,11 @@ TEST_F(UploadPassTest, FailedTransferKeepsTheLocalFileAndRemovesThePartialOne)
         // The file behind it still went up.
         EXPECT_FALSE(QFile::exists(m_queue + QStringLiteral("later.jpg")));
         EXPECT_EQ(readBytes(server.home() + QStringLiteral("/later.jpg")), sample(10, 16));
-        EXPECT_EQ(logTexts(m_log), (QStringList{kConnecting, kConnected,
-                                                c.name + QStringLiteral(" - Fehler beim Upload der Datei (") + c.cause
-                                                    + QStringLiteral("; neuer Versuch nach den anderen Dateien)"),
-                                                QStringLiteral("later.jpg - Upload erfolgreich"), kDisconnected}));
+        const QStringList log = logTexts(m_log);
+        ASSERT_EQ(log.size(), 5) << qPrintable(log.join(u'|'));
+        EXPECT_TRUE(log[2].startsWith(c.name + QStringLiteral(" - Fehler beim Upload der Datei (") + c.cause)) << qPrintable(log[2]);
+        EXPECT_TRUE(log[2].endsWith(QStringLiteral("; neuer Versuch nach den anderen Dateien)"))) << qPrintable(log[2]);
+        EXPECT_EQ(log, (QStringList{kConnecting, kConnected, log[2], QStringLiteral("later.jpg - Upload erfolgreich"), kDisconnected}));
         EXPECT_EQ(server.logCount(QStringLiteral("<- DELE ") + c.stored), 1);
         EXPECT_EQ(QFile::exists(server.home() + u'/' + c.name), c.remoteLeft);
         EXPECT_FALSE(QFile::exists(server.home() + u'/' + modFTP::temporaryName(c.name)));
@@ -564,4 +565,21 @@ TEST_F(UploadPassTest, AServerThatOnlySpeaksTls13IsStillReached)
     EXPECT_EQ(pass(a), UploadPass::Outcome::Finished);
     EXPECT_EQ(readBytes(server.home() + QStringLiteral("/a.jpg")), data);
     EXPECT_EQ(logTexts(m_log), (QStringList{kConnecting, kConnected, QStringLiteral("a.jpg - Upload erfolgreich"), kDisconnected}));
+}
+
+TEST_F(UploadPassTest, AFolderThatAppearsLaterStillGetsItsFilesUnderATemporaryName)
+{
+    FtpTestServer server;
+    ASSERT_TRUE(server.start());
+    queue(m_queue, QStringLiteral("a.jpg"), sample(3000, 61));
+    UploadPass passes(access(server, QStringLiteral("cam/")), m_queue, m_log);
+    modFTP ftp;
+    ftp.setTimeouts({5, 10, 10});
+    EXPECT_EQ(passes.run(ftp), UploadPass::Outcome::Finished);
+    EXPECT_TRUE(QFile::exists(m_queue + QStringLiteral("a.jpg")));
+
+    QDir(server.home()).mkpath(QStringLiteral("cam"));
+    EXPECT_EQ(passes.run(ftp), UploadPass::Outcome::Finished);
+    EXPECT_EQ(readBytes(server.home() + QStringLiteral("/cam/a.jpg")), sample(3000, 61));
+    EXPECT_EQ(server.logCount(QStringLiteral("<- RNTO a.jpg")), 1);
 }

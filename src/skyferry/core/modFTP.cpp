@@ -449,11 +449,14 @@ modFTP::Stored modFTP::store(QFile &file, const QByteArray &folderUrl, const QSt
 
     Stored stored = Stored::Done;
     if (res != CURLE_OK) {
+        // A transfer that the server had begun to take and that broke off counts against
+        // the file, even where the connection went with it: libcurl makes a new one for
+        // the next file, and a file that always breaks off must not hold up the others.
         const bool answered = serverAnswered(res);
-        stored = !answered ? Stored::NoAnswer : opened ? Stored::BrokenOff : Stored::Refused;
+        stored = opened ? Stored::BrokenOff : answered ? Stored::Refused : Stored::NoAnswer;
         QString why = opened ? QStringLiteral("Übertragung abgebrochen") : QStringLiteral("Server nimmt die Datei nicht an");
         why += QStringLiteral(": ") + (answered && !answer.isEmpty() ? replyText(answer) : d->errorText(res));
-        fail(answered ? Failure::FileFailed : Failure::Other, why);
+        fail(stored == Stored::NoAnswer ? Failure::Other : Failure::FileFailed, why);
     } else if (sent != size) {
         stored = Stored::BrokenOff;
         fail(Failure::FileFailed, QStringLiteral("Unvollständig übertragen"));
@@ -502,8 +505,9 @@ bool modFTP::renameWorks(const QByteArray &folderUrl)
     curl_easy_setopt(c, CURLOPT_POSTQUOTE, nullptr);
     curl_easy_setopt(c, CURLOPT_UPLOAD, 0L);
     curl_easy_setopt(c, CURLOPT_READFUNCTION, readFromFile);
-    if (res != CURLE_OK && !serverAnswered(res))
-        return false;  // asked again with the next file
+    // Without an answer (or without the folder) it is asked again with the next file.
+    if (res == CURLE_REMOTE_ACCESS_DENIED || (res != CURLE_OK && !serverAnswered(res)))
+        return false;
     bool works = false;
     const QList<QByteArray> finals = finalReplies(d->replies);
     for (qsizetype i = 0; i + 1 < finals.size(); ++i) {
