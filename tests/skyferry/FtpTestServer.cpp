@@ -67,7 +67,7 @@ class Handler(base):
             return
         return super().ftp_SIZE(path)
     def ftp_RNTO(self, path):
-        if strict == "1" and os.path.exists(path):
+        if strict == "1" and os.path.exists(path) and self._rnfr != path:
             self.respond("550 File exists.")
             return
         return super().ftp_RNTO(path)

@@ -23,7 +23,7 @@ public:
 
     struct Options {
         bool tls = false;                 // offer AUTH TLS with certificate() (made on demand)
-        bool refuseRenameOntoFile = false;  // RNTO onto an existing file fails, as on some servers
+        bool refuseRenameOntoFile = false;  // RNTO onto another existing file fails, as on some servers
         int bytesPerSecond = 0;           // throttle uploads (0: no limit)
         bool tls13Only = false;           // refuse TLS before version 1.3
     };

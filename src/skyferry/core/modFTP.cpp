@@ -373,40 +373,28 @@ bool modFTP::PutFile(const QString &localFile, const QString &remoteFile, int fl
     const bool binary = flags != FTP_TRANSFER_TYPE_ASCII;
     const QByteArray folderUrl = d->base + urlPath(remoteFile.left(slash + 1));
 
-    bool renameRefused = false;
-    Stored stored = Stored::NoAnswer;
-    for (;;) {
-        const bool viaTemporary = !renameRefused && renameWorks(folderUrl);
-        const QString storedName = viaTemporary ? temporaryName(name) : name;
-        if (!file.seek(0)) {
-            fail(Failure::FileFailed, file.errorString());
-            return false;
-        }
-        stored = store(file, folderUrl, storedName, binary);
-        if (m_cancelled)
-            return false;
-        if (stored == Stored::Done && viaTemporary) {
-            SList rename;
-            rename.add(QStringLiteral("RNFR ") + storedName);
-            rename.add(QStringLiteral("RNTO ") + name);
-            const CURLcode res = d->commandsAt(folderUrl, rename.list);
-            if (res == CURLE_OK)
-                break;
-            removeRemote(folderUrl, storedName);
+    const bool viaTemporary = renameWorks(folderUrl);
+    const QString temporary = temporaryName(name);
+    Stored stored = store(file, folderUrl, viaTemporary ? temporary : name, binary);
+    if (stored == Stored::Done && viaTemporary && !m_cancelled) {
+        SList rename;
+        rename.add(QStringLiteral("RNFR ") + temporary);
+        rename.add(QStringLiteral("RNTO ") + name);
+        const CURLcode res = d->commandsAt(folderUrl, rename.list);
+        if (res != CURLE_OK) {
+            removeRemote(folderUrl, temporary);
             if (res != CURLE_QUOTE_ERROR) {
                 fail(Failure::Other, QStringLiteral("Umbenennen fehlgeschlagen: ") + d->errorText(res));
                 return false;
             }
             // Some servers refuse to rename onto an existing file: this folder then gets
             // plain uploads.
-            m_renames.insert(m_user.toUtf8() + '\n' + folderUrl, false);
-            renameRefused = true;
-            continue;
+            m_renames.insert(renameKey(folderUrl), false);
+            stored = store(file, folderUrl, name, binary);
         }
-        break;
     }
     file.close();
-    if (stored != Stored::Done)
+    if (m_cancelled || stored != Stored::Done)
         return false;
     // A file that changed while it travelled is sent again rather than deleted.
     const QFileInfo now(localFile);
@@ -420,6 +408,10 @@ bool modFTP::PutFile(const QString &localFile, const QString &remoteFile, int fl
 modFTP::Stored modFTP::store(QFile &file, const QByteArray &folderUrl, const QString &storedName, bool binary)
 {
     const qint64 size = file.size();
+    if (!file.seek(0)) {
+        fail(Failure::FileFailed, file.errorString());
+        return Stored::Refused;
+    }
     // SIZE runs in the folder of the upload (libcurl changes into it first); an account
     // that may not list is refused it.
     SList after;
@@ -481,9 +473,14 @@ modFTP::Stored modFTP::store(QFile &file, const QByteArray &folderUrl, const QSt
     return stored;
 }
 
+QByteArray modFTP::renameKey(const QByteArray &folderUrl) const
+{
+    return m_user.toUtf8() + '\n' + folderUrl;
+}
+
 bool modFTP::renameWorks(const QByteArray &folderUrl)
 {
-    const QByteArray key = m_user.toUtf8() + '\n' + folderUrl;
+    const QByteArray key = renameKey(folderUrl);
     const auto known = m_renames.constFind(key);
     if (known != m_renames.constEnd())
         return *known;

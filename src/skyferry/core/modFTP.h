@@ -103,6 +103,7 @@ private:
     void removeRemote(const QByteArray &folderUrl, const QString &name);
     // Whether files in that folder may be renamed: asked of the server once per folder.
     bool renameWorks(const QByteArray &folderUrl);
+    QByteArray renameKey(const QByteArray &folderUrl) const;
     // Refused: the server answered but did not take the file (or gave another size);
     // BrokenOff: the transfer began and broke off; NoAnswer: the connection failed.
     enum class Stored { Done, Refused, BrokenOff, NoAnswer };
@@ -113,7 +114,7 @@ private:
 
     Timeouts m_timeouts;
     QString m_server, m_user, m_password;  // as Connect was given them
-    QHash<QByteArray, bool> m_renames;     // folder URL (with the user) to whether renames work
+    QHash<QByteArray, bool> m_renames;     // renameKey() to whether renames work there
     QByteArray m_tls13For;                 // a server that refused TLS 1.2
     FtpAccess::Transport m_transport = FtpAccess::Transport::TlsWhenOffered;
     QString m_pin;
