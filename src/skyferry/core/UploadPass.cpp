@@ -177,7 +177,8 @@ UploadPass::Outcome UploadPass::run(modFTP &ftp, const std::function<void(const 
     const QSet<QString> waiting(m_waiting.cbegin(), m_waiting.cend());
     QStringList waitingTurn;
     for (const QString &name : std::as_const(m_waiting)) {
-        if (settled(QFileInfo(m_queueFolder + name), QDateTime::currentDateTime()) && QFileInfo(m_queueFolder + name).isFile())
+        const QFileInfo info(m_queueFolder + name);
+        if (info.isFile() && settled(info, QDateTime::currentDateTime()))
             waitingTurn.append(name);
     }
     QSet<QString> passedOver = waiting;  // and the files that failed in this pass

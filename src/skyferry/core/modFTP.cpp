@@ -328,7 +328,10 @@ bool modFTP::connectOnce()
     const CURLcode res = d->perform();
     if (res == CURLE_SSL_CONNECT_ERROR && capped && !m_cancelled) {
         m_tls13For = base;
-        return connectOnce();
+        if (connectOnce())
+            return true;
+        m_tls13For.clear();  // it was not the version
+        return false;
     }
     if (res != CURLE_OK) {
         auto [failure, text] = connectFailure(res);
