@@ -13,13 +13,17 @@ from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import DTPHandler, FTPHandler, TLS_DTPHandler, TLS_FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
-home, port, password, logfile, tls, strict, rate = sys.argv[1:8]
+home, port, password, logfile, tls, strict, rate, tls13only = sys.argv[1:9]
 logging.basicConfig(filename=logfile, level=logging.DEBUG)
 auth = DummyAuthorizer()
 auth.add_user("sky", password, home, perm="elradfmwMT")
 auth.add_user("ro", password, home, perm="elr")
 # Like a usual anonymous upload folder: store, but neither rename nor delete nor read.
 auth.add_user("up", password, home, perm="elw")
+# Store only: not even list, so SIZE is refused too.
+auth.add_user("store", password, home, perm="ew")
+# An "incoming" folder: store only, and a file that is there is never replaced.
+auth.add_user("incoming", password, home, perm="ew")
 
 base = TLS_FTPHandler if tls != "-" else FTPHandler
 dtp_base = TLS_DTPHandler if tls != "-" else DTPHandler
@@ -52,6 +56,9 @@ class Handler(base):
         if "refuse" in os.path.basename(file):
             self.respond("550 Refused.")
             return
+        if self.username == "incoming" and os.path.exists(file):
+            self.respond("553 Could not create file.")
+            return
         return super().ftp_STOR(file, mode)
     def ftp_SIZE(self, path):
         # A file named "...badsize..." is reported one byte short.
@@ -60,13 +67,16 @@ class Handler(base):
             return
         return super().ftp_SIZE(path)
     def ftp_RNTO(self, path):
-        if strict == "1" and os.path.exists(path):
+        if strict == "1" and os.path.exists(path) and self._rnfr != path:
             self.respond("550 File exists.")
             return
         return super().ftp_RNTO(path)
 
 if tls != "-":
     Handler.certfile = tls
+    if tls13only == "1":
+        from OpenSSL import SSL
+        Handler.ssl_options |= SSL.OP_NO_TLSv1 | SSL.OP_NO_TLSv1_1 | SSL.OP_NO_TLSv1_2
 
 server = FTPServer(("127.0.0.1", int(port)), Handler)
 print(server.address[1], flush=True)
@@ -117,7 +127,7 @@ bool FtpTestServer::start(int port)
     m_process.start(QStringLiteral("/usr/bin/python3"),
                     {m_dir.path() + QStringLiteral("/ftpd.py"), home(), QString::number(port), Password,
                      m_dir.path() + QStringLiteral("/ftpd.log"), tls, m_options.refuseRenameOntoFile ? QStringLiteral("1") : QStringLiteral("0"),
-                     QString::number(m_options.bytesPerSecond)});
+                     QString::number(m_options.bytesPerSecond), m_options.tls13Only ? QStringLiteral("1") : QStringLiteral("0")});
     if (!m_process.waitForStarted(10000))
         return false;
     while (!m_process.canReadLine()) {

@@ -5,7 +5,9 @@
 
 // A real FTP server on 127.0.0.1 for the tests: pyftpdlib under Debian's Python, with a
 // temporary home folder. Users: "sky" may do everything, "ro" may only read, "up" may
-// store but not rename, delete or read (an upload-only account). A refused login is
+// store but not rename, delete or read (an upload-only account), "store" may only store
+// (not even list, so SIZE is refused), "incoming" is "store" that never replaces a file
+// (553, as an anonymous "incoming" folder). A refused login is
 // answered at once. Files whose names hold certain words misbehave for everyone:
 // "refuse" is refused, "cut" loses its data connection after 4 kB, "badsize" is
 // reported one byte short by SIZE.
@@ -15,12 +17,15 @@ public:
     static inline const QString User = QStringLiteral("sky");
     static inline const QString ReadOnlyUser = QStringLiteral("ro");
     static inline const QString UploadOnlyUser = QStringLiteral("up");
+    static inline const QString StoreOnlyUser = QStringLiteral("store");
+    static inline const QString IncomingUser = QStringLiteral("incoming");
     static inline const QString Password = QStringLiteral("Kl4ppe#Sky 9");
 
     struct Options {
         bool tls = false;                 // offer AUTH TLS with certificate() (made on demand)
-        bool refuseRenameOntoFile = false;  // RNTO onto an existing file fails, as on some servers
+        bool refuseRenameOntoFile = false;  // RNTO onto another existing file fails, as on some servers
         int bytesPerSecond = 0;           // throttle uploads (0: no limit)
+        bool tls13Only = false;           // refuse TLS before version 1.3
     };
 
     FtpTestServer();

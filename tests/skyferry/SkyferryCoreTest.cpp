@@ -95,6 +95,9 @@ TEST(SkyferryEvents, StatusAndLogTexts)
         {{UploadEvent::Uploaded, QStringLiteral("a b.jpg"), {}}, QStringLiteral("a b.jpg - Upload erfolgreich!"), QStringLiteral("a b.jpg - Upload erfolgreich")},
         {{UploadEvent::UploadFailed, QStringLiteral("a.jpg"), {}}, QStringLiteral("a.jpg - Fehler beim Upload der Datei!"),
          QStringLiteral("a.jpg - Fehler beim Upload der Datei")},
+        {{UploadEvent::UploadFailed, QStringLiteral("a.jpg"), QStringLiteral("Größe auf dem Server weicht ab")},
+         QStringLiteral("a.jpg - Fehler beim Upload der Datei!"),
+         QStringLiteral("a.jpg - Fehler beim Upload der Datei (Größe auf dem Server weicht ab; neuer Versuch nach den anderen Dateien)")},
         {{UploadEvent::Disconnected, {}, {}}, QStringLiteral("Online-Verbindung getrennt!"), QStringLiteral("Online-Verbindung getrennt")},
         {{UploadEvent::ConnectFailed, {}, QStringLiteral("Anmeldung abgelehnt")}, QStringLiteral("Online-Verbindung fehlgeschlagen!"),
          QStringLiteral("Online-Verbindung fehlgeschlagen (Anmeldung abgelehnt)")},
@@ -117,6 +120,30 @@ TEST(SkyferryLog, LinesAreDatedWindows1252WithCrLf)
     bool wellFormed = false;
     EXPECT_EQ(logTexts(log, &wellFormed).size(), 2);
     EXPECT_TRUE(wellFormed);
+}
+
+TEST(SkyferryLog, ControlCharactersInATextNeverBreakItsLine)
+{
+    const struct {
+        QString text;
+        QByteArray written;
+    } cases[] = {
+        {QStringLiteral("a\nb.jpg - Upload erfolgreich"), "a?b.jpg - Upload erfolgreich"},
+        {QStringLiteral("a\r\nb.jpg"), "a??b.jpg"},
+        {QStringLiteral("a\rb.jpg"), "a?b.jpg"},
+        {QStringLiteral("a\tb.jpg"), "a?b.jpg"},
+        {QStringLiteral("a") + QChar(0x2028) + QStringLiteral("b") + QChar(0x85) + QStringLiteral("c.jpg"), "a?b?c.jpg"},
+        {QStringLiteral("Grüße.jpg"), "Gr\xFC\xDF" "e.jpg"},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        const QString log = dir.filePath(QStringLiteral("FTP-Upload.log"));
+        modFTP::WriteLog(log, c.text);
+        const QByteArray bytes = TestSupport::readBytes(log);
+        EXPECT_TRUE(bytes.endsWith(QByteArray(" - " + c.written + "\r\n"))) << bytes.constData();
+        EXPECT_EQ(bytes.count('\n'), 1) << bytes.constData();
+        EXPECT_EQ(bytes.count('\r'), 1) << bytes.constData();
+    }
 }
 
 TEST(SkyferryQueue, ListsPlainFilesByNameAndUploadsOnlySettledOnes)

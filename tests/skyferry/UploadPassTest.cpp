@@ -1,6 +1,7 @@
 // The upload pass against a real FTP server on 127.0.0.1.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -112,25 +113,39 @@ TEST_F(UploadPassTest, RemoteFolderIsPutInFrontOfTheNameAsItStands)
     }
 }
 
-TEST_F(UploadPassTest, RefusedUploadKeepsTheFileAndEndsThePass)
+TEST_F(UploadPassTest, RefusedUploadKeepsTheFilesAndIsLoggedOncePerFile)
 {
     FtpTestServer server;
     ASSERT_TRUE(server.start());
     const QByteArray data = sample(3000, 3);
     queue(m_queue, QStringLiteral("a.jpg"), data);
     queue(m_queue, QStringLiteral("b.jpg"), data);
+    UploadPass passes(access(server, QStringLiteral("/"), FtpTestServer::ReadOnlyUser), m_queue, m_log);
+    modFTP ftp;
+    ftp.setTimeouts({5, 10, 10});
 
-    EXPECT_EQ(pass(access(server, QStringLiteral("/"), FtpTestServer::ReadOnlyUser)), UploadPass::Outcome::Finished);
-
+    // Each file is tried and its cause logged; neither blocks the other.
+    EXPECT_EQ(passes.run(ftp), UploadPass::Outcome::Finished);
     EXPECT_EQ(readBytes(m_queue + QStringLiteral("a.jpg")), data);
-    EXPECT_TRUE(QFile::exists(m_queue + QStringLiteral("b.jpg")));
-    EXPECT_EQ(logTexts(m_log),
-              (QStringList{kConnecting, kConnected, QStringLiteral("a.jpg - Fehler beim Upload der Datei"), kDisconnected}));
-    EXPECT_TRUE(QDir(server.home()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(readBytes(m_queue + QStringLiteral("b.jpg")), data);
+    const QString refused = QStringLiteral(" - Fehler beim Upload der Datei (Server nimmt die Datei nicht an: 550 Not enough "
+                                           "privileges.; neuer Versuch nach den anderen Dateien)");
+    const QStringList firstPass{kConnecting, kConnected, QStringLiteral("a.jpg") + refused, QStringLiteral("b.jpg") + refused,
+                                kDisconnected};
+    EXPECT_EQ(logTexts(m_log), firstPass);
+    EXPECT_TRUE(QDir(server.home()).entryList(QDir::Files).isEmpty());
 
-    // The next pass tries the same file again.
-    EXPECT_EQ(pass(access(server, QStringLiteral("/"), FtpTestServer::ReadOnlyUser)), UploadPass::Outcome::Finished);
-    EXPECT_EQ(logTexts(m_log).count(QStringLiteral("a.jpg - Fehler beim Upload der Datei")), 2);
+    // Later passes try both again, and have nothing new to log.
+    const int stores = server.logCount(QStringLiteral("<- STOR "));
+    QStringList status;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(passes.run(ftp, [&status](const UploadEvent &e) { status.append(e.statusText()); }),
+                  UploadPass::Outcome::Finished);
+    }
+    EXPECT_EQ(server.logCount(QStringLiteral("<- STOR ")), stores + 4);
+    EXPECT_EQ(logTexts(m_log), firstPass);
+    EXPECT_EQ(status.count(QStringLiteral("a.jpg - Fehler beim Upload der Datei!")), 2);  // the window still shows each
+    EXPECT_TRUE(QFile::exists(m_queue + QStringLiteral("a.jpg")));
 }
 
 TEST_F(UploadPassTest, FailedConnectionsAreLoggedWithTheirCauseAndKeepTheQueue)
@@ -212,14 +227,17 @@ TEST_F(UploadPassTest, UploadOnlyAccountGetsTheFilesUnderTheirNames)
 
     EXPECT_EQ(readBytes(server.home() + QStringLiteral("/upload/a.jpg")), a);
     EXPECT_EQ(readBytes(server.home() + QStringLiteral("/upload/b.jpg")), b);
+    // Besides them only the empty file that found out that renaming is not allowed here.
     EXPECT_EQ(QDir(server.home() + QStringLiteral("/upload")).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
+              (QStringList{modFTP::RenameCheckName, QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
+    EXPECT_EQ(QFileInfo(server.home() + QStringLiteral("/upload/") + modFTP::RenameCheckName).size(), 0);
     EXPECT_TRUE(QDir(m_queue).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_EQ(logTexts(m_log), (QStringList{kConnecting, kConnected, QStringLiteral("a.jpg - Upload erfolgreich"),
                                             QStringLiteral("b.jpg - Upload erfolgreich"), kDisconnected}));
-    // Each upload was confirmed by the size on the server.
+    // Each upload was confirmed by the size on the server, and went to its name at once.
     EXPECT_EQ(server.logCount(QStringLiteral("<- SIZE ")), 2);
-    EXPECT_EQ(server.logCount(QStringLiteral("<- RNFR")), 0);
+    EXPECT_EQ(server.logCount(QStringLiteral("<- RNFR")), 1);
+    EXPECT_EQ(server.logCount(QStringLiteral("<- STOR ")), 3);
 }
 
 TEST_F(UploadPassTest, FailedTransferKeepsTheLocalFileAndRemovesThePartialOne)
@@ -228,13 +246,20 @@ TEST_F(UploadPassTest, FailedTransferKeepsTheLocalFileAndRemovesThePartialOne)
         const char *what;
         QString name;
         QString user;
+        QString stored;   // the name the file travelled under
         bool remoteLeft;  // the account may not delete it
+        QString cause;  // how it begins: whether libcurl hears the server's 426 depends on timing
     };
+    const QString cut = QStringLiteral("Übertragung abgebrochen: ");
+    const QString badSize = QStringLiteral("Größe auf dem Server weicht ab");
     const Case cases[] = {
-        {"connection lost", QStringLiteral("cut.jpg"), FtpTestServer::User, false},
-        {"size on the server differs", QStringLiteral("badsize.jpg"), FtpTestServer::User, false},
-        {"connection lost, upload-only account", QStringLiteral("cut.jpg"), FtpTestServer::UploadOnlyUser, true},
-        {"size differs, upload-only account", QStringLiteral("badsize.jpg"), FtpTestServer::UploadOnlyUser, true},
+        {"connection lost", QStringLiteral("cut.jpg"), FtpTestServer::User, QStringLiteral(".cut.jpg.part"), false, cut},
+        {"size on the server differs", QStringLiteral("badsize.jpg"), FtpTestServer::User, QStringLiteral(".badsize.jpg.part"),
+         false, badSize},
+        {"connection lost, upload-only account", QStringLiteral("cut.jpg"), FtpTestServer::UploadOnlyUser, QStringLiteral("cut.jpg"),
+         true, cut},
+        {"size differs, upload-only account", QStringLiteral("badsize.jpg"), FtpTestServer::UploadOnlyUser,
+         QStringLiteral("badsize.jpg"), true, badSize},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -248,13 +273,18 @@ TEST_F(UploadPassTest, FailedTransferKeepsTheLocalFileAndRemovesThePartialOne)
         EXPECT_EQ(pass(access(server, QStringLiteral("/"), c.user)), UploadPass::Outcome::Finished);
 
         EXPECT_EQ(readBytes(m_queue + c.name), data);
-        EXPECT_TRUE(QFile::exists(m_queue + QStringLiteral("later.jpg")));
-        EXPECT_EQ(logTexts(m_log), (QStringList{kConnecting, kConnected, c.name + QStringLiteral(" - Fehler beim Upload der Datei"),
-                                                kDisconnected}));
-        EXPECT_EQ(server.logCount(QStringLiteral("<- DELE ") + c.name), 1);
+        // The file behind it still went up.
+        EXPECT_FALSE(QFile::exists(m_queue + QStringLiteral("later.jpg")));
+        EXPECT_EQ(readBytes(server.home() + QStringLiteral("/later.jpg")), sample(10, 16));
+        const QStringList log = logTexts(m_log);
+        ASSERT_EQ(log.size(), 5) << qPrintable(log.join(u'|'));
+        EXPECT_TRUE(log[2].startsWith(c.name + QStringLiteral(" - Fehler beim Upload der Datei (") + c.cause)) << qPrintable(log[2]);
+        EXPECT_TRUE(log[2].endsWith(QStringLiteral("; neuer Versuch nach den anderen Dateien)"))) << qPrintable(log[2]);
+        EXPECT_EQ(log, (QStringList{kConnecting, kConnected, log[2], QStringLiteral("later.jpg - Upload erfolgreich"), kDisconnected}));
+        EXPECT_EQ(server.logCount(QStringLiteral("<- DELE ") + c.stored), 1);
         EXPECT_EQ(QFile::exists(server.home() + u'/' + c.name), c.remoteLeft);
+        EXPECT_FALSE(QFile::exists(server.home() + u'/' + modFTP::temporaryName(c.name)));
         QFile::remove(m_queue + c.name);
-        QFile::remove(m_queue + QStringLiteral("later.jpg"));
     }
 }
 
@@ -267,7 +297,7 @@ TEST_F(UploadPassTest, RefusedStoreDoesNotDeleteTheServersCopy)
     EXPECT_EQ(pass(access(server)), UploadPass::Outcome::Finished);
     EXPECT_EQ(readBytes(server.home() + QStringLiteral("/refuse.jpg")), "yesterday's picture");
     EXPECT_TRUE(QFile::exists(m_queue + QStringLiteral("refuse.jpg")));
-    EXPECT_EQ(server.logCount(QStringLiteral("<- DELE")), 0);
+    EXPECT_EQ(server.logCount(QStringLiteral("<- DELE")), server.logCount(QStringLiteral("<- DELE ") + modFTP::RenameCheckName));
 }
 
 TEST_F(UploadPassTest, EmptyQueueLogsNothingAndDoesNotConnect)
@@ -399,4 +429,153 @@ TEST_F(UploadPassTest, TransportSettingAndPinnedKeyDecideWhetherTheLoginIsSent)
             QFile::remove(m_queue + QStringLiteral("a.jpg"));
         }
     }
+}
+
+TEST_F(UploadPassTest, EveryKindOfAccountGetsEachFileOnceAndByteIdentical)
+{
+    struct Case {
+        QString user;
+        bool renames;  // the account may rename: files travel under a temporary name
+    };
+    const Case cases[] = {
+        {FtpTestServer::User, true},
+        {FtpTestServer::UploadOnlyUser, false},
+        {FtpTestServer::StoreOnlyUser, false},  // SIZE is refused: the 226 confirms
+        {FtpTestServer::IncomingUser, false},
+    };
+    const QStringList names{QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c d.jpg"), QStringLiteral("e.jpg")};
+    const int sizes[] = {1, 4096, 70001, 250000};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(c.user));
+        FtpTestServer server;
+        ASSERT_TRUE(server.start());
+        QDir(server.home()).mkpath(QStringLiteral("drop"));
+        QFile::remove(m_log);
+        QStringList expectedLog{kConnecting, kConnected};
+        for (int i = 0; i < names.size(); ++i) {
+            queue(m_queue, names[i], sample(sizes[i], i + 30));
+            expectedLog.append(names[i] + QStringLiteral(" - Upload erfolgreich"));
+        }
+        expectedLog.append(kDisconnected);
+
+        EXPECT_EQ(pass(access(server, QStringLiteral("drop/"), c.user)), UploadPass::Outcome::Finished);
+
+        EXPECT_TRUE(QDir(m_queue).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        EXPECT_EQ(logTexts(m_log), expectedLog);
+        const QDir drop(server.home() + QStringLiteral("/drop"));
+        EXPECT_EQ(drop.entryList(QDir::Files), names);
+        for (int i = 0; i < names.size(); ++i)
+            EXPECT_EQ(readBytes(drop.filePath(names[i])), sample(sizes[i], i + 30)) << qPrintable(names[i]);
+        // Nothing else but, where the account may not delete it, the empty rename check.
+        for (const QFileInfo &hidden : drop.entryInfoList(QDir::Files | QDir::Hidden)) {
+            if (!names.contains(hidden.fileName())) {
+                EXPECT_EQ(hidden.fileName(), modFTP::RenameCheckName);
+                EXPECT_EQ(hidden.size(), 0);
+            }
+        }
+        // Each file travelled once: one STOR each besides the rename check.
+        EXPECT_EQ(server.logCount(QStringLiteral("<- STOR ")), names.size() + 1);
+        EXPECT_EQ(server.logCount(QStringLiteral("<- RNTO ")), c.renames ? names.size() + 1 : 1);
+    }
+}
+
+TEST_F(UploadPassTest, AFileTheServerWillNotReplaceWaitsBehindTheOthersAndIsLoggedOnce)
+{
+    // An "incoming" folder after a broken-off upload: the cut-off file stays, and the server
+    // refuses every later upload of that name.
+    FtpTestServer server;
+    ASSERT_TRUE(server.start());
+    const QByteArray whole = sample(90000, 40);
+    TestSupport::writeBytes(server.home() + QStringLiteral("/a.jpg"), whole.left(4000));
+    queue(m_queue, QStringLiteral("a.jpg"), whole);
+    queue(m_queue, QStringLiteral("b.jpg"), sample(5000, 41));
+    queue(m_queue, QStringLiteral("c.jpg"), sample(6000, 42));
+    UploadPass passes(access(server, QStringLiteral("/"), FtpTestServer::IncomingUser), m_queue, m_log);
+    modFTP ftp;
+    ftp.setTimeouts({5, 10, 10});
+
+    const QString waiting = QStringLiteral("a.jpg - Fehler beim Upload der Datei (Server nimmt die Datei nicht an: 553 Could not "
+                                           "create file.; neuer Versuch nach den anderen Dateien)");
+    EXPECT_EQ(passes.run(ftp), UploadPass::Outcome::Finished);
+    EXPECT_EQ(readBytes(server.home() + QStringLiteral("/b.jpg")), sample(5000, 41));
+    EXPECT_EQ(readBytes(server.home() + QStringLiteral("/c.jpg")), sample(6000, 42));
+    QStringList expected{kConnecting, kConnected, waiting, QStringLiteral("b.jpg - Upload erfolgreich"),
+                         QStringLiteral("c.jpg - Upload erfolgreich"), kDisconnected};
+    EXPECT_EQ(logTexts(m_log), expected);
+
+    // A photo taken later goes up first; the waiting file is tried after it, quietly.
+    queue(m_queue, QStringLiteral("d.jpg"), sample(7000, 43));
+    EXPECT_EQ(passes.run(ftp), UploadPass::Outcome::Finished);
+    EXPECT_EQ(readBytes(server.home() + QStringLiteral("/d.jpg")), sample(7000, 43));
+    expected << kConnecting << kConnected << QStringLiteral("d.jpg - Upload erfolgreich") << kDisconnected;
+    EXPECT_EQ(logTexts(m_log), expected);
+    const QString log = server.log();
+    EXPECT_GT(log.lastIndexOf(QStringLiteral("<- STOR a.jpg")), log.indexOf(QStringLiteral("<- STOR d.jpg")));
+
+    // With only the waiting file left, passes keep trying it and log nothing.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(passes.run(ftp), UploadPass::Outcome::Finished);
+    EXPECT_EQ(logTexts(m_log), expected);
+    EXPECT_EQ(server.logCount(QStringLiteral("<- STOR a.jpg")), 5);
+    EXPECT_EQ(readBytes(m_queue + QStringLiteral("a.jpg")), whole);
+    EXPECT_EQ(readBytes(server.home() + QStringLiteral("/a.jpg")), whole.left(4000));
+    EXPECT_EQ(QDir(m_queue).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.jpg")});
+
+    // Once the server lets it in, it goes up and says so.
+    QFile::remove(server.home() + QStringLiteral("/a.jpg"));
+    EXPECT_EQ(passes.run(ftp), UploadPass::Outcome::Finished);
+    EXPECT_EQ(readBytes(server.home() + QStringLiteral("/a.jpg")), whole);
+    expected << kConnecting << kConnected << QStringLiteral("a.jpg - Upload erfolgreich") << kDisconnected;
+    EXPECT_EQ(logTexts(m_log), expected);
+}
+
+TEST_F(UploadPassTest, ANameWithALineBreakStaysOneLogLineAndBlocksNothing)
+{
+    FtpTestServer server;
+    ASSERT_TRUE(server.start());
+    queue(m_queue, QStringLiteral("a\nDELE b.jpg"), sample(100, 50));
+    queue(m_queue, QStringLiteral("a\r.jpg"), sample(100, 51));
+    queue(m_queue, QStringLiteral("b.jpg"), sample(100, 52));
+
+    EXPECT_EQ(pass(access(server)), UploadPass::Outcome::Finished);
+
+    EXPECT_EQ(readBytes(server.home() + QStringLiteral("/b.jpg")), sample(100, 52));
+    bool wellFormed = false;
+    const QString cause = QStringLiteral(" - Fehler beim Upload der Datei (Ungültiger Dateiname; neuer Versuch nach den anderen Dateien)");
+    EXPECT_EQ(logTexts(m_log, &wellFormed), (QStringList{kConnecting, kConnected, QStringLiteral("a?DELE b.jpg") + cause,
+                                                         QStringLiteral("a?.jpg") + cause, QStringLiteral("b.jpg - Upload erfolgreich"),
+                                                         kDisconnected}));
+    EXPECT_TRUE(wellFormed);
+    EXPECT_EQ(server.logCount(QStringLiteral("<- DELE b.jpg")), 0);
+}
+
+TEST_F(UploadPassTest, AServerThatOnlySpeaksTls13IsStillReached)
+{
+    FtpTestServer server({true, false, 0, true});
+    ASSERT_TRUE(server.start());
+    const QByteArray data = sample(30000, 60);
+    queue(m_queue, QStringLiteral("a.jpg"), data);
+    FtpAccess a = access(server);
+    a.transport = FtpAccess::Transport::TlsRequired;
+    a.pin = server.pin();
+    EXPECT_EQ(pass(a), UploadPass::Outcome::Finished);
+    EXPECT_EQ(readBytes(server.home() + QStringLiteral("/a.jpg")), data);
+    EXPECT_EQ(logTexts(m_log), (QStringList{kConnecting, kConnected, QStringLiteral("a.jpg - Upload erfolgreich"), kDisconnected}));
+}
+
+TEST_F(UploadPassTest, AFolderThatAppearsLaterStillGetsItsFilesUnderATemporaryName)
+{
+    FtpTestServer server;
+    ASSERT_TRUE(server.start());
+    queue(m_queue, QStringLiteral("a.jpg"), sample(3000, 61));
+    UploadPass passes(access(server, QStringLiteral("cam/")), m_queue, m_log);
+    modFTP ftp;
+    ftp.setTimeouts({5, 10, 10});
+    EXPECT_EQ(passes.run(ftp), UploadPass::Outcome::Finished);
+    EXPECT_TRUE(QFile::exists(m_queue + QStringLiteral("a.jpg")));
+
+    QDir(server.home()).mkpath(QStringLiteral("cam"));
+    EXPECT_EQ(passes.run(ftp), UploadPass::Outcome::Finished);
+    EXPECT_EQ(readBytes(server.home() + QStringLiteral("/cam/a.jpg")), sample(3000, 61));
+    EXPECT_EQ(server.logCount(QStringLiteral("<- RNTO a.jpg")), 1);
 }

@@ -29,6 +29,11 @@ QString UploadEvent::logText() const
     case ConnectFailed:
         return reason.isEmpty() ? QStringLiteral("Online-Verbindung fehlgeschlagen")
                                 : QStringLiteral("Online-Verbindung fehlgeschlagen (") + reason + u')';
+    case UploadFailed:
+        if (reason.isEmpty())
+            return name + QStringLiteral(" - Fehler beim Upload der Datei");
+        return name + QStringLiteral(" - Fehler beim Upload der Datei (") + reason
+               + QStringLiteral("; neuer Versuch nach den anderen Dateien)");
     default: {
         QString text = statusText();
         if (text.endsWith(u'!'))

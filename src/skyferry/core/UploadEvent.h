@@ -9,7 +9,7 @@ struct UploadEvent {
 
     Kind kind = Connecting;
     QString name;    // the file's name without folder (Uploaded, UploadFailed)
-    QString reason;  // why the connection failed (ConnectFailed)
+    QString reason;  // why the connection (ConnectFailed) or the upload (UploadFailed) failed
 
     QString statusText() const;
     QString logText() const;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <sys/stat.h>
 #include <vector>
 
@@ -31,15 +32,15 @@ class QueueListing
 public:
     explicit QueueListing(const QString &folder) : m_folder(folder), m_encoded(QFile::encodeName(folder)) { relist(); }
 
-    // The first file that may be uploaded now; empty when there is none.
-    QString next(const QDateTime &now)
+    // The first file that may be uploaded now and is not in skip; empty when there is none.
+    QString next(const QDateTime &now, const QSet<QString> &skip = {})
     {
         if (folderStamp() != m_stamp)
             relist();
         for (;;) {
             for (size_t i = m_first; i < m_files.size(); ++i) {
                 Entry &e = m_files[i];
-                if (e.gone || !settled(e.info, now))
+                if (e.gone || !settled(e.info, now) || skip.contains(e.info.fileName()))
                     continue;
                 e.info.refresh();
                 if (!e.info.isFile()) {
@@ -148,23 +149,57 @@ QString UploadPass::nextReady(const QString &queueFolder, const QDateTime &now)
     return QString();
 }
 
-void UploadPass::emitEvent(const UploadEvent &event, const std::function<void(const UploadEvent &)> &report,
-                           bool log) const
+void UploadPass::emitEvent(const UploadEvent &event, const std::function<void(const UploadEvent &)> &report, Log log)
 {
-    if (log)
+    if (log == Log::Held) {
+        m_held.append(event.logText());
+    } else if (log == Log::Now) {
+        flushHeld();
         modFTP::WriteLog(m_logPath, event.logText());
+        m_wroteThisPass = true;
+    }
     if (report)
         report(event);
+}
+
+void UploadPass::flushHeld()
+{
+    for (const QString &text : std::as_const(m_held))
+        modFTP::WriteLog(m_logPath, text);
+    m_wroteThisPass = m_wroteThisPass || !m_held.isEmpty();
+    m_held.clear();
 }
 
 UploadPass::Outcome UploadPass::run(modFTP &ftp, const std::function<void(const UploadEvent &)> &report)
 {
     QueueListing queue(m_queueFolder);
-    if (queue.next(QDateTime::currentDateTime()).isEmpty())
+    // Files that failed before wait until the others are through, oldest failure first.
+    const QSet<QString> waiting(m_waiting.cbegin(), m_waiting.cend());
+    QStringList waitingTurn;
+    for (const QString &name : std::as_const(m_waiting)) {
+        const QFileInfo info(m_queueFolder + name);
+        if (info.isFile() && settled(info, QDateTime::currentDateTime()))
+            waitingTurn.append(name);
+    }
+    QSet<QString> passedOver = waiting;  // and the files that failed in this pass
+    const auto nextFile = [&] {
+        const QString name = queue.next(QDateTime::currentDateTime(), passedOver);
+        if (!name.isEmpty())
+            return name;
+        while (!waitingTurn.isEmpty() && !QFileInfo(m_queueFolder + waitingTurn.first()).isFile())
+            waitingTurn.removeFirst();
+        return waitingTurn.isEmpty() ? QString() : waitingTurn.takeFirst();
+    };
+    QString name = nextFile();
+    if (name.isEmpty()) {
+        forgetGone();
         return Outcome::NothingToDo;
+    }
+    m_held.clear();
+    m_wroteThisPass = false;
 
     const bool failing = !m_loggedFailure.isEmpty();
-    emitEvent({UploadEvent::Connecting, {}, {}}, report, !failing);
+    emitEvent({UploadEvent::Connecting, {}, {}}, report, failing ? Log::Never : Log::Held);
     ftp.setTransport(m_access.transport, m_access.pin);
     if (!ftp.Connect(m_access.server, m_access.user, m_access.password)) {
         ftp.Disconnect();
@@ -176,22 +211,39 @@ UploadPass::Outcome UploadPass::run(modFTP &ftp, const std::function<void(const 
             reason += QStringLiteral("; kein neuer Versuch bis zum nächsten Start");
         const bool fresh = reason != m_loggedFailure;
         m_loggedFailure = reason;
-        emitEvent({UploadEvent::ConnectFailed, {}, reason}, report, fresh);
+        emitEvent({UploadEvent::ConnectFailed, {}, reason}, report, fresh ? Log::Now : Log::Never);
         return refused ? Outcome::LoginRefused : Outcome::ConnectFailed;
     }
     m_loggedFailure.clear();
-    emitEvent({failing ? UploadEvent::Reconnected : UploadEvent::Connected, {}, {}}, report);
+    if (failing)
+        emitEvent({UploadEvent::Reconnected, {}, {}}, report, Log::Now);
+    else
+        emitEvent({UploadEvent::Connected, {}, {}}, report, Log::Held);
 
-    for (QString name = queue.next(QDateTime::currentDateTime()); !name.isEmpty();
-         name = queue.next(QDateTime::currentDateTime())) {
+    for (; !name.isEmpty(); name = nextFile()) {
         const QString local = m_queueFolder + name;
+        const bool waited = waiting.contains(name);
+        // A file that failed before is news only when its cause changes or it goes up.
+        if (!waited)
+            flushHeld();
         if (!ftp.PutFile(local, m_access.folder + name, modFTP::FTP_TRANSFER_TYPE_BINARY)) {
             if (ftp.cancelled())
                 break;
-            emitEvent({UploadEvent::UploadFailed, name, {}}, report);
-            break;
+            const QString cause = ftp.lastError();
+            const bool fresh = !m_waitingCause.contains(name) || m_waitingCause.value(name) != cause;
+            m_waiting.removeOne(name);
+            m_waiting.append(name);
+            m_waitingCause.insert(name, cause);
+            passedOver.insert(name);
+            emitEvent({UploadEvent::UploadFailed, name, cause}, report, fresh ? Log::Now : Log::Never);
+            // The connection failed, not just this file: the others would fail the same way.
+            if (ftp.lastFailure() != modFTP::Failure::FileFailed)
+                break;
+            continue;
         }
-        emitEvent({UploadEvent::Uploaded, name, {}}, report);
+        m_waiting.removeOne(name);
+        m_waitingCause.remove(name);
+        emitEvent({UploadEvent::Uploaded, name, {}}, report, Log::Now);
         // A file that cannot be deleted would be sent again at once: leave it for the next pass.
         queue.beforeRemove();
         if (!QFile::remove(local) && QFileInfo::exists(local))
@@ -202,8 +254,20 @@ UploadPass::Outcome UploadPass::run(modFTP &ftp, const std::function<void(const 
     }
 
     ftp.Disconnect();
+    forgetGone();
     if (ftp.cancelled())
         return Outcome::Cancelled;
-    emitEvent({UploadEvent::Disconnected, {}, {}}, report);
+    emitEvent({UploadEvent::Disconnected, {}, {}}, report, m_wroteThisPass ? Log::Now : Log::Never);
+    m_held.clear();
     return Outcome::Finished;
+}
+
+void UploadPass::forgetGone()
+{
+    for (qsizetype i = m_waiting.size() - 1; i >= 0; --i) {
+        if (!QFileInfo(m_queueFolder + m_waiting.at(i)).isFile()) {
+            m_waitingCause.remove(m_waiting.at(i));
+            m_waiting.removeAt(i);
+        }
+    }
 }

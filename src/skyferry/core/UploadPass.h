@@ -1,5 +1,6 @@
 #pragma once
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -11,9 +12,14 @@ class modFTP;
 
 // The passes over the upload queue. A pass: when a file is ready, connect once, upload
 // the ready files in name order (each deleted only after the server confirmed it),
-// disconnect. Every step goes to the caller and to the log, except while the connection
-// keeps failing: a failure is logged once (again only when its cause changes), and the
-// first connection that works again is logged as "Verbindung wiederhergestellt".
+// disconnect. A file that fails goes to the back of the queue: the pass goes on with the
+// others (unless the connection failed), and later passes try it after them. Every step
+// goes to the caller and to the log, except what would repeat itself: while the
+// connection keeps failing, its failure is logged once (again only when its cause
+// changes) and the first connection that works again is logged as "Verbindung
+// wiederhergestellt"; a file's failure is logged once with its cause (again only when
+// the cause changes), and a pass that only finds the same files failing for the same
+// causes logs nothing at all.
 class UploadPass
 {
 public:
@@ -35,11 +41,21 @@ public:
     static QString nextReady(const QString &queueFolder, const QDateTime &now = QDateTime::currentDateTime());
 
 private:
-    void emitEvent(const UploadEvent &event, const std::function<void(const UploadEvent &)> &report,
-                   bool log = true) const;
+    enum class Log { Now, Held, Never };
+    // Held lines (connecting, connected) are written before the pass's next written line;
+    // a pass that writes nothing else drops them.
+    void emitEvent(const UploadEvent &event, const std::function<void(const UploadEvent &)> &report, Log log);
+    void flushHeld();
+    // Files that left the queue are no longer waiting.
+    void forgetGone();
 
     FtpAccess m_access;
     QString m_queueFolder;  // ends with "/"
     QString m_logPath;
     QString m_loggedFailure;  // the failure last logged; empty once a connection worked
+    // The files that failed, oldest failure first, with the cause last logged for each.
+    QStringList m_waiting;
+    QHash<QString, QString> m_waitingCause;
+    QStringList m_held;
+    bool m_wroteThisPass = false;
 };

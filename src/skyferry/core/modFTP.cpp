@@ -6,6 +6,7 @@
 #include <QList>
 #include <QRegularExpression>
 #include <QUrl>
+#include <cctype>
 #include <curl/curl.h>
 #include <mutex>
 #include <utility>
@@ -46,17 +47,55 @@ struct SList {
     void add(const QString &command) { list = curl_slist_append(list, command.toUtf8().constData()); }
 };
 
-// The size a "SIZE" command answered with in these replies, or -1.
-qint64 reportedSize(const QList<QByteArray> &replies)
+size_t readNothing(char *, size_t, size_t, void *)
 {
-    for (auto it = replies.crbegin(); it != replies.crend(); ++it) {
-        if (it->startsWith("213 ")) {
-            bool ok = false;
-            const qint64 size = it->mid(4).trimmed().toLongLong(&ok);
-            return ok ? size : -1;
-        }
+    return 0;
+}
+
+// The lines that end a reply ("226 Transfer complete"), without the lines of a longer one.
+QList<QByteArray> finalReplies(const QList<QByteArray> &replies)
+{
+    QList<QByteArray> finals;
+    for (const QByteArray &line : replies) {
+        if (line.size() > 3 && line.at(3) == ' ' && std::isdigit(uchar(line.at(0))) && std::isdigit(uchar(line.at(1)))
+            && std::isdigit(uchar(line.at(2))))
+            finals.append(line);
     }
-    return -1;
+    return finals;
+}
+
+QByteArray lastReply(const QList<QByteArray> &replies)
+{
+    const QList<QByteArray> finals = finalReplies(replies);
+    return finals.isEmpty() ? QByteArray() : finals.last();
+}
+
+// A server's answer as a reason in the log: printable, not too long.
+QString replyText(const QByteArray &reply)
+{
+    QString text = QString::fromUtf8(reply.left(160)).trimmed();
+    for (QChar &ch : text)
+        if (ch.category() == QChar::Other_Control)
+            ch = u'?';
+    return text;
+}
+
+// The request failed because of what the server answered, not because the connection did.
+bool serverAnswered(CURLcode code)
+{
+    switch (code) {
+    case CURLE_UPLOAD_FAILED:
+    case CURLE_REMOTE_ACCESS_DENIED:
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_REMOTE_DISK_FULL:
+    case CURLE_QUOTE_ERROR:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_FILESIZE_EXCEEDED:
+    case CURLE_READ_ERROR:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool hasReply(const QList<QByteArray> &replies, const char *code)
@@ -215,9 +254,17 @@ void modFTP::fail(Failure failure, const QString &text)
 
 bool modFTP::Connect(const QString &server, const QString &user, const QString &password)
 {
+    m_server = server;
+    m_user = user;
+    m_password = password;
+    return connectOnce();
+}
+
+bool modFTP::connectOnce()
+{
     Disconnect();
     fail(Failure::None, QString());
-    const QByteArray base = baseUrl(server);
+    const QByteArray base = baseUrl(m_server);
     if (base.isEmpty()) {
         fail(Failure::InvalidSetting, QStringLiteral("Ungültiger Servername"));
         return false;
@@ -238,8 +285,8 @@ bool modFTP::Connect(const QString &server, const QString &user, const QString &
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, d->errorBuffer);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(c, CURLOPT_USERNAME, user.toUtf8().constData());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, password.toUtf8().constData());
+    curl_easy_setopt(c, CURLOPT_USERNAME, m_user.toUtf8().constData());
+    curl_easy_setopt(c, CURLOPT_PASSWORD, m_password.toUtf8().constData());
     // TLS whenever the server offers it; a certificate that does not check out ends the
     // connection instead of going on without TLS. Required TLS protects the data
     // connections too, and a pin requires TLS: otherwise a server that stops offering it
@@ -256,6 +303,12 @@ bool modFTP::Connect(const QString &server, const QString &user, const QString &
         curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     }
+    // TLS 1.2 at most: Debian's vsftpd breaks off most TLS 1.3 data connections ("426
+    // Failure reading network stream"), and an account that may not replace a file would
+    // keep the cut-off one for good. A server that will not talk TLS 1.2 gets TLS 1.3.
+    const bool capped = !plain && m_tls13For != base;
+    if (capped)
+        curl_easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2) | long(CURL_SSLVERSION_MAX_TLSv1_2));
     const QByteArray caFile = qgetenv("SUITE_FTP_CA_FILE");
     if (!caFile.isEmpty())
         curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
@@ -273,6 +326,13 @@ bool modFTP::Connect(const QString &server, const QString &user, const QString &
     curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
     curl_easy_setopt(c, CURLOPT_URL, base.constData());
     const CURLcode res = d->perform();
+    if (res == CURLE_SSL_CONNECT_ERROR && capped && !m_cancelled) {
+        m_tls13For = base;
+        if (connectOnce())
+            return true;
+        m_tls13For.clear();  // it was not the version
+        return false;
+    }
     if (res != CURLE_OK) {
         auto [failure, text] = connectFailure(res);
         if (failure == Failure::TlsNotOffered && hasReply(d->replies, "234"))
@@ -282,6 +342,11 @@ bool modFTP::Connect(const QString &server, const QString &user, const QString &
         return false;
     }
     return true;
+}
+
+QString modFTP::temporaryName(const QString &name)
+{
+    return u'.' + name + QStringLiteral(".part");
 }
 
 bool modFTP::PutFile(const QString &localFile, const QString &remoteFile, int flags)
@@ -296,31 +361,71 @@ bool modFTP::PutFile(const QString &localFile, const QString &remoteFile, int fl
     // An FTP command ends at a line break, so such a name cannot be sent safely.
     if (name.isEmpty() || remoteFile.contains(u'\r') || remoteFile.contains(u'\n') || remoteFile.contains(QChar()))
     {
-        fail(Failure::Other, QStringLiteral("Ungültiger Dateiname"));
+        fail(Failure::FileFailed, QStringLiteral("Ungültiger Dateiname"));
         return false;
     }
 
     const QFileInfo before(localFile);
     QFile file(localFile);
     if (!file.open(QIODevice::ReadOnly)) {
-        fail(Failure::Other, file.errorString());
+        fail(Failure::FileFailed, file.errorString());
         return false;
     }
     const qint64 size = file.size();
     const QDateTime modified = before.lastModified();
     const bool binary = flags != FTP_TRANSFER_TYPE_ASCII;
+    const QByteArray folderUrl = d->base + urlPath(remoteFile.left(slash + 1));
 
-    // SIZE runs in the folder of the upload (libcurl changes into it first). A server
-    // that does not know it answers with an error, and the upload counts as unconfirmed.
+    const bool viaTemporary = renameWorks(folderUrl);
+    const QString temporary = temporaryName(name);
+    Stored stored = store(file, folderUrl, viaTemporary ? temporary : name, binary);
+    if (stored == Stored::Done && viaTemporary && !m_cancelled) {
+        SList rename;
+        rename.add(QStringLiteral("RNFR ") + temporary);
+        rename.add(QStringLiteral("RNTO ") + name);
+        const CURLcode res = d->commandsAt(folderUrl, rename.list);
+        if (res != CURLE_OK) {
+            removeRemote(folderUrl, temporary);
+            if (res != CURLE_QUOTE_ERROR) {
+                fail(Failure::Other, QStringLiteral("Umbenennen fehlgeschlagen: ") + d->errorText(res));
+                return false;
+            }
+            // Some servers refuse to rename onto an existing file: this folder then gets
+            // plain uploads.
+            m_renames.insert(renameKey(folderUrl), false);
+            stored = store(file, folderUrl, name, binary);
+        }
+    }
+    file.close();
+    if (m_cancelled || stored != Stored::Done)
+        return false;
+    // A file that changed while it travelled is sent again rather than deleted.
+    const QFileInfo now(localFile);
+    if (!now.exists() || now.size() != size || now.lastModified() != modified) {
+        fail(Failure::FileFailed, QStringLiteral("Datei während des Uploads geändert"));
+        return false;
+    }
+    return true;
+}
+
+modFTP::Stored modFTP::store(QFile &file, const QByteArray &folderUrl, const QString &storedName, bool binary)
+{
+    const qint64 size = file.size();
+    if (!file.seek(0)) {
+        fail(Failure::FileFailed, file.errorString());
+        return Stored::Refused;
+    }
+    // SIZE runs in the folder of the upload (libcurl changes into it first); an account
+    // that may not list is refused it.
     SList after;
     if (binary)
-        after.add(QStringLiteral("*SIZE ") + name);
+        after.add(QStringLiteral("*SIZE ") + storedName);
 
     CURL *c = d->curl;
     curl_easy_setopt(c, CURLOPT_NOBODY, 0L);
     curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, binary ? 0L : 1L);
-    const QByteArray url = d->base + urlPath(remoteFile);
+    const QByteArray url = folderUrl + urlPath(storedName);
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
     curl_easy_setopt(c, CURLOPT_READFUNCTION, readFromFile);
     curl_easy_setopt(c, CURLOPT_READDATA, &file);
@@ -333,33 +438,86 @@ bool modFTP::PutFile(const QString &localFile, const QString &remoteFile, int fl
     curl_easy_setopt(c, CURLOPT_READDATA, nullptr);
     curl_easy_setopt(c, CURLOPT_UPLOAD, 0L);
     curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);
-    file.close();
     // 125 or 150: the server opened the remote file, so a failure leaves part of it there.
     const bool opened = hasReply(d->replies, "150") || hasReply(d->replies, "125");
-    const qint64 onServer = reportedSize(d->replies);
+    const QByteArray answer = lastReply(d->replies);
 
-    if (res != CURLE_OK)
-        fail(Failure::Other, d->errorText(res));
-    else if (sent != size)
-        fail(Failure::Other, QStringLiteral("Unvollständig übertragen"));
-    else if (binary && onServer < 0)
-        fail(Failure::Other, QStringLiteral("Größe auf dem Server nicht bestätigt"));
-    else if (binary && onServer != size)
-        fail(Failure::Other, QStringLiteral("Größe auf dem Server weicht ab"));
-    if (m_lastFailure != Failure::None) {
+    Stored stored = Stored::Done;
+    if (res != CURLE_OK) {
+        // A transfer that the server had begun to take and that broke off counts against
+        // the file, even where the connection went with it: libcurl makes a new one for
+        // the next file, and a file that always breaks off must not hold up the others.
+        const bool answered = serverAnswered(res);
+        stored = opened ? Stored::BrokenOff : answered ? Stored::Refused : Stored::NoAnswer;
+        QString why = opened ? QStringLiteral("Übertragung abgebrochen") : QStringLiteral("Server nimmt die Datei nicht an");
+        why += QStringLiteral(": ") + (answered && !answer.isEmpty() ? replyText(answer) : d->errorText(res));
+        fail(stored == Stored::NoAnswer ? Failure::Other : Failure::FileFailed, why);
+    } else if (sent != size) {
+        stored = Stored::BrokenOff;
+        fail(Failure::FileFailed, QStringLiteral("Unvollständig übertragen"));
+    } else if (binary && answer.startsWith("213 ")) {
+        bool ok = false;
+        const qint64 onServer = answer.mid(4).trimmed().toLongLong(&ok);
+        if (!ok || onServer != size) {
+            stored = Stored::Refused;
+            fail(Failure::FileFailed, QStringLiteral("Größe auf dem Server weicht ab"));
+        }
+    } else if (binary && !answer.startsWith('4') && !answer.startsWith('5')) {
+        stored = Stored::Refused;
+        fail(Failure::FileFailed, QStringLiteral("Größe auf dem Server nicht bestätigt"));
+    }
+    // Otherwise SIZE was refused: libcurl gave CURLE_OK only after the server's 226 for
+    // the whole file, and that is the confirmation.
+    if (stored != Stored::Done && opened) {
         // Best effort: an upload-only account may not delete, and the local file stays
         // queued either way.
-        if (opened)
-            removeRemote(d->base + urlPath(remoteFile.left(slash + 1)), name);
-        return false;
+        removeRemote(folderUrl, storedName);
     }
-    // A file that changed while it travelled is sent again rather than deleted.
-    const QFileInfo now(localFile);
-    if (!now.exists() || now.size() != size || now.lastModified() != modified) {
-        fail(Failure::Other, QStringLiteral("Datei während des Uploads geändert"));
+    return stored;
+}
+
+QByteArray modFTP::renameKey(const QByteArray &folderUrl) const
+{
+    return m_user.toUtf8() + '\n' + folderUrl;
+}
+
+bool modFTP::renameWorks(const QByteArray &folderUrl)
+{
+    const QByteArray key = renameKey(folderUrl);
+    const auto known = m_renames.constFind(key);
+    if (known != m_renames.constEnd())
+        return *known;
+    // An empty file renamed onto itself, then removed: an account that may neither rename
+    // nor delete keeps this one empty file, and no photo travels twice.
+    SList after;
+    after.add(QStringLiteral("*RNFR ") + RenameCheckName);
+    after.add(QStringLiteral("*RNTO ") + RenameCheckName);
+    after.add(QStringLiteral("*DELE ") + RenameCheckName);
+    CURL *c = d->curl;
+    curl_easy_setopt(c, CURLOPT_NOBODY, 0L);
+    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+    const QByteArray url = folderUrl + urlPath(RenameCheckName);
+    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    curl_easy_setopt(c, CURLOPT_READFUNCTION, readNothing);
+    curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(0));
+    curl_easy_setopt(c, CURLOPT_POSTQUOTE, after.list);
+    const CURLcode res = d->perform();
+    curl_easy_setopt(c, CURLOPT_POSTQUOTE, nullptr);
+    curl_easy_setopt(c, CURLOPT_UPLOAD, 0L);
+    curl_easy_setopt(c, CURLOPT_READFUNCTION, readFromFile);
+    // Without an answer (or without the folder) it is asked again with the next file.
+    if (res == CURLE_REMOTE_ACCESS_DENIED || (res != CURLE_OK && !serverAnswered(res)))
         return false;
+    bool works = false;
+    const QList<QByteArray> finals = finalReplies(d->replies);
+    for (qsizetype i = 0; i + 1 < finals.size(); ++i) {
+        if (finals.at(i).startsWith("350 ")) {
+            works = finals.at(i + 1).startsWith("250 ");
+            break;
+        }
     }
-    return true;
+    m_renames.insert(key, works);
+    return works;
 }
 
 void modFTP::removeRemote(const QByteArray &folderUrl, const QString &name)
@@ -396,6 +554,12 @@ void modFTP::Disconnect()
 
 void modFTP::WriteLog(const QString &logPath, const QString &text)
 {
+    QString line = text;
+    for (QChar &ch : line) {
+        const QChar::Category category = ch.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
+            ch = u'?';
+    }
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-    TextFile::appendLine(logPath, stamp + QStringLiteral(" - ") + text);
+    TextFile::appendLine(logPath, stamp + QStringLiteral(" - ") + line);
 }
