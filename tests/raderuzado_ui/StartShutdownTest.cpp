@@ -311,6 +311,25 @@ TEST_F(StartShutdown, TheFirstStartAsksForTheStoragePlaceOnce)
     EXPECT_TRUE(window->isVisible());
 }
 
+TEST_F(StartShutdown, TheFirstStartShowsTheWindowWhereItStays)
+{
+    setting(QStringLiteral("FirstStart"), QStringLiteral("False"));
+    std::optional<QRect> behindDialog;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            behindDialog = window->geometry();
+            dialog->close();
+            poll.stop();
+        }
+    });
+    poll.start(10);
+    ASSERT_TRUE(start());
+    QApplication::processEvents();
+    ASSERT_TRUE(behindDialog);
+    EXPECT_EQ(window->geometry(), *behindDialog);
+}
+
 TEST_F(StartShutdown, ActivationGivesThePictureListTheFocus)
 {
     ASSERT_TRUE(start());

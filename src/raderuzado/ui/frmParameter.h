@@ -8,6 +8,7 @@
 
 #include "collection/LookupList.h"
 #include "collection/PictureEntry.h"
+#include "raderuzado/core/ColumnLayout.h"
 #include "raderuzado/core/ParameterRecord.h"
 
 class CaptionTextBox;
@@ -139,7 +140,7 @@ private:
     std::unique_ptr<ProcessRunner> m_ownRunner;
     std::unique_ptr<ExifToolLoader> m_ownLoader;
     QString m_cacheFolder;
-    QHash<QString, double> m_loadedWidths;  // twips as loaded, kept while a column keeps its width
+    ColumnLayout::LoadedWidths m_loadedWidths;
 
     // Controls, each with its name as objectName.
     CaptionTextBox *txtBildname = nullptr;

@@ -12,6 +12,7 @@
 #include "collection/PictureListFile.h"
 #include "common/core/MsgStyle.h"
 #include "raderuzado/core/ClipboardTexts.h"
+#include "raderuzado/core/ColumnLayout.h"
 #include "raderuzado/core/ColumnSort.h"
 #include "raderuzado/core/ExifToolLoader.h"
 #include "raderuzado/core/HelpCommands.h"
@@ -456,6 +457,7 @@ private:
     bool m_widthPending = false;
     int m_wantedWidth = 0;
     ColumnSort m_columnSort;
+    ColumnLayout::LoadedWidths m_loadedWidths;
     FileStamp m_groupOnDisk;  // GruppenDatei as loaded or last saved
 
     RaderuzadoState &m_state;
