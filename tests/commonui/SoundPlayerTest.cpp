@@ -15,7 +15,7 @@
 namespace {
 
 const char *const Sounds[] = {"Infozeichen.wav", "Fragezeichen.wav", "Ausrufezeichen.wav", "Stoppzeichen.wav",
-                              "Blues.wav"};
+                              "Blues.wav", "Matsch.wav"};
 
 }  // namespace
 

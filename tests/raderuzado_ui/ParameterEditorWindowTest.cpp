@@ -254,3 +254,20 @@ TEST_F(ParameterEditorDialog, AnEntryWithoutNameIsNotShown)
     frmParameter d(*state, memory, PictureEntry(), QPixmap(), window.get());
     EXPECT_FALSE(d.Form_Load());
 }
+
+TEST_F(ParameterEditorDialog, BoxesTakeTheProgramFontAndTwelvePointsWithoutOne)
+{
+    sampleCollection();
+    ASSERT_TRUE(start());
+    for (const QString &stored : {QString(), QStringLiteral("14,5")}) {
+        SCOPED_TRACE(stored.toStdString());
+        if (!stored.isEmpty())
+            state->settings->setText(QStringLiteral("ProgSchriftSize"), stored);
+        frmParameter d(*state, memory, entryNamed(QStringLiteral("Bergsee am Mittag.jpg")), QPixmap(), window.get());
+        ASSERT_TRUE(d.Form_Load());
+        const double expected = stored.isEmpty() ? 12 : 14.5;
+        for (const char *name : {"txtBildname", "txtDatum", "txtGUID"})
+            EXPECT_EQ(in<CaptionTextBox>(&d, QString::fromLatin1(name))->font().pointSizeF(), expected) << name;
+        EXPECT_EQ(in<ListView>(&d, "lvwGeoDaten")->font().pointSizeF(), expected);
+    }
+}

@@ -11,6 +11,7 @@
 #include "common/modFormUtils.h"
 #include "controls/CaptionTextBox.h"
 #include "controls/TabStrip.h"
+#include "raderuzado/core/ProgramFont.h"
 #include "raderuzado/core/WindowLayout.h"
 #include "raderuzado/ui/RaderuzadoState.h"
 #include "raderuzado/ui/frmParameter.h"
@@ -64,7 +65,9 @@ void frmParameter::RegistryLesen()
     placeFromSettings();
     QFont f = txtBildname->font();
     f.setFamily(m_state.settings->text(QStringLiteral("ProgSchriftName")));
-    const std::optional<double> size = m_state.settings->number(QStringLiteral("ProgSchriftSize"));
+    const std::optional<double> size = m_state.settings->store().contains(ProgramFont::SizeKey)
+                                           ? m_state.settings->number(ProgramFont::SizeKey)
+                                           : std::optional<double>(ProgramFont::EditorSizeText.toDouble());
     if (size && *size > 0)
         f.setPointSizeF(*size);
     txtBildname->setFont(f);
