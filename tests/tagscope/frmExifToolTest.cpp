@@ -515,3 +515,27 @@ TEST(frmExifTool, SettingsAreWrittenAtExit)
               QString::number(modFormUtils::pixelsToTwipsX(300, h.window.get())));
     EXPECT_TRUE(h.state.settings->contains(QStringLiteral("ExiftoolWidth")));
 }
+
+TEST(frmExifTool, WhatCannotBeOpenedIsSaid)
+{
+    TagscopeHarness h;
+    DialogSeam seam;
+    const QString picture = h.makePicture(QStringLiteral("IMG_0815.jpg"));
+    h.open();
+    h.window->CommandAbfrage(picture);
+    h.shell->answer = false;
+    h.shell->problem = QStringLiteral("no browser");
+    // The maker's page, and the picture's folder when no program shows the picture.
+    h.window->lblExif_Click(5);
+    ASSERT_EQ(seam.requests().size(), 1);
+    EXPECT_TRUE(seam.requests().last().prompt.contains(QStringLiteral("https://www.canon.com")));
+    EXPECT_TRUE(seam.requests().last().prompt.contains(QStringLiteral("no browser")));
+    h.window->imgFoto_Click();
+    ASSERT_EQ(seam.requests().size(), 2);
+    EXPECT_TRUE(seam.requests().last().prompt.contains(h.pictures.path()));
+    // Handed on, failed afterwards.
+    ASSERT_TRUE(h.state.shell->openFailed);
+    h.state.shell->openFailed(picture, QStringLiteral("xdg-open found no program"));
+    ASSERT_EQ(seam.requests().size(), 3);
+    EXPECT_TRUE(seam.requests().last().prompt.contains(QStringLiteral("xdg-open found no program")));
+}

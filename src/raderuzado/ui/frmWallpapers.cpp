@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -58,6 +59,14 @@ frmWallpapers::frmWallpapers(RaderuzadoState &state, QWidget *parent) : QMainWin
     connectWallpaperHandlers();
     connectPictureHandlers();
     EBVaktuell();  // every slot "leer" until the settings are read
+    // An opening handed to the desktop that fails afterwards is said, not swallowed.
+    if (m_state.shell) {
+        QPointer<frmWallpapers> self(this);
+        m_state.shell->openFailed = [self](const QString &what, const QString &why) {
+            if (self)
+                self->openProblem(what, why);
+        };
+    }
     // Designed size until the settings give the window its own.
     resize(modFormUtils::twipsSize(22905, 8955, this));
 }

@@ -447,6 +447,8 @@ private:
     void refreshPreviewSize();
     void fillCameraPanel(const PictureListView *list);
     QList<ExifToolText::Row> exifTabRows() const;
+    // What could not be opened and why (a shell that refused or failed later).
+    void openProblem(const QString &what, const QString &why);
     void fillExifTab(const QList<ExifTab::TabRow> &rows);
 
     bool m_folderListComplete = true;  // lvwOrdner stands for its whole file

@@ -174,5 +174,6 @@ void frmWallpapers::mnuFAQ_Click()
                             MsgIcon::Information, MsgDefault::Ok, QStringLiteral("FAQ"), 1);
         return;
     }
-    m_state.shell->openAddress(address);  // http, https and mailto only
+    if (!m_state.shell->openAddress(address))  // http, https and mailto only
+        openProblem(address, m_state.shell->openProblem());
 }
