@@ -48,4 +48,14 @@ QRect titleBarOnScreen(const QRect &outer, const QList<QRect> &available)
     return r;
 }
 
+QRect fitInside(const QRect &outer, const QRect &area)
+{
+    if (area.isEmpty())
+        return outer;
+    QRect r(outer.topLeft(), outer.size().boundedTo(area.size()));
+    r.moveLeft(std::max(area.left(), std::min(r.left(), area.right() + 1 - r.width())));
+    r.moveTop(std::max(area.top(), std::min(r.top(), area.bottom() + 1 - r.height())));
+    return r;
+}
+
 }  // namespace ScreenPlacement

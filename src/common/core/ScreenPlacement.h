@@ -13,4 +13,8 @@ namespace ScreenPlacement {
 inline constexpr int TitleBarKeep = 40;
 QRect titleBarOnScreen(const QRect &outer, const QList<QRect> &available);
 
+// The outer rectangle made no larger than the area and moved, as little as it takes, inside
+// it (top-left first). An empty area changes nothing.
+QRect fitInside(const QRect &outer, const QRect &area);
+
 }  // namespace ScreenPlacement
