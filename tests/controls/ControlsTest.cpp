@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QStyle>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -123,4 +124,30 @@ TEST(Controls, RenderTogether)
     if (!dir.isEmpty()) {
         EXPECT_TRUE(pm.save(dir + QStringLiteral("/controls.png")));
     }
+}
+
+// A value longer than its box shows its start, and a box given its widest value shows
+// that value whole, in whatever font it gets.
+TEST(CaptionTextBox, ShowsTheStartOfItsValueAndMakesRoomForItsWidestForm)
+{
+    QWidget window;
+    auto *row = new QHBoxLayout(&window);
+    auto *narrow = new CaptionTextBox(QStringLiteral("Datum:"));
+    auto *sized = new CaptionTextBox(QStringLiteral("Breite:"));
+    row->addWidget(narrow);
+    row->addWidget(sized);
+    narrow->setFixedWidth(90);
+    sized->setValueSample(QStringLiteral("-00.0000000"));
+    QFont big = window.font();
+    big.setPointSizeF(16);
+    sized->setFont(big);
+    narrow->setText(QStringLiteral("2018:09:05 16:41:19"));
+    sized->setText(QStringLiteral("52.305868"));
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(narrow->lineEdit()->cursorPosition(), 0);
+    EXPECT_LT(narrow->lineEdit()->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 8);
+    QLineEdit *edit = sized->lineEdit();
+    EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(QStringLiteral("-00.0000000")));
+    EXPECT_EQ(edit->cursorPosition(), 0);
 }

@@ -92,6 +92,8 @@ void frmParameter::placeFromSettings()
     for (const QScreen *s : QGuiApplication::screens())
         areas.append(s->availableGeometry());
     move(ScreenPlacement::titleBarOnScreen(QRect(at, size()), areas).topLeft());
+    // Whole on the screen it opens on, the frame included.
+    modFormUtils::FitToScreen(this);
 }
 
 bool frmParameter::event(QEvent *e)
