@@ -101,7 +101,7 @@ void frmParameter::build()
     auto *frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 8);
     frame->setSpacing(6);
-    auto *scroll = new QScrollArea(this);
+    auto *scroll = m_scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("scrParameter"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -140,10 +140,12 @@ void frmParameter::build()
     auto *left = new QVBoxLayout;
     imgFoto = new PictureBox(this);
     imgFoto->setObjectName(QStringLiteral("imgFoto"));
-    imgFoto->setFixedSize(modFormUtils::twipsToPixelsX(9090, this), modFormUtils::twipsToPixelsY(2595, this));
-    // The preview's own policy lets a layout give it no height at all: here the box has
-    // its designed size, and the tabs start below it.
-    imgFoto->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // The designed box, narrower where the boxes beside it need the room (the picture keeps
+    // its proportions in it). The preview's own policy would let a layout give it no height
+    // at all: here it has its designed height, and the tabs start below it.
+    imgFoto->setMinimumSize(modFormUtils::twipsToPixelsX(5400, this), modFormUtils::twipsToPixelsY(2595, this));
+    imgFoto->setMaximumSize(modFormUtils::twipsToPixelsX(9090, this), modFormUtils::twipsToPixelsY(2595, this));
+    imgFoto->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     left->addWidget(imgFoto);
     auto *tabArea = new QWidget(this);
     buildTabs(tabArea);
@@ -174,6 +176,7 @@ void frmParameter::build()
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->setCancel(true);
     frame->addLayout(bottom);
+    m_bottomRow = bottom;
 
     lblCenter = new QLabel(this);
     lblCenter->setObjectName(QStringLiteral("lblCenter"));

@@ -19,6 +19,8 @@ class ListView;
 class PictureBox;
 class QButtonGroup;
 class QFrame;
+class QHBoxLayout;
+class QScrollArea;
 class QLabel;
 class QRadioButton;
 class TabStrip;
@@ -120,6 +122,7 @@ private:
     void applyFonts(const QFont &font);
     void setPhraseLists();
     void placeFromSettings();
+    void fitToContents();
     ListView *listFor(const QString &fileName) const;
     void connectLookups();
     void connectTools();
@@ -147,6 +150,8 @@ private:
     CommandButton *cmdUmbenennen = nullptr;
     CaptionTextBox *txtParameter = nullptr;
     QLabel *lblBez0 = nullptr;
+    QScrollArea *m_scroll = nullptr;  // everything but the bottom row
+    QHBoxLayout *m_bottomRow = nullptr;
     PictureBox *imgFoto = nullptr;  // the picture in its proportions
     TabStrip *tabStrip = nullptr;
     ListView *lvwExifTool = nullptr;

@@ -106,7 +106,7 @@ QFrame *frmParameter::buildExifFrame()
     grid->setRowStretch(row, 1);
     // Boxes whose values have a known widest form are at least that wide.
     const std::pair<CaptionTextBox *, const char *> samples[] = {
-        {txtDatum, "0000:00:00 00:00:00"}, {txtGeoBreit, "-00.0000000"}, {txtGeoLang, "-000.0000000"},
+        {txtDatum, "0000:00:00 00:00:00"}, {txtGeoBreit, "-00.000000"}, {txtGeoLang, "-000.000000"},
         {txtHoch, "0000.0 m"},           {txtBrennweite, "000.0 mm"},   {txtWeissabgleich, "Automatisch"},
         {txtISO, "00000"},               {txtVerschlusszeit, "1/8000"},
     };

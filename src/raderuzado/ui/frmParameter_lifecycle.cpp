@@ -2,9 +2,11 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 
 #include "common/core/modDesktop3.h"
 #include "common/core/ScreenPlacement.h"
@@ -72,6 +74,7 @@ void frmParameter::RegistryLesen()
         f.setPointSizeF(*size);
     txtBildname->setFont(f);
     applyFonts(f);
+    fitToContents();
     txtLaengengrad->setText(m_state.settings->text(QStringLiteral("Laengengrad")));
     txtBreitengrad->setText(m_state.settings->text(QStringLiteral("Breitengrad")));
     const std::optional<int> tab = m_state.settings->whole(QStringLiteral("TabulatorNr"));
@@ -92,7 +95,17 @@ void frmParameter::placeFromSettings()
     for (const QScreen *s : QGuiApplication::screens())
         areas.append(s->availableGeometry());
     move(ScreenPlacement::titleBarOnScreen(QRect(at, size()), areas).topLeft());
-    // Whole on the screen it opens on, the frame included.
+}
+
+void frmParameter::fitToContents()
+{
+    // The designed size, or what the boxes would like in the program font when that is more;
+    // then whole on the screen it opens on, the frame included, its areas scrolling.
+    QWidget *content = m_scroll->widget();
+    content->layout()->activate();
+    const QSize need = content->sizeHint().expandedTo(content->minimumSizeHint()) +
+                       QSize(0, layout()->spacing() + m_bottomRow->sizeHint().height() + layout()->contentsMargins().bottom());
+    resize(size().expandedTo(need));
     modFormUtils::FitToScreen(this);
 }
 
