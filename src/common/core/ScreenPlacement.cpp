@@ -48,6 +48,15 @@ QRect titleBarOnScreen(const QRect &outer, const QList<QRect> &available)
     return r;
 }
 
+QRect wholeOnScreen(const QRect &outer, const QList<QRect> &available)
+{
+    const QRect placed = titleBarOnScreen(outer, available);
+    for (const QRect &area : available)
+        if (!area.isEmpty() && titleBarOn(placed, area))
+            return fitInside(placed, area);
+    return placed;
+}
+
 QRect fitInside(const QRect &outer, const QRect &area)
 {
     if (area.isEmpty())

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -80,9 +81,16 @@ void frmWallpapers::buildWindow()
     cmdButton = toolBar->cmdButton;
     menus = new WallpaperMenus(menuBar(), this);
 
-    auto *central = new QWidget(this);
+    // Below the tool bar everything scrolls where the screen is lower or narrower than the
+    // bands need (a small laptop, a large scale); on a larger screen it simply fills.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrWallpapers"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *central = new QWidget(scroll);
     paintBack(central, WindowBack);
-    setCentralWidget(central);
+    scroll->setWidget(central);
+    setCentralWidget(scroll);
     auto *bands = new QVBoxLayout(central);
     bands->setContentsMargins(4, 2, 4, 0);
     bands->setSpacing(3);

@@ -65,9 +65,7 @@ void frmWallpapers::openWebLinkAfterQuestion()
         return;
     // Read again: the list may have changed while the question was open.
     const QString link = webLink();
-    if (!WebLink::mayOpen(link))
-        openProblem(link, QStringLiteral("Nur http-, https- und mailto-Adressen werden geöffnet."));
-    else if (!m_state.shell->openAddress(link))
+    if (WebLink::mayOpen(link) && !m_state.shell->openAddress(link))
         openProblem(link, m_state.shell->openProblem());
 }
 
