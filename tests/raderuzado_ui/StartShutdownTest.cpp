@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTimer>
 
 #include "common/DialogColors.h"
@@ -328,6 +329,25 @@ TEST_F(StartShutdown, TheFirstStartShowsTheWindowWhereItStays)
     QApplication::processEvents();
     ASSERT_TRUE(behindDialog);
     EXPECT_EQ(window->geometry(), *behindDialog);
+}
+
+TEST_F(StartShutdown, AWindowLargerThanItsScreenOpensWholeOnIt)
+{
+    // What a larger screen or a smaller scale left behind: 1916 x 1624 at 600, 380.
+    setting(QStringLiteral("FormLeft"), QStringLiteral("9000"));
+    setting(QStringLiteral("FormTop"), QStringLiteral("5700"));
+    setting(QStringLiteral("FormWidth"), QStringLiteral("28740"));
+    setting(QStringLiteral("FormHeight"), QStringLiteral("24360"));
+    copySampleCollection();
+    ASSERT_TRUE(start());
+    QApplication::processEvents();
+    const QRect area = window->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(window->frameGeometry()))
+        << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+        << window->frameGeometry().width() << "x" << window->frameGeometry().height();
+    // It could be made as small as the screen: nothing holds it larger.
+    EXPECT_LE(window->minimumSizeHint().height(), area.height());
+    EXPECT_LE(window->minimumSizeHint().width(), area.width());
 }
 
 TEST_F(StartShutdown, ActivationGivesThePictureListTheFocus)
