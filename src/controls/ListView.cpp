@@ -59,6 +59,11 @@ ListView::ListView(QWidget *parent) : QTreeView(parent), m_model(new ListViewMod
 
 ListView::~ListView() = default;
 
+int ListView::colContentWidth(int column) const
+{
+    return sizeHintForColumn(column - 1);
+}
+
 int ListView::colWidth(int column) const
 {
     return header()->sectionSize(column - 1);
