@@ -10,6 +10,7 @@
 
 #include "controls/CaptionTextBox.h"
 #include "controls/CommandButton.h"
+#include "controls/ElidedLabel.h"
 #include "controls/Line3D.h"
 #include "controls/MultiLineTextBox.h"
 #include "controls/TabStrip.h"
@@ -150,4 +151,34 @@ TEST(CaptionTextBox, ShowsTheStartOfItsValueAndMakesRoomForItsWidestForm)
     QLineEdit *edit = sized->lineEdit();
     EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(QStringLiteral("-00.0000000")));
     EXPECT_EQ(edit->cursorPosition(), 0);
+}
+
+// A label too narrow for its value shows its start and "…", never a cut word.
+TEST(ElidedLabel, ShowsWhatFitsAndMarksTheCut)
+{
+    const struct
+    {
+        const char *text;
+        int width;
+        bool cut;
+    } cases[] = {
+        {"Programmautomatik", 60, true},
+        {"Nicht definiert", 50, true},
+        {"f/5.6", 60, false},
+        {"Center-weighted average", 120, true},
+    };
+    for (const auto &c : cases) {
+        ElidedLabel label;
+        label.setText(QString::fromUtf8(c.text));
+        label.resize(c.width, 20);
+        const QString shown = label.shownText();
+        EXPECT_EQ(label.text(), QString::fromUtf8(c.text));
+        EXPECT_LE(label.fontMetrics().horizontalAdvance(shown), c.width) << c.text;
+        if (c.cut) {
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << c.text;
+            EXPECT_TRUE(QString::fromUtf8(c.text).startsWith(shown.chopped(1))) << c.text;
+        } else {
+            EXPECT_EQ(shown, QString::fromUtf8(c.text));
+        }
+    }
 }
