@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -538,4 +539,31 @@ TEST(frmExifTool, WhatCannotBeOpenedIsSaid)
     h.state.shell->openFailed(picture, QStringLiteral("xdg-open found no program"));
     ASSERT_EQ(seam.requests().size(), 3);
     EXPECT_TRUE(seam.requests().last().prompt.contains(QStringLiteral("xdg-open found no program")));
+}
+
+TEST(frmExifTool, EscapeThatClosesTheLanguageListClosesOnlyTheList)
+{
+    TagscopeHarness h;
+    h.open();
+    h.window->show();
+    QApplication::setActiveWindow(h.window.get());
+    QComboBox *languages = h.window->cboSprache;
+    languages->setFocus();
+    languages->showPopup();
+    QApplication::processEvents();
+    QWidget *popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    QWidget *target = popup->focusWidget() ? popup->focusWidget() : popup;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(h.window->isVisible());
+    // A second Escape, with no list open, is the End button's.
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(languages, &again);
+    QApplication::processEvents();
+    EXPECT_FALSE(h.window->isVisible());
 }
