@@ -158,6 +158,14 @@ void PositionForm(QWidget *form, const QWidget *anchor, const QString &position,
         work = screen->geometry();
     if (!anchor)
         anchorRect = work;
+    // Sized first, frame included, so that the place is reckoned for what shows.
+    if (form->isWindow()) {
+        const QSize outer = form->size().grownBy(frameOf(form));
+        if (outer.width() > work.width() || outer.height() > work.height()) {
+            form->move(work.topLeft());
+            FitToScreen(form);
+        }
+    }
     form->move(placeBeside(anchorRect, form->frameGeometry().size(), position, gap, work));
 }
 

@@ -44,9 +44,10 @@ QMargins frameOf(const QWidget *window);
 // minimum size and is moved to the area's top-left.
 void FitToScreen(QWidget *window);
 
-// Moves form beside anchor inside the work area of the anchor's screen; never shows,
-// activates or resizes it. Gap in pixels. Without an anchor the primary screen's work
-// area stands in for it.
+// Moves form beside anchor inside the work area of the anchor's screen; never shows or
+// activates it. A form larger than the work area is made as small as it allows
+// (FitToScreen). Gap in pixels. Without an anchor the primary screen's work area stands
+// in for it.
 void PositionForm(QWidget *form, const QWidget *anchor, const QString &position, int gap);
 
 }  // namespace modFormUtils
