@@ -1,5 +1,6 @@
 #include "controls/ListView.h"
 
+#include <algorithm>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -62,6 +63,14 @@ ListView::~ListView() = default;
 int ListView::colContentWidth(int column) const
 {
     return sizeHintForColumn(column - 1);
+}
+
+void ListView::widenToContents(int column, int atMost)
+{
+    const int now = colWidth(column);
+    const int wanted = std::min(colContentWidth(column), atMost);
+    if (wanted > now)
+        setColWidth(column, wanted);
 }
 
 int ListView::colWidth(int column) const

@@ -6,9 +6,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include "common/DialogSeam.h"
+#include "common/core/ScreenPlacement.h"
 #include "common/modFormUtils.h"
 #include "controls/CaptionTextBox.h"
 #include "controls/ListView.h"
@@ -59,8 +61,18 @@ TEST(frmExifTool, FirstStartUsesTheDefaults)
     EXPECT_FALSE(w.chkTXT->isChecked());
     EXPECT_FALSE(w.chkSort->isChecked());
     EXPECT_EQ(w.lvwExifTool->colWidth(1), modFormUtils::twipsToPixelsX(2000, &w));
-    EXPECT_EQ(w.pos(), QPoint(modFormUtils::twipsToPixelsX(100, &w), modFormUtils::twipsToPixelsY(100, &w)));
-    EXPECT_EQ(w.size(), QSize(modFormUtils::twipsToPixelsX(10920, &w), modFormUtils::twipsToPixelsY(12360, &w)));
+    // The designed place and size, as far as the screen has room for them (this test screen
+    // is lower than the designed window): the window stays whole on it.
+    const QRect area = w.screen()->availableGeometry();
+    const QMargins frame = modFormUtils::frameOf(&w);
+    const QSize designed(modFormUtils::twipsToPixelsX(10920, &w), modFormUtils::twipsToPixelsY(12360, &w));
+    EXPECT_EQ(w.size(), designed.boundedTo(area.size().shrunkBy(frame)));
+    const QRect outer(w.pos(), w.size().grownBy(frame));
+    EXPECT_EQ(outer, ScreenPlacement::fitInside(QRect(QPoint(modFormUtils::twipsToPixelsX(100, &w),
+                                                             modFormUtils::twipsToPixelsY(100, &w)),
+                                                      outer.size()),
+                                               area));
+    EXPECT_TRUE(area.contains(outer));
     EXPECT_EQ(h.state.settings->value(QStringLiteral("ProgrammName")), QStringLiteral("T a g s c o p e"));
     EXPECT_EQ(h.state.settings->value(QStringLiteral("ErscheinungsJahr")), QStringLiteral("2023"));
     EXPECT_EQ(w.lvwExifTool->items().headerText(1), QStringLiteral("Lable"));
@@ -495,7 +507,8 @@ TEST(frmExifTool, TheValueColumnTakesTheFreeWidth)
     h.window->CommandAbfrage(picture);
     QApplication::processEvents();
     const ListView &list = *h.window->lvwExifTool;
-    EXPECT_EQ(list.colWidth(1), modFormUtils::twipsToPixelsX(2000, h.window.get()));
+    // At least the stored width (wider where the labels need it, see below).
+    EXPECT_GE(list.colWidth(1), modFormUtils::twipsToPixelsX(2000, h.window.get()));
     EXPECT_EQ(list.colWidth(1) + list.colWidth(2), list.viewport()->width());
     EXPECT_GT(list.colWidth(2), list.colWidth(1));
 
@@ -566,4 +579,33 @@ TEST(frmExifTool, EscapeThatClosesTheLanguageListClosesOnlyTheList)
     QApplication::sendEvent(languages, &again);
     QApplication::processEvents();
     EXPECT_FALSE(h.window->isVisible());
+}
+
+TEST(frmExifTool, LabelsAreShownWholeWhereTheListHasRoom)
+{
+    TagscopeHarness h;
+    const QString picture = h.makePicture(QStringLiteral("IMG_0815.jpg"));
+    h.open();
+    h.window->show();
+    h.window->CommandAbfrage(picture);
+    QApplication::processEvents();
+    const ListView &list = *h.window->lvwExifTool;
+    const int need = list.colContentWidth(1);
+    ASSERT_GT(need, modFormUtils::twipsToPixelsX(2000, h.window.get()));  // the stored width cuts them
+    EXPECT_GE(list.colWidth(1), std::min(need, list.width() / 2));
+    EXPECT_GT(list.colWidth(2), 0);
+}
+
+TEST(frmExifTool, AWindowStoredLargerThanItsScreenOpensWholeOnIt)
+{
+    TagscopeHarness h;
+    for (const auto &[key, value] : {std::pair{TagscopeSettings::ExiftoolTop, "6000"}, {TagscopeSettings::ExiftoolLeft, "9000"},
+                                     {TagscopeSettings::ExiftoolHeight, "24720"}, {TagscopeSettings::ExiftoolWidth, "21840"}})
+        TagscopeSettings::setValue(*h.state.settings, key, QString::fromLatin1(value));
+    h.open();
+    h.window->show();
+    QApplication::processEvents();
+    const QRect area = h.window->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(h.window->geometry()));
+    EXPECT_LE(h.window->frameGeometry().height(), area.height());
 }

@@ -35,10 +35,7 @@ constexpr qint64 kFotoTxtShowEveryMs = 100;
 // keep at least half of the tab. Measured again when the tab shows or changes its size.
 void fitExifLabels(ListView *list)
 {
-    const int need = list->colContentWidth(1);
-    const int room = list->width() / 2;
-    if (need > list->colWidth(1) && room > list->colWidth(1))
-        list->setColWidth(1, std::min(need, room));
+    list->widenToContents(1, list->width() / 2);
 }
 
 class ExifLabelWidth : public QObject

@@ -240,6 +240,8 @@ void frmExifTool::RegistryLesen()
         move(twipsToPixelsX(*left, this), twipsToPixelsY(*top, this));
     if (height && width && *height > 0 && *width > 0)
         resize(twipsToPixelsX(*width, this), twipsToPixelsY(*height, this));
+    // Whole on the screen it opens on, whatever screen or scale the place was stored for.
+    modFormUtils::FitToScreen(this);
 
     QFont font = dialogFont();
     font.setFamilies(QStringList{setting(ProgSchriftName)} + dialogFont().families());
@@ -367,6 +369,7 @@ void frmExifTool::Form_Resize()
     const int listHeight = innerHeight - listTop - 100;
     if (listHeight > 0)
         lvwExifTool->resize(lvwExifTool->width(), twipsToPixelsY(listHeight, this));
+    lvwExifTool->widenToContents(1, lvwExifTool->width() / 2);
 }
 
 void frmExifTool::closeEvent(QCloseEvent *event)
