@@ -80,6 +80,29 @@ def chime(rate, notes, spacing, length, decay):
     return buffer
 
 
+def squelch(rate):
+    """A wet splat for a deleted file: a noise burst through a resonance that falls in pitch."""
+    rng = random.Random(4711)
+    out = []
+    low = 0.0
+    band = 0.0
+    length = 0.35
+    for i in range(int(rate * length)):
+        t = i / rate
+        freq = 900.0 * math.exp(-7.0 * t) + 120.0
+        f = 2 * math.sin(math.pi * freq / rate)
+        x = rng.uniform(-1, 1) * math.exp(-9.0 * t) * min(1.0, i / (rate * 0.004))
+        # State-variable filter, band-pass output: the noise takes the falling "ploop".
+        high = x - low - 0.25 * band
+        band += f * high
+        low += f * band
+        out.append(band)
+    fade = int(rate * 0.03)
+    for j in range(fade):
+        out[-1 - j] *= j / fade
+    return out
+
+
 def blues(rate):
     """Four bars of a swung boogie in A with a little melody, about 7 seconds."""
     rng = random.Random(1955)
@@ -123,6 +146,7 @@ def main():
     write("Ausrufezeichen.wav", rate, chime(rate, ["A5", "A5", "E6"], 0.08, 0.4, 10.0), 0.55)
     write("Stoppzeichen.wav", rate, chime(rate, ["E5", "A4"], 0.14, 0.55, 7.0), 0.55)
     write("Blues.wav", 11025, blues(11025), 0.6)
+    write("Matsch.wav", rate, squelch(rate), 0.55)
 
 
 if __name__ == "__main__":

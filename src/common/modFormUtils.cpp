@@ -3,7 +3,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
+
+#include "common/core/ScreenPlacement.h"
 
 namespace {
 
@@ -82,16 +85,55 @@ QPoint placeBeside(const QRect &anchor, const QSize &size, const QString &positi
     else if (where == QLatin1String("above"))
         y = at - h - gap;
 
+    // Right and bottom edge first, then left and top: a form larger than the work area
+    // keeps its title bar on it.
     const int wl = workArea.x(), wt = workArea.y(), ww = workArea.width(), wh = workArea.height();
-    if (x < wl)
-        x = wl;
-    if (y < wt)
-        y = wt;
     if (x + w > wl + ww)
         x = wl + ww - w;
     if (y + h > wt + wh)
         y = wt + wh - h;
+    if (x < wl)
+        x = wl;
+    if (y < wt)
+        y = wt;
     return QPoint(x, y);
+}
+
+QMargins frameOf(const QWidget *window)
+{
+    if (window && window->windowHandle()) {
+        const QMargins known = window->windowHandle()->frameMargins();
+        if (!known.isNull())
+            return known;
+    }
+    if (!window || !window->isWindow() || (window->windowFlags() & Qt::FramelessWindowHint))
+        return QMargins();
+    // Not framed yet: a title bar about two lines of text high and thin borders.
+    const int title = window->fontMetrics().height() * 2;
+    return QMargins(4, title, 4, 4);
+}
+
+void FitToScreen(QWidget *window)
+{
+    if (!window)
+        return;
+    const QMargins frame = frameOf(window);
+    const QRect outer(window->pos(), window->size().grownBy(frame));
+    const QScreen *screen = QGuiApplication::screenAt(outer.center());
+    if (!screen)
+        screen = window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QSize client = window->size().boundedTo(area.size().shrunkBy(frame));
+    client = client.expandedTo(window->minimumSize());
+    if (client != window->size())
+        window->resize(client);
+    const QRect fitted = ScreenPlacement::fitInside(QRect(outer.topLeft(), client.grownBy(frame)), area);
+    if (fitted.topLeft() != outer.topLeft())
+        window->move(fitted.topLeft());
 }
 
 void PositionForm(QWidget *form, const QWidget *anchor, const QString &position, int gap)
@@ -116,6 +158,14 @@ void PositionForm(QWidget *form, const QWidget *anchor, const QString &position,
         work = screen->geometry();
     if (!anchor)
         anchorRect = work;
+    // Sized first, frame included, so that the place is reckoned for what shows.
+    if (form->isWindow()) {
+        const QSize outer = form->size().grownBy(frameOf(form));
+        if (outer.width() > work.width() || outer.height() > work.height()) {
+            form->move(work.topLeft());
+            FitToScreen(form);
+        }
+    }
     form->move(placeBeside(anchorRect, form->frameGeometry().size(), position, gap, work));
 }
 

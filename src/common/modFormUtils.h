@@ -1,4 +1,5 @@
 #pragma once
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -29,14 +30,24 @@ QSize twipsSize(double width, double height, const QWidget *on = nullptr);
 
 // Where a window of the given size goes beside the anchor rectangle: "right", "left",
 // "below", "above" (any case); anything else centres it on the anchor. The result is
-// clamped into the work area, left and top edge first, so a window larger than the work
-// area ends flush with its right and bottom edges.
+// clamped into the work area; a window larger than the work area starts at its top-left
+// corner, so that its title bar stays on the screen.
 QPoint placeBeside(const QRect &anchor, const QSize &size, const QString &position, int gap,
                    const QRect &workArea);
 
-// Moves form beside anchor inside the work area of the anchor's screen; never shows,
-// activates or resizes it. Gap in pixels. Without an anchor the primary screen's work
-// area stands in for it.
+// The window manager's frame around a top-level window: as the window system reports it
+// once the window is framed, before that a title bar and thin borders as a guess.
+QMargins frameOf(const QWidget *window);
+// Makes a top-level window, frame included, no larger than the available area of the
+// screen it stands on and moves it inside that area. Its contents must be able to shrink
+// (a scroll area, a layout without large fixed parts); a window that cannot keeps its
+// minimum size and is moved to the area's top-left.
+void FitToScreen(QWidget *window);
+
+// Moves form beside anchor inside the work area of the anchor's screen; never shows or
+// activates it. A form larger than the work area is made as small as it allows
+// (FitToScreen). Gap in pixels. Without an anchor the primary screen's work area stands
+// in for it.
 void PositionForm(QWidget *form, const QWidget *anchor, const QString &position, int gap);
 
 }  // namespace modFormUtils

@@ -80,6 +80,33 @@ QString CaptionTextBox::text() const
 void CaptionTextBox::setText(const QString &text)
 {
     m_edit->setText(text);
+    // QLineEdit leaves the cursor, and so the view, at the end: a long value would show its
+    // tail ("…:09:05 16:41:19").
+    m_edit->setCursorPosition(0);
+}
+
+void CaptionTextBox::setValueSample(const QString &sample)
+{
+    m_valueSample = sample;
+    measureValue();
+}
+
+void CaptionTextBox::measureValue()
+{
+    if (m_valueSample.isEmpty())
+        return;
+    // The line edit's own margins and, with a phrase list, its drop-down arrow.
+    int extra = 12;
+    if (m_dropDown)
+        extra += style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_edit) + 8;
+    m_edit->setMinimumWidth(m_edit->fontMetrics().horizontalAdvance(m_valueSample) + extra);
+}
+
+void CaptionTextBox::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        measureValue();
 }
 
 void CaptionTextBox::setAlignment(Qt::Alignment alignment)
@@ -130,6 +157,7 @@ void CaptionTextBox::setPhraseListFile(const QString &path, bool autoAdd)
         m_edit->setCompleter(m_completer);
         m_dropDown = m_edit->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
         connect(m_dropDown, &QAction::triggered, this, &CaptionTextBox::showPhrases);
+        measureValue();
     }
     loadPhrases();
 }

@@ -24,7 +24,11 @@ public:
     void setCaptionWidth(int pixels);
 
     QString text() const;
+    // Shows the start of the text, whatever its length.
     void setText(const QString &text);
+    // The value part is at least as wide as `sample` (the widest value the box is meant
+    // for) in the box's font, whatever font it gets later.
+    void setValueSample(const QString &sample);
     void setAlignment(Qt::Alignment alignment);
     bool isLocked() const;
     void setLocked(bool locked);
@@ -58,10 +62,12 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void build();
     void loadPhrases();
+    void measureValue();
 
     QLabel *m_caption = nullptr;
     QLineEdit *m_edit = nullptr;
@@ -70,6 +76,7 @@ private:
     QStringListModel *m_phrases = nullptr;
     QAction *m_dropDown = nullptr;
     QString m_phraseFile;
+    QString m_valueSample;
     bool m_autoAdd = false;
     bool m_autoSelect = false;
     std::function<int(int)> m_keyFilter;

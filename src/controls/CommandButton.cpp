@@ -1,5 +1,7 @@
 #include "controls/CommandButton.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -34,6 +36,49 @@ int CommandButton::dropDownCount() const
     return m_menu ? int(m_menu->actions().size()) : 0;
 }
 
+namespace {
+
+// Escape that closes a popup (a drop-down list, a menu) is the popup's: the popup closes
+// on the key press and the same press must not go on to the window's cancel button.
+class PopupEscapeWatch : public QObject
+{
+public:
+    static PopupEscapeWatch &instance()
+    {
+        static auto *watch = new PopupEscapeWatch(qApp);
+        return *watch;
+    }
+    bool closedAPopup() const { return m_closing; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // The popup may take the press already as a shortcut override, and the override
+        // then goes on to the window: what counts is the press, known by its time.
+        const QEvent::Type type = event->type();
+        if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::KeyRelease)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (type == QEvent::KeyRelease) {
+            if (key->key() == Qt::Key_Escape && !key->isAutoRepeat())
+                m_closing = false;
+        } else if (key->key() == Qt::Key_Escape && QApplication::activePopupWidget()) {
+            m_closing = true;
+            m_pressed = key->timestamp();
+        } else if (key->key() != Qt::Key_Escape || key->timestamp() != m_pressed) {
+            m_closing = false;
+        }
+        return false;
+    }
+
+private:
+    explicit PopupEscapeWatch(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
+    bool m_closing = false;
+    quint64 m_pressed = 0;
+};
+
+}  // namespace
+
 static QShortcut *roleShortcut(CommandButton *button, bool on, QShortcut *current, const QList<QKeySequence> &keys)
 {
     if (!on) {
@@ -45,7 +90,12 @@ static QShortcut *roleShortcut(CommandButton *button, bool on, QShortcut *curren
     auto *s = new QShortcut(button);
     s->setKeys(keys);
     s->setContext(Qt::WindowShortcut);
-    QObject::connect(s, &QShortcut::activated, button, [button] {
+    const bool escape = keys.contains(QKeySequence(Qt::Key_Escape));
+    if (escape)
+        PopupEscapeWatch::instance();
+    QObject::connect(s, &QShortcut::activated, button, [button, escape] {
+        if (escape && PopupEscapeWatch::instance().closedAPopup())
+            return;
         if (button->isVisible() && button->isEnabled())
             button->click();
     });

@@ -1,5 +1,6 @@
 #include "controls/ListView.h"
 
+#include <algorithm>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -58,6 +59,19 @@ ListView::ListView(QWidget *parent) : QTreeView(parent), m_model(new ListViewMod
 }
 
 ListView::~ListView() = default;
+
+int ListView::colContentWidth(int column) const
+{
+    return sizeHintForColumn(column - 1);
+}
+
+void ListView::widenToContents(int column, int atMost)
+{
+    const int now = colWidth(column);
+    const int wanted = std::min(colContentWidth(column), atMost);
+    if (wanted > now)
+        setColWidth(column, wanted);
+}
 
 int ListView::colWidth(int column) const
 {

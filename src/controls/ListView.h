@@ -21,6 +21,10 @@ public:
     // Columns as the user sees them
     int colWidth(int column) const;
     void setColWidth(int column, int pixels);
+    // The width the column's texts need to show whole (its rows, not its header).
+    int colContentWidth(int column) const;
+    // Widens the column to what its texts need, as far as atMost pixels; never narrows it.
+    void widenToContents(int column, int atMost);
     int colPosition(int column) const;  // display position, from 1
     bool setColPosition(int column, int position);
     // The display position of every column, in column order (the stored column order).

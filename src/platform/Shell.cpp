@@ -1,10 +1,11 @@
 #include "platform/Shell.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QUrl>
 
 #include "platform/AtomicSave.h"
@@ -200,16 +201,89 @@ XdgShell::~XdgShell() = default;
 
 bool XdgShell::openDocument(const QString &path)
 {
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        m_openProblem = QStringLiteral("Die Datei oder der Ordner ist nicht vorhanden.");
         return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    }
+    return startOpener(QFileInfo(path).absoluteFilePath());
 }
 
 bool XdgShell::openAddress(const QString &address)
 {
-    if (!isAllowedAddress(address))
+    if (!isAllowedAddress(address)) {
+        m_openProblem = QStringLiteral("Nur http-, https- und mailto-Adressen werden geöffnet.");
         return false;
-    return QDesktopServices::openUrl(QUrl(address.trimmed(), QUrl::StrictMode));
+    }
+    return startOpener(QUrl(address.trimmed(), QUrl::StrictMode).toString(QUrl::FullyEncoded));
+}
+
+QString Shell::openerExitText(int exitCode)
+{
+    switch (exitCode) {
+    case 1:
+        return QStringLiteral("xdg-open wurde falsch aufgerufen.");
+    case 2:
+        return QStringLiteral("Die Datei ist nicht vorhanden.");
+    case 3:
+        return QStringLiteral("Der Desktop kennt kein Programm dafür (xdg-open fand keines).");
+    case 4:
+        return QStringLiteral("Das Programm, das der Desktop dafür startete, meldete einen Fehler.");
+    default:
+        return QStringLiteral("xdg-open endete mit dem Code %1.").arg(exitCode);
+    }
+}
+
+bool XdgShell::startOpener(const QString &target)
+{
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        m_openProblem = QStringLiteral("xdg-open ist nicht installiert.");
+        return false;
+    }
+    // The error output goes to a file, not a pipe: the program xdg-open starts may outlive
+    // us and must not die writing to a pipe nobody reads.
+    QTemporaryFile errors(QDir::tempPath() + QStringLiteral("/suite-open-XXXXXX"));
+    errors.setAutoRemove(false);
+    if (!errors.open()) {
+        m_openProblem = QStringLiteral("Keine temporäre Datei für xdg-open: ") + errors.errorString();
+        return false;
+    }
+    const QString errorFile = errors.fileName();
+    errors.close();
+    // Not parented and never deleted while it runs: a QProcess that is destroyed kills its
+    // program, and the opened program belongs to the user.
+    auto *process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({target});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(errorFile);
+    const auto report = openFailed;
+    QObject::connect(process, &QProcess::finished, process, [process, target, errorFile, report](int code, QProcess::ExitStatus status) {
+        QFile file(errorFile);
+        QString said;
+        if (file.open(QIODevice::ReadOnly))
+            said = QString::fromLocal8Bit(file.read(4096)).trimmed();
+        file.remove();
+        process->deleteLater();
+        if (status == QProcess::NormalExit && code == 0)
+            return;
+        QString reason = status == QProcess::NormalExit ? openerExitText(code)
+                                                        : QStringLiteral("xdg-open wurde abgebrochen.");
+        if (!said.isEmpty())
+            reason += QStringLiteral("\r\n") + said.section(u'\n', -1);  // its own last words
+        if (report)
+            report(target, reason);
+    });
+    process->start();
+    if (!process->waitForStarted(5000)) {
+        m_openProblem = QStringLiteral("xdg-open ließ sich nicht starten: ") + process->errorString();
+        QFile::remove(errorFile);
+        process->deleteLater();
+        return false;
+    }
+    m_openProblem.clear();
+    return true;
 }
 
 QString XdgShell::associatedProgram(const QString &filePath)
@@ -237,7 +311,11 @@ QString XdgShell::associatedProgram(const QString &filePath)
     QFile file(desktopFile);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QString program = execProgram(DesktopEntry::value(file.readAll(), QStringLiteral("Exec")));
+    const QByteArray entry = file.readAll();
+    // A program that runs in a terminal shows no window of its own when started alone.
+    if (DesktopEntry::value(entry, QStringLiteral("Terminal")).trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return {};
+    const QString program = execProgram(DesktopEntry::value(entry, QStringLiteral("Exec")));
     if (program.isEmpty() || QFileInfo(program).canonicalFilePath() == QFileInfo(filePath).canonicalFilePath())
         return {};
     return program;
@@ -353,13 +431,16 @@ QString XdgShell::specialFolder(SpecialFolder which) const
 bool FakeShell::openDocument(const QString &path)
 {
     calls << QStringLiteral("openDocument ") + path;
+    m_openProblem = answer ? QString() : problem;
     return answer;
 }
 
 bool FakeShell::openAddress(const QString &address)
 {
     calls << QStringLiteral("openAddress ") + address;
-    return answer && isAllowedAddress(address);
+    const bool opened = answer && isAllowedAddress(address);
+    m_openProblem = opened ? QString() : problem;
+    return opened;
 }
 
 QString FakeShell::associatedProgram(const QString &filePath)

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class ProcessRunner;
@@ -28,6 +29,12 @@ public:
     virtual bool openDocument(const QString &path) = 0;
     // Opens an http, https or mailto address; every other scheme is refused (false).
     virtual bool openAddress(const QString &address) = 0;
+    // Why the last opening was refused or could not be handed on; empty after a success.
+    QString openProblem() const { return m_openProblem; }
+    // An opening that was handed on but failed afterwards (the desktop found no program
+    // for it, or the program it chose failed): what was to be opened and why. Called on
+    // the thread that asked, later, from the event loop.
+    std::function<void(const QString &target, const QString &reason)> openFailed;
     // Full path of the program that would open the file; empty when none, or when the file
     // is itself a program.
     virtual QString associatedProgram(const QString &filePath) = 0;
@@ -52,6 +59,11 @@ public:
     static QString autostartPath(const QString &name);
     // The text of a .desktop file for entry.
     static QByteArray desktopEntryText(const ShortcutSpec &entry);
+    // What an exit code of xdg-open means, in the words of the message that shows it.
+    static QString openerExitText(int exitCode);
+
+protected:
+    QString m_openProblem;
 };
 
 class XdgShell : public Shell
@@ -71,6 +83,9 @@ public:
     QString specialFolder(SpecialFolder which) const override;
 
 private:
+    // Hands target to xdg-open without waiting; its failure comes back through openFailed.
+    bool startOpener(const QString &target);
+
     std::unique_ptr<ProcessRunner> m_ownRunner;
     ProcessRunner *m_runner;
 };
@@ -92,6 +107,7 @@ public:
 
     QStringList calls;
     bool answer = true;              // what the opening and trash calls give
+    QString problem = QStringLiteral("fake failure");  // openProblem() after a refused opening
     QString associated;              // what associatedProgram gives
     QList<std::pair<QString, ShortcutSpec>> shortcuts;  // linkFile or autostart name
     QStringList autostart;

@@ -15,7 +15,7 @@
 namespace {
 
 const char *const Sounds[] = {"Infozeichen.wav", "Fragezeichen.wav", "Ausrufezeichen.wav", "Stoppzeichen.wav",
-                              "Blues.wav"};
+                              "Blues.wav", "Matsch.wav"};
 
 // A PCM wave of silence: 8 kHz, 8 bits, mono.
 QByteArray silentWave(int seconds)

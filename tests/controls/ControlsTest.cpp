@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QStyle>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 
 #include "controls/CaptionTextBox.h"
 #include "controls/CommandButton.h"
+#include "controls/ElidedLabel.h"
 #include "controls/Line3D.h"
 #include "controls/MultiLineTextBox.h"
 #include "controls/TabStrip.h"
@@ -122,5 +124,61 @@ TEST(Controls, RenderTogether)
     const QString dir = qEnvironmentVariable("SUITE_SCREENSHOT_DIR");
     if (!dir.isEmpty()) {
         EXPECT_TRUE(pm.save(dir + QStringLiteral("/controls.png")));
+    }
+}
+
+// A value longer than its box shows its start, and a box given its widest value shows
+// that value whole, in whatever font it gets.
+TEST(CaptionTextBox, ShowsTheStartOfItsValueAndMakesRoomForItsWidestForm)
+{
+    QWidget window;
+    auto *row = new QHBoxLayout(&window);
+    auto *narrow = new CaptionTextBox(QStringLiteral("Datum:"));
+    auto *sized = new CaptionTextBox(QStringLiteral("Breite:"));
+    row->addWidget(narrow);
+    row->addWidget(sized);
+    narrow->setFixedWidth(90);
+    sized->setValueSample(QStringLiteral("-00.0000000"));
+    QFont big = window.font();
+    big.setPointSizeF(16);
+    sized->setFont(big);
+    narrow->setText(QStringLiteral("2018:09:05 16:41:19"));
+    sized->setText(QStringLiteral("52.305868"));
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(narrow->lineEdit()->cursorPosition(), 0);
+    EXPECT_LT(narrow->lineEdit()->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 8);
+    QLineEdit *edit = sized->lineEdit();
+    EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(QStringLiteral("-00.0000000")));
+    EXPECT_EQ(edit->cursorPosition(), 0);
+}
+
+// A label too narrow for its value shows its start and "…", never a cut word.
+TEST(ElidedLabel, ShowsWhatFitsAndMarksTheCut)
+{
+    const struct
+    {
+        const char *text;
+        int width;
+        bool cut;
+    } cases[] = {
+        {"Programmautomatik", 60, true},
+        {"Nicht definiert", 50, true},
+        {"f/5.6", 60, false},
+        {"Center-weighted average", 120, true},
+    };
+    for (const auto &c : cases) {
+        ElidedLabel label;
+        label.setText(QString::fromUtf8(c.text));
+        label.resize(c.width, 20);
+        const QString shown = label.shownText();
+        EXPECT_EQ(label.text(), QString::fromUtf8(c.text));
+        EXPECT_LE(label.fontMetrics().horizontalAdvance(shown), c.width) << c.text;
+        if (c.cut) {
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << c.text;
+            EXPECT_TRUE(QString::fromUtf8(c.text).startsWith(shown.chopped(1))) << c.text;
+        } else {
+            EXPECT_EQ(shown, QString::fromUtf8(c.text));
+        }
     }
 }

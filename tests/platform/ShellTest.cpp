@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -211,4 +213,66 @@ TEST(Shell, FakeByEnvironment)
     EXPECT_TRUE(shell->removeAutostartEntry(QStringLiteral("Dawnshift")));
     EXPECT_FALSE(shell->autostartEntryExists(QStringLiteral("Dawnshift")));
     EXPECT_EQ(fake->calls.size(), 2);
+}
+
+TEST(Shell, AnOpeningThatFailsSaysWhatAndWhy)
+{
+    QTemporaryDir dir;
+    const QString doc = dir.path() + QStringLiteral("/readme.txt");
+    TestSupport::writeBytes(doc, "x");
+    TestSupport::FakeCommands fakes;
+    fakes.add(QStringLiteral("xdg-open"), 3, QStringLiteral("echo \"xdg-open: no method available for opening '$1'\" >&2"));
+    XdgShell shell;
+    QStringList failed;
+    shell.openFailed = [&failed](const QString &target, const QString &reason) { failed << target << reason; };
+    // Handed on: the failure arrives later.
+    ASSERT_TRUE(shell.openDocument(doc)) << qPrintable(shell.openProblem());
+    ASSERT_TRUE(shell.openAddress(QStringLiteral("https://example.org/faq")));
+    QElapsedTimer clock;
+    clock.start();
+    while (failed.size() < 4 && clock.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_EQ(failed.size(), 4);
+    const int docAt = failed.indexOf(doc);
+    ASSERT_GE(docAt, 0);
+    EXPECT_TRUE(failed[docAt + 1].contains(QStringLiteral("kein Programm"))) << qPrintable(failed[docAt + 1]);
+    EXPECT_TRUE(failed[docAt + 1].contains(QStringLiteral("no method available"))) << qPrintable(failed[docAt + 1]);
+    EXPECT_TRUE(failed.contains(QStringLiteral("https://example.org/faq")));
+
+    // Refused at once, with the reason: a missing file, a refused address.
+    EXPECT_FALSE(shell.openDocument(dir.path() + QStringLiteral("/fehlt.txt")));
+    EXPECT_FALSE(shell.openProblem().isEmpty());
+    EXPECT_FALSE(shell.openAddress(QStringLiteral("file:///etc/passwd")));
+    EXPECT_FALSE(shell.openProblem().isEmpty());
+}
+
+TEST(Shell, WithoutXdgOpenNothingIsHandedOnAndTheReasonIsKept)
+{
+    QTemporaryDir dir;
+    const QString doc = dir.path() + QStringLiteral("/readme.txt");
+    TestSupport::writeBytes(doc, "x");
+    ScopedEnv path("PATH", QFile::encodeName(dir.path()));
+    XdgShell shell;
+    EXPECT_FALSE(shell.openDocument(doc));
+    EXPECT_TRUE(shell.openProblem().contains(QStringLiteral("xdg-open"))) << qPrintable(shell.openProblem());
+}
+
+TEST(Shell, AProgramThatNeedsATerminalIsNoProgramToShowAFile)
+{
+    QTemporaryDir dir;
+    TestSupport::FakeCommands fakes;
+    fakes.add(QStringLiteral("xdg-mime"), 0,
+              QStringLiteral("case \"$2:$3\" in\n"
+                             "  filetype:*.txt) echo text/plain;;\n"
+                             "  default:text/plain) echo editor.desktop;;\n"
+                             "esac"));
+    fakes.add(QStringLiteral("fakeeditor"));
+    const QString apps = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications");
+    QDir().mkpath(apps);
+    TestSupport::writeBytes(apps + QStringLiteral("/editor.desktop"),
+                            "[Desktop Entry]\nName=Editor\nExec=fakeeditor %F\nTerminal=true\n");
+    const QString file = dir.path() + QStringLiteral("/readme.txt");
+    TestSupport::writeBytes(file, "x");
+    XdgShell shell;
+    EXPECT_EQ(shell.associatedProgram(file), QString());
 }

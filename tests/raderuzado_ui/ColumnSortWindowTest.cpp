@@ -177,6 +177,35 @@ TEST_F(ColumnSortWindow, OrderAndWidthsSurviveARestart)
     EXPECT_EQ(iconsOf(*lvwBilder()), QString());
 }
 
+TEST_F(ColumnSortWindow, AStoredWidthComesBackAsStoredRunAfterRun)
+{
+    // Widths that no whole number of pixels gives back (2000 twips are 133 pixels).
+    setting(QStringLiteral("Header2"), QStringLiteral("2710"));
+    setting(QStringLiteral("HeaderMonatliste3"), QStringLiteral("1234"));
+    copySampleCollection();
+    for (int run = 0; run < 3; ++run) {
+        ASSERT_TRUE(start());
+        if (run == 2)
+            lvwOrdner()->setColWidth(1, lvwOrdner()->colWidth(1) + 20);  // the user's change
+        exitCommand();
+    }
+    const struct
+    {
+        const char *key;
+        const char *stored;
+    } cases[] = {
+        {"Header1", "2000"},           {"Header2", "2710"},         {"Header31", "2000"},
+        {"HeaderSuchliste27", "2000"}, {"HeaderVerlaufliste", "8000"}, {"HeaderMonatliste3", "1234"},
+        {"lvwExiftoolHeader2", "2000"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(storedSetting(QString::fromLatin1(c.key)), QString::fromLatin1(c.stored)) << c.key;
+    // A width the user changed is stored from what it shows.
+    const int twipsPerPixel = modFormUtils::pixelsToTwipsX(1, window.get());
+    EXPECT_EQ(storedSetting(QStringLiteral("HeaderOrdnerliste1")),
+              QString::number((modFormUtils::twipsToPixelsX(2000, window.get()) + 20) * twipsPerPixel));
+}
+
 TEST_F(ColumnSortWindow, AMalformedColumnOrderLeavesTheDesignedOrder)
 {
     copySampleCollection();

@@ -278,3 +278,22 @@ TEST_F(ExifTabWindow, TagscopeGetsThePictureAsItsOnlyArgument)
     ASSERT_EQ(runner.calls.size(), 2);
     EXPECT_TRUE(runner.calls[1].arguments.isEmpty());
 }
+
+TEST_F(ExifTabWindow, LabelsAreShownWholeWhereTheTabHasRoom)
+{
+    list({QStringLiteral("Eins.jpg")});
+    ExifFakeRunner runner;
+    runner.report = [](const QString &) {
+        return QByteArray("---- EXIF ----\r\nExposure Time                   : 1/250\r\n"
+                          "Exposure Compensation           : -2/3\r\n"
+                          "Metering Mode                   : Center-weighted average\r\n");
+    };
+    ASSERT_TRUE(startWith(runner));
+    tabBilder()->setSelectedTab(6);
+    QApplication::processEvents();
+    ListView *tab = lvwExifTool();
+    ASSERT_GT(rowOf(*tab, QStringLiteral("Exposure Time")), 0) << tabText().toStdString();
+    const int longest = tab->fontMetrics().horizontalAdvance(QStringLiteral("Exposure Compensation"));
+    ASSERT_LT(2 * longest, tab->viewport()->width());  // room to spare
+    EXPECT_GE(tab->colWidth(1), longest);
+}

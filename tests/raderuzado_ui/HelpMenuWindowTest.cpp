@@ -34,16 +34,19 @@ TEST_F(HelpMenu, HelpOpensOurStartPageAndQuickStartItsTopic)
 {
     ASSERT_TRUE(start());
     const QString folder = program + QStringLiteral("help/raderuzado/");
-    window->mnuHilfe_Click();  // no pages yet: nothing opens and nothing is said
+    window->mnuHilfe_Click();  // no pages yet: nothing opens, and the user is told why
     EXPECT_TRUE(fakeShell()->calls.filter(QStringLiteral("openDocument")).isEmpty());
-    EXPECT_TRUE(seam->requests().isEmpty());
+    ASSERT_EQ(seam->requests().size(), 1);
+    EXPECT_TRUE(lastRequest().prompt.contains(folder + QStringLiteral("index.html"))) << lastRequest().prompt.toStdString();
 
     ASSERT_TRUE(QDir().mkpath(folder));
     writeBytes(folder + QStringLiteral("index.html"), "<html></html>");
     writeBytes(folder + QStringLiteral("schnellstart.html"), "<html></html>");
     fakeShell()->calls.clear();
+    const qsizetype asked = seam->requests().size();
     window->mnuHilfe_Click();
     window->mnuSchnellstart_Click();
+    EXPECT_EQ(seam->requests().size(), asked);
     EXPECT_EQ(fakeShell()->calls, (QStringList{QStringLiteral("openDocument ") + folder + QStringLiteral("index.html"),
                                                QStringLiteral("openDocument ") + folder +
                                                    QStringLiteral("schnellstart.html")}));
@@ -165,4 +168,36 @@ TEST_F(HelpMenu, ReadMeGoesToItsAssociatedProgramOrSaysWhyNot)
     ASSERT_EQ(runner.calls.size(), 1);
     EXPECT_EQ(runner.calls[0].program, QStringLiteral("/usr/bin/texteditor"));
     EXPECT_EQ(runner.calls[0].arguments, QStringList{program + QStringLiteral("readme.txt")});
+}
+
+TEST_F(HelpMenu, WhatCannotBeOpenedIsSaidWithItsReason)
+{
+    const QString folder = program + QStringLiteral("help/raderuzado/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeBytes(folder + QStringLiteral("index.html"), "<html></html>");
+    setting(QStringLiteral("Website"), QStringLiteral("https://example.org/produkt"));
+    setting(QStringLiteral("FAQ"), QStringLiteral("https://example.org/faq"));
+    ASSERT_TRUE(start());
+    fakeShell()->answer = false;
+    fakeShell()->problem = QStringLiteral("kein Browser");
+    const std::pair<void (frmWallpapers::*)(), QString> commands[] = {
+        {&frmWallpapers::mnuHilfe_Click, folder + QStringLiteral("index.html")},
+        {&frmWallpapers::mnuWebsite_Click, QStringLiteral("https://example.org/produkt")},
+        {&frmWallpapers::mnuFAQ_Click, QStringLiteral("https://example.org/faq")},
+    };
+    for (const auto &[command, what] : commands) {
+        SCOPED_TRACE(what.toStdString());
+        const qsizetype asked = seam->requests().size();
+        (window.get()->*command)();
+        ASSERT_EQ(seam->requests().size(), asked + 1);
+        EXPECT_TRUE(lastRequest().prompt.contains(what)) << lastRequest().prompt.toStdString();
+        EXPECT_TRUE(lastRequest().prompt.contains(QStringLiteral("kein Browser")));
+    }
+    // Handed on, and failed afterwards: said all the same.
+    const qsizetype asked = seam->requests().size();
+    ASSERT_TRUE(state->shell->openFailed);
+    state->shell->openFailed(QStringLiteral("/bilder/a.jpg"), QStringLiteral("xdg-open fand keines"));
+    ASSERT_EQ(seam->requests().size(), asked + 1);
+    EXPECT_TRUE(lastRequest().prompt.contains(QStringLiteral("/bilder/a.jpg")));
+    EXPECT_TRUE(lastRequest().prompt.contains(QStringLiteral("xdg-open fand keines")));
 }

@@ -60,6 +60,24 @@ TEST_F(PaintSlotsWindow, AddStartAndRemove)
     EXPECT_FALSE(mnuPaintprog(2)->isChecked());
 }
 
+TEST_F(PaintSlotsWindow, WithoutAChosenPictureNothingStartsAndTheUserIsTold)
+{
+    sampleCollection();
+    const QString maler = program + QStringLiteral("Maler");
+    TestSupport::writeBytes(maler, "#!/bin/sh\n");
+    ASSERT_TRUE(start());
+    window->setProcessRunner(&runner);
+    window->ProgrammDateiWahl = [&] { return maler; };
+    window->mnuBildProgNeu_Click();
+    tabBilder()->setSelectedTab(1);
+    lvwBilder()->clearSelection();
+    ASSERT_EQ(lvwBilder()->selectedItem(), 0);
+    window->mnuPaintprog_Click(1);
+    EXPECT_TRUE(runner.calls.isEmpty());
+    ASSERT_FALSE(seam->requests().isEmpty());
+    EXPECT_TRUE(lastRequest().prompt.contains(QStringLiteral("kein Bild ausgewählt"))) << lastRequest().prompt.toStdString();
+}
+
 TEST_F(PaintSlotsWindow, AMissingProgramAsksBeforeItsSlotIsEmptied)
 {
     sampleCollection();

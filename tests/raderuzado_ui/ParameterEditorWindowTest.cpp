@@ -1,6 +1,8 @@
 // The parameter editor as the user meets it: opened from the main window on the sample
 // collection, driven through its buttons, and what reaches "Wallpaper.ini".
+#include <QApplication>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QTest>
 #include <QRadioButton>
@@ -288,4 +290,77 @@ TEST_F(ParameterEditorDialog, AnEntryWithoutNameIsNotShown)
     ASSERT_TRUE(start());
     frmParameter d(*state, memory, PictureEntry(), QPixmap(), window.get());
     EXPECT_FALSE(d.Form_Load());
+}
+
+TEST_F(ParameterEditorDialog, BoxesTakeTheProgramFontAndTwelvePointsWithoutOne)
+{
+    sampleCollection();
+    ASSERT_TRUE(start());
+    for (const QString &stored : {QString(), QStringLiteral("14,5")}) {
+        SCOPED_TRACE(stored.toStdString());
+        if (!stored.isEmpty())
+            state->settings->setText(QStringLiteral("ProgSchriftSize"), stored);
+        frmParameter d(*state, memory, entryNamed(QStringLiteral("Bergsee am Mittag.jpg")), QPixmap(), window.get());
+        ASSERT_TRUE(d.Form_Load());
+        const double expected = stored.isEmpty() ? 12 : 14.5;
+        for (const char *name : {"txtBildname", "txtDatum", "txtGUID"})
+            EXPECT_EQ(in<CaptionTextBox>(&d, QString::fromLatin1(name))->font().pointSizeF(), expected) << name;
+        EXPECT_EQ(in<ListView>(&d, "lvwGeoDaten")->font().pointSizeF(), expected);
+    }
+}
+
+namespace {
+
+// What the user sees of `w`: its rectangle in the window, less what its ancestors clip
+// and every other visible control that lies over it.
+QRegion uncovered(QWidget *w)
+{
+    QWidget *top = w->window();
+    const QRect own(w->mapTo(top, QPoint(0, 0)), w->size());
+    QRegion seen = QRegion(w->visibleRegion().boundingRect().translated(own.topLeft()));
+    for (QWidget *other : top->findChildren<QWidget *>()) {
+        if (other == w || other->isWindow() || !other->isVisibleTo(top) || other->isAncestorOf(w) || w->isAncestorOf(other))
+            continue;
+        seen -= QRect(other->mapTo(top, QPoint(0, 0)), other->size());
+    }
+    return seen;
+}
+
+}  // namespace
+
+TEST_F(ParameterEditorDialog, ThePictureIsSeenWholeAndTheEditorFitsItsScreen)
+{
+    sampleCollection();
+    ASSERT_TRUE(start());
+    QPixmap picture(1280, 800);
+    picture.fill(Qt::darkCyan);
+    PictureEntry e = entryNamed(QStringLiteral("Bergsee am Mittag.jpg"));
+    e.geoBreite = QStringLiteral("52.3058681");
+    frmParameter d(*state, memory, e, picture, window.get());
+    ASSERT_TRUE(d.Form_Load());
+    d.show();
+    QApplication::processEvents();
+
+    auto *img = in<PictureBox>(&d, "imgFoto");
+    const QRect own(img->mapTo(&d, QPoint(0, 0)), img->size());
+    EXPECT_EQ(uncovered(img), QRegion(own)) << "picture box at " << own.y() << ", " << own.height() << " high";
+    EXPECT_GT(img->pictureRect().height(), 100);
+
+    // On this screen (smaller than the editor's design) the whole window stays on it, and
+    // OK, Exit and the last photo's button stay in view.
+    const QRect area = d.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(d.frameGeometry()));
+    for (const char *name : {"cmdOK", "cmdExit", "cmdClipboard"}) {
+        auto *b = in<CommandButton>(&d, QString::fromLatin1(name));
+        EXPECT_TRUE(d.rect().contains(QRect(b->mapTo(&d, QPoint(0, 0)), b->size()))) << name;
+        EXPECT_EQ(uncovered(b), QRegion(QRect(b->mapTo(&d, QPoint(0, 0)), b->size()))) << name;
+    }
+
+    // Values show from their start, in boxes as wide as the value.
+    for (const char *name : {"txtDatum", "txtGeoBreit"}) {
+        QLineEdit *edit = in<CaptionTextBox>(&d, QString::fromLatin1(name))->lineEdit();
+        EXPECT_EQ(edit->cursorPosition(), 0) << name;
+        EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(edit->text())) << name;
+    }
+    d.reject();
 }

@@ -1,6 +1,8 @@
 // The print preview: its values, the fixed order of the adjustments, the option and
 // scroll-bar rule, the eye button, and printing to a PDF file.
+#include <QApplication>
 #include <QFile>
+#include <QScreen>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
@@ -265,4 +267,34 @@ TEST_F(PrintPreviewWiring, TheMenuEntryOpensThePreviewOfThePictureListsEntry)
     entry->trigger();
     EXPECT_EQ(opened, QStringList{QStringLiteral("frmDruckvorschau")});
     EXPECT_TRUE(loaded);
+}
+
+TEST_F(PrintPreviewWiring, OnAScreenSmallerThanThePreviewItFitsAndKeepsItsButtonsInView)
+{
+    copySampleCollection();
+    ASSERT_TRUE(start());
+    QRect area, shown;
+    QSize outerSize;
+    QStringList outside;
+    window->wallpaperCommands->showDialog = [&](QDialog &dialog) {
+        dialog.show();
+        QApplication::processEvents();
+        area = dialog.screen()->availableGeometry();
+        shown = dialog.geometry();
+        outerSize = dialog.frameGeometry().size();
+        for (const char *name : {"cmdInfo", "cmdDrucken", "cmdExit", "hscAlle"}) {
+            auto *w = dialog.findChild<QWidget *>(QString::fromLatin1(name));
+            if (!w || !dialog.rect().contains(QRect(w->mapTo(&dialog, QPoint(0, 0)), w->size())))
+                outside << QString::fromLatin1(name);
+        }
+        dialog.close();
+    };
+    lvwBilder()->setSelectedItem(1);
+    action("mnuDrucken")->trigger();
+    ASSERT_TRUE(area.isValid());
+    ASSERT_LT(area.width(), PrintPreview::BoxPixels.width());  // this screen is too small for the design
+    EXPECT_TRUE(area.contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+    EXPECT_LE(outerSize.width(), area.width());
+    EXPECT_LE(outerSize.height(), area.height());
+    EXPECT_TRUE(outside.isEmpty()) << outside.join(u' ').toStdString();
 }

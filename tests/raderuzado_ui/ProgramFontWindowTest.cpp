@@ -41,6 +41,22 @@ TEST_F(ProgramFontWindow, ABoldChoiceStoresNameAndSizeAndAppliesThemNotBold)
     EXPECT_FALSE(label->font().bold());
 }
 
+TEST_F(ProgramFontWindow, TheExifListKeepsItsFont)
+{
+    ASSERT_TRUE(start());
+    auto *exif = window->findChild<ListView *>(QStringLiteral("lvwExifTool"));
+    ASSERT_NE(exif, nullptr);
+    const QFont before = exif->font();
+    window->SchriftWahl = [](const QFont &) {
+        QFont f(QStringLiteral("DejaVu Serif"));
+        f.setPointSizeF(17);
+        return std::optional<QFont>(f);
+    };
+    window->mnuProgSchrift_Click();
+    EXPECT_EQ(lvwBilder()->font().pointSizeF(), 17);
+    EXPECT_EQ(exif->font(), before);
+}
+
 TEST_F(ProgramFontWindow, CancellingChangesNothing)
 {
     ASSERT_TRUE(start());

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTimer>
 
 #include "common/DialogColors.h"
@@ -309,6 +310,44 @@ TEST_F(StartShutdown, TheFirstStartAsksForTheStoragePlaceOnce)
     EXPECT_EQ(shownTitle, QStringLiteral("Speicherort"));
     EXPECT_EQ(storedSetting(QStringLiteral("FirstStart")), QStringLiteral("True"));
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(StartShutdown, TheFirstStartShowsTheWindowWhereItStays)
+{
+    setting(QStringLiteral("FirstStart"), QStringLiteral("False"));
+    std::optional<QRect> behindDialog;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            behindDialog = window->geometry();
+            dialog->close();
+            poll.stop();
+        }
+    });
+    poll.start(10);
+    ASSERT_TRUE(start());
+    QApplication::processEvents();
+    ASSERT_TRUE(behindDialog);
+    EXPECT_EQ(window->geometry(), *behindDialog);
+}
+
+TEST_F(StartShutdown, AWindowLargerThanItsScreenOpensWholeOnIt)
+{
+    // What a larger screen or a smaller scale left behind: 1916 x 1624 at 600, 380.
+    setting(QStringLiteral("FormLeft"), QStringLiteral("9000"));
+    setting(QStringLiteral("FormTop"), QStringLiteral("5700"));
+    setting(QStringLiteral("FormWidth"), QStringLiteral("28740"));
+    setting(QStringLiteral("FormHeight"), QStringLiteral("24360"));
+    copySampleCollection();
+    ASSERT_TRUE(start());
+    QApplication::processEvents();
+    const QRect area = window->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(window->frameGeometry()))
+        << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+        << window->frameGeometry().width() << "x" << window->frameGeometry().height();
+    // It could be made as small as the screen: nothing holds it larger.
+    EXPECT_LE(window->minimumSizeHint().height(), area.height());
+    EXPECT_LE(window->minimumSizeHint().width(), area.width());
 }
 
 TEST_F(StartShutdown, ActivationGivesThePictureListTheFocus)

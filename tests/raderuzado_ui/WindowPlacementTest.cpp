@@ -40,19 +40,19 @@ TEST(WindowPlacement, TitleBarOnScreen)
     EXPECT_EQ(ScreenPlacement::titleBarOnScreen({-5000, -5000, 800, 600}, {}), QRect(-5000, -5000, 800, 600));
 }
 
-TEST(WindowPlacement, FitOnScreenCutsWhatIsLargerThanTheScreen)
+TEST(WindowPlacement, WholeOnScreenCutsWhatIsLargerThanTheScreen)
 {
     const PlaceCase cases[] = {
         {"fits: as titleBarOnScreen", {100, 50, 1000, 600}, {100, 50, 1000, 600}},
-        {"fits but the bottom is beyond the screen", {100, 900, 1000, 600}, {100, 900, 1000, 600}},
+        {"fits but the bottom is beyond the screen", {100, 900, 1000, 600}, {100, 400, 1000, 600}},
         {"taller than the screen", {100, 50, 1000, 1415}, {100, 0, 1000, 1000}},
         {"wider than the screen", {-50, 50, 1918, 600}, {0, 50, 1600, 600}},
         {"larger both ways, title above it", {-50, -50, 2000, 1200}, {0, 0, 1600, 1000}},
         {"taller than the second screen it stands on", {1700, 200, 1000, 1415}, {1700, 100, 1000, 900}},
     };
     for (const PlaceCase &c : cases)
-        EXPECT_EQ(ScreenPlacement::fitOnScreen(c.stored, {Left, Right}), c.expected) << c.name;
-    EXPECT_EQ(ScreenPlacement::fitOnScreen({-5000, -5000, 800, 600}, {}), QRect(-5000, -5000, 800, 600));
+        EXPECT_EQ(ScreenPlacement::wholeOnScreen(c.stored, {Left, Right}), c.expected) << c.name;
+    EXPECT_EQ(ScreenPlacement::wholeOnScreen({-5000, -5000, 800, 600}, {}), QRect(-5000, -5000, 800, 600));
 }
 
 TEST_F(WindowUnderWindowManager, StoredOuterGeometryRoundTripsThroughThreeStarts)

@@ -3,11 +3,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include "common/DialogSeam.h"
+#include "common/core/ScreenPlacement.h"
 #include "common/modFormUtils.h"
 #include "controls/CaptionTextBox.h"
 #include "controls/ListView.h"
@@ -58,8 +61,18 @@ TEST(frmExifTool, FirstStartUsesTheDefaults)
     EXPECT_FALSE(w.chkTXT->isChecked());
     EXPECT_FALSE(w.chkSort->isChecked());
     EXPECT_EQ(w.lvwExifTool->colWidth(1), modFormUtils::twipsToPixelsX(2000, &w));
-    EXPECT_EQ(w.pos(), QPoint(modFormUtils::twipsToPixelsX(100, &w), modFormUtils::twipsToPixelsY(100, &w)));
-    EXPECT_EQ(w.size(), QSize(modFormUtils::twipsToPixelsX(10920, &w), modFormUtils::twipsToPixelsY(12360, &w)));
+    // The designed place and size, as far as the screen has room for them (this test screen
+    // is lower than the designed window): the window stays whole on it.
+    const QRect area = w.screen()->availableGeometry();
+    const QMargins frame = modFormUtils::frameOf(&w);
+    const QSize designed(modFormUtils::twipsToPixelsX(10920, &w), modFormUtils::twipsToPixelsY(12360, &w));
+    EXPECT_EQ(w.size(), designed.boundedTo(area.size().shrunkBy(frame)));
+    const QRect outer(w.pos(), w.size().grownBy(frame));
+    EXPECT_EQ(outer, ScreenPlacement::fitInside(QRect(QPoint(modFormUtils::twipsToPixelsX(100, &w),
+                                                             modFormUtils::twipsToPixelsY(100, &w)),
+                                                      outer.size()),
+                                               area));
+    EXPECT_TRUE(area.contains(outer));
     EXPECT_EQ(h.state.settings->value(QStringLiteral("ProgrammName")), QStringLiteral("T a g s c o p e"));
     EXPECT_EQ(h.state.settings->value(QStringLiteral("ErscheinungsJahr")), QStringLiteral("2023"));
     EXPECT_EQ(w.lvwExifTool->items().headerText(1), QStringLiteral("Lable"));
@@ -494,7 +507,8 @@ TEST(frmExifTool, TheValueColumnTakesTheFreeWidth)
     h.window->CommandAbfrage(picture);
     QApplication::processEvents();
     const ListView &list = *h.window->lvwExifTool;
-    EXPECT_EQ(list.colWidth(1), modFormUtils::twipsToPixelsX(2000, h.window.get()));
+    // At least the stored width (wider where the labels need it, see below).
+    EXPECT_GE(list.colWidth(1), modFormUtils::twipsToPixelsX(2000, h.window.get()));
     EXPECT_EQ(list.colWidth(1) + list.colWidth(2), list.viewport()->width());
     EXPECT_GT(list.colWidth(2), list.colWidth(1));
 
@@ -548,4 +562,84 @@ TEST(frmExifTool, ThePanelShowsOnlyTheShownPicturesValues)
     for (const auto &s : shown)
         EXPECT_EQ(h.window->lblExif[size_t(s.label)]->text(), QString::fromUtf8(s.text)) << "lblExif(" << s.label << ")";
     h.window->close();
+}
+
+TEST(frmExifTool, WhatCannotBeOpenedIsSaid)
+{
+    TagscopeHarness h;
+    DialogSeam seam;
+    const QString picture = h.makePicture(QStringLiteral("IMG_0815.jpg"));
+    h.open();
+    h.window->CommandAbfrage(picture);
+    h.shell->answer = false;
+    h.shell->problem = QStringLiteral("no browser");
+    // The maker's page, and the picture's folder when no program shows the picture.
+    h.window->lblExif_Click(5);
+    ASSERT_EQ(seam.requests().size(), 1);
+    EXPECT_TRUE(seam.requests().last().prompt.contains(QStringLiteral("https://www.canon.com")));
+    EXPECT_TRUE(seam.requests().last().prompt.contains(QStringLiteral("no browser")));
+    h.window->imgFoto_Click();
+    ASSERT_EQ(seam.requests().size(), 2);
+    EXPECT_TRUE(seam.requests().last().prompt.contains(h.pictures.path()));
+    // Handed on, failed afterwards.
+    ASSERT_TRUE(h.state.shell->openFailed);
+    h.state.shell->openFailed(picture, QStringLiteral("xdg-open found no program"));
+    ASSERT_EQ(seam.requests().size(), 3);
+    EXPECT_TRUE(seam.requests().last().prompt.contains(QStringLiteral("xdg-open found no program")));
+}
+
+TEST(frmExifTool, EscapeThatClosesTheLanguageListClosesOnlyTheList)
+{
+    TagscopeHarness h;
+    h.open();
+    h.window->show();
+    QApplication::setActiveWindow(h.window.get());
+    QComboBox *languages = h.window->cboSprache;
+    languages->setFocus();
+    languages->showPopup();
+    QApplication::processEvents();
+    QWidget *popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    QWidget *target = popup->focusWidget() ? popup->focusWidget() : popup;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(h.window->isVisible());
+    // A second Escape, with no list open, is the End button's.
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(languages, &again);
+    QApplication::processEvents();
+    EXPECT_FALSE(h.window->isVisible());
+}
+
+TEST(frmExifTool, LabelsAreShownWholeWhereTheListHasRoom)
+{
+    TagscopeHarness h;
+    const QString picture = h.makePicture(QStringLiteral("IMG_0815.jpg"));
+    h.open();
+    h.window->show();
+    h.window->CommandAbfrage(picture);
+    QApplication::processEvents();
+    const ListView &list = *h.window->lvwExifTool;
+    const int need = list.colContentWidth(1);
+    ASSERT_GT(need, modFormUtils::twipsToPixelsX(2000, h.window.get()));  // the stored width cuts them
+    EXPECT_GE(list.colWidth(1), std::min(need, list.width() / 2));
+    EXPECT_GT(list.colWidth(2), 0);
+}
+
+TEST(frmExifTool, AWindowStoredLargerThanItsScreenOpensWholeOnIt)
+{
+    TagscopeHarness h;
+    for (const auto &[key, value] : {std::pair{TagscopeSettings::ExiftoolTop, "6000"}, {TagscopeSettings::ExiftoolLeft, "9000"},
+                                     {TagscopeSettings::ExiftoolHeight, "24720"}, {TagscopeSettings::ExiftoolWidth, "21840"}})
+        TagscopeSettings::setValue(*h.state.settings, key, QString::fromLatin1(value));
+    h.open();
+    h.window->show();
+    QApplication::processEvents();
+    const QRect area = h.window->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(h.window->geometry()));
+    EXPECT_LE(h.window->frameGeometry().height(), area.height());
 }

@@ -47,24 +47,6 @@ const QRect *areaOfTitleBar(const QRect &outer, const QList<QRect> &available, b
 
 }  // namespace
 
-QRect fitOnScreen(const QRect &outer, const QList<QRect> &available)
-{
-    bool on = false;
-    const QRect *area = areaOfTitleBar(outer, available, &on);
-    if (!area)
-        return outer;
-    QRect r = outer;
-    if (r.width() > area->width()) {
-        r.moveLeft(area->left());
-        r.setWidth(area->width());
-    }
-    if (r.height() > area->height()) {
-        r.moveTop(area->top());
-        r.setHeight(area->height());
-    }
-    return titleBarOnScreen(r, available);
-}
-
 QRect titleBarOnScreen(const QRect &outer, const QList<QRect> &available)
 {
     bool on = false;
@@ -74,6 +56,25 @@ QRect titleBarOnScreen(const QRect &outer, const QList<QRect> &available)
     QRect r = outer;
     r.moveLeft(std::max(nearest->left(), std::min(outer.left(), nearest->right() + 1 - outer.width())));
     r.moveTop(std::max(nearest->top(), std::min(outer.top(), nearest->bottom() + 1 - outer.height())));
+    return r;
+}
+
+QRect wholeOnScreen(const QRect &outer, const QList<QRect> &available)
+{
+    const QRect placed = titleBarOnScreen(outer, available);
+    for (const QRect &area : available)
+        if (!area.isEmpty() && titleBarOn(placed, area))
+            return fitInside(placed, area);
+    return placed;
+}
+
+QRect fitInside(const QRect &outer, const QRect &area)
+{
+    if (area.isEmpty())
+        return outer;
+    QRect r(outer.topLeft(), outer.size().boundedTo(area.size()));
+    r.moveLeft(std::max(area.left(), std::min(r.left(), area.right() + 1 - r.width())));
+    r.moveTop(std::max(area.top(), std::min(r.top(), area.bottom() + 1 - r.height())));
     return r;
 }
 

@@ -13,8 +13,12 @@ namespace ScreenPlacement {
 inline constexpr int TitleBarKeep = 40;
 QRect titleBarOnScreen(const QRect &outer, const QList<QRect> &available);
 
-// As titleBarOnScreen, after a window larger than the area of its title bar (or the
-// nearest area) has been cut to that area's width or height, standing at its edge.
-QRect fitOnScreen(const QRect &outer, const QList<QRect> &available);
+// titleBarOnScreen, and then no larger than the area its title bar stands on (moved inside
+// it): a window stored on a larger screen, or at a smaller scale, fits the one it opens on.
+QRect wholeOnScreen(const QRect &outer, const QList<QRect> &available);
+
+// The outer rectangle made no larger than the area and moved, as little as it takes, inside
+// it (top-left first). An empty area changes nothing.
+QRect fitInside(const QRect &outer, const QRect &area);
 
 }  // namespace ScreenPlacement

@@ -169,7 +169,7 @@ void frmGlassfold1::applyGeometry(std::optional<double> left, std::optional<doub
     for (const QScreen *s : QGuiApplication::screens())
         areas.append(s->availableGeometry());
     // Never taller or wider than the screen, whatever the picture or the settings ask.
-    m_wantedOuter = ScreenPlacement::fitOnScreen(r, areas);
+    m_wantedOuter = ScreenPlacement::wholeOnScreen(r, areas);
     m_frameWaits = 0;
     // A maximised window keeps its size; the place waits until it is normal again (a move
     // or resize now would end the maximised state before the window is first shown).

@@ -79,6 +79,12 @@ QString widthText(double twips)
     return NumberText::formatLocale(twips);
 }
 
+double LoadedWidths::toStore(const QString &key, int pixels, double fromPixels) const
+{
+    const auto loaded = m_loaded.constFind(key);
+    return loaded != m_loaded.cend() && loaded->second == pixels ? loaded->first : fromPixels;
+}
+
 std::optional<double> storedWidth(const RaderuzadoSettings &settings, const WidthKey &key)
 {
     return widthFromText(settings.store().value(key.key, key.defaultText));

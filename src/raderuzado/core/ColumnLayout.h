@@ -1,7 +1,9 @@
 #pragma once
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 
 class RaderuzadoSettings;
 
@@ -39,6 +41,20 @@ QString widthText(double twips);
 
 // Reading with the keys' defaults; nothing where the column keeps its width.
 std::optional<double> storedWidth(const RaderuzadoSettings &settings, const WidthKey &key);
+
+// Widths as they were read. Twips to pixels and back lose a little (2000 twips are 133
+// pixels are 1995 twips), so a column that still has the pixels its stored width gave
+// stores that width again, and only a width the user changed is stored from its pixels.
+class LoadedWidths
+{
+public:
+    void remember(const QString &key, double twips, int pixels) { m_loaded.insert(key, {twips, pixels}); }
+    // The twips to store for a column of `pixels` that would otherwise store `fromPixels`.
+    double toStore(const QString &key, int pixels, double fromPixels) const;
+
+private:
+    QHash<QString, std::pair<double, int>> m_loaded;
+};
 
 // --- column order
 

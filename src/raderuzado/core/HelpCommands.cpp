@@ -20,6 +20,22 @@ QString helpPage(const QString &programFolder, const QString &topic)
     return QFileInfo(start).isFile() ? start : QString();
 }
 
+QString openFailedNotice(const QString &what, const QString &why)
+{
+    QString text = what + QStringLiteral("\r\n\r\nkonnte nicht geöffnet werden.");
+    if (!why.isEmpty())
+        text += QStringLiteral("\r\n") + why;
+    return text;
+}
+
+QString noHelpPagesReason(const QString &programFolder)
+{
+    QString folder = programFolder;
+    if (!folder.isEmpty() && !folder.endsWith(u'/'))
+        folder += u'/';
+    return QStringLiteral("Die Hilfeseiten fehlen: ") + folder + QStringLiteral("help/raderuzado/index.html");
+}
+
 QString versionNotice(const QString &applicationVersion)
 {
     const QVersionNumber v = QVersionNumber::fromString(applicationVersion.trimmed());

@@ -16,6 +16,12 @@ inline const QString TipsAtStartKey = QStringLiteral("Show Tips at Startup");
 // a page name of that folder, never a path elsewhere.
 QString helpPage(const QString &programFolder, const QString &topic);
 
+// What could not be opened and why, for a notice instead of silence.
+inline const QString OpenFailedTitle = QStringLiteral("Öffnen nicht möglich");
+QString openFailedNotice(const QString &what, const QString &why);
+// Why the help command shows nothing: the folder where its pages belong.
+QString noHelpPagesReason(const QString &programFolder);
+
 // "aktuelle Version: " and major.minor.revision of the given version text.
 QString versionNotice(const QString &applicationVersion);
 

@@ -16,6 +16,9 @@ inline const QString RemoveTitle = QStringLiteral("Bildpfad löschen");
 inline const QString RemoveErrorTitle = QStringLiteral("frmWallpapers_mnuBildProgKill_Click");
 inline const QString StartErrorTitle = QStringLiteral("frmWallpapers_mnuPaintprog_Click");
 inline const QString MissingTitle = QStringLiteral("mnuPaintprog_Click");
+// A start without a chosen entry would hand the program the picture folder itself.
+inline const QString NoPictureNotice =
+    QStringLiteral("In der Liste ist kein Bild ausgewählt: das Bildbearbeitungsprogramm wird nicht gestartet.");
 
 // What the add command stores for a chosen file: its path and one blank, as the start-up
 // changer reads the same keys.

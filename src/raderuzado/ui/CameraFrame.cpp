@@ -4,6 +4,7 @@
 #include <QPixmapCache>
 
 #include "common/modFormUtils.h"
+#include "controls/ElidedLabel.h"
 #include "raderuzado/ui/CameraSymbols.h"
 
 namespace {
@@ -83,11 +84,10 @@ CameraFrame::CameraFrame(QWidget *parent) : QFrame(parent)
     imgOnline->hide();
 
     for (const ValuePlace &v : kPlaces) {
-        auto *label = new QLabel(this);
+        // A value longer than its place ("Blendenpriorität" at the program font) ends in
+        // "…" on one line instead of being cut or wrapped out of sight.
+        auto *label = new ElidedLabel(this);
         label->setGeometry(twipsRect(v.left, v.top, v.width, kLabelHeight, this));
-        label->setTextFormat(Qt::PlainText);
-        if (v.label == 8)
-            label->setWordWrap(true);
         lblExif[size_t(v.label)] = label;
         label->setObjectName(QStringLiteral("lblExif%1").arg(v.label));
         if (v.icon >= 0) {

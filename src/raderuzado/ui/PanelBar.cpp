@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "controls/ElidedLabel.h"
 #include "controls/PlainText.h"
 
 PanelBar::PanelBar(int panels, QWidget *parent) : QFrame(parent)
@@ -11,12 +12,12 @@ PanelBar::PanelBar(int panels, QWidget *parent) : QFrame(parent)
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(2);
     for (int i = 0; i < panels; ++i) {
-        auto *label = new QLabel(this);
-        label->setTextFormat(Qt::PlainText);  // names, infos and ExifTool values as written
+        // Names, infos and ExifTool values as written; a long one ends in "…".
+        auto *label = new ElidedLabel(this);
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         label->setContentsMargins(4, 0, 4, 0);
-        // A long text is cut at the panel's edge instead of widening the window.
+        // A long text is shortened at the panel's edge instead of widening the window.
         label->setMinimumWidth(8);
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         layout->addWidget(label, 1);

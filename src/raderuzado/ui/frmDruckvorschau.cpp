@@ -13,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -87,18 +88,27 @@ void frmDruckvorschau::build()
     row->setContentsMargins(edge, edge, edge, edge);
     row->setSpacing(edge);
 
-    picVorschau = new QLabel(this);
+    // The preview keeps its pixels; on a screen too small for it, it scrolls beside the
+    // settings and buttons, which stay in view.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrVorschau"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scroll->viewport()->setAutoFillBackground(false);
+    picVorschau = new QLabel(scroll);
     picVorschau->setObjectName(QStringLiteral("picVorschau"));
     picVorschau->setFixedSize(PrintPreview::BoxPixels);
     picVorschau->setAutoFillBackground(true);
     QPalette back = picVorschau->palette();
     back.setColor(QPalette::Window, DialogColors::vbColor(BackBgr));
     picVorschau->setPalette(back);
-    row->addWidget(picVorschau, 0, Qt::AlignTop);
+    scroll->setWidget(picVorschau);
+    scroll->setMinimumSize(modFormUtils::twipsSize(3000, 2000, this));
+    row->addWidget(scroll, 1);
 
     auto *side = new QVBoxLayout;
     side->setSpacing(8);
-    row->addLayout(side, 1);
+    row->addLayout(side, 0);
 
     imgAuge = new QLabel(this);
     imgAuge->setObjectName(QStringLiteral("imgAuge"));
@@ -161,7 +171,8 @@ void frmDruckvorschau::build()
     connect(cmdDrucken, &CommandButton::clicked, this, &frmDruckvorschau::cmdDrucken_Click);
     connect(cmdExit, &CommandButton::clicked, this, &frmDruckvorschau::cmdExit_Click);
 
-    setFixedSize(modFormUtils::twipsToPixelsX(22995, this), modFormUtils::twipsToPixelsY(11085, this));
+    // The designed size; PositionForm makes it smaller where the screen is.
+    resize(modFormUtils::twipsToPixelsX(22995, this), modFormUtils::twipsToPixelsY(11085, this));
 }
 
 void frmDruckvorschau::Form_Load()

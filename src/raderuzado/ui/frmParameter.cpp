@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -75,7 +76,7 @@ ListView *lookupView(QWidget *parent, const char *name, const QStringList &heade
 
 frmParameter::frmParameter(RaderuzadoState &state, ParameterRecord::Memory &memory, const PictureEntry &entry,
                            const QPixmap &picture, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_state(state), m_memory(memory), m_entry(entry), m_picture(picture)
 {
     setObjectName(QStringLiteral("frmParameter"));
@@ -93,9 +94,25 @@ frmParameter::~frmParameter() = default;  // after ExifToolLoader is complete
 
 void frmParameter::build()
 {
-    setFixedSize(modFormUtils::twipsToPixelsX(kClientWidth, this), modFormUtils::twipsToPixelsY(kClientHeight, this));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(8, 8, 8, 8);
+    // The designed size where the screen has room for it; on a smaller screen (or a larger
+    // scale) the editor shrinks to the screen and its areas scroll, while the bottom row
+    // with OK and Exit always stays in view.
+    resize(modFormUtils::twipsToPixelsX(kClientWidth, this), modFormUtils::twipsToPixelsY(kClientHeight, this));
+    auto *frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 8);
+    frame->setSpacing(6);
+    auto *scroll = m_scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrParameter"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *content = new QWidget(scroll);
+    scroll->setWidget(content);
+    // The form's colour shows through.
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    frame->addWidget(scroll, 1);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(8, 8, 8, 0);
     column->setSpacing(6);
 
     auto *top = new QHBoxLayout;
@@ -123,7 +140,12 @@ void frmParameter::build()
     auto *left = new QVBoxLayout;
     imgFoto = new PictureBox(this);
     imgFoto->setObjectName(QStringLiteral("imgFoto"));
-    imgFoto->setFixedSize(modFormUtils::twipsToPixelsX(9090, this), modFormUtils::twipsToPixelsY(2595, this));
+    // The designed box, narrower where the boxes beside it need the room (the picture keeps
+    // its proportions in it). The preview's own policy would let a layout give it no height
+    // at all: here it has its designed height, and the tabs start below it.
+    imgFoto->setMinimumSize(modFormUtils::twipsToPixelsX(5400, this), modFormUtils::twipsToPixelsY(2595, this));
+    imgFoto->setMaximumSize(modFormUtils::twipsToPixelsX(9090, this), modFormUtils::twipsToPixelsY(2595, this));
+    imgFoto->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     left->addWidget(imgFoto);
     auto *tabArea = new QWidget(this);
     buildTabs(tabArea);
@@ -139,6 +161,7 @@ void frmParameter::build()
     txtInfo->setObjectName(QStringLiteral("txtInfo"));
     column->addWidget(txtInfo);
     auto *bottom = new QHBoxLayout;
+    bottom->setContentsMargins(8, 0, 8, 0);
     txtRegistersuche = new CaptionTextBox(QStringLiteral("Registerkartensuche:"), this);
     txtRegistersuche->setObjectName(QStringLiteral("txtRegistersuche"));
     bottom->addWidget(txtRegistersuche, 1);
@@ -152,7 +175,8 @@ void frmParameter::build()
     cmdExit = dialogButton(this, bottom, QStringLiteral("E&xit"));
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->setCancel(true);
-    column->addLayout(bottom);
+    frame->addLayout(bottom);
+    m_bottomRow = bottom;
 
     lblCenter = new QLabel(this);
     lblCenter->setObjectName(QStringLiteral("lblCenter"));

@@ -8,6 +8,7 @@
 
 #include "collection/LookupList.h"
 #include "collection/PictureEntry.h"
+#include "raderuzado/core/ColumnLayout.h"
 #include "raderuzado/core/ParameterRecord.h"
 
 class CaptionTextBox;
@@ -18,6 +19,8 @@ class ListView;
 class PictureBox;
 class QButtonGroup;
 class QFrame;
+class QHBoxLayout;
+class QScrollArea;
 class QLabel;
 class QRadioButton;
 class TabStrip;
@@ -119,6 +122,7 @@ private:
     void applyFonts(const QFont &font);
     void setPhraseLists();
     void placeFromSettings();
+    void fitToContents();
     ListView *listFor(const QString &fileName) const;
     void connectLookups();
     void connectTools();
@@ -139,13 +143,15 @@ private:
     std::unique_ptr<ProcessRunner> m_ownRunner;
     std::unique_ptr<ExifToolLoader> m_ownLoader;
     QString m_cacheFolder;
-    QHash<QString, double> m_loadedWidths;  // twips as loaded, kept while a column keeps its width
+    ColumnLayout::LoadedWidths m_loadedWidths;
 
     // Controls, each with its name as objectName.
     CaptionTextBox *txtBildname = nullptr;
     CommandButton *cmdUmbenennen = nullptr;
     CaptionTextBox *txtParameter = nullptr;
     QLabel *lblBez0 = nullptr;
+    QScrollArea *m_scroll = nullptr;  // everything but the bottom row
+    QHBoxLayout *m_bottomRow = nullptr;
     PictureBox *imgFoto = nullptr;  // the picture in its proportions
     TabStrip *tabStrip = nullptr;
     ListView *lvwExifTool = nullptr;

@@ -105,6 +105,14 @@ QFrame *frmParameter::buildExifFrame()
     txtGUID->setLocked(true);
     full(txtGUID);
     grid->setRowStretch(row, 1);
+    // Boxes whose values have a known widest form are at least that wide.
+    const std::pair<CaptionTextBox *, const char *> samples[] = {
+        {txtDatum, "0000:00:00 00:00:00"}, {txtGeoBreit, "-00.000000"}, {txtGeoLang, "-000.000000"},
+        {txtHoch, "0000.0 m"},           {txtBrennweite, "000.0 mm"},   {txtWeissabgleich, "Automatisch"},
+        {txtISO, "00000"},               {txtVerschlusszeit, "1/8000"},
+    };
+    for (const auto &[b, sample] : samples)
+        b->setValueSample(QString::fromLatin1(sample));
 
     // The place box marks that a place may have been typed.
     connect(txtOrt, &CaptionTextBox::gotFocus, this, [this] { m_memory.OrtGeaendert = true; });

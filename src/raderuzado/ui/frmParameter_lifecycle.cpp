@@ -2,15 +2,18 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 
 #include "common/core/modDesktop3.h"
 #include "common/core/ScreenPlacement.h"
 #include "common/modFormUtils.h"
 #include "controls/CaptionTextBox.h"
 #include "controls/TabStrip.h"
+#include "raderuzado/core/ProgramFont.h"
 #include "raderuzado/core/WindowLayout.h"
 #include "raderuzado/ui/RaderuzadoState.h"
 #include "raderuzado/ui/frmParameter.h"
@@ -64,11 +67,14 @@ void frmParameter::RegistryLesen()
     placeFromSettings();
     QFont f = txtBildname->font();
     f.setFamily(m_state.settings->text(QStringLiteral("ProgSchriftName")));
-    const std::optional<double> size = m_state.settings->number(QStringLiteral("ProgSchriftSize"));
+    const std::optional<double> size = m_state.settings->store().contains(ProgramFont::SizeKey)
+                                           ? m_state.settings->number(ProgramFont::SizeKey)
+                                           : std::optional<double>(ProgramFont::EditorSizeText.toDouble());
     if (size && *size > 0)
         f.setPointSizeF(*size);
     txtBildname->setFont(f);
     applyFonts(f);
+    fitToContents();
     txtLaengengrad->setText(m_state.settings->text(QStringLiteral("Laengengrad")));
     txtBreitengrad->setText(m_state.settings->text(QStringLiteral("Breitengrad")));
     const std::optional<int> tab = m_state.settings->whole(QStringLiteral("TabulatorNr"));
@@ -89,6 +95,18 @@ void frmParameter::placeFromSettings()
     for (const QScreen *s : QGuiApplication::screens())
         areas.append(s->availableGeometry());
     move(ScreenPlacement::titleBarOnScreen(QRect(at, size()), areas).topLeft());
+}
+
+void frmParameter::fitToContents()
+{
+    // The designed size, or what the boxes would like in the program font when that is more;
+    // then whole on the screen it opens on, the frame included, its areas scrolling.
+    QWidget *content = m_scroll->widget();
+    content->layout()->activate();
+    const QSize need = content->sizeHint().expandedTo(content->minimumSizeHint()) +
+                       QSize(0, layout()->spacing() + m_bottomRow->sizeHint().height() + layout()->contentsMargins().bottom());
+    resize(size().expandedTo(need));
+    modFormUtils::FitToScreen(this);
 }
 
 bool frmParameter::event(QEvent *e)

@@ -251,7 +251,7 @@ void frmParameter::lvw_SpaltenbreiteLaden()
                 twips = m_state.settings->number(key);
             if (twips && *twips >= 0) {
                 lists[l]->setColWidth(i, modFormUtils::twipsToPixelsX(*twips, this));
-                m_loadedWidths.insert(key, *twips);
+                m_loadedWidths.remember(key, *twips, lists[l]->colWidth(i));
             }
         }
     }
@@ -265,12 +265,7 @@ void frmParameter::lvw_SpaltenbreiteSpeichern()
         for (int i = 1; i <= w.columns; ++i) {
             const QString key = ParameterTools::widthKey(w, i);
             const int pixels = lists[l]->colWidth(i);
-            // An unchanged column keeps its twips: pixels and back would shrink it a little
-            // at every closing.
-            const auto loaded = m_loadedWidths.constFind(key);
-            const double twips = loaded != m_loadedWidths.cend() && modFormUtils::twipsToPixelsX(*loaded, this) == pixels
-                                     ? *loaded
-                                     : modFormUtils::pixelsToTwipsX(pixels, this);
+            const double twips = m_loadedWidths.toStore(key, pixels, modFormUtils::pixelsToTwipsX(pixels, this));
             m_state.settings->setText(key, QString::number(twips));
         }
     }

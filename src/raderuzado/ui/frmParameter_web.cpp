@@ -10,6 +10,7 @@
 #include "controls/CaptionTextBox.h"
 #include "controls/CommandButton.h"
 #include "platform/Shell.h"
+#include "raderuzado/core/HelpCommands.h"
 #include "raderuzado/core/ParameterRecord.h"
 #include "raderuzado/core/WebLink.h"
 #include "raderuzado/ui/RaderuzadoState.h"
@@ -49,8 +50,10 @@ void frmParameter::txtWWW_ButtonClick(int Index)
     const QString answer = modMsgKesp::MsgKesp(this, WebLink::question(link), MsgButtons::YesNo | MsgIcon::Information,
                                                MsgDefault::Yes, WebLink::QuestionTitle, 1, DialogColors::Back,
                                                DialogColors::Text);
-    if (answer == QStringLiteral("Ja") && WebLink::mayOpen(link))
-        m_state.shell->openAddress(link);
+    if (answer == QStringLiteral("Ja") && WebLink::mayOpen(link) && !m_state.shell->openAddress(link))
+        modMsgKesp::MsgKesp(this, HelpCommands::openFailedNotice(link, m_state.shell->openProblem()),
+                            MsgIcon::Exclamation, MsgDefault::Ok, HelpCommands::OpenFailedTitle, 1,
+                            DialogColors::ErrorBackOrange, DialogColors::Text);
 }
 
 void frmParameter::txtWWW_CaptionClick(int Index)

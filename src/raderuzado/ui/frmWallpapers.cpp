@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -58,6 +60,14 @@ frmWallpapers::frmWallpapers(RaderuzadoState &state, QWidget *parent) : QMainWin
     connectWallpaperHandlers();
     connectPictureHandlers();
     EBVaktuell();  // every slot "leer" until the settings are read
+    // An opening handed to the desktop that fails afterwards is said, not swallowed.
+    if (m_state.shell) {
+        QPointer<frmWallpapers> self(this);
+        m_state.shell->openFailed = [self](const QString &what, const QString &why) {
+            if (self)
+                self->openProblem(what, why);
+        };
+    }
     // Designed size until the settings give the window its own.
     resize(modFormUtils::twipsSize(22905, 8955, this));
 }
@@ -71,9 +81,16 @@ void frmWallpapers::buildWindow()
     cmdButton = toolBar->cmdButton;
     menus = new WallpaperMenus(menuBar(), this);
 
-    auto *central = new QWidget(this);
+    // Below the tool bar everything scrolls where the screen is lower or narrower than the
+    // bands need (a small laptop, a large scale); on a larger screen it simply fills.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrWallpapers"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *central = new QWidget(scroll);
     paintBack(central, WindowBack);
-    setCentralWidget(central);
+    scroll->setWidget(central);
+    setCentralWidget(scroll);
     auto *bands = new QVBoxLayout(central);
     bands->setContentsMargins(4, 2, 4, 0);
     bands->setSpacing(3);

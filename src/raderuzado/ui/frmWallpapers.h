@@ -12,6 +12,7 @@
 #include "collection/PictureListFile.h"
 #include "common/core/MsgStyle.h"
 #include "raderuzado/core/ClipboardTexts.h"
+#include "raderuzado/core/ColumnLayout.h"
 #include "raderuzado/core/ColumnSort.h"
 #include "raderuzado/core/ExifToolLoader.h"
 #include "raderuzado/core/HelpCommands.h"
@@ -446,6 +447,8 @@ private:
     void refreshPreviewSize();
     void fillCameraPanel(const PictureListView *list);
     QList<ExifToolText::Row> exifTabRows() const;
+    // What could not be opened and why (a shell that refused or failed later).
+    void openProblem(const QString &what, const QString &why);
     void fillExifTab(const QList<ExifTab::TabRow> &rows);
 
     bool m_folderListComplete = true;  // lvwOrdner stands for its whole file
@@ -456,6 +459,7 @@ private:
     bool m_widthPending = false;
     int m_wantedWidth = 0;
     ColumnSort m_columnSort;
+    ColumnLayout::LoadedWidths m_loadedWidths;
     FileStamp m_groupOnDisk;  // GruppenDatei as loaded or last saved
 
     RaderuzadoState &m_state;

@@ -71,8 +71,10 @@ void frmWallpapers::lvw_SpaltenbreiteLaden()
         ListView *list = columnList(*listTabs, key.list);
         if (!list || key.column > list->items().columns())
             continue;
-        if (const std::optional<double> twips = ColumnLayout::storedWidth(*m_state.settings, key))
+        if (const std::optional<double> twips = ColumnLayout::storedWidth(*m_state.settings, key)) {
             list->setColWidth(key.column, modFormUtils::twipsToPixelsX(*twips, this));
+            m_loadedWidths.remember(key.key, *twips, list->colWidth(key.column));
+        }
     }
 }
 
@@ -82,7 +84,8 @@ void frmWallpapers::lvw_SpaltenbreiteSpeichern()
         const ListView *list = columnList(*listTabs, key.list);
         if (!list || key.column > list->items().columns())
             continue;
-        const int twips = modFormUtils::pixelsToTwipsX(list->colWidth(key.column), this);
+        const int pixels = list->colWidth(key.column);
+        const double twips = m_loadedWidths.toStore(key.key, pixels, modFormUtils::pixelsToTwipsX(pixels, this));
         m_state.settings->setText(key.key, ColumnLayout::widthText(twips));
     }
 }

@@ -2,13 +2,17 @@
 // tab, and Tagscope.
 #include "raderuzado/ui/frmWallpapers.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
 
+#include "controls/ListView.h"
 #include "controls/TabStrip.h"
 #include "raderuzado/core/CameraPanel.h"
 #include "raderuzado/core/CurrentPicture.h"
@@ -26,6 +30,31 @@ namespace {
 // How often "Fotos Exif-TXT erstellen..." shows the entry in work.
 constexpr qint64 kFotoTxtShowEveryMs = 100;
 
+// The EXIF tab's labels are shown whole where the tab has room beside them: a narrow
+// stored width would cut "Exposure Time" beside an empty half of the list. The values
+// keep at least half of the tab. Measured again when the tab shows or changes its size.
+void fitExifLabels(ListView *list)
+{
+    list->widenToContents(1, list->width() / 2);
+}
+
+class ExifLabelWidth : public QObject
+{
+public:
+    explicit ExifLabelWidth(ListView *list) : QObject(list), m_list(list) { list->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Resize)
+            fitExifLabels(m_list);
+        return false;
+    }
+
+private:
+    ListView *m_list;
+};
+
 }  // namespace
 
 void frmWallpapers::connectExifHandlers()
@@ -35,6 +64,7 @@ void frmWallpapers::connectExifHandlers()
     // Tagscope is offered only where it is installed (tool button "Exif" follows the entry).
     menus->mnuExifTool->setEnabled(!ExifTab::tagscopeProgram().isEmpty());
     connect(menus->mnuExifTool, &QAction::triggered, this, &frmWallpapers::mnuExifTool_Click);
+    new ExifLabelWidth(lvwExifTool);
 }
 
 void frmWallpapers::setProcessRunner(ProcessRunner *runner)
@@ -114,6 +144,7 @@ void frmWallpapers::fillExifTab(const QList<ExifTab::TabRow> &rows)
     }
     lvwExifTool->items().clear();
     lvwExifTool->items().appendRows(std::move(list));
+    fitExifLabels(lvwExifTool);
 }
 
 void frmWallpapers::ExiftoolDatenabgleich()

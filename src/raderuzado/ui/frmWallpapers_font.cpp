@@ -41,7 +41,10 @@ void frmWallpapers::mnuProgSchrift_Click()
     m_state.settings->setText(ProgramFont::NameKey, name);
     m_state.settings->setNumber(ProgramFont::SizeKey, size);
     // Name and size only: bold, italic and the rest of the choice are not taken over.
+    // Five lists: the EXIF list keeps its font.
     for (ListView *list : listTabs->lists()) {
+        if (list == lvwExifTool)
+            continue;
         QFont font = list->font();
         font.setFamily(name);
         font.setPointSizeF(size);

@@ -56,10 +56,20 @@ void frmWallpapers::mnuSchnellstart_Click()
 
 void frmWallpapers::showHelpPage(const QString &topic)
 {
-    // Our own page in the program folder; a missing page passes without a word.
+    // Our own page in the program folder.
     const QString page = HelpCommands::helpPage(m_state.programFolder, topic);
-    if (!page.isEmpty() && m_state.shell)
-        m_state.shell->openDocument(page);
+    if (page.isEmpty()) {
+        openProblem(QStringLiteral("Die Hilfe"), HelpCommands::noHelpPagesReason(m_state.programFolder));
+        return;
+    }
+    if (m_state.shell && !m_state.shell->openDocument(page))
+        openProblem(page, m_state.shell->openProblem());
+}
+
+void frmWallpapers::openProblem(const QString &what, const QString &why)
+{
+    modMsgKesp::MsgKesp(this, HelpCommands::openFailedNotice(what, why), MsgIcon::Exclamation, MsgDefault::Ok,
+                        HelpCommands::OpenFailedTitle, 1, DialogColors::ErrorBackOrange, DialogColors::Text);
 }
 
 void frmWallpapers::mnuTips_Click()
@@ -134,8 +144,8 @@ void frmWallpapers::openWebPage(HelpCommands::Page page)
                             HelpCommands::pageTitle(page), 1, DialogColors::Back, DialogColors::Text);
         return;
     }
-    if (m_state.shell)
-        m_state.shell->openAddress(address);  // http, https and mailto only
+    if (m_state.shell && !m_state.shell->openAddress(address))  // http, https and mailto only
+        openProblem(address, m_state.shell->openProblem());
 }
 
 void frmWallpapers::mnuUpdateIE_Click() {}

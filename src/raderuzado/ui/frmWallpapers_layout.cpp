@@ -4,8 +4,10 @@
 #include "raderuzado/ui/frmWallpapers.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -180,7 +182,12 @@ void frmWallpapers::applySplitterAtStart(double scrollLeft, double scrollHeight)
     // Measured from the window's edge: the layout must have placed the band first.
     if (!isVisible()) {
         layout()->activate();
-        centralWidget()->layout()->activate();
+        // The scroll area places its viewport and the bands only when it gets its size.
+        if (auto *scroll = qobject_cast<QScrollArea *>(centralWidget())) {
+            QResizeEvent resize(scroll->size(), scroll->size());
+            QCoreApplication::sendEvent(scroll, &resize);
+        }
+        m_band->parentWidget()->layout()->activate();
     }
     const WindowLayout::SplitterStart s = WindowLayout::splitterAtStart(scrollLeft, scrollHeight);
     const int left = bandLeft();

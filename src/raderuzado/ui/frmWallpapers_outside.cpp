@@ -66,7 +66,10 @@ void frmWallpapers::mnuMSfotos_Click()
         return;
     const QString picture = m_state.PfadBildOrdner + lvwBilder->items().text(row, 1);
     if (!FileManager::showItem(picture, *m_state.shell))
-        modMsgKesp::ErrorBox(this, 53, QStringLiteral("Dateimanager nicht gestartet: ") + picture, kFileManagerTitle);
+        modMsgKesp::ErrorBox(this, 53,
+                             QStringLiteral("Dateimanager nicht gestartet: ") + picture + QStringLiteral("\r\n") +
+                                 m_state.shell->openProblem(),
+                             kFileManagerTitle);
 }
 
 void frmWallpapers::mnuGlassfold_Click()

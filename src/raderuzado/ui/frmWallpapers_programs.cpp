@@ -119,7 +119,12 @@ void frmWallpapers::mnuPaintprog_Click(int Index)
         return;
     ListView *list = listTabs->list(tab);
     const int row = list->selectedItem();
-    const QString picture = m_state.PfadBildOrdner + (row > 0 ? list->items().text(row, 1) : QString());
+    if (row <= 0) {
+        modMsgKesp::MsgKesp(this, PaintSlots::NoPictureNotice, MsgIcon::Information, MsgDefault::Ok,
+                            PaintSlots::MissingTitle, 1, DialogColors::Back, DialogColors::Text);
+        return;
+    }
+    const QString picture = m_state.PfadBildOrdner + list->items().text(row, 1);
     // The picture is one argument, blanks and all.
     if (!m_current->processRunner().startDetached(PaintSlots::programPath(Programmpfad), {picture}))
         modMsgKesp::ErrorBox(this, 53, QStringLiteral("Datei nicht gefunden: ") + PaintSlots::programPath(Programmpfad),

@@ -87,7 +87,7 @@ void frmWallpapers::applyGeometry(std::optional<double> left, std::optional<doub
     QList<QRect> areas;
     for (const QScreen *s : QGuiApplication::screens())
         areas.append(s->availableGeometry());
-    m_wantedOuter = ScreenPlacement::titleBarOnScreen(r, areas);
+    m_wantedOuter = ScreenPlacement::wholeOnScreen(r, areas);
     m_frameWaits = 0;
     if (isVisible()) {
         placeOuter();

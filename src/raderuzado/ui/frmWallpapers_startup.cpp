@@ -10,6 +10,7 @@
 #include "common/DialogColors.h"
 #include "common/modFormUtils.h"
 #include "common/modMsgKesp.h"
+#include "raderuzado/core/RaderuzadoSettings.h"
 #include "raderuzado/ui/frmSpeicherpfad.h"
 #include "raderuzado/ui/PictureListView.h"
 
@@ -60,6 +61,9 @@ bool frmWallpapers::Form_Load()
         return false;
     // The very first start asks where data and settings go.
     if (!settings.flag(QStringLiteral("FirstStart"))) {
+        // Shown where the settings put it, so that it does not jump when the dialog closes.
+        const MainWindowSettings m = readMainWindowSettings(settings);
+        applyGeometry(m.FormLeft, m.FormTop, m.FormWidth, m.FormHeight);
         showWindow();
         QCoreApplication::processEvents();
         while (QApplication::overrideCursor())
@@ -170,5 +174,6 @@ void frmWallpapers::mnuFAQ_Click()
                             MsgIcon::Information, MsgDefault::Ok, QStringLiteral("FAQ"), 1);
         return;
     }
-    m_state.shell->openAddress(address);  // http, https and mailto only
+    if (!m_state.shell->openAddress(address))  // http, https and mailto only
+        openProblem(address, m_state.shell->openProblem());
 }

@@ -65,8 +65,8 @@ void frmWallpapers::openWebLinkAfterQuestion()
         return;
     // Read again: the list may have changed while the question was open.
     const QString link = webLink();
-    if (WebLink::mayOpen(link))
-        m_state.shell->openAddress(link);
+    if (WebLink::mayOpen(link) && !m_state.shell->openAddress(link))
+        openProblem(link, m_state.shell->openProblem());
 }
 
 void frmWallpapers::imgOnline_MouseDown(Qt::MouseButton)

@@ -2,10 +2,7 @@
 
 #include <QMouseEvent>
 
-ClickLabel::ClickLabel(QWidget *parent) : QLabel(parent)
-{
-    setTextFormat(Qt::PlainText);
-}
+ClickLabel::ClickLabel(QWidget *parent) : ElidedLabel(parent) {}
 
 void ClickLabel::mousePressEvent(QMouseEvent *event)
 {

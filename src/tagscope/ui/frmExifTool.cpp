@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
 
@@ -91,6 +92,13 @@ frmExifTool::frmExifTool(TagscopeState &state, QWidget *parent) : QMainWindow(pa
     buildControls();
     buildCameraPanel();
     buildMenus();
+    if (m_state.shell) {
+        QPointer<frmExifTool> self(this);
+        m_state.shell->openFailed = [self](const QString &what, const QString &why) {
+            if (self)
+                self->openProblem(what, why);
+        };
+    }
     chooseFile = [this](const QString &startPath) {
         return QFileDialog::getOpenFileName(
             this, QStringLiteral("Foto auswählen"), startPath,
@@ -232,6 +240,8 @@ void frmExifTool::RegistryLesen()
         move(twipsToPixelsX(*left, this), twipsToPixelsY(*top, this));
     if (height && width && *height > 0 && *width > 0)
         resize(twipsToPixelsX(*width, this), twipsToPixelsY(*height, this));
+    // Whole on the screen it opens on, whatever screen or scale the place was stored for.
+    modFormUtils::FitToScreen(this);
 
     QFont font = dialogFont();
     font.setFamilies(QStringList{setting(ProgSchriftName)} + dialogFont().families());
@@ -359,6 +369,7 @@ void frmExifTool::Form_Resize()
     const int listHeight = innerHeight - listTop - 100;
     if (listHeight > 0)
         lvwExifTool->resize(lvwExifTool->width(), twipsToPixelsY(listHeight, this));
+    lvwExifTool->widenToContents(1, lvwExifTool->width() / 2);
 }
 
 void frmExifTool::closeEvent(QCloseEvent *event)
@@ -410,7 +421,16 @@ void frmExifTool::openPage(const Key &key)
                             MsgDefault::Ok, QStringLiteral("Tagscope"), 1);
         return;
     }
-    m_state.shell->openAddress(address);  // refuses anything but http, https and mailto
+    if (!m_state.shell->openAddress(address))  // refuses anything but http, https and mailto
+        openProblem(address, m_state.shell->openProblem());
+}
+
+void frmExifTool::openProblem(const QString &what, const QString &why)
+{
+    QString text = QStringLiteral("Could not open:\r\n") + what;
+    if (!why.isEmpty())
+        text += QStringLiteral("\r\n\r\n") + why;
+    modMsgKesp::MsgKesp(this, text, MsgIcon::Exclamation, MsgDefault::Ok, QStringLiteral("Tagscope"), 1);
 }
 
 void frmExifTool::setBusy(bool busy)

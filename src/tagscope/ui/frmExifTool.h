@@ -110,6 +110,8 @@ private:
     void clearCameraLabels();
     void setBusy(bool busy);
     void openPage(const TagscopeSettings::Key &key);
+    // What could not be opened and why: a refused opening, or one that failed afterwards.
+    void openProblem(const QString &what, const QString &why);
     void showThumbnail(const QString &picturePath);
     QString pictureAbsolute() const;
     QString setting(const TagscopeSettings::Key &key) const;

@@ -145,8 +145,8 @@ void frmExifTool::lblExif_Click(int index)
     if (index != TagscopeCameraPanel::MakerLabel)
         return;
     const QString address = TagscopeCameraPanel::makerAddress(lblExif[size_t(index)]->text());
-    if (!address.isEmpty())
-        m_state.shell->openAddress(address);
+    if (!address.isEmpty() && !m_state.shell->openAddress(address))
+        openProblem(address, m_state.shell->openProblem());
 }
 
 void frmExifTool::showThumbnail(const QString &picturePath)
@@ -167,8 +167,10 @@ void frmExifTool::imgFoto_Click()
     if (program.isEmpty()) {
         // No program for it, or the picture is gone: show its folder instead.
         const QString folder = QFileInfo(picture).absolutePath();
-        if (QFileInfo(folder).isDir())
-            m_state.shell->openDocument(folder);
+        if (!QFileInfo(folder).isDir())
+            openProblem(picture, QStringLiteral("Neither the picture nor its folder exists."));
+        else if (!m_state.shell->openDocument(folder))
+            openProblem(folder, m_state.shell->openProblem());
         return;
     }
     if (!m_state.runner->startDetached(program, {picture})) {

@@ -40,6 +40,9 @@ void frmExifTool::cmdAnzeigen_Click()
         rows.push_back(ListRow{{r.tag, r.value, r.group}, QString(), false, r.bold});
     items.appendRows(std::move(rows));
     QApplication::restoreOverrideCursor();
+    // Labels whole where the list has room beside the values ("Exposure Time", not
+    // "Exposure Ti…" beside an empty half of the list).
+    lvwExifTool->widenToContents(1, lvwExifTool->width() / 2);
 
     showThumbnail(pictureAbsolute());
 
