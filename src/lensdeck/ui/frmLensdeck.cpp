@@ -58,17 +58,6 @@ QIcon cameraIcon()
     return QIcon(pm);
 }
 
-// A window of fixed size that fits the area stands wholly inside it; a larger one keeps
-// its top-left corner, and with it the title bar, inside.
-QRect keptInside(QRect outer, const QRect &area)
-{
-    outer.moveLeft(outer.width() <= area.width() ? std::clamp(outer.left(), area.left(), area.right() + 1 - outer.width())
-                                                 : area.left());
-    outer.moveTop(outer.height() <= area.height() ? std::clamp(outer.top(), area.top(), area.bottom() + 1 - outer.height())
-                                                  : area.top());
-    return outer;
-}
-
 // The available area of the screen the rectangle's title bar stands on.
 QRect areaOf(const QRect &outer)
 {
@@ -454,7 +443,8 @@ void frmLensdeck::placeOuter()
     if (area.isValid()) {
         fitInto(area, frame);
         outer.setSize(size().grownBy(frame));
-        outer = keptInside(outer, area);
+        // Only the top-left is used: a larger window keeps it, and its title bar, inside.
+        outer = ScreenPlacement::fitInside(outer, area);
     }
     m_wantedOuter = QRect();
     // The size is fixed; the outer top-left is where the frame's corner goes.
