@@ -42,13 +42,14 @@ QPoint resetPlace(int i);
 QPoint pagePlace(int j, int columns, int cell);
 
 // The size a picture of natural size w x h takes in a cell of side `cell`; it stays at
-// the cell's top left. A picture that fits keeps its size unless allSameSize stretches it.
+// the cell's top left and keeps its shape. A picture that fits keeps its size unless
+// allSameSize has it fill the cell along its longer side.
 QSize fit(int w, int h, int cell, bool allSameSize);
 
 // Single-picture mode: the picture's shown size and the window around it.
 struct SingleView
 {
-    QSize picture;  // stretched when large, else natural
+    QSize picture;  // shrunk with its shape kept when large, else natural
     bool stretched = false;
     bool largePortrait = false;
     QSize window;
