@@ -16,6 +16,7 @@
 #include "glassfold/core/GlassfoldPages.h"
 #include "glassfold/core/GlassfoldSettings.h"
 #include "glassfold/core/GlassfoldState.h"
+#include "glassfold/core/PictureFit.h"
 #include "glassfold/core/ThumbnailLoader.h"
 #include "glassfold/ui/GlassfoldMenus.h"
 #include "platform/SettingsStore.h"
@@ -166,8 +167,14 @@ void frmGlassfold1::showReadyCells()
         const int j = m_nextToShow++;
         PictureFaktor(j);
         QLabel *image = Image1[size_t(j)];
-        if (!m_ready[size_t(j)]->isNull())
-            image->setPixmap(QPixmap::fromImage(*m_ready[size_t(j)]));
+        if (const QImage &picture = *m_ready[size_t(j)]; !picture.isNull()) {
+            // The cell stretches its picture: it takes the thumbnail's own shape, which
+            // differs a little from the picture's when another program made the thumbnail.
+            const QSize shape = PictureFit::inside(QSizeF(picture.size()), QSizeF(image->size())).toSize();
+            if (std::abs(shape.width() - image->width()) > 1 || std::abs(shape.height() - image->height()) > 1)
+                image->resize(shape.expandedTo(QSize(1, 1)));
+            image->setPixmap(QPixmap::fromImage(picture));
+        }
         m_ready[size_t(j)] = QImage();  // shown; keep the slot marked as done
         image->show();
         if (m_ladenAbbrechen) {
@@ -238,7 +245,7 @@ void frmGlassfold1::fillSinglePicture()
         QImage picture;
         if (QFileInfo(path).isFile()) {
             QImageReader reader(path);
-            reader.setAutoTransform(false);
+            reader.setAutoTransform(true);  // upright by its EXIF orientation
             picture = reader.read();
         }
         QMetaObject::invokeMethod(
