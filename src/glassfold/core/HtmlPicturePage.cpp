@@ -1,9 +1,9 @@
 #include "glassfold/core/HtmlPicturePage.h"
 
-#include <QImageReader>
 #include <QUrl>
 
 #include "glassfold/core/FolderListing.h"
+#include "glassfold/core/UprightPicture.h"
 #include "platform/AtomicSave.h"
 #include "platform/TextFile.h"
 
@@ -40,8 +40,7 @@ bool PictureDimensions(const QString &path, int &width, int &height)
 {
     if (!TextFile::regularFileProblem(path).isEmpty())
         return false;
-    QImageReader reader(path);
-    const QSize size = reader.size();  // read from the header only
+    const QSize size = UprightPicture::size(path);  // the header only, turned as the picture is seen
     if (!size.isValid() || size.width() <= 0 || size.height() <= 0)
         return false;
     width = size.width();

@@ -22,7 +22,8 @@ inline constexpr GlassfoldSettings::Key ScreenHeight{QLatin1String("ScreenHeight
 // The twelve widths of the menu bar, item 1 to 12.
 int widthOfItem(int item);
 
-// Width and height in pixels from the picture's header (nothing is decoded); false when
+// Width and height in pixels from the picture's header (nothing is decoded), as the
+// picture is seen: sides swapped when its EXIF orientation turns it a quarter. False when
 // the file is no picture we can read.
 bool PictureDimensions(const QString &path, int &width, int &height);
 
