@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -24,6 +26,7 @@
 #include "glassfold/ui/frmBilderWebsite.h"
 #include "glassfold/ui/frmDateityp.h"
 #include "glassfold/ui/frmGlassfold1.h"
+#include "OrientedPicture.h"
 #include "platform/DesktopEntry.h"
 #include "platform/ProcessRunner.h"
 #include "platform/SettingsStore.h"
@@ -183,6 +186,40 @@ TEST_F(BilderWebsite, TheViewLoadsOnlyPicturesOfItsFolder)
     settings.setValue(QStringLiteral("BildPfad"), QStringLiteral("file:///bin/sh"));
     w.findChild<QAction *>(QStringLiteral("mnuBrowserAufruf"))->trigger();
     EXPECT_TRUE(shell.calls.isEmpty());
+}
+
+// A page of many pictures decodes only those in view, each at the size the page shows it
+// and upright, off the window's thread; scrolling through it keeps to the memory budget.
+TEST_F(BilderWebsite, DecodesOnlyThePicturesInViewAtTheirShownSize)
+{
+    OrientedPicture::write(state.AktuellerPfad + QStringLiteral("a0.jpg"), {300, 400}, 6);
+    QImage image(800, 600, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const int count = 80;
+    for (int i = 1; i < count; ++i)
+        ASSERT_TRUE(image.save(state.AktuellerPfad + QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0')), "JPEG"));
+    frmBilderWebsite w(state, settings, nullptr, &shell);
+    w.show();
+    activate(w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.picturesDecoded() > 0 && !w.picturesPending(); }, 20000));
+    const int inView = w.picturesDecoded();
+    EXPECT_LT(inView, count / 2);
+    auto *view = w.findChild<QTextBrowser *>(QStringLiteral("WebBrowser1"));
+    const double ratio = view->devicePixelRatioF();
+    const QPixmap turned = view->loadResource(QTextDocument::ImageResource,
+                                              QUrl::fromLocalFile(state.AktuellerPfad + QStringLiteral("a0.jpg")))
+                               .value<QPixmap>();
+    EXPECT_EQ(turned.size(), QSize(qRound(100 * ratio), qRound(133 * ratio)));
+    EXPECT_TRUE(OrientedPicture::isUpright(turned.toImage()));
+    EXPECT_LE(w.pictureBytes(), qint64(inView) * qRound(100 * ratio) * qRound(133 * ratio) * 4);
+
+    // Scrolling to the end decodes the last pictures and lets the first ones go.
+    const qint64 budget = qint64(qRound(100 * ratio) * qRound(75 * ratio)) * 4 * (inView + 2);
+    w.setPictureBudget(budget);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.picturesDecoded() > inView && !w.picturesPending(); }, 20000));
+    EXPECT_LE(w.pictureBytes(), budget);
+    EXPECT_LT(w.picturesDecoded(), count);
 }
 
 TEST_F(BilderWebsite, TheMainWindowsEntriesOpenBothWindowsModally)
