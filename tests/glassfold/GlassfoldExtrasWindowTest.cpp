@@ -1,5 +1,6 @@
 // The file-type dialog and the picture page window, offscreen.
 #include <QAction>
+#include <QBuffer>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -193,12 +194,18 @@ TEST_F(BilderWebsite, TheViewLoadsOnlyPicturesOfItsFolder)
 TEST_F(BilderWebsite, DecodesOnlyThePicturesInViewAtTheirShownSize)
 {
     OrientedPicture::write(state.AktuellerPfad + QStringLiteral("a0.jpg"), {300, 400}, 6);
-    QImage image(800, 600, QImage::Format_RGB32);
+    // More pictures in view than the decoding threads take at once.
+    QImage image(400, 300, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
-    const int count = 80;
-    for (int i = 1; i < count; ++i)
-        ASSERT_TRUE(image.save(state.AktuellerPfad + QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0')), "JPEG"));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "JPEG"));
+    for (int i = 1; i < 600; ++i)
+        TestSupport::writeBytes(state.AktuellerPfad + QStringLiteral("p%1.jpg").arg(i, 3, 10, QLatin1Char('0')), jpeg);
+    const int count = int(HtmlPicturePage::pictureNames(state.AktuellerPfad).size());
     frmBilderWebsite w(state, settings, nullptr, &shell);
+    w.resize(1300, 1000);
     w.show();
     activate(w);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.picturesDecoded() > 0 && !w.picturesPending(); }, 20000));
@@ -213,13 +220,26 @@ TEST_F(BilderWebsite, DecodesOnlyThePicturesInViewAtTheirShownSize)
     EXPECT_TRUE(OrientedPicture::isUpright(turned.toImage()));
     EXPECT_LE(w.pictureBytes(), qint64(inView) * qRound(100 * ratio) * qRound(133 * ratio) * 4);
 
-    // Scrolling to the end decodes the last pictures and lets the first ones go.
+    // Paging through the page decodes each picture once; back at the top nothing is decoded
+    // again while the budget holds them all.
+    QScrollBar *bar = view->verticalScrollBar();
+    const auto settle = [&] {
+        view->viewport()->repaint();
+        return QTest::qWaitFor([&] { return !w.picturesPending(); }, 20000);
+    };
+    while (bar->value() < bar->maximum()) {
+        bar->setValue(bar->value() + bar->pageStep());
+        ASSERT_TRUE(settle());
+    }
+    EXPECT_EQ(w.picturesDecoded(), count);
+    bar->setValue(0);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(w.picturesDecoded(), count);
+
+    // A smaller budget lets the pictures drawn longest ago go.
     const qint64 budget = qint64(qRound(100 * ratio) * qRound(75 * ratio)) * 4 * (inView + 2);
     w.setPictureBudget(budget);
-    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.picturesDecoded() > inView && !w.picturesPending(); }, 20000));
     EXPECT_LE(w.pictureBytes(), budget);
-    EXPECT_LT(w.picturesDecoded(), count);
 }
 
 TEST_F(BilderWebsite, TheMainWindowsEntriesOpenBothWindowsModally)

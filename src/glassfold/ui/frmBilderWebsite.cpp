@@ -210,6 +210,7 @@ void PageView::decoded(int generation, const QString &path, const QString &key, 
     if (generation != m_generation)
         return;
     m_decoding.remove(path);
+    m_wanted.removeAll(path);  // asked for again while it was being decoded
     ++m_decodedSoFar;
     // A file that cannot be decoded keeps its grey place and is not asked for again.
     m_memory.insert(key, picture.isNull() ? m_placeholder : QPixmap::fromImage(picture));
