@@ -111,6 +111,11 @@ TEST(GlassfoldPages, SinglePictureKeepsItsShape)
         EXPECT_LE(v.window.width(), screen.width());
         EXPECT_LE(v.window.height(), screen.height());
     }
+    // A window whose list and bars take more than the margins keeps room for them.
+    const SingleView listed = singleView({12000, 18000}, screen, true, {5000, 1500});
+    EXPECT_EQ(listed.picture, QSize(9507, 14260));
+    EXPECT_EQ(listed.window, QSize(9507 + 5000, 14260 + 1500));
+    EXPECT_EQ(singleView({3000, 2000}, screen, false, {5000, 1500}).window, QSize(8000, 3500));
 }
 
 TEST(GlassfoldPages, PagingAndItsQuestions)

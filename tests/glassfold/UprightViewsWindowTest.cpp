@@ -86,6 +86,11 @@ TEST_F(UprightViews, ThumbnailsSinglePictureAndEnlargedView)
         ASSERT_TRUE(single->isVisibleTo(w.get())) << qPrintable(s.name);
         EXPECT_TRUE(sameShape(single->size(), s.upright)) << qPrintable(s.name);
         EXPECT_TRUE(OrientedPicture::isUpright(single->pixmap().toImage())) << qPrintable(s.name);
+        // Nothing of it lies under the file list or the status bar.
+        EXPECT_LT(single->geometry().right(), w->findChild<QWidget *>(QStringLiteral("filBilder"))->x())
+            << qPrintable(s.name);
+        EXPECT_LT(single->geometry().bottom(), w->findChild<QWidget *>(QStringLiteral("staBar"))->y())
+            << qPrintable(s.name);
         if (i + 1 < int(std::size(Samples)))
             w->filBilder_KeyUp(Qt::Key_Right);
     }

@@ -76,9 +76,11 @@ QSize fit(int w, int h, int cell, bool allSameSize)
     return {roundEven(cell * ratio), cell};
 }
 
-SingleView singleView(QSize natural, QSize screen, bool centred)
+SingleView singleView(QSize natural, QSize screen, bool centred, QSize keep)
 {
-    constexpr int KeepW = 1700, KeepH = 1060, PortraitKeep = 1500, MinWidth = 7500;
+    constexpr int MinWidth = 7500;
+    const int KeepW = std::max(1700, keep.width()), KeepH = std::max(1060, keep.height());
+    const int PortraitKeep = KeepH + 440;
     SingleView v;
     const double w = natural.width(), h = natural.height();
     const double sw = screen.width(), sh = screen.height();

@@ -55,7 +55,10 @@ struct SingleView
     QSize window;
     QPoint windowPlace;
 };
-SingleView singleView(QSize natural, QSize screen, bool centred);
+// `keep`: the window's outer size beyond the picture (frame, bars, file list), twips; the
+// window keeps at least that much, and at least 1700 x 1060, so the picture is never
+// hidden under the list or the status bar.
+SingleView singleView(QSize natural, QSize screen, bool centred, QSize keep = QSize(0, 0));
 
 // A paging command. Nothing when the folder is empty or a page is filling. Otherwise the
 // new page start, and which question to ask first when it ran off an end.

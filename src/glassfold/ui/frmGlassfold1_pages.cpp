@@ -7,10 +7,12 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
 #include <QThreadPool>
 #include <QTimer>
+#include <QWindow>
 
 #include "common/modFormUtils.h"
 #include "glassfold/core/GlassfoldPages.h"
@@ -19,10 +21,16 @@
 #include "glassfold/core/PictureFit.h"
 #include "glassfold/core/ThumbnailLoader.h"
 #include "glassfold/ui/GlassfoldMenus.h"
+#include "glassfold/ui/StatusPanels.h"
 #include "platform/SettingsStore.h"
 
 using namespace modFormUtils;
 namespace P = GlassfoldPages;
+
+namespace {
+constexpr int SinglePictureTop = 375;      // twips below the window's top edge
+constexpr int SinglePictureListGap = 20;   // twips between the picture and the file list
+}  // namespace
 
 void frmGlassfold1::mnuBilder_Click(int Index)
 {
@@ -266,14 +274,36 @@ void frmGlassfold1::singlePictureReady(int generation, const QImage &picture)
     p->setPixmap(QPixmap::fromImage(picture));
     p->setScaledContents(false);
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const QSize sw = screen ? screen->geometry().size() : QSize(1600, 1000);
+    const QSize sw = screen ? screen->availableGeometry().size() : QSize(1600, 1000);
+    // The window around the picture: its frame, the menu bar, the bars and the file list.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize keep(frame.left() + frame.right() + twipsToPixelsX(m_listWidth + SinglePictureListGap, this),
+                     frame.top() + frame.bottom() + (menuBar()->isVisible() ? menuBar()->sizeHint().height() : 0)
+                         + twipsToPixelsY(SinglePictureTop, this) + staBar->height());
     const P::SingleView v = P::singleView(
         QSize(pixelsToTwipsX(picture.width(), this), pixelsToTwipsY(picture.height(), this)),
         QSize(pixelsToTwipsX(sw.width(), this), pixelsToTwipsY(sw.height(), this)),
-        menus->mnuFensterZentrieren->isChecked());
+        menus->mnuFensterZentrieren->isChecked(),
+        QSize(pixelsToTwipsX(keep.width(), this), pixelsToTwipsY(keep.height(), this)));
     p->setScaledContents(v.stretched);
-    p->setGeometry(twipsRect(0, 375, v.picture.width(), v.picture.height(), this));
+    m_singleShown = QSize(twipsToPixelsX(v.picture.width(), this), twipsToPixelsY(v.picture.height(), this));
+    fitSinglePicture();
     applyGeometry(v.windowPlace.x(), v.windowPlace.y(), v.window.width(), v.window.height());
     p->show();
     unsetCursor();
+}
+
+void frmGlassfold1::fitSinglePicture()
+{
+    QLabel *p = Image1[217];
+    if (m_bilderProSeite != 1 || m_singleShown.isEmpty())
+        return;
+    // Whatever size the window ends up with, the picture fits between the bars and left of
+    // the list, in its own shape.
+    const int top = twipsToPixelsY(SinglePictureTop, this);
+    const QSize room(std::max(1, filBilder->x() - twipsToPixelsX(SinglePictureListGap, this)),
+                     std::max(1, staBar->y() - top));
+    const QSize shown = PictureFit::shrunk(QSizeF(m_singleShown), QSizeF(room)).toSize();
+    p->setScaledContents(p->hasScaledContents() || shown != m_singleShown);
+    p->setGeometry(0, top, std::max(1, shown.width()), std::max(1, shown.height()));
 }
