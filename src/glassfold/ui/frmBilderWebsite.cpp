@@ -140,7 +140,9 @@ void PageView::setPage(const QString &folderOfPage, const QString &html)
                 continue;
             const QSize shown(qRound(image.width() * ratio), qRound(image.height() * ratio));
             const qint64 time = QFileInfo(path).lastModified().toMSecsSinceEpoch();
-            m_places.insert(path, {shown, QStringLiteral("%1|%2x%3|%4").arg(path).arg(shown.width()).arg(shown.height()).arg(time)});
+            const QString key =
+                QStringLiteral("%1|%2x%3|%4").arg(path).arg(shown.width()).arg(shown.height()).arg(time);
+            m_places.insert(path, {shown, key});
         }
     }
 }

@@ -295,9 +295,9 @@ void frmGlassfold1::singlePictureReady(int generation, const QImage &picture)
 
 void frmGlassfold1::fitSinglePicture()
 {
-    QLabel *p = Image1[217];
     if (m_bilderProSeite != 1 || m_singleShown.isEmpty())
         return;
+    QLabel *p = Image1[217];
     // Whatever size the window ends up with, the picture fits between the bars and left of
     // the list, in its own shape.
     const int top = twipsToPixelsY(SinglePictureTop, this);
