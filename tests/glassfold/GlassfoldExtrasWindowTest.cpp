@@ -1,5 +1,6 @@
 // The file-type dialog and the picture page window, offscreen.
 #include <QAction>
+#include <QBuffer>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -8,7 +9,9 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -24,6 +27,7 @@
 #include "glassfold/ui/frmBilderWebsite.h"
 #include "glassfold/ui/frmDateityp.h"
 #include "glassfold/ui/frmGlassfold1.h"
+#include "OrientedPicture.h"
 #include "platform/DesktopEntry.h"
 #include "platform/ProcessRunner.h"
 #include "platform/SettingsStore.h"
@@ -183,6 +187,59 @@ TEST_F(BilderWebsite, TheViewLoadsOnlyPicturesOfItsFolder)
     settings.setValue(QStringLiteral("BildPfad"), QStringLiteral("file:///bin/sh"));
     w.findChild<QAction *>(QStringLiteral("mnuBrowserAufruf"))->trigger();
     EXPECT_TRUE(shell.calls.isEmpty());
+}
+
+// A page of many pictures decodes only those in view, each at the size the page shows it
+// and upright, off the window's thread; scrolling through it keeps to the memory budget.
+TEST_F(BilderWebsite, DecodesOnlyThePicturesInViewAtTheirShownSize)
+{
+    OrientedPicture::write(state.AktuellerPfad + QStringLiteral("a0.jpg"), {300, 400}, 6);
+    // More pictures in view than the decoding threads take at once.
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "JPEG"));
+    for (int i = 1; i < 600; ++i)
+        TestSupport::writeBytes(state.AktuellerPfad + QStringLiteral("p%1.jpg").arg(i, 3, 10, QLatin1Char('0')), jpeg);
+    const int count = int(HtmlPicturePage::pictureNames(state.AktuellerPfad).size());
+    frmBilderWebsite w(state, settings, nullptr, &shell);
+    w.resize(1300, 1000);
+    w.show();
+    activate(w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.picturesDecoded() > 0 && !w.picturesPending(); }, 20000));
+    const int inView = w.picturesDecoded();
+    EXPECT_LT(inView, count / 2);
+    auto *view = w.findChild<QTextBrowser *>(QStringLiteral("WebBrowser1"));
+    const double ratio = view->devicePixelRatioF();
+    const QPixmap turned = view->loadResource(QTextDocument::ImageResource,
+                                              QUrl::fromLocalFile(state.AktuellerPfad + QStringLiteral("a0.jpg")))
+                               .value<QPixmap>();
+    EXPECT_EQ(turned.size(), QSize(qRound(100 * ratio), qRound(133 * ratio)));
+    EXPECT_TRUE(OrientedPicture::isUpright(turned.toImage()));
+    EXPECT_LE(w.pictureBytes(), qint64(inView) * qRound(100 * ratio) * qRound(133 * ratio) * 4);
+
+    // Paging through the page decodes each picture once; back at the top nothing is decoded
+    // again while the budget holds them all.
+    QScrollBar *bar = view->verticalScrollBar();
+    const auto settle = [&] {
+        view->viewport()->repaint();
+        return QTest::qWaitFor([&] { return !w.picturesPending(); }, 20000);
+    };
+    while (bar->value() < bar->maximum()) {
+        bar->setValue(bar->value() + bar->pageStep());
+        ASSERT_TRUE(settle());
+    }
+    EXPECT_EQ(w.picturesDecoded(), count);
+    bar->setValue(0);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(w.picturesDecoded(), count);
+
+    // A smaller budget lets the pictures drawn longest ago go.
+    const qint64 budget = qint64(qRound(100 * ratio) * qRound(75 * ratio)) * 4 * (inView + 2);
+    w.setPictureBudget(budget);
+    EXPECT_LE(w.pictureBytes(), budget);
 }
 
 TEST_F(BilderWebsite, TheMainWindowsEntriesOpenBothWindowsModally)

@@ -64,7 +64,7 @@ TEST(GlassfoldPages, FittingIntoACell)
         QSize shown;
     };
     const Case cases[] = {
-        {100, 50, false, {100, 50}},   {100, 50, true, {1294, 1294}}, {3000, 2000, false, {1294, 863}},
+        {100, 50, false, {100, 50}},   {100, 50, true, {1294, 647}},   {50, 100, true, {647, 1294}}, {3000, 2000, false, {1294, 863}},
         {2000, 3000, false, {863, 1294}}, {2000, 2000, false, {1294, 1294}}, {1294, 1294, false, {1294, 1294}},
         {1295, 10, true, {1294, 10}},
     };
@@ -88,6 +88,34 @@ TEST(GlassfoldPages, SinglePictureWindow)
     EXPECT_EQ(tall.picture.height(), 16200 - 1500);
     EXPECT_EQ(tall.window.height(), 16200 - 440);
     EXPECT_EQ(tall.windowPlace.y(), 0);
+}
+
+// A large picture shrinks into the screen less the margins and keeps its shape.
+TEST(GlassfoldPages, SinglePictureKeepsItsShape)
+{
+    const QSize screen(28800, 16200);  // 1920 x 1080 pixels
+    struct Case
+    {
+        QSize natural, picture;
+    };
+    const Case cases[] = {
+        {{12000, 18000}, {9800, 14700}},   // 800 x 1200 pixels: the height binds
+        {{19200, 12000}, {19200, 12000}},  // 1280 x 800 fits and keeps its size
+        {{60000, 30000}, {27100, 13550}},  // wide: the width binds
+        {{30000, 24000}, {18925, 15140}},  // 4:3 landscape: the height binds
+        {{20000, 20000}, {14700, 14700}},  // square counts as portrait
+    };
+    for (const Case &c : cases) {
+        const SingleView v = singleView(c.natural, screen, true);
+        EXPECT_EQ(v.picture, c.picture) << c.natural.width() << "x" << c.natural.height();
+        EXPECT_LE(v.window.width(), screen.width());
+        EXPECT_LE(v.window.height(), screen.height());
+    }
+    // A window whose list and bars take more than the margins keeps room for them.
+    const SingleView listed = singleView({12000, 18000}, screen, true, {5000, 1500});
+    EXPECT_EQ(listed.picture, QSize(9507, 14260));
+    EXPECT_EQ(listed.window, QSize(9507 + 5000, 14260 + 1500));
+    EXPECT_EQ(singleView({3000, 2000}, screen, false, {5000, 1500}).window, QSize(8000, 3500));
 }
 
 TEST(GlassfoldPages, PagingAndItsQuestions)

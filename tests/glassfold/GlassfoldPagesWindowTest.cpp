@@ -464,7 +464,8 @@ TEST_F(GlassfoldPage, FittingAndTheDisplayOptionsOnThePage)
 
     w->mnuAlleBilderGleichGross_Click();
     ASSERT_TRUE(filled(*w));
-    EXPECT_EQ(image(*w, 0)->size(), QSize(cell, cell));
+    EXPECT_EQ(image(*w, 0)->width(), cell);  // grown to the cell, in its own shape
+    EXPECT_NEAR(image(*w, 0)->height(), cell * 3 / 4, 1);
 
     // The border option reaches every thumbnail at once, without a new page.
     w->mnuBildRahmen_Click();

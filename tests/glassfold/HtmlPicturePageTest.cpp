@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "glassfold/core/HtmlPicturePage.h"
+#include "OrientedPicture.h"
 #include "TestSupport.h"
 
 namespace HP = HtmlPicturePage;
@@ -95,6 +96,22 @@ TEST(HtmlPicturePageTest, WidthsAndHeights)
     const QList<std::pair<int, int>> items{{1, 100}, {9, 900}, {10, 1024}, {11, 1280}, {12, 1600}, {13, 0}};
     for (const auto &[item, width] : items)
         EXPECT_EQ(HP::widthOfItem(item), width) << item;
+}
+
+// A phone picture stored sideways takes the place of the picture as it is seen.
+TEST(HtmlPicturePageTest, HeightsFollowTheOrientation)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    for (const int orientation : {1, 3, 6, 8}) {
+        const QString name = QStringLiteral("o%1.jpg").arg(orientation);
+        OrientedPicture::write(folder + name, {300, 200}, orientation);
+        int w = 0, h = 0;
+        ASSERT_TRUE(HP::PictureDimensions(folder + name, w, h));
+        EXPECT_EQ(QSize(w, h), QSize(300, 200)) << orientation;
+    }
+    const QByteArray page = HP::pageBytes(folder, 100);
+    EXPECT_EQ(page.count("Height=\"66\" Width=\"100\""), 4) << page.constData();
 }
 
 TEST(HtmlPicturePageTest, UnwritableFolderIsReported)

@@ -1,4 +1,4 @@
-// The shared thumbnail cache, the EXIF thumbnail and the decoding of one cell's picture.
+// The shared thumbnail cache and the decoding of one cell's picture.
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "glassfold/core/ExifThumbnail.h"
 #include "glassfold/core/ThumbnailCache.h"
 #include "glassfold/core/ThumbnailLoader.h"
+#include "OrientedPicture.h"
 #include "QtPrinters.h"
 
 namespace {
@@ -140,20 +140,70 @@ TEST(ThumbnailLoader, DecodesAtTheShownSizeAndFillsTheCache)
     EXPECT_EQ(QDir(root + QStringLiteral("/normal")).entryList(QDir::Files).size(), 1);
 }
 
-TEST(ThumbnailLoader, UsesTheExifThumbnailWhenItIsLargeEnough)
+// A picture edited after it was taken still carries its old EXIF thumbnail; the cell shows
+// the picture itself, at every size, with and without the shared cache.
+TEST(ThumbnailLoader, ShowsThePictureNotItsEmbeddedThumbnail)
 {
     QTemporaryDir dir;
+    const QString root = dir.path() + QStringLiteral("/thumbnails");
     const QString picture = dir.path() + QStringLiteral("/cam.jpg");
-    const QByteArray thumb = jpegOf({160, 120}, Qt::red);
-    ASSERT_TRUE(write(picture, withExifThumbnail(jpegOf({800, 600}, Qt::blue), thumb)));
-    EXPECT_EQ(ExifThumbnail::fromFile(picture), thumb);
-    EXPECT_TRUE(ExifThumbnail::fromJpegBytes(jpegOf({80, 60}, Qt::blue)).isEmpty());
-    EXPECT_TRUE(ExifThumbnail::fromJpegBytes(QByteArray("\xFF\xD8\xFF\xE1\x00\x10" "Exif\0\0II*\0\xFF\xFF", 20)).isEmpty());
+    ASSERT_TRUE(write(picture, withExifThumbnail(jpegOf({800, 600}, Qt::blue), jpegOf({160, 120}, Qt::red))));
+    for (const QSize shown : {QSize(100, 75), QSize(160, 120), QSize(400, 300)}) {
+        for (const QString &cache : {QString(), root}) {
+            const auto t = ThumbnailLoader::load({picture, [shown](QSize) { return shown; }, cache, shown.width()});
+            ASSERT_EQ(t.image.size(), shown);
+            EXPECT_GT(QColor(t.image.pixel(shown.width() / 2, shown.height() / 2)).blue(), 200)
+                << shown.width() << (cache.isEmpty() ? " without" : " with") << " the cache";
+        }
+    }
+}
 
-    const auto small = ThumbnailLoader::load({picture, [](QSize) { return QSize(100, 75); }, QString(), 100});
-    ASSERT_EQ(small.image.size(), QSize(100, 75));
-    EXPECT_GT(QColor(small.image.pixel(50, 37)).red(), 200);  // from the embedded picture
-    const auto large = ThumbnailLoader::load({picture, [](QSize) { return QSize(400, 300); }, QString(), 400});
-    ASSERT_EQ(large.image.size(), QSize(400, 300));
-    EXPECT_GT(QColor(large.image.pixel(200, 150)).blue(), 200);  // from the picture itself
+// Phone pictures stand upright in their cells, and the cache that other programs read gets
+// them upright too.
+TEST(ThumbnailLoader, PicturesAndCacheEntriesAreUpright)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + QStringLiteral("/thumbnails");
+    for (const int orientation : {1, 3, 6, 8}) {
+        const QString picture = dir.path() + QStringLiteral("/o%1.jpg").arg(orientation);
+        OrientedPicture::write(picture, {300, 400}, orientation);
+        for (const QString &cache : {QString(), root, root}) {  // direct, cold, warm
+            const auto t = ThumbnailLoader::load({picture, [](QSize) { return QSize(75, 100); }, cache, 100});
+            EXPECT_EQ(t.natural, QSize(300, 400)) << orientation;
+            EXPECT_EQ(t.image.size(), QSize(75, 100)) << orientation;
+            EXPECT_TRUE(OrientedPicture::isUpright(t.image)) << orientation;
+        }
+        const QImage entry(root + QStringLiteral("/normal/") + ThumbnailCache::fileNameOf(ThumbnailCache::uriOf(picture)));
+        EXPECT_EQ(entry.size(), QSize(96, 128)) << orientation;
+        EXPECT_TRUE(OrientedPicture::isUpright(entry)) << orientation;
+    }
+}
+
+// An entry written by another program keeps its own shape; one turned against the picture
+// (written from the stored pixels) is made anew, upright.
+TEST(ThumbnailLoader, CacheEntriesOfOtherProgramsAreNeverStretched)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + QStringLiteral("/thumbnails");
+    const QString picture = dir.path() + QStringLiteral("/a.jpg");
+    ASSERT_TRUE(write(picture, jpegOf({800, 600}, Qt::blue)));
+    const auto flavour = *ThumbnailCache::flavourFor(80);
+    QImage other(128, 80, QImage::Format_RGB32);  // a little wider than the picture
+    other.fill(Qt::yellow);
+    ASSERT_TRUE(ThumbnailCache::write(root, QFileInfo(picture), flavour, other, {800, 600}));
+    const auto kept = ThumbnailLoader::load({picture, [](QSize) { return QSize(80, 60); }, root, 80});
+    EXPECT_EQ(kept.image.size(), QSize(80, 50));
+    EXPECT_GT(QColor(kept.image.pixel(40, 25)).red(), 200);
+
+    const QString phone = dir.path() + QStringLiteral("/p.jpg");
+    OrientedPicture::write(phone, {300, 400}, 6);
+    QImage sideways(128, 96, QImage::Format_RGB32);
+    sideways.fill(Qt::yellow);
+    ASSERT_TRUE(ThumbnailCache::write(root, QFileInfo(phone), flavour, sideways, {400, 300}));
+    const auto upright = ThumbnailLoader::load({phone, [](QSize) { return QSize(60, 80); }, root, 80});
+    EXPECT_EQ(upright.image.size(), QSize(60, 80));
+    EXPECT_TRUE(OrientedPicture::isUpright(upright.image));
+    const auto entry = ThumbnailCache::read(root, QFileInfo(phone), flavour);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->image.size(), QSize(96, 128));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "glassfold/core/ExifReader.h"
+#include "glassfold/core/PictureFit.h"
 #include "glassfold/core/StatusTexts.h"
 
 namespace FullScreenView {
@@ -52,24 +53,17 @@ int wrapAnswer(Wrap ask, bool ok, int count)
     return first;
 }
 
-static QRectF centred(QSizeF size, QSizeF screen)
-{
-    return QRectF((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2,
-                  size.width(), size.height());
-}
-
 QRectF ImageFaktor(QSizeF picture, QSizeF screen)
 {
     if (picture.width() <= 0 || picture.height() <= 0)
         return QRectF();
-    const double q = std::min(screen.width() / picture.width(), screen.height() / picture.height());
-    return centred(QSizeF(picture.width() * q, picture.height() * q), screen);
+    return PictureFit::centred(PictureFit::inside(picture, screen), screen);
 }
 
 Layout PictureFaktor(QSizeF picture, QSizeF screen)
 {
     Layout l;
-    l.natural = centred(picture, screen);
+    l.natural = PictureFit::centred(picture, screen);
     l.fitted = ImageFaktor(picture, screen);
     l.large = l.natural.top() < 0 && l.natural.left() < 0;
     l.fill = l.fitted;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "glassfold/core/PictureFit.h"
+
 namespace GlassfoldPages {
 
 namespace {
@@ -64,31 +66,33 @@ QSize fit(int w, int h, int cell, bool allSameSize)
 {
     if (w <= 0 || h <= 0)
         return {cell, cell};
-    if (w <= cell && h <= cell)
-        return allSameSize ? QSize(cell, cell) : QSize(w, h);
+    if (w <= cell && h <= cell && !allSameSize)
+        return {w, h};
+    // Larger pictures, and with "all the same size" every picture, fill the cell along
+    // their longer side and keep their shape.
     const double ratio = double(w) / h;
     if (w > h)
         return {cell, roundEven(cell / ratio)};
     return {roundEven(cell * ratio), cell};
 }
 
-SingleView singleView(QSize natural, QSize screen, bool centred)
+SingleView singleView(QSize natural, QSize screen, bool centred, QSize keep)
 {
-    constexpr int KeepW = 1700, KeepH = 1060, PortraitKeep = 1500, MinWidth = 7500;
+    constexpr int MinWidth = 7500;
+    const int KeepW = std::max(1700, keep.width()), KeepH = std::max(1060, keep.height());
+    const int PortraitKeep = KeepH + 440;
     SingleView v;
     const double w = natural.width(), h = natural.height();
     const double sw = screen.width(), sh = screen.height();
     v.picture = natural;
     if ((sw - KeepW < w || sh - KeepH < h) && w > 0 && h > 0) {
+        // A large picture shrinks into the screen less the window's margins, keeping its
+        // shape: a landscape one keeps the lower margin, a portrait one the higher.
         v.stretched = true;
-        if (w > h) {
-            const double ratio = w / sw;
-            v.picture = QSize(roundEven(w / ratio - KeepW), roundEven(h / ratio - KeepH));
-        } else {
-            const double ratio = h / sh;
-            v.picture = QSize(roundEven(w / ratio - KeepW), roundEven(h / ratio - PortraitKeep));
-            v.largePortrait = true;
-        }
+        v.largePortrait = w <= h;
+        const QSizeF area(sw - KeepW, sh - (v.largePortrait ? PortraitKeep : KeepH));
+        const QSizeF shown = PictureFit::inside(QSizeF(w, h), area);
+        v.picture = QSize(std::max(1, roundEven(shown.width())), std::max(1, roundEven(shown.height())));
     }
     v.window = QSize(std::max(MinWidth, v.picture.width() + KeepW), v.picture.height() + KeepH);
     if (centred)

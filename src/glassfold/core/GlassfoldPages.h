@@ -42,19 +42,23 @@ QPoint resetPlace(int i);
 QPoint pagePlace(int j, int columns, int cell);
 
 // The size a picture of natural size w x h takes in a cell of side `cell`; it stays at
-// the cell's top left. A picture that fits keeps its size unless allSameSize stretches it.
+// the cell's top left and keeps its shape. A picture that fits keeps its size unless
+// allSameSize has it fill the cell along its longer side.
 QSize fit(int w, int h, int cell, bool allSameSize);
 
 // Single-picture mode: the picture's shown size and the window around it.
 struct SingleView
 {
-    QSize picture;  // stretched when large, else natural
+    QSize picture;  // shrunk with its shape kept when large, else natural
     bool stretched = false;
     bool largePortrait = false;
     QSize window;
     QPoint windowPlace;
 };
-SingleView singleView(QSize natural, QSize screen, bool centred);
+// `keep`: the window's outer size beyond the picture (frame, bars, file list), twips; the
+// window keeps at least that much, and at least 1700 x 1060, so the picture is never
+// hidden under the list or the status bar.
+SingleView singleView(QSize natural, QSize screen, bool centred, QSize keep = QSize(0, 0));
 
 // A paging command. Nothing when the folder is empty or a page is filling. Otherwise the
 // new page start, and which question to ask first when it ran off an end.

@@ -2,8 +2,10 @@
 
 #include <QImageReader>
 #include <QUrl>
+#include <algorithm>
 
 #include "glassfold/core/FolderListing.h"
+#include "glassfold/core/UprightPicture.h"
 #include "platform/AtomicSave.h"
 #include "platform/TextFile.h"
 
@@ -40,8 +42,7 @@ bool PictureDimensions(const QString &path, int &width, int &height)
 {
     if (!TextFile::regularFileProblem(path).isEmpty())
         return false;
-    QImageReader reader(path);
-    const QSize size = reader.size();  // read from the header only
+    const QSize size = UprightPicture::size(path);  // the header only, turned as the picture is seen
     if (!size.isValid() || size.width() <= 0 || size.height() <= 0)
         return false;
     width = size.width();
@@ -98,6 +99,67 @@ Result WebsiteErstellen(const QString &folder, int width)
     result.ok = saved.ok;
     result.error = saved.error;
     return result;
+}
+
+QImage shownPicture(const QString &path, QSize shown)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (stored.isValid() && shown.isValid() && !shown.isEmpty()) {
+        // The decoder scales in the stored orientation and turns afterwards.
+        const bool quarter = reader.transformation() & QImageIOHandler::TransformationRotate90;
+        const QSize upright = quarter ? stored.transposed() : stored;
+        if (shown.width() < upright.width() && shown.height() < upright.height())
+            reader.setScaledSize(quarter ? shown.transposed() : shown);
+    }
+    return reader.read();
+}
+
+QPixmap PictureMemory::find(const QString &key)
+{
+    const auto it = m_byKey.constFind(key);
+    if (it == m_byKey.constEnd())
+        return QPixmap();
+    m_order.splice(m_order.begin(), m_order, *it);
+    return m_order.front().picture;
+}
+
+void PictureMemory::insert(const QString &key, const QPixmap &picture)
+{
+    if (const auto it = m_byKey.constFind(key); it != m_byKey.constEnd()) {
+        m_bytes -= (*it)->bytes;
+        m_order.erase(*it);
+        m_byKey.remove(key);
+    }
+    const qint64 bytes = qint64(picture.width()) * picture.height() * std::max(1, picture.depth()) / 8;
+    m_order.push_front({key, picture, bytes});
+    m_byKey.insert(key, m_order.begin());
+    m_bytes += bytes;
+    trim();
+}
+
+void PictureMemory::clear()
+{
+    m_order.clear();
+    m_byKey.clear();
+    m_bytes = 0;
+}
+
+void PictureMemory::setBudget(qint64 bytes)
+{
+    m_budget = bytes;
+    trim();
+}
+
+void PictureMemory::trim()
+{
+    while (m_bytes > m_budget && m_order.size() > 1) {
+        m_bytes -= m_order.back().bytes;
+        m_byKey.remove(m_order.back().key);
+        m_order.pop_back();
+    }
 }
 
 }  // namespace HtmlPicturePage

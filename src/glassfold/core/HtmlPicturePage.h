@@ -1,7 +1,12 @@
 #pragma once
 #include <QByteArray>
+#include <QHash>
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <list>
 
 #include "glassfold/core/GlassfoldSettings.h"
 
@@ -22,7 +27,8 @@ inline constexpr GlassfoldSettings::Key ScreenHeight{QLatin1String("ScreenHeight
 // The twelve widths of the menu bar, item 1 to 12.
 int widthOfItem(int item);
 
-// Width and height in pixels from the picture's header (nothing is decoded); false when
+// Width and height in pixels from the picture's header (nothing is decoded), as the
+// picture is seen: sides swapped when its EXIF orientation turns it a quarter. False when
 // the file is no picture we can read.
 bool PictureDimensions(const QString &path, int &width, int &height);
 
@@ -47,5 +53,38 @@ struct Result
 };
 // Writes the page into the folder, replacing an older one atomically.
 Result WebsiteErstellen(const QString &folder, int width);
+
+// The picture decoded for its place on the page: upright, at `shown` pixels when that is
+// smaller than the picture (a JPEG then decodes at 1/2 to 1/8 of its size), else at its own
+// size. Null when the file is no picture.
+QImage shownPicture(const QString &path, QSize shown);
+
+// The decoded pictures of the page view, within a memory budget: a picture put in beyond
+// it pushes out those drawn longest ago, never the one just put in.
+class PictureMemory
+{
+public:
+    explicit PictureMemory(qint64 budgetBytes) : m_budget(budgetBytes) {}
+    // The picture under `key`, now the most recently drawn; null when it is not kept.
+    QPixmap find(const QString &key);
+    void insert(const QString &key, const QPixmap &picture);
+    void clear();
+    void setBudget(qint64 bytes);
+    qint64 bytes() const { return m_bytes; }
+    int count() const { return int(m_order.size()); }
+
+private:
+    void trim();
+    struct Kept
+    {
+        QString key;
+        QPixmap picture;
+        qint64 bytes;
+    };
+    qint64 m_budget;
+    qint64 m_bytes = 0;
+    std::list<Kept> m_order;  // most recently drawn first
+    QHash<QString, std::list<Kept>::iterator> m_byKey;
+};
 
 }  // namespace HtmlPicturePage

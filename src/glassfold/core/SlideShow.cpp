@@ -6,6 +6,8 @@
 #include <limits>
 #include <utility>
 
+#include "glassfold/core/PictureFit.h"
+
 namespace SlideShow {
 
 namespace {
@@ -69,14 +71,9 @@ std::optional<int> numberAtStart(const QString &text)
 
 QRectF fit(QSizeF picture, QSizeF screen)
 {
-    const double w = picture.width();
-    const double h = picture.height();
-    if (w <= 0 || h <= 0)
+    if (picture.width() <= 0 || picture.height() <= 0)
         return QRectF();
-    const double qh = h > screen.height() ? h / screen.height() : 1;
-    const double qw = w > screen.width() ? w / screen.width() : 1;
-    const double q = std::max(qh, qw);
-    return QRectF((screen.width() - w / q) / 2, (screen.height() - h / q) / 2, w / q, h / q);
+    return PictureFit::centred(PictureFit::shrunk(picture, screen), screen);
 }
 
 QString KBMB(double size)

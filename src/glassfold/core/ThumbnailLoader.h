@@ -5,14 +5,15 @@
 #include <functional>
 
 // Decodes one picture for a thumbnail cell, off the window's thread: only regular files,
-// at the size the cell shows it (JPEG then decodes at 1/2 to 1/8 of its size), from the
-// shared thumbnail cache or the EXIF thumbnail when they are large enough.
+// upright by their EXIF orientation, at the size the cell shows it (JPEG then decodes at
+// 1/2 to 1/8 of its size), or from the shared thumbnail cache. The picture itself is
+// always what is shown: an EXIF thumbnail is left alone, as it may predate an edit.
 namespace ThumbnailLoader {
 
 struct Thumbnail
 {
-    QImage image;   // null when the file could not be read
-    QSize natural;  // the picture's own size, pixels
+    QImage image;   // null when the file could not be read; upright, in its own shape
+    QSize natural;  // the picture's own size as seen (upright), pixels
 };
 
 struct Request

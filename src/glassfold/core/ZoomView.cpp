@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "glassfold/core/PictureFit.h"
+
 namespace ZoomView {
 
 namespace {
@@ -56,10 +58,8 @@ Enlarged enlarged(double windowWidth, double windowHeight, Size start)
     Enlarged e;
     e.box = {std::max(0.0, start.width + g), std::max(0.0, start.height + g)};
     // The picture fills the box along one side and keeps its proportions.
-    double k = 0;
-    if (start.width > 0 && start.height > 0)
-        k = std::min(e.box.width / start.width, e.box.height / start.height);
-    e.picture = {std::round(start.width * k), std::round(start.height * k)};
+    const QSizeF shown = PictureFit::inside(QSizeF(start.width, start.height), QSizeF(e.box.width, e.box.height));
+    e.picture = {std::round(shown.width()), std::round(shown.height())};
     e.layout.box = e.box;
     e.layout.hBarTop = e.box.height;
     e.layout.vBarHeight = e.box.height;

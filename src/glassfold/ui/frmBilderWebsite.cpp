@@ -1,13 +1,19 @@
 #include "glassfold/ui/frmBilderWebsite.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QSet>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QThread>
+#include <QThreadPool>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -41,25 +47,178 @@ QString fileInFolder(const QUrl &url, const QString &folder)
     return file.absoluteFilePath();
 }
 
-// Shows the page; loads nothing but the pictures of the page's own folder.
+// Shows the page; loads nothing but the pictures of the page's own folder. A picture is
+// decoded only when it comes into view, at the size the page shows it, off the window's
+// thread; until then its place stays grey. The decoded ones are kept within a budget.
 class PageView : public QTextBrowser
 {
 public:
-    using QTextBrowser::QTextBrowser;
-    QString folder;
+    explicit PageView(QWidget *parent);
+    ~PageView() override;
 
-    QVariant loadResource(int type, const QUrl &name) override
+    // The page is set with setPage, which learns where each picture is shown.
+    void setPage(const QString &folderOfPage, const QString &html);
+    void clearPage(const QString &text);
+    QVariant loadResource(int type, const QUrl &name) override;
+    bool picturesPending() const { return !m_decoding.isEmpty() || !m_wanted.isEmpty(); }
+    HtmlPicturePage::PictureMemory &memory() { return m_memory; }
+    const QString &folder() const { return m_folder; }
+    int decodedSoFar() const { return m_decodedSoFar; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    struct Place
     {
-        if (type != QTextDocument::ImageResource)
-            return QVariant();
-        const QString path = fileInFolder(document()->baseUrl().resolved(name), folder);
-        QByteArray bytes;
-        QString error;
-        if (path.isEmpty() || !TextFile::readBytes(path, bytes, error))
-            return QVariant();
-        return bytes;
-    }
+        QSize shown;  // device pixels
+        QString key;  // path, shown size and modification time
+    };
+    void decodeWanted();
+    void decoded(int generation, const QString &path, const QString &key, const QImage &picture);
+
+    QString m_folder;
+    QHash<QString, Place> m_places;  // by path
+    QStringList m_wanted;            // drawn in the last paint and not yet decoded
+    QSet<QString> m_decoding;        // paths being decoded
+    HtmlPicturePage::PictureMemory m_memory{64 * 1024 * 1024};
+    QThreadPool m_pool;
+    QPixmap m_placeholder;
+    int m_generation = 0;
+    int m_decodedSoFar = 0;
 };
+
+// The page's document asks the view for every picture and keeps none itself: what the
+// document keeps, it keeps for as long as it lives.
+class PageDocument : public QTextDocument
+{
+public:
+    explicit PageDocument(PageView *view) : QTextDocument(view), m_view(view) {}
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override { return m_view->loadResource(type, name); }
+
+private:
+    PageView *m_view;
+};
+
+PageView::PageView(QWidget *parent)
+    : QTextBrowser(parent)
+{
+    setDocument(new PageDocument(this));
+    m_placeholder = QPixmap(1, 1);
+    m_placeholder.fill(QColor(0xE0, 0xE0, 0xE0));
+    m_pool.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
+}
+
+PageView::~PageView()
+{
+    m_pool.clear();
+    m_pool.waitForDone();
+}
+
+void PageView::setPage(const QString &folderOfPage, const QString &html)
+{
+    ++m_generation;
+    m_wanted.clear();
+    m_decoding.clear();
+    if (folderOfPage != m_folder)
+        m_memory.clear();
+    m_folder = folderOfPage;
+    document()->setBaseUrl(QUrl::fromLocalFile(folderOfPage + HtmlPicturePage::FileName));
+    setHtml(html);
+    m_places.clear();
+    const double ratio = devicePixelRatioF();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            const QTextImageFormat image = format.toImageFormat();
+            const QString path = fileInFolder(document()->baseUrl().resolved(QUrl(image.name())), m_folder);
+            if (path.isEmpty())
+                continue;
+            const QSize shown(qRound(image.width() * ratio), qRound(image.height() * ratio));
+            const qint64 time = QFileInfo(path).lastModified().toMSecsSinceEpoch();
+            const QString key =
+                QStringLiteral("%1|%2x%3|%4").arg(path).arg(shown.width()).arg(shown.height()).arg(time);
+            m_places.insert(path, {shown, key});
+        }
+    }
+}
+
+void PageView::clearPage(const QString &text)
+{
+    ++m_generation;
+    m_folder.clear();
+    m_places.clear();
+    m_wanted.clear();
+    m_decoding.clear();
+    m_memory.clear();
+    setPlainText(text);
+}
+
+QVariant PageView::loadResource(int type, const QUrl &name)
+{
+    if (type != QTextDocument::ImageResource)
+        return QVariant();
+    const QString path = fileInFolder(document()->baseUrl().resolved(name), m_folder);
+    if (path.isEmpty())
+        return QVariant();
+    const auto place = m_places.constFind(path);
+    if (place == m_places.constEnd())
+        return m_placeholder;  // not on the page: nothing to decode
+    if (const QPixmap kept = m_memory.find(place->key); !kept.isNull())
+        return kept;
+    if (!m_wanted.contains(path))
+        m_wanted.append(path);
+    return m_placeholder;
+}
+
+void PageView::paintEvent(QPaintEvent *event)
+{
+    // The paint asks for exactly the pictures in view; those scrolled away are not wanted.
+    m_wanted.clear();
+    QTextBrowser::paintEvent(event);
+    decodeWanted();
+}
+
+void PageView::decodeWanted()
+{
+    const int parallel = m_pool.maxThreadCount();
+    while (!m_wanted.isEmpty() && m_decoding.size() < parallel) {
+        const QString path = m_wanted.takeFirst();
+        if (m_decoding.contains(path))
+            continue;
+        const Place place = m_places.value(path);
+        m_decoding.insert(path);
+        const int generation = m_generation;
+        QPointer<PageView> self(this);
+        m_pool.start([self, generation, path, place] {
+            const QImage picture = HtmlPicturePage::shownPicture(path, place.shown);
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, generation, path, key = place.key, picture] {
+                    if (self)
+                        self->decoded(generation, path, key, picture);
+                },
+                Qt::QueuedConnection);
+        });
+    }
+}
+
+void PageView::decoded(int generation, const QString &path, const QString &key, const QImage &picture)
+{
+    if (generation != m_generation)
+        return;
+    m_decoding.remove(path);
+    m_wanted.removeAll(path);  // asked for again while it was being decoded
+    ++m_decodedSoFar;
+    // A file that cannot be decoded keeps its grey place and is not asked for again.
+    m_memory.insert(key, picture.isNull() ? m_placeholder : QPixmap::fromImage(picture));
+    viewport()->update();
+    decodeWanted();
+}
 
 }  // namespace
 
@@ -106,7 +265,7 @@ frmBilderWebsite::frmBilderWebsite(const GlassfoldState &state, SettingsStore &s
     WebBrowser1->setOpenExternalLinks(false);
     // A picture's link opens the picture in its own program, as a new browser page would.
     connect(WebBrowser1, &QTextBrowser::anchorClicked, this, [this, view](const QUrl &url) {
-        const QString path = fileInFolder(url, view->folder);
+        const QString path = fileInFolder(url, view->folder());
         if (!path.isEmpty())
             m_shell->openDocument(path);
     });
@@ -158,8 +317,7 @@ void frmBilderWebsite::WebsiteErstellen(const QString &folder)
     auto *view = static_cast<PageView *>(WebBrowser1);
     if (!r.ok) {
         // No box: it would activate the window again and so start the next build.
-        view->folder.clear();
-        WebBrowser1->setPlainText(QStringLiteral("Die Seite kann nicht geschrieben werden: ") + r.error);
+        view->clearPage(QStringLiteral("Die Seite kann nicht geschrieben werden: ") + r.error);
         return;
     }
     const QString address = HP::pageAddress(folder);
@@ -167,12 +325,30 @@ void frmBilderWebsite::WebsiteErstellen(const QString &folder)
     QByteArray bytes;
     QString error;
     if (!TextFile::readBytes(folder + HP::FileName, bytes, error)) {
-        WebBrowser1->setPlainText(error);
+        view->clearPage(error);
         return;
     }
-    view->folder = folder;
-    WebBrowser1->document()->setBaseUrl(QUrl(address));
-    WebBrowser1->setHtml(Cp1252::decode(bytes));
+    view->setPage(folder, Cp1252::decode(bytes));
+}
+
+bool frmBilderWebsite::picturesPending() const
+{
+    return static_cast<const PageView *>(WebBrowser1)->picturesPending();
+}
+
+qint64 frmBilderWebsite::pictureBytes() const
+{
+    return static_cast<PageView *>(WebBrowser1)->memory().bytes();
+}
+
+int frmBilderWebsite::picturesDecoded() const
+{
+    return static_cast<const PageView *>(WebBrowser1)->decodedSoFar();
+}
+
+void frmBilderWebsite::setPictureBudget(qint64 bytes)
+{
+    static_cast<PageView *>(WebBrowser1)->memory().setBudget(bytes);
 }
 
 void frmBilderWebsite::mnuAktualisieren_Click()

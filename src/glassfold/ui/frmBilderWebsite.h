@@ -28,6 +28,13 @@ public:
     void mnuBrowserAufruf_Click();
     void mnuExit_Click();
 
+    // The page's pictures: whether some in view still wait for their decoding, the bytes
+    // the decoded ones take, how many were decoded so far, and the budget they keep to.
+    bool picturesPending() const;
+    qint64 pictureBytes() const;
+    int picturesDecoded() const;
+    void setPictureBudget(qint64 bytes);
+
 protected:
     bool event(QEvent *e) override;
     void done(int result) override;

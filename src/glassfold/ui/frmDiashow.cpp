@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "common/core/modDesktop2.h"
+#include "glassfold/core/UprightPicture.h"
 #include "glassfold/ui/BlackScreen.h"
 #include "glassfold/ui/StatusPanels.h"
 #include "glassfold/ui/modGlassfold0.h"
@@ -267,7 +267,7 @@ void frmDiashow::prepare(const QString &name, const QString &next)
     if (name == m_nextName && m_next.valid())
         m_current = m_next.get();
     else
-        m_current = modDesktop2::LoadPictureEx(m_state.AktuellerPfad + name, err);
+        m_current = UprightPicture::load(m_state.AktuellerPfad + name, err);
     if (m_next.valid())
         m_next.wait();
     m_nextName = next;
@@ -276,7 +276,7 @@ void frmDiashow::prepare(const QString &name, const QString &next)
         const QString path = m_state.AktuellerPfad + next;
         m_next = std::async(std::launch::async, [path] {
             QString e;
-            return modDesktop2::LoadPictureEx(path, e);
+            return UprightPicture::load(path, e);
         });
     }
     if (staBar->isVisible()) {

@@ -166,6 +166,7 @@ private:
     void showPictureFile();
     void fillSinglePicture();
     void singlePictureReady(int generation, const QImage &picture);
+    void fitSinglePicture();
     void startThumbnails(const std::vector<std::pair<int, int>> &cells);
     void thumbnailReady(int generation, int j, const ThumbnailLoader::Thumbnail &t);
     void showReadyCells();
@@ -210,6 +211,7 @@ private:
     int m_filterIndex = 1;
     bool m_seiteLaedt = false;
     bool m_einzelbildLaedt = false;
+    QSize m_singleShown;  // the single picture's planned size, pixels; it shrinks to the room it gets
     bool m_ladenAbbrechen = false;
     bool m_verzeichnisOeffnen = false;
     QString m_zuOeffnen;       // the remembered folder the open command is to list

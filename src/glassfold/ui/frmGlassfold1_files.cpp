@@ -11,11 +11,11 @@
 #include "common/DialogColors.h"
 #include "common/SoundPlayer.h"
 #include "common/core/MsgStyle.h"
-#include "common/core/modDesktop2.h"
 #include "common/modMsgKesp.h"
 #include "glassfold/core/FileNameRules.h"
 #include "glassfold/core/FolderListing.h"
 #include "glassfold/core/GlassfoldState.h"
+#include "glassfold/core/UprightPicture.h"
 #include "glassfold/ui/GlassfoldMenus.h"
 #include "glassfold/ui/StatusPanels.h"
 #include "glassfold/ui/ZoomImage.h"
@@ -210,7 +210,7 @@ void frmGlassfold1::mnuBildKopieren_Click()
     if (m_state.AktuellerDateiname.isEmpty())
         return;
     QString errText;
-    const QImage picture = modDesktop2::LoadPictureEx(m_state.AktuellerPfad + m_state.AktuellerDateiname, errText);
+    const QImage picture = UprightPicture::load(m_state.AktuellerPfad + m_state.AktuellerDateiname, errText);
     if (!picture.isNull())
         clipboard->setImage(picture);
 }

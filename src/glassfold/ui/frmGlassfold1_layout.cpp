@@ -63,6 +63,7 @@ void frmGlassfold1::Form_Resize()
     // A new size lays the page out again once the burst of size changes is over.
     if (m_ordnerGeoeffnet && m_bilderProSeite != 1)
         m_refill->start();
+    fitSinglePicture();
 }
 
 bool frmGlassfold1::eventFilter(QObject *watched, QEvent *event)

@@ -7,21 +7,30 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
 #include <QThreadPool>
 #include <QTimer>
+#include <QWindow>
 
 #include "common/modFormUtils.h"
 #include "glassfold/core/GlassfoldPages.h"
 #include "glassfold/core/GlassfoldSettings.h"
 #include "glassfold/core/GlassfoldState.h"
+#include "glassfold/core/PictureFit.h"
 #include "glassfold/core/ThumbnailLoader.h"
 #include "glassfold/ui/GlassfoldMenus.h"
+#include "glassfold/ui/StatusPanels.h"
 #include "platform/SettingsStore.h"
 
 using namespace modFormUtils;
 namespace P = GlassfoldPages;
+
+namespace {
+constexpr int SinglePictureTop = 375;      // twips below the window's top edge
+constexpr int SinglePictureListGap = 20;   // twips between the picture and the file list
+}  // namespace
 
 void frmGlassfold1::mnuBilder_Click(int Index)
 {
@@ -166,8 +175,14 @@ void frmGlassfold1::showReadyCells()
         const int j = m_nextToShow++;
         PictureFaktor(j);
         QLabel *image = Image1[size_t(j)];
-        if (!m_ready[size_t(j)]->isNull())
-            image->setPixmap(QPixmap::fromImage(*m_ready[size_t(j)]));
+        if (const QImage &picture = *m_ready[size_t(j)]; !picture.isNull()) {
+            // The cell stretches its picture: it takes the thumbnail's own shape, which
+            // differs a little from the picture's when another program made the thumbnail.
+            const QSize shape = PictureFit::inside(QSizeF(picture.size()), QSizeF(image->size())).toSize();
+            if (std::abs(shape.width() - image->width()) > 1 || std::abs(shape.height() - image->height()) > 1)
+                image->resize(shape.expandedTo(QSize(1, 1)));
+            image->setPixmap(QPixmap::fromImage(picture));
+        }
         m_ready[size_t(j)] = QImage();  // shown; keep the slot marked as done
         image->show();
         if (m_ladenAbbrechen) {
@@ -238,7 +253,7 @@ void frmGlassfold1::fillSinglePicture()
         QImage picture;
         if (QFileInfo(path).isFile()) {
             QImageReader reader(path);
-            reader.setAutoTransform(false);
+            reader.setAutoTransform(true);  // upright by its EXIF orientation
             picture = reader.read();
         }
         QMetaObject::invokeMethod(
@@ -259,14 +274,36 @@ void frmGlassfold1::singlePictureReady(int generation, const QImage &picture)
     p->setPixmap(QPixmap::fromImage(picture));
     p->setScaledContents(false);
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const QSize sw = screen ? screen->geometry().size() : QSize(1600, 1000);
+    const QSize sw = screen ? screen->availableGeometry().size() : QSize(1600, 1000);
+    // The window around the picture: its frame, the menu bar, the bars and the file list.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize keep(frame.left() + frame.right() + twipsToPixelsX(m_listWidth + SinglePictureListGap, this),
+                     frame.top() + frame.bottom() + (menuBar()->isVisible() ? menuBar()->sizeHint().height() : 0)
+                         + twipsToPixelsY(SinglePictureTop, this) + staBar->height());
     const P::SingleView v = P::singleView(
         QSize(pixelsToTwipsX(picture.width(), this), pixelsToTwipsY(picture.height(), this)),
         QSize(pixelsToTwipsX(sw.width(), this), pixelsToTwipsY(sw.height(), this)),
-        menus->mnuFensterZentrieren->isChecked());
+        menus->mnuFensterZentrieren->isChecked(),
+        QSize(pixelsToTwipsX(keep.width(), this), pixelsToTwipsY(keep.height(), this)));
     p->setScaledContents(v.stretched);
-    p->setGeometry(twipsRect(0, 375, v.picture.width(), v.picture.height(), this));
+    m_singleShown = QSize(twipsToPixelsX(v.picture.width(), this), twipsToPixelsY(v.picture.height(), this));
+    fitSinglePicture();
     applyGeometry(v.windowPlace.x(), v.windowPlace.y(), v.window.width(), v.window.height());
     p->show();
     unsetCursor();
+}
+
+void frmGlassfold1::fitSinglePicture()
+{
+    if (m_bilderProSeite != 1 || m_singleShown.isEmpty())
+        return;
+    QLabel *p = Image1[217];
+    // Whatever size the window ends up with, the picture fits between the bars and left of
+    // the list, in its own shape.
+    const int top = twipsToPixelsY(SinglePictureTop, this);
+    const QSize room(std::max(1, filBilder->x() - twipsToPixelsX(SinglePictureListGap, this)),
+                     std::max(1, staBar->y() - top));
+    const QSize shown = PictureFit::shrunk(QSizeF(m_singleShown), QSizeF(room)).toSize();
+    p->setScaledContents(p->hasScaledContents() || shown != m_singleShown);
+    p->setGeometry(0, top, std::max(1, shown.width()), std::max(1, shown.height()));
 }

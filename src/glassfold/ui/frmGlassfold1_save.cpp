@@ -15,11 +15,11 @@
 
 #include "common/DialogColors.h"
 #include "common/core/MsgStyle.h"
-#include "common/core/modDesktop2.h"
 #include "common/modMsgKesp.h"
 #include "glassfold/core/FileNameRules.h"
 #include "glassfold/core/GlassfoldSettings.h"
 #include "glassfold/core/GlassfoldState.h"
+#include "glassfold/core/UprightPicture.h"
 #include "glassfold/ui/GlassfoldMenus.h"
 #include "glassfold/ui/StatusPanels.h"
 #include "platform/AtomicSave.h"
@@ -82,7 +82,7 @@ void frmGlassfold1::mnuSpeichernBMP_Click()
     QImage picture = m_pastedPicture;
     if (!m_bildEingefuegt) {
         QString errText;
-        picture = modDesktop2::LoadPictureEx(m_state.AktuellerPfad + m_state.AktuellerDateiname, errText);
+        picture = UprightPicture::load(m_state.AktuellerPfad + m_state.AktuellerDateiname, errText);
     }
     m_bildEingefuegt = false;
     m_pastedPicture = QImage();
@@ -143,7 +143,7 @@ void frmGlassfold1::mnuBildDrucken_Click()
     }
     setCursor(Qt::WaitCursor);
     QString errText;
-    const QImage picture = modDesktop2::LoadPictureEx(currentPicturePath(), errText);
+    const QImage picture = UprightPicture::load(currentPicturePath(), errText);
     QPainter painter;
     if (picture.isNull() || !painter.begin(&printer)) {
         unsetCursor();
@@ -177,7 +177,7 @@ void frmGlassfold1::mnuDesktopHintergrundbild_Click()
         return;
     setCursor(Qt::WaitCursor);
     QString errText;
-    const QImage picture = modDesktop2::LoadPictureEx(m_state.AktuellerPfad + current, errText);
+    const QImage picture = UprightPicture::load(m_state.AktuellerPfad + current, errText);
     // The copy lives in the suite's cache, never in a system folder nor over a picture.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
                            + QStringLiteral("/raderuzado-suite/glassfold/");

@@ -11,10 +11,10 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-#include "common/core/modDesktop2.h"
 #include "common/modFormUtils.h"
 #include "glassfold/core/GlassfoldPages.h"
 #include "glassfold/core/GlassfoldState.h"
+#include "glassfold/core/UprightPicture.h"
 #include "glassfold/core/ZoomView.h"
 #include "glassfold/ui/GlassfoldMenus.h"
 #include "glassfold/ui/StatusPanels.h"
@@ -90,7 +90,7 @@ QImage frmGlassfold1::loadCurrentPicture() const
     if (path.isEmpty())
         return {};
     QString errText;
-    return modDesktop2::LoadPictureEx(path, errText);
+    return UprightPicture::load(path, errText);
 }
 
 void frmGlassfold1::mnuBildVergroessern_Click()

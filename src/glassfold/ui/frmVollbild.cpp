@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "common/core/modDesktop2.h"
 #include "common/modMsgKesp.h"
 #include "glassfold/core/FullScreenView.h"
 #include "glassfold/core/StatusTexts.h"
+#include "glassfold/core/UprightPicture.h"
 #include "glassfold/ui/BlackScreen.h"
 #include "glassfold/ui/StatusPanels.h"
 #include "glassfold/ui/modGlassfold0.h"
@@ -144,7 +144,7 @@ QString frmVollbild::showEntry(const QString &name)
     if (name.isEmpty())
         return QString();
     QString err;
-    const QImage image = modDesktop2::LoadPictureEx(m_state.AktuellerPfad + name, err);
+    const QImage image = UprightPicture::load(m_state.AktuellerPfad + name, err);
     if (!image.isNull()) {
         m_picture = QPixmap::fromImage(image);
         m_picture.setDevicePixelRatio(devicePixelRatioF());  // natural size: one picture pixel a screen pixel
