@@ -32,7 +32,7 @@ void syncFolderOf(const QString &path)
 
 }  // namespace
 
-Result write(const QString &path, const std::function<bool(QIODevice &)> &writer)
+Result write(const QString &path, const std::function<bool(QIODevice &)> &writer, Durability durability)
 {
     Result r;
     QSaveFile file(path);
@@ -61,10 +61,9 @@ Result write(const QString &path, const std::function<bool(QIODevice &)> &writer
         file.cancelWriting();
         return r;
     }
-    int synced;
-    do {
-        synced = ::fsync(file.handle());
-    } while (synced != 0 && errno == EINTR);
+    int synced = 0;
+    while (durability == Durability::Synced && (synced = ::fsync(file.handle())) != 0 && errno == EINTR) {
+    }
     if (synced != 0) {
         r.error = systemError(errno);
         file.cancelWriting();
@@ -74,7 +73,8 @@ Result write(const QString &path, const std::function<bool(QIODevice &)> &writer
         r.error = file.errorString();
         return r;
     }
-    syncFolderOf(path);
+    if (durability == Durability::Synced)
+        syncFolderOf(path);
     r.ok = true;
     return r;
 }

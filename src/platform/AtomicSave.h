@@ -15,8 +15,13 @@ struct Result {
     explicit operator bool() const { return ok; }
 };
 
+// Synced: the data is on the disk before it replaces the old file. Cache: a file that can
+// be made again (a thumbnail) is not waited for; a full disk still fails its save.
+enum class Durability { Synced, Cache };
+
 // The writer streams into the temporary file; returning false cancels the save.
-Result write(const QString &path, const std::function<bool(QIODevice &)> &writer);
+Result write(const QString &path, const std::function<bool(QIODevice &)> &writer,
+             Durability durability = Durability::Synced);
 Result write(const QString &path, const QByteArray &data);
 
 // Copies a file the same way (the target is replaced only by a complete copy).

@@ -12,6 +12,7 @@
 #include "glassfold/core/ThumbnailLoader.h"
 #include "OrientedPicture.h"
 #include "QtPrinters.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -107,6 +108,28 @@ TEST(ThumbnailCache, WrittenThumbnailIsReadBackUntilThePictureChanges)
     ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
     f.close();
     EXPECT_FALSE(ThumbnailCache::read(root, QFileInfo(picture), flavour));
+}
+
+// A full disk while an entry is written: no cut-off entry for other programs to show.
+TEST(ThumbnailCache, AFullDiskLeavesNoEntry)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + QStringLiteral("/thumbnails");
+    const QString picture = dir.path() + QStringLiteral("/a.jpg");
+    ASSERT_TRUE(write(picture, jpegOf({400, 300}, Qt::blue)));
+    const auto flavour = *ThumbnailCache::flavourFor(100);
+    QImage thumb(128, 96, QImage::Format_RGB32);
+    thumb.fill(Qt::green);
+    ASSERT_TRUE(ThumbnailCache::write(root, QFileInfo(picture), flavour, thumb, {400, 300}));
+    const QString entry = root + QStringLiteral("/normal/") + ThumbnailCache::fileNameOf(ThumbnailCache::uriOf(picture));
+    const qint64 size = QFileInfo(entry).size();
+    ASSERT_TRUE(QFile::remove(entry));
+    // Only the last byte does not fit.
+    const int code = TestSupport::runWithFileSizeLimit(size - 1, [&] {
+        return ThumbnailCache::write(root, QFileInfo(picture), flavour, thumb, {400, 300}) ? 0 : 1;
+    });
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(QDir(root + QStringLiteral("/normal")).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST(ThumbnailLoader, DecodesAtTheShownSizeAndFillsTheCache)

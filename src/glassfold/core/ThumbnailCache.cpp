@@ -7,8 +7,9 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QUrl>
+
+#include "platform/AtomicSave.h"
 
 namespace ThumbnailCache {
 
@@ -87,15 +88,17 @@ bool write(const QString &root, const QFileInfo &info, const Flavour &f, const Q
     image.setText(QStringLiteral("Thumb::Image::Width"), QString::number(natural.width()));
     image.setText(QStringLiteral("Thumb::Image::Height"), QString::number(natural.height()));
     image.setText(QStringLiteral("Software"), QStringLiteral("Glassfold"));
-    QSaveFile file(folder + QLatin1Char('/') + fileNameOf(uri));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QImageWriter writer(&file, "png");
-    writer.setCompression(1);  // small pictures; speed matters more than bytes here
-    if (!writer.write(image))
-        return false;
-    return file.commit();
+    // Other programs read the shared cache: a full disk must not leave a cut-off entry.
+    const auto saved = AtomicSave::write(
+        folder + QLatin1Char('/') + fileNameOf(uri),
+        [&image](QIODevice &file) {
+            static_cast<QFileDevice &>(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            QImageWriter writer(&file, "png");
+            writer.setCompression(1);  // small pictures; speed matters more than bytes here
+            return writer.write(image);
+        },
+        AtomicSave::Durability::Cache);
+    return saved.ok;
 }
 
 }  // namespace ThumbnailCache
