@@ -83,17 +83,27 @@ TEST(ThumbnailCache, NamesAndFlavours)
     EXPECT_FALSE(ThumbnailCache::flavourFor(1025));
 }
 
-TEST(ThumbnailCache, WrittenThumbnailIsReadBackUntilThePictureChanges)
+// A 400x300 picture and the green 128x96 thumbnail the cache is given for it.
+struct CacheCase
 {
     QTemporaryDir dir;
     const QString root = dir.path() + QStringLiteral("/thumbnails");
     const QString picture = dir.path() + QStringLiteral("/a.jpg");
+    const ThumbnailCache::Flavour flavour = *ThumbnailCache::flavourFor(100);
+    QImage thumb{128, 96, QImage::Format_RGB32};
+    CacheCase() { thumb.fill(Qt::green); }
+    QString entry() const { return root + QStringLiteral("/normal/") + ThumbnailCache::fileNameOf(ThumbnailCache::uriOf(picture)); }
+    bool store() const { return ThumbnailCache::write(root, QFileInfo(picture), flavour, thumb, {400, 300}); }
+};
+
+TEST(ThumbnailCache, WrittenThumbnailIsReadBackUntilThePictureChanges)
+{
+    const CacheCase c;
+    const QString &root = c.root, &picture = c.picture;
+    const auto flavour = c.flavour;
     ASSERT_TRUE(write(picture, jpegOf({400, 300}, Qt::blue)));
-    const auto flavour = *ThumbnailCache::flavourFor(100);
-    QImage thumb(128, 96, QImage::Format_RGB32);
-    thumb.fill(Qt::green);
-    ASSERT_TRUE(ThumbnailCache::write(root, QFileInfo(picture), flavour, thumb, {400, 300}));
-    const QString file = root + QStringLiteral("/normal/") + ThumbnailCache::fileNameOf(ThumbnailCache::uriOf(picture));
+    ASSERT_TRUE(c.store());
+    const QString file = c.entry();
     ASSERT_TRUE(QFileInfo(file).isFile());
     EXPECT_EQ(QFileInfo(file).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
     EXPECT_EQ(QImage(file).text(QStringLiteral("Thumb::URI")), QString::fromUtf8(ThumbnailCache::uriOf(picture)));
@@ -113,23 +123,14 @@ TEST(ThumbnailCache, WrittenThumbnailIsReadBackUntilThePictureChanges)
 // A full disk while an entry is written: no cut-off entry for other programs to show.
 TEST(ThumbnailCache, AFullDiskLeavesNoEntry)
 {
-    QTemporaryDir dir;
-    const QString root = dir.path() + QStringLiteral("/thumbnails");
-    const QString picture = dir.path() + QStringLiteral("/a.jpg");
-    ASSERT_TRUE(write(picture, jpegOf({400, 300}, Qt::blue)));
-    const auto flavour = *ThumbnailCache::flavourFor(100);
-    QImage thumb(128, 96, QImage::Format_RGB32);
-    thumb.fill(Qt::green);
-    ASSERT_TRUE(ThumbnailCache::write(root, QFileInfo(picture), flavour, thumb, {400, 300}));
-    const QString entry = root + QStringLiteral("/normal/") + ThumbnailCache::fileNameOf(ThumbnailCache::uriOf(picture));
-    const qint64 size = QFileInfo(entry).size();
-    ASSERT_TRUE(QFile::remove(entry));
+    const CacheCase c;
+    ASSERT_TRUE(write(c.picture, jpegOf({400, 300}, Qt::blue)));
+    ASSERT_TRUE(c.store());
+    const qint64 size = QFileInfo(c.entry()).size();
+    ASSERT_TRUE(QFile::remove(c.entry()));
     // Only the last byte does not fit.
-    const int code = TestSupport::runWithFileSizeLimit(size - 1, [&] {
-        return ThumbnailCache::write(root, QFileInfo(picture), flavour, thumb, {400, 300}) ? 0 : 1;
-    });
-    EXPECT_EQ(code, 1);
-    EXPECT_EQ(QDir(root + QStringLiteral("/normal")).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(TestSupport::runWithFileSizeLimit(size - 1, [&] { return c.store() ? 0 : 1; }), 1);
+    EXPECT_EQ(QDir(c.root + QStringLiteral("/normal")).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST(ThumbnailLoader, DecodesAtTheShownSizeAndFillsTheCache)
