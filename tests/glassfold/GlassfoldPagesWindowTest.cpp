@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include "common/DialogSeam.h"
@@ -317,6 +318,27 @@ TEST_F(GlassfoldPage, TheCommandLineOpensThePictureNamedOrSaysItIsNotThere)
         state.AktuellerPfad.clear();
         state.AktuellerDateiname.clear();
     }
+}
+
+// No text names a file whose name is in bytes outside the system's encoding: opening its
+// folder says so instead of passing over it in silence.
+TEST_F(GlassfoldPage, OpeningAFolderNamesThePicturesItCannotShow)
+{
+    picture(QStringLiteral("a.png"));
+    const QByteArray folder = QFile::encodeName(pictures);
+    // A picture, a file of another type and a hidden picture; renamed by bytes, as QFile
+    // would encode a text name.
+    for (const QByteArray name : {QByteArray("Gr\xfc\xdf.png"), QByteArray("\xe4.txt"), QByteArray(".\xe4.png")}) {
+        ASSERT_TRUE(QFile::copy(pictures + QStringLiteral("a.png"), pictures + QStringLiteral("x")));
+        ASSERT_EQ(::rename(QByteArray(folder + "x").constData(), QByteArray(folder + name).constData()), 0);
+    }
+    auto w = start();
+    open(*w, QStringLiteral("a.png"));
+    EXPECT_EQ(w->File1(), QStringList{QStringLiteral("a.png")});
+    ASSERT_EQ(seam.requests().size(), 1);
+    EXPECT_EQ(seam.requests()[0].title, QStringLiteral("Glassfold_mnuLaden_Click"));
+    const QString prompt = seam.requests()[0].prompt;
+    EXPECT_TRUE(prompt.endsWith(QStringLiteral("\r\n") + QFile::decodeName("Gr\xfc\xdf.png"))) << prompt.toStdString();
 }
 
 TEST_F(GlassfoldPage, TheCurrentPictureIsTheSelectedOneAndOnlyThat)
