@@ -36,3 +36,14 @@ bool isPlainFileName(QLatin1String name)
 {
     return plain(name);
 }
+
+bool isListableFileName(QStringView name)
+{
+    if (!plain(name))
+        return false;
+    for (const QChar c : name) {
+        if (c.unicode() < u' ')
+            return false;
+    }
+    return true;
+}

@@ -114,3 +114,13 @@ TEST(FileName, OnlyPlainNamesArePlain)
     }
     EXPECT_FALSE(isPlainFileName(QStringLiteral("a\0b.jpg")));
 }
+
+// A name given to a file is one the list can hold again: no field or line break in it.
+TEST(FileName, NewNamesHoldNoControlCharacters)
+{
+    for (const char *name : {"a.jpg", " Abend .jpg", "\"Zitat\".png", "Łódź.jpg", "a\x7f.jpg"})
+        EXPECT_TRUE(isListableFileName(QString::fromUtf8(name))) << name;
+    for (const char *name : {"Abend\tTAB.jpg", "a\nb.jpg", "a\rb.jpg", "a\x1b.jpg", "\x01", "sub/a.jpg", ".."})
+        EXPECT_FALSE(isListableFileName(QString::fromUtf8(name))) << name;
+    EXPECT_FALSE(isListableFileName(QStringLiteral("a\0b.jpg")));
+}

@@ -98,16 +98,22 @@ TEST_F(FileCommands, RenameRefusesTakenAndUnsafeNames)
     ASSERT_TRUE(hidden.open(QIODevice::WriteOnly));
     hidden.close();
     auto w = start();
-    // A hidden file with that name, then a name leaving the folder, then Exit.
+    // A hidden file with that name, then a name leaving the folder, then names with a TAB
+    // and a line break (no list could hold them), then Exit.
     {
-        DialogSeam seam({QStringLiteral(".x"), QString(), QStringLiteral("../y"), QString(), QString()});
+        DialogSeam seam({QStringLiteral(".x"), QString(), QStringLiteral("../y"), QString(), QStringLiteral("Abend\tTAB"),
+                         QString(), QStringLiteral("a\nb"), QString(), QString()});
         w->mnuBilDUmbenennen_Click();
-        ASSERT_EQ(seam.requests().size(), 5);
+        ASSERT_EQ(seam.requests().size(), 9);
         EXPECT_TRUE(seam.requests()[1].prompt.contains(QStringLiteral("bereits vorhanden")));
         EXPECT_EQ(seam.requests()[2].defaultText, QStringLiteral("b.png"));
+        for (int i : {5, 7})
+            EXPECT_TRUE(seam.requests()[i].prompt.contains(QStringLiteral("Steuerzeichen"))) << i;
     }
     EXPECT_TRUE(exists("b.png"));
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/y.png")));
+    EXPECT_FALSE(exists("Abend\tTAB.png"));
+    EXPECT_FALSE(exists("a\nb.png"));
 
     DialogSeam seam({QStringLiteral("Urlaub")});
     w->mnuBilDUmbenennen_Click();

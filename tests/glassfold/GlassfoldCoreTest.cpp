@@ -22,7 +22,9 @@ const QLocale English(QLocale::English, QLocale::UnitedStates);
 TEST(GlassfoldCommandLine, PathAndFields)
 {
     const QString picture = QStringLiteral("/home/anna/Meine Bilder/a b.jpg");
-    const auto exists = [&](const QString &path) { return path == picture; };
+    // Blanks and quotes are part of a name: never taken off one that is there.
+    const QString odd = QStringLiteral("/home/anna/Meine Bilder/ \"c\" .jpg ");
+    const auto exists = [&](const QString &path) { return path == picture || path == odd; };
     struct Case
     {
         QStringList args;
@@ -47,6 +49,19 @@ TEST(GlassfoldCommandLine, PathAndFields)
         {{QStringLiteral("/nowhere/x.jpg/5/300")}, QStringLiteral("/nowhere/x.jpg/5/"), QStringLiteral("300"),
          QStringLiteral("||||"), true},
         {{QStringLiteral("a.jpg")}, QString(), QStringLiteral("a.jpg"), QStringLiteral("||||"), true},
+        {{odd}, QStringLiteral("/home/anna/Meine Bilder/"), QStringLiteral(" \"c\" .jpg "), QStringLiteral("||||"),
+         true},
+        {{odd, QStringLiteral("5/300")}, QStringLiteral("/home/anna/Meine Bilder/"), QStringLiteral(" \"c\" .jpg "),
+         QStringLiteral("5|300|||"), true},
+        {{odd + QStringLiteral("/5/300/1/0/1")}, QStringLiteral("/home/anna/Meine Bilder/"),
+         QStringLiteral(" \"c\" .jpg "), QStringLiteral("5|300|1|0|1"), true},
+        {{QStringLiteral("\"") + picture + QStringLiteral("/5/300\"")}, QStringLiteral("/home/anna/Meine Bilder/"),
+         QStringLiteral("a b.jpg"), QStringLiteral("5|300|||"), true},
+        // A name that is not there stays as given, for the window to say so.
+        {{QStringLiteral("/home/anna/Meine Bilder/ a b.jpg")}, QStringLiteral("/home/anna/Meine Bilder/"),
+         QStringLiteral(" a b.jpg"), QStringLiteral("||||"), true},
+        {{QStringLiteral("/home/anna/\"x\".jpg")}, QStringLiteral("/home/anna/"), QStringLiteral("\"x\".jpg"),
+         QStringLiteral("||||"), true},
     };
     for (const Case &c : cases) {
         const auto p = parse(c.args, exists);
@@ -59,6 +74,35 @@ TEST(GlassfoldCommandLine, PathAndFields)
                   c.fields)
             << what.toStdString();
     }
+}
+
+TEST(GlassfoldCommandLine, ArgumentsAsTheSystemGivesThem)
+{
+    struct Case
+    {
+        QByteArray first;
+        QString decoded;
+        bool undecodable;
+    };
+    const Case cases[] = {
+        {QByteArray(" a\".jpg"), QStringLiteral(" a\".jpg"), false},
+        {QByteArray("/b/\xc3\xa4 x.png"), QStringLiteral("/b/\u00e4 x.png"), false},
+        {QByteArray("/b/\xe4 x.png"), {}, true},  // Latin-1 bytes: no text names them again
+    };
+    for (const Case &c : cases) {
+        const char *argv[] = {"glassfold", c.first.constData(), "5/500/1/0/1"};
+        bool undecodable = !c.undecodable;
+        const QStringList arguments = GlassfoldCommandLine::fromSystem(3, argv, &undecodable);
+        EXPECT_EQ(undecodable, c.undecodable) << c.first.toStdString();
+        ASSERT_EQ(arguments.size(), 2);
+        if (!c.undecodable)
+            EXPECT_EQ(arguments[0], c.decoded);
+        EXPECT_EQ(arguments[1], QStringLiteral("5/500/1/0/1"));
+    }
+    const char *alone[] = {"glassfold"};
+    bool undecodable = true;
+    EXPECT_TRUE(GlassfoldCommandLine::fromSystem(1, alone, &undecodable).isEmpty());
+    EXPECT_FALSE(undecodable);
 }
 
 TEST(GlassfoldStatusTexts, KBMB)

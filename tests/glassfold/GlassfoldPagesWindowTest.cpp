@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include "common/DialogSeam.h"
@@ -269,6 +270,75 @@ TEST_F(GlassfoldPage, FileCommandsActOnTheListedFolderAfterARememberedOneWasGone
     w->mnuBildLoeschen_Click();
     EXPECT_FALSE(QFile::exists(pictures + QStringLiteral("p005.png")));
     EXPECT_TRUE(QFile::exists(work3 + QStringLiteral("p005.png")));
+}
+
+TEST_F(GlassfoldPage, TheCommandLineOpensThePictureNamedOrSaysItIsNotThere)
+{
+    for (const char *name : {"a.png", " a\".png", "b.png"})
+        picture(QString::fromUtf8(name));
+    struct Case
+    {
+        QString argument;
+        bool undecodable;
+        QString shown;  // the selected picture; empty: nothing opened, one message
+        QString message;
+    };
+    const Case cases[] = {
+        {pictures + QStringLiteral(" a\".png"), false, QStringLiteral(" a\".png"), {}},
+        {pictures + QStringLiteral("b.png"), false, QStringLiteral("b.png"), {}},
+        {pictures + QStringLiteral("fehlt.png"), false, {}, QStringLiteral("53 Datei nicht gefunden: ") + pictures},
+        {pictures + QStringLiteral("a\uFFFD.png"), true, {}, QStringLiteral("53 Der Dateiname")},
+        {pictures.chopped(1), false, QStringLiteral(" a\".png"), {}},  // a folder alone: its first picture
+    };
+    for (const Case &c : cases) {
+        const qsizetype before = seam.requests().size();
+        auto w = std::make_unique<frmGlassfold1>(state, settings);
+        w->thumbnailCacheRoot = dir.path() + QStringLiteral("/cache/thumbnails");
+        w->Form_Load({c.argument}, c.undecodable);
+        w->show();
+        ASSERT_TRUE(filled(*w));
+        auto *list = w->findChild<QListWidget *>(QStringLiteral("filBilder"));
+        const std::string what = c.argument.toStdString();
+        if (c.shown.isEmpty()) {
+            ASSERT_EQ(seam.requests().size(), before + 1) << what;
+            EXPECT_EQ(seam.requests().back().title, QStringLiteral("frmGlassfold1_CommandAbfrage"));
+            EXPECT_TRUE(seam.requests().back().prompt.startsWith(c.message)) << seam.requests().back().prompt.toStdString();
+            EXPECT_TRUE(w->File1().isEmpty()) << what;
+            EXPECT_TRUE(state.AktuellerDateiname.isEmpty()) << what;
+            EXPECT_FALSE(list->isVisibleTo(w.get())) << what;
+        } else {
+            EXPECT_EQ(seam.requests().size(), before) << what;
+            EXPECT_EQ(w->File1().size(), 3) << what;
+            EXPECT_EQ(state.AktuellerDateiname, c.shown) << what;
+            // A folder alone selects no entry.
+            ASSERT_EQ(list->selectedItems().size(), c.argument.endsWith(u".png") ? 1 : 0) << what;
+            if (!list->selectedItems().isEmpty())
+                EXPECT_EQ(list->selectedItems()[0]->text(), c.shown) << what;
+        }
+        state.AktuellerPfad.clear();
+        state.AktuellerDateiname.clear();
+    }
+}
+
+// No text names a file whose name is in bytes outside the system's encoding: opening its
+// folder says so instead of passing over it in silence.
+TEST_F(GlassfoldPage, OpeningAFolderNamesThePicturesItCannotShow)
+{
+    picture(QStringLiteral("a.png"));
+    const QByteArray folder = QFile::encodeName(pictures);
+    // A picture, a file of another type and a hidden picture; renamed by bytes, as QFile
+    // would encode a text name.
+    for (const QByteArray name : {QByteArray("Gr\xfc\xdf.png"), QByteArray("\xe4.txt"), QByteArray(".\xe4.png")}) {
+        ASSERT_TRUE(QFile::copy(pictures + QStringLiteral("a.png"), pictures + QStringLiteral("x")));
+        ASSERT_EQ(::rename(QByteArray(folder + "x").constData(), QByteArray(folder + name).constData()), 0);
+    }
+    auto w = start();
+    open(*w, QStringLiteral("a.png"));
+    EXPECT_EQ(w->File1(), QStringList{QStringLiteral("a.png")});
+    ASSERT_EQ(seam.requests().size(), 1);
+    EXPECT_EQ(seam.requests()[0].title, QStringLiteral("Glassfold_mnuLaden_Click"));
+    const QString prompt = seam.requests()[0].prompt;
+    EXPECT_TRUE(prompt.endsWith(QStringLiteral("\r\n") + QFile::decodeName("Gr\xfc\xdf.png"))) << prompt.toStdString();
 }
 
 TEST_F(GlassfoldPage, TheCurrentPictureIsTheSelectedOneAndOnlyThat)

@@ -43,7 +43,8 @@ TEST(DeleteRename, NewNameCases)
                  {"/", NameCheck::Invalid},        {"x/y.jpg", NameCheck::Invalid}, {"x\\y.jpg", NameCheck::Invalid},
                  {".", NameCheck::Invalid},        {"..", NameCheck::Invalid},      {"../a2.jpg", NameCheck::Invalid},
                  {"A.jpg", NameCheck::Ok},         {"c", NameCheck::Ok},          {"Sonne...png", NameCheck::Ok},
-                 {"..Mond.jpg", NameCheck::Ok}};
+                 {"..Mond.jpg", NameCheck::Ok},   {"Abend\tTAB.jpg", NameCheck::Invalid},
+                 {"a\nb.jpg", NameCheck::Invalid}, {"a\rb.jpg", NameCheck::Invalid}};
     for (const auto &c : cases)
         EXPECT_EQ(checkNewName(folder, QStringLiteral("a.jpg"), QString::fromUtf8(c.name)), c.check) << c.name;
 }

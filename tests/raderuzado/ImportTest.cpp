@@ -1,7 +1,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "collection/PictureGroup.h"
 #include "platform/SettingsStore.h"
@@ -56,6 +58,36 @@ TEST(Import, TwiceAddsOnlyTheFirstTime)
     const QStringList t = Import::newEntryTexts(QStringLiteral("neu.jpg"));
     EXPECT_EQ(t.size(), PictureEntry::ColumnCount);
     EXPECT_EQ(t.join(u'|'), QStringLiteral("neu.jpg|||1") + QString(27, u'|'));
+}
+
+// A name the list cannot hold would be stored as another name and dropped at the next
+// start with everything entered for it: such a file is named in the count message instead.
+TEST(Import, NamesTheListCannotHoldAreReportedNotAdded)
+{
+    Folder f;
+    f.add(QStringLiteral("gut.jpg"));
+    f.add(QStringLiteral("Abend\tTAB.jpg"));
+    f.add(QStringLiteral("Zeile\nNeu.jpg"));
+    f.add(QStringLiteral("\"Zitat\" .jpg"));  // quotes and blanks the list holds
+    // Latin-1 bytes, not the system's UTF-8: no text names this file again.
+    const QByteArray latin1 = QFile::encodeName(f.path()) + "Gr\xfc\xdf.jpg";
+    const int fd = ::open(latin1.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+
+    const Import::Result r =
+        Import::mnuAutoImport(f.path(), ImportExtensions::joinedPatterns(checks({0})), {QStringLiteral("gut.jpg")});
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(r.added, QStringList{QStringLiteral("\"Zitat\" .jpg")});
+    ASSERT_EQ(r.unlistable.size(), 3) << r.unlistable.join(u'|').toStdString();
+    const QString message = Import::countMessage(r.count(), r.keptUpperCase, r.unlistable);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("1 Wallpaper hinzugefügt.\r\n\r\nNicht aufgenommen")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("\r\nAbend\u2409TAB.jpg"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("\r\nZeile\u240aNeu.jpg"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("\r\nGr"))) << message.toStdString();
+    EXPECT_FALSE(message.contains(u'\t'));
+    EXPECT_EQ(message.count(u'\n'), message.count(QStringLiteral("\r\n")));
 }
 
 TEST(Import, PatternsFromTheTicksMatchedWithoutCase)

@@ -31,6 +31,8 @@ TEST(SaveAs, TargetNameReplacesWhatFollowsTheLastDot)
         {"/b/.versteckt", "png", "/b/.versteckt.png"},
         {"/b/", "png", ""},
         {"", "png", ""},
+        {"/b/Abend\tTAB.jpg", "png", ""},  // a name no list could hold
+        {"/b/a\nb.jpg", "png", ""},
     };
     for (const Case &c : cases)
         EXPECT_EQ(SaveAs::targetName(QString::fromUtf8(c.chosen), QString::fromUtf8(c.extension)),

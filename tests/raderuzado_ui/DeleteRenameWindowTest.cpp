@@ -104,6 +104,10 @@ TEST_F(DeleteRenameWindow, RenameCases)
         {QStringLiteral("."), QStringLiteral("58 Kein gültiger Dateiname")},
         {QStringLiteral(".."), QStringLiteral("58 Kein gültiger Dateiname")},
         {QStringLiteral("../raus.jpg"), QStringLiteral("58 Kein gültiger Dateiname")},
+        // The list ends a field at a TAB and a line at a line break: such a name would be
+        // stored as another one and lost at the next start.
+        {QStringLiteral("Abend\tTAB.jpg"), QStringLiteral("58 Kein gültiger Dateiname")},
+        {QStringLiteral("Abend\nNeu.jpg"), QStringLiteral("58 Kein gültiger Dateiname")},
     };
     const QByteArray fifth = readBytes(pictures + all[4]);
     for (const auto &c : refused) {
@@ -116,6 +120,7 @@ TEST_F(DeleteRenameWindow, RenameCases)
         EXPECT_TRUE(QFileInfo::exists(pictures + all[1]));
     }
     EXPECT_EQ(readBytes(pictures + all[4]), fifth);  // never overwritten
+    EXPECT_FALSE(QFileInfo::exists(pictures + QStringLiteral("Abend\tTAB.jpg")));
 
     // A good name: file and entry renamed, the list sorted anew and written at once.
     select({2});

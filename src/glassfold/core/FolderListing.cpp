@@ -1,9 +1,12 @@
 #include "glassfold/core/FolderListing.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <dirent.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace FolderListing {
@@ -112,6 +115,33 @@ QStringList list(const QString &folder, const QString &pattern)
             names.append(info.fileName());
     }
     sort(names);
+    return names;
+}
+
+QList<QByteArray> undecodableNames(const QString &folder, const QString &pattern)
+{
+    QList<QByteArray> names;
+    if (folder.isEmpty())
+        return names;
+    const QByteArray base = QFile::encodeName(folder);
+    DIR *dir = opendir(base.constData());
+    if (!dir)
+        return names;
+    const QByteArray prefix = base.endsWith('/') ? base : base + '/';
+    const Matcher matcher(pattern);
+    while (const dirent *d = readdir(dir)) {
+        const QByteArrayView name(d->d_name);
+        if (name.startsWith('.') || std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; }))
+            continue;  // hidden, or plain ASCII that every encoding names
+        const QString text = QFile::decodeName(name.toByteArray());
+        if (QFile::encodeName(text) == name || !matcher(text))
+            continue;
+        struct stat st;
+        if (::stat(QByteArray(prefix + name).constData(), &st) == 0 && S_ISREG(st.st_mode))
+            names.append(name.toByteArray());
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end());
     return names;
 }
 

@@ -23,8 +23,12 @@ void sort(QStringList &names);
 // The index of the entry equal to name (exact comparison) in a list in that order, or -1.
 int indexOf(const QStringList &sorted, const QString &name);
 
-// The names of the folder's regular, not hidden files that match, sorted.
+// The names of the folder's regular, not hidden files that match, sorted. A name in bytes
+// that are not in the system's encoding is not among them: no text names that file.
 QStringList list(const QString &folder, const QString &pattern);
+// Those left out for their bytes: regular, not hidden files that match (as far as their
+// names can be read), as the folder holds them, sorted by bytes.
+QList<QByteArray> undecodableNames(const QString &folder, const QString &pattern);
 // Whether the folder holds any regular file that is neither hidden nor a system file.
 bool hasNormalFile(const QString &folder);
 

@@ -1,6 +1,8 @@
 #include "glassfold/core/GlassfoldCommandLine.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 namespace GlassfoldCommandLine {
 
@@ -17,6 +19,20 @@ void takeFields(const QString &text, Parsed *out)
 
 }  // namespace
 
+QStringList fromSystem(int argc, const char *const *argv, bool *undecodable)
+{
+    QStringList arguments;
+    if (undecodable)
+        *undecodable = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        arguments.append(QFile::decodeName(bytes));
+        if (i == 1 && undecodable)
+            *undecodable = QFile::encodeName(arguments.back()) != bytes;
+    }
+    return arguments;
+}
+
 bool regularFileExists(const QString &path)
 {
     const QFileInfo info(path);
@@ -28,28 +44,35 @@ Parsed parse(const QStringList &arguments, const FileExists &exists)
     Parsed out;
     if (arguments.isEmpty())
         return out;
-    QString picture = QString(arguments[0]).remove(u'"').trimmed();
-    if (picture.isEmpty())
+    const QString given = arguments[0];
+    if (given.trimmed().isEmpty())
         return out;
-    // The old joined form: the fields follow the picture, each behind a "/".
-    if (!exists(picture)) {
-        for (qsizetype slash = picture.indexOf(u'/', 1); slash > 0; slash = picture.indexOf(u'/', slash + 1)) {
-            const QString before = picture.left(slash).trimmed();
+    // The picture itself, or the old joined form: the fields follow it, each behind a "/".
+    const auto resolve = [&](const QString &path) -> std::optional<QString> {
+        if (exists(path))
+            return path;
+        for (qsizetype slash = path.indexOf(u'/', 1); slash > 0; slash = path.indexOf(u'/', slash + 1)) {
+            const QString before = path.left(slash);
             if (exists(before)) {
-                takeFields(picture.mid(slash + 1), &out);
-                picture = before;
-                break;
+                takeFields(path.mid(slash + 1), &out);
+                return before;
             }
         }
-    }
+        return std::nullopt;
+    };
+    std::optional<QString> picture = resolve(given);
+    // A whole argument in quotes, as a Windows command line gives it.
+    if (!picture && given.size() > 2 && given.startsWith(u'"') && given.endsWith(u'"'))
+        picture = resolve(given.mid(1, given.size() - 2));
+    const QString path = picture.value_or(given);
     if (arguments.size() > 1) {
         out = Parsed();
         takeFields(QString(arguments[1]).remove(u'"'), &out);
     }
     out.given = true;
-    const qsizetype cut = picture.lastIndexOf(u'/');
-    out.AktuellerPfad = picture.left(cut + 1);
-    out.AktuellerDateiname = picture.mid(cut + 1);
+    const qsizetype cut = path.lastIndexOf(u'/');
+    out.AktuellerPfad = path.left(cut + 1);
+    out.AktuellerDateiname = path.mid(cut + 1);
     return out;
 }
 

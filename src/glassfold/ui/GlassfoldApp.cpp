@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "common/modMsgKesp.h"
+#include "glassfold/core/GlassfoldCommandLine.h"
 #include "glassfold/core/GlassfoldSettings.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/frmGlassfold1.h"
@@ -30,8 +31,10 @@ int run(int argc, char **argv, const char *version)
     const auto settings = SettingsStore::open(GlassfoldSettings::Title);
     const auto instance = SingleInstance::create(GlassfoldSettings::Title);
 
-    // A picture named relative to the shell's folder.
-    QStringList arguments = QApplication::arguments().mid(1);
+    // The picture's path as the system gives it (QApplication has taken its own options
+    // out of argv); a picture named relative to the shell's folder.
+    bool undecodableName = false;
+    QStringList arguments = GlassfoldCommandLine::fromSystem(argc, argv, &undecodableName);
     if (!arguments.isEmpty() && !arguments[0].isEmpty() && QDir::isRelativePath(arguments[0]))
         arguments[0] = QDir::current().absoluteFilePath(arguments[0]);
 
@@ -39,7 +42,7 @@ int run(int argc, char **argv, const char *version)
     QObject::connect(&window, &frmGlassfold1::unloaded, &app, [] { QCoreApplication::exit(0); });
     // The end of the session ends Glassfold as its Exit command does.
     SessionEnd::install(&window, [&window] { window.mnuBeenden_Click(); });
-    window.Form_Load(arguments);
+    window.Form_Load(arguments, undecodableName);
     if (window.unloadedAlready())
         return 0;
     window.show();

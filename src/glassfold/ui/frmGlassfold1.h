@@ -49,10 +49,11 @@ public:
     ~frmGlassfold1() override;
 
     // The start-up: the second-start handling, the settings, the command line.
-    void Form_Load(const QStringList &arguments);
+    // undecodableName: the picture's name came in bytes that no text names again.
+    void Form_Load(const QStringList &arguments, bool undecodableName = false);
     void Mehrfachstart();
     void RegistryLesen();
-    void CommandAbfrage(const QStringList &arguments);
+    void CommandAbfrage(const QStringList &arguments, bool undecodableName = false);
 
     // The status bars.
     void staBarClear();

@@ -170,9 +170,9 @@ void frmGlassfold1::mnuBilDUmbenennen_Click()
             return;
         const QString name = FileNameRules::renamed(current, answer);
         QString problem;
-        if (!isPlainFileName(name))
-            problem = QStringLiteral("Der Name darf kein \"/\" und kein \"\\\" enthalten "
-                                     "und nicht \".\" oder \"..\" sein!");
+        if (!isListableFileName(name))
+            problem = QStringLiteral("Der Name darf kein \"/\", kein \"\\\" und kein Steuerzeichen (Tabulator, "
+                                     "Zeilenumbruch) enthalten und nicht \".\" oder \"..\" sein!");
         else if (FileNameRules::taken(m_state.AktuellerPfad + name))
             problem = QStringLiteral("Dateinamen ist bereits vorhanden!");
         if (!problem.isEmpty()) {

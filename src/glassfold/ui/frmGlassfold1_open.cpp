@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -112,6 +113,19 @@ void frmGlassfold1::mnuLaden_Click()
     Form_Resize();
     mnuBilder_Click(m_bilderProSeite);
     unsetCursor();
+    // Files that no text can name cannot be shown: they are named once, not passed over.
+    const QList<QByteArray> unreadable = FolderListing::undecodableNames(m_state.AktuellerPfad, pattern);
+    if (!unreadable.isEmpty()) {
+        constexpr qsizetype shown = 20;
+        QString text = QStringLiteral("Nicht angezeigt, weil der Dateiname Zeichen außerhalb der Zeichenkodierung des "
+                                      "Systems enthält; bitte umbenennen:");
+        for (qsizetype i = 0; i < unreadable.size() && i < shown; ++i)
+            text += QStringLiteral("\r\n") + QFile::decodeName(unreadable[i]);
+        if (unreadable.size() > shown)
+            text += QStringLiteral("\r\n... und %1 weitere").arg(unreadable.size() - shown);
+        modMsgKesp::MsgKesp(this, text, MsgIcon::Exclamation, MsgDefault::Ok, QStringLiteral("Glassfold_mnuLaden_Click"),
+                            1, DialogColors::vbColor(0xC0E0FF), DialogColors::vbColor(0x352300));
+    }
 }
 
 void frmGlassfold1::setIconMode()

@@ -29,7 +29,7 @@
 
 namespace G = GlassfoldSettings;
 
-void frmGlassfold1::Form_Load(const QStringList &arguments)
+void frmGlassfold1::Form_Load(const QStringList &arguments, bool undecodableName)
 {
     Mehrfachstart();
     if (m_unloaded)
@@ -37,7 +37,7 @@ void frmGlassfold1::Form_Load(const QStringList &arguments)
     m_settings.setValue(G::ProgrammName.name, G::ProgrammName.defaultValue);
     m_settings.setValue(G::ErscheinungsJahr.name, G::ErscheinungsJahr.defaultValue);
     RegistryLesen();
-    CommandAbfrage(arguments);
+    CommandAbfrage(arguments, undecodableName);
 }
 
 void frmGlassfold1::Mehrfachstart()
@@ -127,13 +127,39 @@ void frmGlassfold1::RegistryLesen()
     Form_Resize();
 }
 
-void frmGlassfold1::CommandAbfrage(const QStringList &arguments)
+void frmGlassfold1::CommandAbfrage(const QStringList &arguments, bool undecodableName)
 {
     const GlassfoldCommandLine::Parsed line = GlassfoldCommandLine::parse(arguments);
     if (!line.given)
         return;
-    m_state.AktuellerPfad = line.AktuellerPfad;
-    m_state.AktuellerDateiname = line.AktuellerDateiname;
+    QString folder = line.AktuellerPfad;
+    QString name = line.AktuellerDateiname;
+    const QString path = folder + name;
+    // A folder named alone opens at its first picture.
+    if (!name.isEmpty() && QFileInfo(path).isDir()) {
+        folder = path + u'/';
+        name.clear();
+    }
+    // A picture that is not there is said so; the window then opens as without a picture,
+    // never on another one of the folder.
+    const QString title = QStringLiteral("frmGlassfold1_CommandAbfrage");
+    if (undecodableName) {
+        modMsgKesp::ErrorBox(this, 53,
+                             QStringLiteral("Der Dateiname lässt sich in der Zeichenkodierung des Systems nicht lesen: ")
+                                 + path,
+                             title);
+        return;
+    }
+    if (!name.isEmpty() && !GlassfoldCommandLine::regularFileExists(path)) {
+        modMsgKesp::ErrorBox(this, 53, QStringLiteral("Datei nicht gefunden: ") + path, title);
+        return;
+    }
+    if (name.isEmpty() && !QFileInfo(folder).isDir()) {
+        modMsgKesp::ErrorBox(this, 76, QStringLiteral("Pfad nicht gefunden: ") + folder, title);
+        return;
+    }
+    m_state.AktuellerPfad = folder;
+    m_state.AktuellerDateiname = name;
     m_ohneDialog = true;
     m_bilderProSeite = 1;
     for (size_t i = 0; i < GlassfoldMenus::PicturesPerPage.size(); ++i)

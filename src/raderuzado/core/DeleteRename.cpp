@@ -42,7 +42,7 @@ NameCheck checkNewName(const QString &folder, const QString &oldName, const QStr
 {
     if (newName == oldName)
         return NameCheck::Same;
-    if (!isPlainFileName(newName))
+    if (!isListableFileName(newName))
         return NameCheck::Invalid;
     const QFileInfo target(folder + newName);
     if (target.exists() || target.isSymLink())

@@ -32,8 +32,8 @@ struct TrashResult
 TrashResult trashPicture(Shell &shell, const QString &folder, const QString &name);
 
 enum class NameCheck { Ok, Same, Invalid, Exists };
-// The typed name for a rename inside folder: the same name, one that is no plain file
-// name (isPlainFileName), or one that exists already (hidden files too).
+// The typed name for a rename inside folder: the same name, one that the list cannot hold
+// (isListableFileName), or one that exists already (hidden files too).
 NameCheck checkNewName(const QString &folder, const QString &oldName, const QString &newName);
 // What the window says for Invalid and Exists.
 QString refusal(NameCheck check, const QString &newName);

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "collection/PictureGroup.h"
+#include "platform/PlainFileName.h"
 
 namespace Import {
 
@@ -116,11 +117,18 @@ Listing listFiles(const QString &folder, const QStringList &pats)
             const QByteArray path = prefix + d->d_name;
             file = ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode);
         }
-        if (file)
+        if (!file)
+            continue;
+        // Undecodable bytes read as U+FFFD, which names another file when encoded again.
+        if (!isListableFileName(name)
+            || (name.contains(QChar::ReplacementCharacter) && QFile::encodeName(name) != QByteArray(d->d_name)))
+            l.unlistable.append(name);
+        else
             l.files.append(name);
     }
     closedir(dir);
     sortNames(l.files);
+    sortNames(l.unlistable);
     l.ok = true;
     return l;
 }
@@ -180,6 +188,7 @@ Result mnuAutoImport(const QString &pictureFolder, const QString &joinedPatterns
     const RenameResult ren = renameUpperJpg(pictureFolder, first.files);
     r.renamed = ren.renamed;
     r.keptUpperCase = ren.keptUpperCase;
+    r.unlistable = first.unlistable;
     if (!ren.error.isEmpty()) {
         r.error = ren.error;
         return r;
@@ -220,13 +229,25 @@ QStringList newEntryTexts(const QString &fileName)
     return t;
 }
 
-QString countMessage(int count, const QStringList &keptUpperCase)
+QString countMessage(int count, const QStringList &keptUpperCase, const QStringList &unlistable)
 {
     QString m = QString::number(count) + QStringLiteral(" Wallpaper hinzugefügt.");
     if (!keptUpperCase.isEmpty()) {
         m += QStringLiteral("\r\n\r\nNicht in \".jpg\" umbenannt, weil die Datei mit \".jpg\" schon vorhanden ist:");
         for (const QString &n : keptUpperCase)
             m += QStringLiteral("\r\n") + n;
+    }
+    if (!unlistable.isEmpty()) {
+        m += QStringLiteral("\r\n\r\nNicht aufgenommen, weil der Dateiname Steuerzeichen (Tabulator, Zeilenumbruch) "
+                            "oder Bytes außerhalb der Zeichenkodierung des Systems enthält; bitte umbenennen:");
+        for (QString n : unlistable) {
+            // A line break or TAB in the name would break the message itself.
+            for (QChar &c : n) {
+                if (c.unicode() < u' ')
+                    c = QChar(char16_t(0x2400 + c.unicode()));
+            }
+            m += QStringLiteral("\r\n") + n;
+        }
     }
     return m;
 }

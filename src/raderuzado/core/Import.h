@@ -40,10 +40,13 @@ struct Listing
 {
     bool ok = false;
     QString error;
-    QStringList files;  // names only, in name order
+    QStringList files;       // names only, in name order
+    QStringList unlistable;  // matching files whose names no entry can hold, in name order
 };
 // The files (no folders, no hidden files) of the folder, not of its subfolders, that
-// match one of the patterns; in name order, letter case ignored first.
+// match one of the patterns; in name order, letter case ignored first. A name with a
+// control character (isListableFileName) or in bytes that are not in the system's
+// encoding would be lost from the list or never found again: it goes to `unlistable`.
 Listing listFiles(const QString &folder, const QStringList &patterns);
 
 struct RenameResult
@@ -66,7 +69,8 @@ struct Result
     QString error;  // not empty: show it and end; what was done before stays done
     QStringList renamed;
     QStringList keptUpperCase;
-    QStringList listed;  // after the renaming
+    QStringList unlistable;  // not taken into the list, said in the count message
+    QStringList listed;      // after the renaming
     QStringList added;   // the new entries' names, in listing order
 
     bool ok() const { return error.isEmpty(); }
@@ -84,8 +88,9 @@ PictureEntry newEntry(const QString &fileName);
 QStringList newEntryTexts(const QString &fileName);
 
 // The count directly followed by " Wallpaper hinzugefügt." ("1 Wallpaper hinzugefügt.").
-// Names kept as ".JPG" beside an existing ".jpg" are added below it.
-QString countMessage(int count, const QStringList &keptUpperCase = {});
+// Names kept as ".JPG" beside an existing ".jpg" are added below it, and then the files
+// that were not taken because of their names, control characters shown as their symbols.
+QString countMessage(int count, const QStringList &keptUpperCase = {}, const QStringList &unlistable = {});
 // "Wollen Sie die Anzeigeparameter für die neuen Wallpaper (<n>) jetzt eingeben?"
 QString parameterQuestion(int count);
 

@@ -52,7 +52,7 @@ QString targetName(const QString &chosen, const QString &extension)
 {
     const qsizetype slash = chosen.lastIndexOf(u'/');
     const QString name = chosen.mid(slash + 1);
-    if (!isPlainFileName(name))
+    if (!isListableFileName(name))
         return {};
     const qsizetype dot = name.lastIndexOf(u'.');
     // A leading dot names a hidden file; it is no extension.

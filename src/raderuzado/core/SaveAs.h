@@ -37,7 +37,8 @@ int typeOfFilter(const QString &filter);
 
 // The chosen file name with its type's extension: what follows the name's last "." is
 // replaced ("IMG_1.jpeg" -> "IMG_1.png"), a name without one gets it appended ("Urlaub" ->
-// "Urlaub.png"). Dots in folder names do not count. Empty when no file name was chosen.
+// "Urlaub.png"). Dots in folder names do not count. Empty when no file name was chosen, or
+// one that the list could not hold (isListableFileName).
 QString targetName(const QString &chosen, const QString &extension);
 
 // The folder the dialog opens in: SpeichernUnter, else the picture folder.

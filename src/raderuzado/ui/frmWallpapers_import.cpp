@@ -151,8 +151,8 @@ void frmWallpapers::mnuAutoImport_Click()
     staBarAktuell();
 
     const int count = result.count();
-    modMsgKesp::MsgKesp(this, Import::countMessage(count, result.keptUpperCase), MsgIcon::Information, MsgDefault::Ok,
-                        Import::CountTitle, 1);
+    modMsgKesp::MsgKesp(this, Import::countMessage(count, result.keptUpperCase, result.unlistable),
+                        MsgIcon::Information, MsgDefault::Ok, Import::CountTitle, 1);
     if (staBar->panelText(9).isEmpty())
         staBar->setPanelText(9, PictureGroup::NoGroup);
 
