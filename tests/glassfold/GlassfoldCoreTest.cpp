@@ -95,8 +95,9 @@ TEST(GlassfoldCommandLine, ArgumentsAsTheSystemGivesThem)
         const QStringList arguments = GlassfoldCommandLine::fromSystem(3, argv, &undecodable);
         EXPECT_EQ(undecodable, c.undecodable) << c.first.toStdString();
         ASSERT_EQ(arguments.size(), 2);
-        if (!c.undecodable)
+        if (!c.undecodable) {
             EXPECT_EQ(arguments[0], c.decoded);
+        }
         EXPECT_EQ(arguments[1], QStringLiteral("5/500/1/0/1"));
     }
     const char *alone[] = {"glassfold"};

@@ -312,8 +312,9 @@ TEST_F(GlassfoldPage, TheCommandLineOpensThePictureNamedOrSaysItIsNotThere)
             EXPECT_EQ(state.AktuellerDateiname, c.shown) << what;
             // A folder alone selects no entry.
             ASSERT_EQ(list->selectedItems().size(), c.argument.endsWith(u".png") ? 1 : 0) << what;
-            if (!list->selectedItems().isEmpty())
+            if (!list->selectedItems().isEmpty()) {
                 EXPECT_EQ(list->selectedItems()[0]->text(), c.shown) << what;
+            }
         }
         state.AktuellerPfad.clear();
         state.AktuellerDateiname.clear();
@@ -328,7 +329,7 @@ TEST_F(GlassfoldPage, OpeningAFolderNamesThePicturesItCannotShow)
     const QByteArray folder = QFile::encodeName(pictures);
     // A picture, a file of another type and a hidden picture; renamed by bytes, as QFile
     // would encode a text name.
-    for (const QByteArray name : {QByteArray("Gr\xfc\xdf.png"), QByteArray("\xe4.txt"), QByteArray(".\xe4.png")}) {
+    for (const QByteArray &name : {QByteArray("Gr\xfc\xdf.png"), QByteArray("\xe4.txt"), QByteArray(".\xe4.png")}) {
         ASSERT_TRUE(QFile::copy(pictures + QStringLiteral("a.png"), pictures + QStringLiteral("x")));
         ASSERT_EQ(::rename(QByteArray(folder + "x").constData(), QByteArray(folder + name).constData()), 0);
     }
