@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QSettings>
 #include <QStandardPaths>
+#include <optional>
 
 #include "platform/TextFile.h"
 
@@ -53,6 +54,10 @@ struct IniSettingsStore::Impl {
     std::unique_ptr<QSettings> settings;
     QString problem;                  // the file could not be read: nothing goes to it
     QHash<QString, QString> inMemory; // the values of this run then
+    // The user made the file read-only: changes stay here, never reaching QSettings (which
+    // would write them even so when running as root). No value: the key is removed.
+    bool readOnly = false;
+    QHash<QString, std::optional<QString>> held;
 };
 
 namespace {
@@ -70,6 +75,14 @@ QString unreadable(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString() + QStringLiteral(": ") + path;
     return QString();
+}
+
+// Decided by the mode bits, not by access(): root may write anywhere, but a file without
+// its owner's write bit was made read-only on purpose.
+bool readOnlyByMode(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !(info.permissions() & QFileDevice::WriteOwner);
 }
 
 QString problemText(const QString &detail)
@@ -94,7 +107,9 @@ IniSettingsStore::IniSettingsStore(const QString &title, const QString &path) : 
     if (d->settings->status() != QSettings::NoError) {
         d->problem = problemText(QStringLiteral("Die Datei ist keine lesbare Einstellungsdatei: ") + d->path);
         d->settings.reset();
+        return;
     }
+    d->readOnly = readOnlyByMode(d->path);
 }
 
 IniSettingsStore::~IniSettingsStore()
@@ -108,18 +123,26 @@ QString IniSettingsStore::value(const QString &key, const QString &defaultValue)
 {
     if (!d->settings)
         return d->inMemory.value(key, defaultValue);
+    if (const auto it = d->held.constFind(key); it != d->held.cend())
+        return it->value_or(defaultValue);
     const QVariant v = d->settings->value(key);
     return v.isValid() ? v.toString() : defaultValue;
 }
 
 bool IniSettingsStore::contains(const QString &key) const
 {
-    return d->settings ? d->settings->contains(key) : d->inMemory.contains(key);
+    if (!d->settings)
+        return d->inMemory.contains(key);
+    if (const auto it = d->held.constFind(key); it != d->held.cend())
+        return it->has_value();
+    return d->settings->contains(key);
 }
 
 void IniSettingsStore::setValue(const QString &key, const QString &value)
 {
-    if (d->settings)
+    if (d->settings && d->readOnly)
+        d->held.insert(key, value);
+    else if (d->settings)
         d->settings->setValue(key, value);
     else
         d->inMemory.insert(key, value);
@@ -127,7 +150,9 @@ void IniSettingsStore::setValue(const QString &key, const QString &value)
 
 void IniSettingsStore::remove(const QString &key)
 {
-    if (d->settings)
+    if (d->settings && d->readOnly)
+        d->held.insert(key, std::nullopt);
+    else if (d->settings)
         d->settings->remove(key);
     else
         d->inMemory.remove(key);
@@ -135,7 +160,16 @@ void IniSettingsStore::remove(const QString &key)
 
 QStringList IniSettingsStore::keys() const
 {
-    return d->settings ? d->settings->childKeys() : d->inMemory.keys();
+    if (!d->settings)
+        return d->inMemory.keys();
+    QStringList result = d->settings->childKeys();
+    for (auto it = d->held.cbegin(); it != d->held.cend(); ++it) {
+        if (!it->has_value())
+            result.removeAll(it.key());
+        else if (!result.contains(it.key()))
+            result.append(it.key());
+    }
+    return result;
 }
 
 bool IniSettingsStore::sync()
@@ -143,7 +177,26 @@ bool IniSettingsStore::sync()
     // Settings that did not load are not written back: loadProblem() has said so.
     if (!d->settings)
         return true;
-    d->settings->sync();
+    if (d->readOnly && !readOnlyByMode(d->path)) {
+        // Writable again: what was held goes to the file now.
+        d->readOnly = false;
+        for (auto it = d->held.cbegin(); it != d->held.cend(); ++it) {
+            if (it->has_value())
+                d->settings->setValue(it.key(), **it);
+            else
+                d->settings->remove(it.key());
+        }
+        d->held.clear();
+    }
+    d->settings->sync();  // with nothing pending it only reads what others wrote
+    if (d->readOnly) {
+        // A read-only file is left as it is, mode and bytes; changes it already holds need no saving.
+        d->held.removeIf([this](const auto &it) {
+            return it.value() ? d->settings->value(it.key()) == QVariant(*it.value())
+                              : !d->settings->contains(it.key());
+        });
+        return d->held.isEmpty();
+    }
     if (QFile::exists(d->path))
         QFile::setPermissions(d->path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return d->settings->status() == QSettings::NoError;
