@@ -148,7 +148,7 @@ TEST(ThumbnailLoader, UsesTheExifThumbnailWhenItIsLargeEnough)
     ASSERT_TRUE(write(picture, withExifThumbnail(jpegOf({800, 600}, Qt::blue), thumb)));
     EXPECT_EQ(ExifThumbnail::fromFile(picture), thumb);
     EXPECT_TRUE(ExifThumbnail::fromJpegBytes(jpegOf({80, 60}, Qt::blue)).isEmpty());
-    EXPECT_TRUE(ExifThumbnail::fromJpegBytes(QByteArray("\xFF\xD8\xFF\xE1\x00\x10" "Exif\0\0II*\0\xFF\xFF", 20)).isEmpty());
+    EXPECT_TRUE(ExifThumbnail::fromJpegBytes(QByteArray("\xFF\xD8\xFF\xE1\x00\x10" "Exif\0\0II*\0\xFF\xFF", 18)).isEmpty());
 
     const auto small = ThumbnailLoader::load({picture, [](QSize) { return QSize(100, 75); }, QString(), 100});
     ASSERT_EQ(small.image.size(), QSize(100, 75));
