@@ -26,7 +26,8 @@ public:
 
     // Opens a file in its associated program.
     virtual bool openDocument(const QString &path) = 0;
-    // Opens an http, https or mailto address; every other scheme is refused (false).
+    // Opens an http, https or mailto address; every other scheme is refused (false). A mail
+    // link reaches the mail program with its recipients, subject and body only.
     virtual bool openAddress(const QString &address) = 0;
     // Full path of the program that would open the file; empty when none, or when the file
     // is itself a program.

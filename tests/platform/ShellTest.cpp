@@ -1,6 +1,8 @@
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "platform/DesktopEntry.h"
@@ -137,6 +139,52 @@ TEST(Shell, OnlyWebAndMailAddressesAreOpened)
     EXPECT_EQ(fake.calls.size(), 2);
 }
 
+namespace {
+
+// Receives what QDesktopServices would hand to the desktop.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl &url) { urls << url; }
+};
+
+}  // namespace
+
+TEST(Shell, AMailLinkKeepsOnlyItsAddressSubjectAndBody)
+{
+    const QList<std::pair<QString, QString>> cases{
+        {"mailto:a@b?attach=/etc/passwd", "mailto:a@b"},
+        {"mailto:a@b?subject=Hallo&attach=/etc/passwd&body=Text", "mailto:a@b?subject=Hallo&body=Text"},
+        {"mailto:a@b?ATTACHMENT=%2Fetc%2Fpasswd&Subject=Gr%C3%BC%C3%9Fe%20%26%20mehr", "mailto:a@b?subject=Gr%C3%BC%C3%9Fe%20%26%20mehr"},
+        {"mailto:a@b,c@d?cc=x@y&bcc=z@w&to=v@u&In-Reply-To=%3Cx%3E", "mailto:a@b,c@d"},
+        {"  mailto:info@example.org  ", "mailto:info@example.org"},
+        {"mailto:a@b%3Fattach=/etc/passwd", ""},
+        {"mailto:?attach=/etc/passwd", ""},
+        {"mailto:a@b%0Aattach", ""},
+        {"https://example.org/faq?a=1&b=2#x", "https://example.org/faq?a=1&b=2#x"},
+    };
+    UrlCatcher catcher;
+    for (const char *scheme : {"mailto", "http", "https"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");
+    XdgShell shell;
+    for (const auto &[link, opened] : cases) {
+        catcher.urls.clear();
+        EXPECT_EQ(shell.openAddress(link), !opened.isEmpty()) << qPrintable(link);
+        EXPECT_EQ(Shell::isAllowedAddress(link), !opened.isEmpty()) << qPrintable(link);
+        if (opened.isEmpty()) {
+            EXPECT_TRUE(catcher.urls.isEmpty()) << qPrintable(link);
+        } else {
+            ASSERT_EQ(catcher.urls.size(), 1) << qPrintable(link);
+            EXPECT_EQ(catcher.urls[0].toString(QUrl::FullyEncoded), opened) << qPrintable(link);
+        }
+    }
+    for (const char *scheme : {"mailto", "http", "https"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
 TEST(Shell, AssociatedProgramThroughXdgMime)
 {
     QTemporaryDir dir;
@@ -212,3 +260,5 @@ TEST(Shell, FakeByEnvironment)
     EXPECT_FALSE(shell->autostartEntryExists(QStringLiteral("Dawnshift")));
     EXPECT_EQ(fake->calls.size(), 2);
 }
+
+#include "ShellTest.moc"
