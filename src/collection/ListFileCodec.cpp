@@ -39,6 +39,19 @@ QList<QByteArrayView> splitLines(QByteArrayView body, char end)
     return lines;
 }
 
+QString overlongLine(const QList<QByteArrayView> &lines, const QString &path)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].size() > MaxLineBytes)
+            return QStringLiteral("Zeile %1 ist zu lang (%2 Bytes); die Datei wird nicht geladen und nicht "
+                                  "überschrieben: %3")
+                .arg(i + 1)
+                .arg(lines[i].size())
+                .arg(path);
+    }
+    return {};
+}
+
 QString decode(QByteArrayView bytes, Encoding encoding)
 {
     QString text;
