@@ -58,6 +58,9 @@ struct IniSettingsStore::Impl {
     // would write them even so when running as root). No value: the key is removed.
     bool readOnly = false;
     QHash<QString, std::optional<QString>> held;
+
+    // Whether a change must be held; the user may make the file read-only while we run.
+    bool holding();
 };
 
 namespace {
@@ -92,6 +95,13 @@ QString problemText(const QString &detail)
 }
 
 }  // namespace
+
+bool IniSettingsStore::Impl::holding()
+{
+    if (!readOnly && readOnlyByMode(path))
+        readOnly = true;
+    return readOnly;
+}
 
 IniSettingsStore::IniSettingsStore(const QString &title, const QString &path) : d(std::make_unique<Impl>())
 {
@@ -140,7 +150,7 @@ bool IniSettingsStore::contains(const QString &key) const
 
 void IniSettingsStore::setValue(const QString &key, const QString &value)
 {
-    if (d->settings && d->readOnly)
+    if (d->settings && d->holding())
         d->held.insert(key, value);
     else if (d->settings)
         d->settings->setValue(key, value);
@@ -150,7 +160,7 @@ void IniSettingsStore::setValue(const QString &key, const QString &value)
 
 void IniSettingsStore::remove(const QString &key)
 {
-    if (d->settings && d->readOnly)
+    if (d->settings && d->holding())
         d->held.insert(key, std::nullopt);
     else if (d->settings)
         d->settings->remove(key);
@@ -177,7 +187,7 @@ bool IniSettingsStore::sync()
     // Settings that did not load are not written back: loadProblem() has said so.
     if (!d->settings)
         return true;
-    if (d->readOnly && !readOnlyByMode(d->path)) {
+    if (d->holding() && !readOnlyByMode(d->path)) {
         // Writable again: what was held goes to the file now.
         d->readOnly = false;
         for (auto it = d->held.cbegin(); it != d->held.cend(); ++it) {

@@ -135,4 +135,16 @@ TEST(SettingsStore, AReadOnlySettingsFileKeepsItsModeAndBytes)
     IniSettingsStore again(QStringLiteral("Raderuzado"), path);
     EXPECT_EQ(again.value(QStringLiteral("FormTop"), QString()), QStringLiteral("300"));
     EXPECT_EQ(again.value(QStringLiteral("Pfad"), QString()), QStringLiteral("/home/u/Bilder/"));
+
+    // Made read-only during a run, the file is not touched either.
+    const QByteArray before = TestSupport::readBytes(path);
+    {
+        IniSettingsStore store(QStringLiteral("Raderuzado"), path);
+        ASSERT_TRUE(QFile::setPermissions(path, readOnly));
+        store.setValue(QStringLiteral("FormTop"), QStringLiteral("400"));
+        EXPECT_FALSE(store.sync());
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(QFile::permissions(path) & modeBits, readOnly);
+    EXPECT_EQ(TestSupport::readBytes(path), before);
 }
