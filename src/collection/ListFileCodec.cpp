@@ -39,17 +39,20 @@ QList<QByteArrayView> splitLines(QByteArrayView body, char end)
     return lines;
 }
 
-QString overlongLine(const QList<QByteArrayView> &lines, const QString &path)
+qsizetype firstOverlongLine(const QList<QByteArrayView> &lines)
 {
-    for (qsizetype i = 0; i < lines.size(); ++i) {
+    for (qsizetype i = 0; i < lines.size(); ++i)
         if (lines[i].size() > MaxLineBytes)
-            return QStringLiteral("Zeile %1 ist zu lang (%2 Bytes); die Datei wird nicht geladen und nicht "
-                                  "überschrieben: %3")
-                .arg(i + 1)
-                .arg(lines[i].size())
-                .arg(path);
-    }
-    return {};
+            return i;
+    return -1;
+}
+
+QString overlongLineProblem(qsizetype number, const QString &path)
+{
+    return QStringLiteral("Zeile %1 ist länger als %2 Bytes; die Datei wird nicht geladen und nicht überschrieben: %3")
+        .arg(number)
+        .arg(MaxLineBytes)
+        .arg(path);
 }
 
 QString decode(QByteArrayView bytes, Encoding encoding)

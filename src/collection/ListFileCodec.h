@@ -35,12 +35,13 @@ QList<QByteArrayView> splitLines(QByteArrayView body);
 // The same with the line end known: '\r' (CR LF or a lone CR) or '\n'.
 QList<QByteArrayView> splitLines(QByteArrayView body, char end);
 
-// Longer than any line of a lookup list can need: a file with such a line is not one (a
-// stray binary, or a file meant to exhaust memory) and is not loaded.
+// Longer than any line of a list can need: a file with such a line is not a list (a stray
+// binary, or a file meant to exhaust memory) and is not loaded.
 inline constexpr qsizetype MaxLineBytes = 64 * 1024;
-// Why the lines cannot be a list of the file at path: the first line longer than
-// MaxLineBytes, numbered from 1; empty when every line fits.
-QString overlongLine(const QList<QByteArrayView> &lines, const QString &path);
+// The index of the first line longer than MaxLineBytes; -1 when every line fits.
+qsizetype firstOverlongLine(const QList<QByteArrayView> &lines);
+// Why the file at path is not loaded: its line `number` (from 1) is too long.
+QString overlongLineProblem(qsizetype number, const QString &path);
 
 // The text of a line or field; a lone LF left inside it becomes a blank.
 QString decode(QByteArrayView bytes, Encoding encoding);

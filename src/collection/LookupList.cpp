@@ -33,9 +33,9 @@ ReadResult read(const QString &path, int columns)
     const ListFileCodec::Body body = ListFileCodec::body(bytes);
     r.list.encoding = body.encoding;
     const QList<QByteArrayView> lines = ListFileCodec::splitLines(body.bytes);
-    if (const QString problem = ListFileCodec::overlongLine(lines, path); !problem.isEmpty()) {
+    if (const qsizetype i = ListFileCodec::firstOverlongLine(lines); i >= 0) {
         r.list.loadedCompletely = false;
-        r.error = problem;
+        r.error = ListFileCodec::overlongLineProblem(i + 1, path);
         return r;
     }
     r.list.rows.reserve(lines.size());

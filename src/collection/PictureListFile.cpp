@@ -189,6 +189,8 @@ class LineBlocks
 {
 public:
     ListFileCodec::Encoding encoding = ListFileCodec::Encoding::Cp1252;
+    // next() stopped at a line longer than ListFileCodec::MaxLineBytes, before reading it whole.
+    bool overlong = false;
 
     bool open(const QString &path, QString &error)
     {
@@ -219,6 +221,11 @@ public:
                 lines = ListFileCodec::splitLines(have.first(cut), m_end);
                 m_start += cut;
                 return true;
+            }
+            // No line end yet (a CR at the very end may still get its LF).
+            if (!m_atEnd && have.size() > ListFileCodec::MaxLineBytes + 1) {
+                overlong = true;
+                return false;
             }
             if (m_atEnd || !fill(error))
                 return false;
@@ -386,7 +393,13 @@ ReadResult readListFile(const QString &path, const QString &pictureFolder, Shape
     QList<QByteArray> head;  // the three header lines
     std::vector<QByteArrayView> entryLines;
     QList<QByteArrayView> lines;
+    qsizetype linesBefore = 0;  // of the file, before this block
     while (blocks.next(lines, problem)) {
+        if (const qsizetype i = ListFileCodec::firstOverlongLine(lines); i >= 0) {
+            problem = ListFileCodec::overlongLineProblem(linesBefore + i + 1, path);
+            break;
+        }
+        linesBefore += lines.size();
         qsizetype first = 0;
         for (; head.size() < 3 && first < lines.size(); ++first)
             head.append(lines[first].toByteArray());
@@ -409,6 +422,8 @@ ReadResult readListFile(const QString &path, const QString &pictureFolder, Shape
                 entries.append(reader.entryOf(line));
         }
     }
+    if (blocks.overlong)
+        problem = ListFileCodec::overlongLineProblem(linesBefore + 1, path);
     if (!problem.isEmpty()) {
         rows.clear();
         entries.clear();
