@@ -189,7 +189,8 @@ class LineBlocks
 {
 public:
     ListFileCodec::Encoding encoding = ListFileCodec::Encoding::Cp1252;
-    // next() stopped at a line longer than ListFileCodec::MaxLineBytes, before reading it whole.
+    // next() stopped at a line longer than ListFileCodec::MaxPictureLineBytes, before
+    // reading it whole.
     bool overlong = false;
 
     bool open(const QString &path, QString &error)
@@ -223,7 +224,7 @@ public:
                 return true;
             }
             // No line end yet (a CR at the very end may still get its LF).
-            if (!m_atEnd && have.size() > ListFileCodec::MaxLineBytes + 1) {
+            if (!m_atEnd && have.size() > ListFileCodec::MaxPictureLineBytes + 1) {
                 overlong = true;
                 return false;
             }
@@ -395,8 +396,9 @@ ReadResult readListFile(const QString &path, const QString &pictureFolder, Shape
     QList<QByteArrayView> lines;
     qsizetype linesBefore = 0;  // of the file, before this block
     while (blocks.next(lines, problem)) {
-        if (const qsizetype i = ListFileCodec::firstOverlongLine(lines); i >= 0) {
-            problem = ListFileCodec::overlongLineProblem(linesBefore + i + 1, path);
+        constexpr qsizetype kMax = ListFileCodec::MaxPictureLineBytes;
+        if (const qsizetype i = ListFileCodec::firstOverlongLine(lines, kMax); i >= 0) {
+            problem = ListFileCodec::overlongLineProblem(linesBefore + i + 1, path, kMax);
             break;
         }
         linesBefore += lines.size();
@@ -423,7 +425,7 @@ ReadResult readListFile(const QString &path, const QString &pictureFolder, Shape
         }
     }
     if (blocks.overlong)
-        problem = ListFileCodec::overlongLineProblem(linesBefore + 1, path);
+        problem = ListFileCodec::overlongLineProblem(linesBefore + 1, path, ListFileCodec::MaxPictureLineBytes);
     if (!problem.isEmpty()) {
         rows.clear();
         entries.clear();

@@ -75,17 +75,18 @@ TEST(ListFileSafety, ALineLongerThanAnyEntryNeedsLeavesThePictureListUnloadedAnd
     QByteArray many;
     for (int i = 0; i < 30000; ++i)
         many += entryLine("p" + QByteArray::number(i) + ".jpg", QByteArray(200, 'i'), "GUID");
+    constexpr qsizetype kMax = ListFileCodec::MaxPictureLineBytes;
     const qsizetype bare = entryLine("x.jpg", QByteArray(), "GUID").size() - 2;
-    const QByteArray longest = entryLine("x.jpg", QByteArray(ListFileCodec::MaxLineBytes - bare, 'i'), "GUID");
-    const QByteArray tooLong = entryLine("x.jpg", QByteArray(ListFileCodec::MaxLineBytes - bare + 1, 'i'), "GUID");
-    const QByteArray huge = entryLine("x.jpg", QByteArray(5 << 20, 'i'), "GUID");  // beyond a read block
+    const QByteArray longest = entryLine("x.jpg", QByteArray(kMax - bare, 'i'), "GUID");
+    const QByteArray tooLong = entryLine("x.jpg", QByteArray(kMax - bare + 1, 'i'), "GUID");
+    const QByteArray huge = entryLine("x.jpg", QByteArray(20 << 20, 'i'), "GUID");  // never read whole
     const QByteArray a = entryLine("a.jpg", "a", "GUID-A");
     const struct {
         QByteArray bytes;
         int entries;      // when it loads
         int overlongLine; // 0: it loads
     } cases[] = {
-        {head + many + longest, 30001, 0},
+        {head + many + longest + a, 30002, 0},
         {head + a + tooLong + a, 0, 5},
         {head + a + huge + a, 0, 5},
         {head + many + tooLong, 0, 30004},
