@@ -39,6 +39,22 @@ QList<QByteArrayView> splitLines(QByteArrayView body, char end)
     return lines;
 }
 
+qsizetype firstOverlongLine(const QList<QByteArrayView> &lines, qsizetype maxBytes)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines[i].size() > maxBytes)
+            return i;
+    return -1;
+}
+
+QString overlongLineProblem(qsizetype number, const QString &path, qsizetype maxBytes)
+{
+    return QStringLiteral("Zeile %1 ist länger als %2 Bytes; die Datei wird nicht geladen und nicht überschrieben: %3")
+        .arg(number)
+        .arg(maxBytes)
+        .arg(path);
+}
+
 QString decode(QByteArrayView bytes, Encoding encoding)
 {
     QString text;

@@ -35,6 +35,17 @@ QList<QByteArrayView> splitLines(QByteArrayView body);
 // The same with the line end known: '\r' (CR LF or a lone CR) or '\n'.
 QList<QByteArrayView> splitLines(QByteArrayView body, char end);
 
+// Longer than any line of a lookup list can need: a file with such a line is not a list (a
+// stray binary, or a file meant to exhaust memory) and is not loaded.
+inline constexpr qsizetype MaxLineBytes = 64 * 1024;
+// The picture list's entries may carry long pasted texts; its bound only keeps one line from
+// costing gigabytes once it is split into fields and shown.
+inline constexpr qsizetype MaxPictureLineBytes = 8 << 20;
+// The index of the first line longer than maxBytes; -1 when every line fits.
+qsizetype firstOverlongLine(const QList<QByteArrayView> &lines, qsizetype maxBytes = MaxLineBytes);
+// Why the file at path is not loaded: its line `number` (from 1) is longer than maxBytes.
+QString overlongLineProblem(qsizetype number, const QString &path, qsizetype maxBytes = MaxLineBytes);
+
 // The text of a line or field; a lone LF left inside it becomes a blank.
 QString decode(QByteArrayView bytes, Encoding encoding);
 

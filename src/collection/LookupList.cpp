@@ -33,6 +33,11 @@ ReadResult read(const QString &path, int columns)
     const ListFileCodec::Body body = ListFileCodec::body(bytes);
     r.list.encoding = body.encoding;
     const QList<QByteArrayView> lines = ListFileCodec::splitLines(body.bytes);
+    if (const qsizetype i = ListFileCodec::firstOverlongLine(lines); i >= 0) {
+        r.list.loadedCompletely = false;
+        r.error = ListFileCodec::overlongLineProblem(i + 1, path);
+        return r;
+    }
     r.list.rows.reserve(lines.size());
     for (QByteArrayView line : lines) {
         QStringList fields = ListFile::splitEntryLine(line, columns + 1, body.encoding);

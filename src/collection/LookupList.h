@@ -53,8 +53,8 @@ struct ReadResult
 };
 
 // Every line becomes a row, its fields padded or cut to columns + 1. A missing file gives
-// an empty list; anything but a readable regular file gives an empty list that is never
-// written back.
+// an empty list; anything but a readable regular file, or one with a line longer than
+// ListFileCodec::MaxLineBytes, gives an empty list that is never written back.
 ReadResult read(const QString &path, int columns);
 
 // The bytes of the rows: Windows-1252 unless the list was read as UTF-8 or a text does not

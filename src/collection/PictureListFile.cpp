@@ -190,6 +190,9 @@ class LineBlocks
 {
 public:
     ListFileCodec::Encoding encoding = ListFileCodec::Encoding::Cp1252;
+    // next() stopped at a line longer than ListFileCodec::MaxPictureLineBytes, before
+    // reading it whole.
+    bool overlong = false;
 
     bool open(const QString &path, QString &error)
     {
@@ -220,6 +223,11 @@ public:
                 lines = ListFileCodec::splitLines(have.first(cut), m_end);
                 m_start += cut;
                 return true;
+            }
+            // No line end yet (a CR at the very end may still get its LF).
+            if (!m_atEnd && have.size() > ListFileCodec::MaxPictureLineBytes + 1) {
+                overlong = true;
+                return false;
             }
             if (m_atEnd || !fill(error))
                 return false;
@@ -387,7 +395,14 @@ ReadResult readListFile(const QString &path, const QString &pictureFolder, Shape
     QList<QByteArray> head;  // the three header lines
     std::vector<QByteArrayView> entryLines;
     QList<QByteArrayView> lines;
+    qsizetype linesBefore = 0;  // of the file, before this block
     while (blocks.next(lines, problem)) {
+        constexpr qsizetype kMax = ListFileCodec::MaxPictureLineBytes;
+        if (const qsizetype i = ListFileCodec::firstOverlongLine(lines, kMax); i >= 0) {
+            problem = ListFileCodec::overlongLineProblem(linesBefore + i + 1, path, kMax);
+            break;
+        }
+        linesBefore += lines.size();
         qsizetype first = 0;
         for (; head.size() < 3 && first < lines.size(); ++first)
             head.append(lines[first].toByteArray());
@@ -410,6 +425,8 @@ ReadResult readListFile(const QString &path, const QString &pictureFolder, Shape
                 entries.append(reader.entryOf(line));
         }
     }
+    if (blocks.overlong)
+        problem = ListFileCodec::overlongLineProblem(linesBefore + 1, path, ListFileCodec::MaxPictureLineBytes);
     if (!problem.isEmpty()) {
         rows.clear();
         entries.clear();

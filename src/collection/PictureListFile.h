@@ -53,8 +53,9 @@ struct ReadResult
 // left out and named in `missing`; an empty pictureFolder skips that test. A hidden (dot)
 // file counts as present. An entry whose name is no plain file name is named in `missing`
 // and goes to `list.kept`. Rows keep the order of the file. Only a regular file is read:
-// anything else at the path (a FIFO, a device, a link loop) fails the read and is left
-// alone. `list.onDisk` stamps the file as it was read (or its absence).
+// anything else at the path (a FIFO, a device, a link loop), or a line longer than
+// ListFileCodec::MaxPictureLineBytes, fails the read and is left alone. `list.onDisk`
+// stamps the file as it was read (or its absence).
 // Shape::Rows fills list.rows in place of list.entries (for the window's list).
 enum class Shape { Entries, Rows };
 ReadResult readListFile(const QString &path, const QString &pictureFolder, Shape shape = Shape::Entries);

@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QSettings>
 #include <QStandardPaths>
+#include <optional>
 
 #include "platform/TextFile.h"
 
@@ -53,6 +54,13 @@ struct IniSettingsStore::Impl {
     std::unique_ptr<QSettings> settings;
     QString problem;                  // the file could not be read: nothing goes to it
     QHash<QString, QString> inMemory; // the values of this run then
+    // The user made the file read-only: changes stay here, never reaching QSettings (which
+    // would write them even so when running as root). No value: the key is removed.
+    bool readOnly = false;
+    QHash<QString, std::optional<QString>> held;
+
+    // Whether a change must be held; the user may make the file read-only while we run.
+    bool holding();
 };
 
 namespace {
@@ -72,6 +80,14 @@ QString unreadable(const QString &path)
     return QString();
 }
 
+// Decided by the mode bits, not by access(): root may write anywhere, but a file without
+// its owner's write bit was made read-only on purpose.
+bool readOnlyByMode(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !(info.permissions() & QFileDevice::WriteOwner);
+}
+
 QString problemText(const QString &detail)
 {
     return QStringLiteral("Die Einstellungen konnten nicht gelesen werden; das Programm verwendet die "
@@ -79,6 +95,13 @@ QString problemText(const QString &detail)
 }
 
 }  // namespace
+
+bool IniSettingsStore::Impl::holding()
+{
+    if (!readOnly && readOnlyByMode(path))
+        readOnly = true;
+    return readOnly;
+}
 
 IniSettingsStore::IniSettingsStore(const QString &title, const QString &path) : d(std::make_unique<Impl>())
 {
@@ -94,7 +117,9 @@ IniSettingsStore::IniSettingsStore(const QString &title, const QString &path) : 
     if (d->settings->status() != QSettings::NoError) {
         d->problem = problemText(QStringLiteral("Die Datei ist keine lesbare Einstellungsdatei: ") + d->path);
         d->settings.reset();
+        return;
     }
+    d->readOnly = readOnlyByMode(d->path);
 }
 
 IniSettingsStore::~IniSettingsStore()
@@ -108,18 +133,26 @@ QString IniSettingsStore::value(const QString &key, const QString &defaultValue)
 {
     if (!d->settings)
         return d->inMemory.value(key, defaultValue);
+    if (const auto it = d->held.constFind(key); it != d->held.cend())
+        return it->value_or(defaultValue);
     const QVariant v = d->settings->value(key);
     return v.isValid() ? v.toString() : defaultValue;
 }
 
 bool IniSettingsStore::contains(const QString &key) const
 {
-    return d->settings ? d->settings->contains(key) : d->inMemory.contains(key);
+    if (!d->settings)
+        return d->inMemory.contains(key);
+    if (const auto it = d->held.constFind(key); it != d->held.cend())
+        return it->has_value();
+    return d->settings->contains(key);
 }
 
 void IniSettingsStore::setValue(const QString &key, const QString &value)
 {
-    if (d->settings)
+    if (d->settings && d->holding())
+        d->held.insert(key, value);
+    else if (d->settings)
         d->settings->setValue(key, value);
     else
         d->inMemory.insert(key, value);
@@ -127,7 +160,9 @@ void IniSettingsStore::setValue(const QString &key, const QString &value)
 
 void IniSettingsStore::remove(const QString &key)
 {
-    if (d->settings)
+    if (d->settings && d->holding())
+        d->held.insert(key, std::nullopt);
+    else if (d->settings)
         d->settings->remove(key);
     else
         d->inMemory.remove(key);
@@ -135,7 +170,16 @@ void IniSettingsStore::remove(const QString &key)
 
 QStringList IniSettingsStore::keys() const
 {
-    return d->settings ? d->settings->childKeys() : d->inMemory.keys();
+    if (!d->settings)
+        return d->inMemory.keys();
+    QStringList result = d->settings->childKeys();
+    for (auto it = d->held.cbegin(); it != d->held.cend(); ++it) {
+        if (!it->has_value())
+            result.removeAll(it.key());
+        else if (!result.contains(it.key()))
+            result.append(it.key());
+    }
+    return result;
 }
 
 bool IniSettingsStore::sync()
@@ -143,7 +187,26 @@ bool IniSettingsStore::sync()
     // Settings that did not load are not written back: loadProblem() has said so.
     if (!d->settings)
         return true;
-    d->settings->sync();
+    if (d->holding() && !readOnlyByMode(d->path)) {
+        // Writable again: what was held goes to the file now.
+        d->readOnly = false;
+        for (auto it = d->held.cbegin(); it != d->held.cend(); ++it) {
+            if (it->has_value())
+                d->settings->setValue(it.key(), **it);
+            else
+                d->settings->remove(it.key());
+        }
+        d->held.clear();
+    }
+    d->settings->sync();  // with nothing pending it only reads what others wrote
+    if (d->readOnly) {
+        // A read-only file is left as it is, mode and bytes; changes it already holds need no saving.
+        d->held.removeIf([this](const auto &it) {
+            return it.value() ? d->settings->value(it.key()) == QVariant(*it.value())
+                              : !d->settings->contains(it.key());
+        });
+        return d->held.isEmpty();
+    }
     if (QFile::exists(d->path))
         QFile::setPermissions(d->path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return d->settings->status() == QSettings::NoError;

@@ -32,7 +32,9 @@ public:
 
 // INI file under folder(), group [Options]. Files are created with mode 0600: one of
 // them holds the scrambled FTP password. A file that cannot be read (no regular file, no
-// access, not INI) is left alone: the program runs on defaults held in memory.
+// access, not INI) is left alone: the program runs on defaults held in memory. A file
+// without its owner's write bit is read but never written: changes last for this run and
+// sync() says they were not saved.
 class IniSettingsStore : public SettingsStore
 {
 public:

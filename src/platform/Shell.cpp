@@ -145,15 +145,60 @@ std::unique_ptr<Shell> Shell::create(ProcessRunner *runner)
     return std::make_unique<XdgShell>(runner);
 }
 
-bool Shell::isAllowedAddress(const QString &address)
+namespace {
+
+// A mail link rebuilt from its addresses, subject and body. Anything else a mail program may
+// act on (attach=, cc=, headers, ...) is dropped; empty when the addresses are unusable.
+QString mailAddress(const QUrl &url)
+{
+    const QString to = url.path(QUrl::FullyDecoded);
+    if (to.trimmed().isEmpty())
+        return {};
+    for (const QChar c : to) {
+        if (c.category() == QChar::Other_Control || c == u'?' || c == u'&' || c == u'#')
+            return {};
+    }
+    QUrl rebuilt;
+    rebuilt.setScheme(QStringLiteral("mailto"));
+    rebuilt.setPath(to, QUrl::DecodedMode);
+    QStringList kept;
+    for (const QString &name : {QStringLiteral("subject"), QStringLiteral("body")}) {
+        // Field names are compared ignoring case; the first of each counts. The value keeps
+        // its encoding, so a "&" in it stays text.
+        for (const QString &item : url.query(QUrl::FullyEncoded).split(u'&')) {
+            const QString key = QUrl::fromPercentEncoding(item.section(u'=', 0, 0).toLatin1());
+            if (key.compare(name, Qt::CaseInsensitive) == 0) {
+                kept << name + u'=' + item.section(u'=', 1);
+                break;
+            }
+        }
+    }
+    QString result = rebuilt.toString(QUrl::FullyEncoded);
+    if (!kept.isEmpty())
+        result += u'?' + kept.join(u'&');
+    return result;
+}
+
+// What openAddress hands to the system: the trimmed web address, or a mail address with
+// only its recipients, subject and body; empty when refused.
+QString addressToOpen(const QString &address)
 {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
     if (!url.isValid())
-        return false;
+        return {};
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("mailto"))
-        return !url.path().isEmpty();
-    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+        return mailAddress(url);
+    if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty())
+        return address.trimmed();
+    return {};
+}
+
+}  // namespace
+
+bool Shell::isAllowedAddress(const QString &address)
+{
+    return !addressToOpen(address).isEmpty();
 }
 
 QString Shell::autostartPath(const QString &name)
@@ -210,11 +255,12 @@ bool XdgShell::openDocument(const QString &path)
 
 bool XdgShell::openAddress(const QString &address)
 {
-    if (!isAllowedAddress(address)) {
+    const QString open = addressToOpen(address);
+    if (open.isEmpty()) {
         m_openProblem = QStringLiteral("Nur http-, https- und mailto-Adressen werden geöffnet.");
         return false;
     }
-    return startOpener(QUrl(address.trimmed(), QUrl::StrictMode).toString(QUrl::FullyEncoded));
+    return startOpener(QUrl(open, QUrl::StrictMode).toString(QUrl::FullyEncoded));
 }
 
 QString Shell::openerExitText(int exitCode)

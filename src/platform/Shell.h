@@ -27,7 +27,8 @@ public:
 
     // Opens a file in its associated program.
     virtual bool openDocument(const QString &path) = 0;
-    // Opens an http, https or mailto address; every other scheme is refused (false).
+    // Opens an http, https or mailto address; every other scheme is refused (false). A mail
+    // link reaches the mail program with its recipients, subject and body only.
     virtual bool openAddress(const QString &address) = 0;
     // Why the last opening was refused or could not be handed on; empty after a success.
     QString openProblem() const { return m_openProblem; }

@@ -1,5 +1,6 @@
 #include "platform/SingleInstance.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -87,11 +88,17 @@ QString SingleInstance::serverName(const QString &title)
     const QString part = isPlainName(title) ? title : QString::fromLatin1(title.toUtf8().toHex());
     const QString name = QStringLiteral("raderuzado-suite-%1-%2").arg(part).arg(::getuid());
     // The user's runtime folder is private to the user; without one Qt uses the temp folder.
+    // A socket path has room for 107 bytes: where the readable name does not fit, a short
+    // one made from it does, so the socket stays in the private folder.
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) {
-        const QString path = QDir(runtime).filePath(name);
-        if (QFile::encodeName(path).size() < 100)  // a socket path has room for 107 bytes
-            return path;
+        const QString hashed = QStringLiteral("rzs-") +
+            QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+        for (const QString &candidate : {name, hashed}) {
+            const QString path = QDir(runtime).filePath(candidate);
+            if (QFile::encodeName(path).size() < 100)
+                return path;
+        }
     }
     return name;
 }

@@ -33,7 +33,8 @@ public:
     // The local server of a title for this user. SUITE_SINGLE_INSTANCE=fake gives a
     // FakeSingleInstance (always primary, records what it would send).
     static std::unique_ptr<SingleInstance> create(const QString &title);
-    // Name of the local socket: from the title and the user id.
+    // Name of the local socket: from the title and the user id, in the user's runtime folder
+    // (under a short hashed name when the folder's path is long).
     static QString serverName(const QString &title);
     // The lock file beside the socket (in the temporary folder when the name is no path).
     static QString lockPath(const QString &title);

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "collection/FolderListFile.h"
+#include "collection/ListFileCodec.h"
 #include "collection/PictureGroup.h"
 #include "collection/PictureListFile.h"
 #include "TestSupport.h"
@@ -65,6 +66,48 @@ TEST(ListFileSafety, ALoneLineFeedStaysInsideItsField)
     ASSERT_TRUE(lvw_WriteData(r.list, f.ini()).ok);
     EXPECT_EQ(readBytes(f.ini()), "2\r\nBildgruppe\r\n1\r\n" + entryLine("a.jpg", "erste zweite Zeile", "GUID-A") +
                                       entryLine("b.jpg", "normal", "GUID-B"));
+}
+
+TEST(ListFileSafety, ALineLongerThanAnyEntryNeedsLeavesThePictureListUnloadedAndUnwritten)
+{
+    const QByteArray head = "3\r\nBildgruppe\r\n1\r\n";
+    // A long but legal list: more than one read block of ordinary entries.
+    QByteArray many;
+    for (int i = 0; i < 30000; ++i)
+        many += entryLine("p" + QByteArray::number(i) + ".jpg", QByteArray(200, 'i'), "GUID");
+    constexpr qsizetype kMax = ListFileCodec::MaxPictureLineBytes;
+    const qsizetype bare = entryLine("x.jpg", QByteArray(), "GUID").size() - 2;
+    const QByteArray longest = entryLine("x.jpg", QByteArray(kMax - bare, 'i'), "GUID");
+    const QByteArray tooLong = entryLine("x.jpg", QByteArray(kMax - bare + 1, 'i'), "GUID");
+    const QByteArray huge = entryLine("x.jpg", QByteArray(20 << 20, 'i'), "GUID");  // never read whole
+    const QByteArray a = entryLine("a.jpg", "a", "GUID-A");
+    const struct {
+        QByteArray bytes;
+        int entries;      // when it loads
+        int overlongLine; // 0: it loads
+    } cases[] = {
+        {head + many + longest + a, 30002, 0},
+        {head + a + tooLong + a, 0, 5},
+        {head + a + huge + a, 0, 5},
+        {head + many + tooLong, 0, 30004},
+        {head + many + huge, 0, 30004},
+    };
+    for (const auto &c : cases) {
+        Folder f;
+        writeBytes(f.ini(), c.bytes);
+        const ReadResult r = readListFile(f.ini(), QString());  // no picture folder: every name counts
+        if (c.overlongLine == 0) {
+            ASSERT_EQ(r.status, ReadResult::Status::Ok);
+            EXPECT_EQ(r.list.entries.size(), c.entries);
+            continue;
+        }
+        EXPECT_EQ(r.status, ReadResult::Status::Failed) << c.overlongLine;
+        EXPECT_TRUE(r.list.entries.isEmpty());
+        EXPECT_TRUE(r.error.description.contains(QStringLiteral("Zeile %1 ").arg(c.overlongLine)))
+            << r.error.description.toStdString();
+        EXPECT_TRUE(lvw_WriteData(r.list, f.ini()).refused);
+        EXPECT_EQ(readBytes(f.ini()), c.bytes);
+    }
 }
 
 TEST(ListFileSafety, NamesOutsideWindows1252SurviveASaveAndARead)

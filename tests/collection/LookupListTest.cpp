@@ -119,6 +119,40 @@ TEST(LookupList, AListThatDidNotLoadIsNeverWrittenBack)
     EXPECT_EQ(readBytes(path), QByteArray("\tKassel\t1\t2\t\t\r\n"));
 }
 
+TEST(LookupList, ALineLongerThanAnyListNeedsLeavesTheFileUnloadedAndUnwritten)
+{
+    const QByteArray good = "\tKassel\t51.3127\t9.4797\t\t\r\n";
+    const auto lineOf = [](qsizetype size) -> QByteArray { return "\t" + QByteArray(size - 1, 'x'); };
+    const struct {
+        QByteArray bytes;
+        bool loads;
+    } cases[] = {
+        {good + lineOf(ListFileCodec::MaxLineBytes) + "\r\n", true},
+        {good + lineOf(ListFileCodec::MaxLineBytes + 1) + "\r\n" + good, false},
+        {good + lineOf(ListFileCodec::MaxLineBytes + 1), false},               // no line end after it
+        {QByteArray(good).replace("\r\n", "\n") + lineOf(4 * ListFileCodec::MaxLineBytes) + "\n", false},  // Linux line ends
+        {"\xEF\xBB\xBF" + lineOf(ListFileCodec::MaxLineBytes + 1), false},   // UTF-8
+    };
+    for (const auto &c : cases) {
+        Folder f;
+        const QString path = f.path(LookupList::GeoDaten);
+        writeBytes(path, c.bytes);
+        const LookupList::ReadResult read = LookupList::read(path, 5);
+        EXPECT_EQ(read.list.loadedCompletely, c.loads) << c.bytes.size();
+        EXPECT_EQ(read.error.isEmpty(), c.loads) << c.bytes.size();
+        if (c.loads) {
+            EXPECT_EQ(read.list.rows.size(), 2);
+            continue;
+        }
+        EXPECT_TRUE(read.error.contains(path)) << read.error.toStdString();
+        EXPECT_TRUE(read.list.rows.isEmpty());
+        LookupList::List list = read.list;
+        list.rows.append(LookupList::placeRow("Neu", "1", "2"));
+        EXPECT_TRUE(LookupList::write(list, path).refused);
+        EXPECT_EQ(readBytes(path), c.bytes);
+    }
+}
+
 TEST(LookupList, AFifoIsRefusedAndLeftAlone)
 {
     Folder f;

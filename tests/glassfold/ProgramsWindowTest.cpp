@@ -171,7 +171,7 @@ TEST_F(Programs, VideosShareOneWindow)
     w->mnuVideoAbspielen_Click();  // cancelled
     EXPECT_FALSE(w->videoPlayer());
     int calls = 0;
-    w->videoDialog = [&](const QString &) { return dir.path() + QStringLiteral("/v%1.avi").arg(++calls); };
+    w->videoDialog = [&](const QString &) -> QString { return dir.path() + QStringLiteral("/v%1.avi").arg(++calls); };
     w->mnuVideoAbspielen_Click();
     w->mnuVideoAbspielen_Click();
     EXPECT_EQ(w->findChildren<QWidget *>(QStringLiteral("Video")).size(), 1);

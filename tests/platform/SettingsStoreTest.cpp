@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,4 +87,64 @@ TEST(SettingsStore, AnUnreadableSettingsFileKeepsItsContents)
     }
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     EXPECT_EQ(TestSupport::readBytes(path), "[Options]\nFormTop=1200\n");
+}
+
+TEST(SettingsStore, AReadOnlySettingsFileKeepsItsModeAndBytes)
+{
+    // Decided by the mode bits, so this holds when the tests run as root too.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Raderuzado.ini"));
+    const QByteArray bytes = "[Options]\nFormTop=1200\nPfad=/home/u/Bilder/\n";
+    TestSupport::writeBytes(path, bytes);
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path, readOnly));
+    {
+        IniSettingsStore store(QStringLiteral("Raderuzado"), path);
+        EXPECT_TRUE(store.loadProblem().isEmpty());
+        EXPECT_EQ(store.value(QStringLiteral("FormTop"), QString()), QStringLiteral("1200"));
+        store.setValue(QStringLiteral("FormTop"), QStringLiteral("1200"));  // unchanged: nothing to save
+        EXPECT_TRUE(store.sync());
+
+        store.setValue(QStringLiteral("FormTop"), QStringLiteral("300"));
+        store.setValue(QStringLiteral("FormLeft"), QStringLiteral("20"));
+        store.remove(QStringLiteral("Pfad"));
+        // The run goes on with its own values ...
+        EXPECT_EQ(store.value(QStringLiteral("FormTop"), QString()), QStringLiteral("300"));
+        EXPECT_TRUE(store.contains(QStringLiteral("FormLeft")));
+        EXPECT_FALSE(store.contains(QStringLiteral("Pfad")));
+        QStringList keys = store.keys();
+        keys.sort();
+        EXPECT_EQ(keys, QStringList({QStringLiteral("FormLeft"), QStringLiteral("FormTop")}));
+        // ... but says they were not saved, twice over.
+        EXPECT_FALSE(store.sync());
+        EXPECT_FALSE(store.sync());
+        QCoreApplication::processEvents();
+    }
+    const auto modeBits = QFileDevice::Permissions(0x7077);  // without the access-based "user" bits
+    EXPECT_EQ(QFile::permissions(path) & modeBits, readOnly);
+    EXPECT_EQ(TestSupport::readBytes(path), bytes);
+
+    // Made writable again during a run, the file takes what was held.
+    {
+        IniSettingsStore store(QStringLiteral("Raderuzado"), path);
+        store.setValue(QStringLiteral("FormTop"), QStringLiteral("300"));
+        EXPECT_FALSE(store.sync());
+        ASSERT_TRUE(QFile::setPermissions(path, readOnly | QFileDevice::WriteOwner));
+        EXPECT_TRUE(store.sync());
+    }
+    IniSettingsStore again(QStringLiteral("Raderuzado"), path);
+    EXPECT_EQ(again.value(QStringLiteral("FormTop"), QString()), QStringLiteral("300"));
+    EXPECT_EQ(again.value(QStringLiteral("Pfad"), QString()), QStringLiteral("/home/u/Bilder/"));
+
+    // Made read-only during a run, the file is not touched either.
+    const QByteArray before = TestSupport::readBytes(path);
+    {
+        IniSettingsStore store(QStringLiteral("Raderuzado"), path);
+        ASSERT_TRUE(QFile::setPermissions(path, readOnly));
+        store.setValue(QStringLiteral("FormTop"), QStringLiteral("400"));
+        EXPECT_FALSE(store.sync());
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(QFile::permissions(path) & modeBits, readOnly);
+    EXPECT_EQ(TestSupport::readBytes(path), before);
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "platform/DesktopEntry.h"
@@ -137,6 +138,38 @@ TEST(Shell, OnlyWebAndMailAddressesAreOpened)
     EXPECT_FALSE(fake.openAddress(QStringLiteral("javascript:alert(1)")));
     EXPECT_TRUE(fake.openAddress(QStringLiteral("https://example.org")));
     EXPECT_EQ(fake.calls.size(), 2);
+}
+
+TEST(Shell, AMailLinkKeepsOnlyItsAddressSubjectAndBody)
+{
+    const QList<std::pair<QString, QString>> cases{
+        {"mailto:a@b?attach=/etc/passwd", "mailto:a@b"},
+        {"mailto:a@b?subject=Hallo&attach=/etc/passwd&body=Text", "mailto:a@b?subject=Hallo&body=Text"},
+        {"mailto:a@b?ATTACHMENT=%2Fetc%2Fpasswd&Subject=Gr%C3%BC%C3%9Fe%20%26%20mehr", "mailto:a@b?subject=Gr%C3%BC%C3%9Fe%20%26%20mehr"},
+        {"mailto:a@b,c@d?cc=x@y&bcc=z@w&to=v@u&In-Reply-To=%3Cx%3E", "mailto:a@b,c@d"},
+        {"  mailto:info@example.org  ", "mailto:info@example.org"},
+        {"mailto:a@b%3Fattach=/etc/passwd", ""},
+        {"mailto:?attach=/etc/passwd", ""},
+        {"mailto:a@b%0Aattach", ""},
+        {"https://example.org/faq?a=1&b=2#x", "https://example.org/faq?a=1&b=2#x"},
+    };
+    // What the desktop is handed: the one argument of xdg-open.
+    TestSupport::FakeCommands fakes;
+    fakes.add(QStringLiteral("xdg-open"));
+    XdgShell shell;
+    QStringList handed;
+    for (const auto &[link, opened] : cases) {
+        EXPECT_EQ(shell.openAddress(link), !opened.isEmpty()) << qPrintable(link);
+        EXPECT_EQ(Shell::isAllowedAddress(link), !opened.isEmpty()) << qPrintable(link);
+        if (!opened.isEmpty()) {
+            handed << opened;
+            QElapsedTimer clock;
+            clock.start();
+            while (fakes.argsOf(QStringLiteral("xdg-open")).size() < handed.size() && clock.elapsed() < 30000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+    }
+    EXPECT_EQ(fakes.argsOf(QStringLiteral("xdg-open")), handed);
 }
 
 TEST(Shell, AssociatedProgramThroughXdgMime)

@@ -1,4 +1,7 @@
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QSysInfo>
 #include <QThread>
@@ -61,6 +64,33 @@ TEST(SingleInstance, SecondStartSendsCommandsToTheFirst)
     first.reset();
     EXPECT_FALSE(second->sendToPrimary(SingleInstance::Activate, 300));
     EXPECT_TRUE(second->tryBecomePrimary());
+}
+
+TEST(SingleInstance, ALongRuntimeFolderStillHoldsTheSocket)
+{
+    // A runtime folder so long that the readable socket name no longer fits in a socket path.
+    QTemporaryDir base;
+    QString runtime = base.path() + QStringLiteral("/run");
+    runtime += QString(std::max<qsizetype>(0, 72 - runtime.size()), u'x');
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    ASSERT_TRUE(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    ScopedEnv env("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+
+    const QString title = uniqueTitle("Long");
+    const QString name = SingleInstance::serverName(title);
+    EXPECT_TRUE(name.startsWith(runtime + u'/')) << name.toStdString();
+    EXPECT_LT(QFile::encodeName(name).size(), qsizetype(sizeof(sockaddr_un::sun_path)));
+    EXPECT_TRUE(SingleInstance::lockPath(title).startsWith(runtime + u'/'));
+    EXPECT_NE(SingleInstance::serverName(uniqueTitle("Lang")), name);
+
+    auto first = SingleInstance::create(title);
+    auto second = SingleInstance::create(title);
+    Received spy(first.get());
+    ASSERT_TRUE(first->tryBecomePrimary());
+    EXPECT_TRUE(QFileInfo(name).exists());
+    EXPECT_FALSE(second->tryBecomePrimary());
+    EXPECT_TRUE(second->sendToPrimary(SingleInstance::Activate));
+    EXPECT_EQ(spy.commands, QStringList{SingleInstance::Activate});
 }
 
 TEST(SingleInstance, StaleSocketIsTakenOver)

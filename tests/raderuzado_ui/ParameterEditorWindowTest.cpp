@@ -271,6 +271,27 @@ TEST_F(ParameterEditorDialog, ATypedPlaceIsAddedOnce)
     EXPECT_EQ(storedSetting(QStringLiteral("Laengengrad")), QStringLiteral("10.4477"));
 }
 
+TEST_F(ParameterEditorDialog, APlaceListWithAnOverlongLineIsReportedAndKept)
+{
+    sampleCollection();
+    ASSERT_TRUE(start());
+    const QString geo = program + LookupList::GeoDaten;
+    const QByteArray bytes = "\tKassel\t51.3\t9.4\t\t\r\n\t" + QByteArray(ListFileCodec::MaxLineBytes + 1, 'x') + "\r\n";
+    writeBytes(geo, bytes);
+    frmParameter d(*state, memory, entryNamed(QStringLiteral("Bergsee am Mittag.jpg")), QPixmap(), window.get());
+    ASSERT_TRUE(d.Form_Load());
+    ASSERT_FALSE(seam->requests().isEmpty());
+    EXPECT_EQ(seam->requests()[0].title, LookupList::GeoDaten);
+    EXPECT_TRUE(seam->requests()[0].prompt.contains(geo)) << seam->requests()[0].prompt.toStdString();
+    EXPECT_EQ(in<ListView>(&d, "lvwGeoDaten")->items().count(), 0);
+    auto *ort = in<CaptionTextBox>(&d, "txtOrt");
+    Q_EMIT ort->gotFocus();
+    ort->setText(QStringLiteral("Erfurt"));
+    in<CommandButton>(&d, "cmdOK")->click();
+    EXPECT_TRUE(d.confirmed());
+    EXPECT_EQ(readBytes(geo), bytes);
+}
+
 TEST_F(ParameterEditorDialog, AStoredPlaceOutsideEveryScreenComesBackOntoOne)
 {
     setting(QStringLiteral("ParameterFormLeft"), QStringLiteral("900000"));

@@ -49,11 +49,12 @@ bool frmGlassfold1::pageEvent(QObject *watched, QEvent *event)
     for (int i = 0; i < int(Image1.size()); ++i) {
         if (watched != Image1[size_t(i)])
             continue;
-        const auto *m = static_cast<QMouseEvent *>(event);
+        // Only mouse events may be cast to one: every other event passes here too.
         if (type == QEvent::MouseButtonPress)
-            Image1_MouseDown(i, m->button());
+            Image1_MouseDown(i, static_cast<QMouseEvent *>(event)->button());
         else if (type == QEvent::MouseButtonRelease)
-            Image1_MouseUp(i, m->button(), m->globalPosition().toPoint());
+            Image1_MouseUp(i, static_cast<QMouseEvent *>(event)->button(),
+                           static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         else if (type == QEvent::MouseButtonDblClick)
             Image1_DblClick(i);
         else

@@ -36,7 +36,12 @@ void frmParameter::lvw_ReadData(ListView *lvw, const QString &fileName)
 {
     const WaitCursor hourglass;
     LookupList::List &list = m_lists[size_t(listIndex(fileName))];
-    list = LookupList::read(m_state.programFolder + fileName, LookupList::columnsOf(fileName)).list;
+    const LookupList::ReadResult read = LookupList::read(m_state.programFolder + fileName, LookupList::columnsOf(fileName));
+    list = read.list;
+    // Such a list is never written back: the user learns why a place added now is not kept.
+    if (!read.error.isEmpty())
+        modMsgKesp::MsgKesp(this, read.error, MsgIcon::Exclamation, MsgDefault::Ok, fileName, 1,
+                            DialogColors::ErrorBackOrange, DialogColors::Text);
     ListViewModel &items = lvw->items();
     items.clear();
     for (const LookupList::Row &row : list.rows)
