@@ -285,8 +285,14 @@ void frmGlassfold1::singlePictureReady(int generation, const QImage &picture, QS
     p->setTextFormat(Qt::PlainText);
     p->setWordWrap(true);
     p->setAlignment(Qt::AlignCenter);
-    if (picture.isNull() && !note.isEmpty())
+    if (picture.isNull() && !note.isEmpty()) {
+        // Readable on whatever background colour the user chose.
+        QPalette pal = p->palette();
+        const bool dark = pal.color(QPalette::Window).lightness() < 128;
+        pal.setColor(QPalette::WindowText, dark ? QColor(0xAE, 0xAE, 0xAE) : QColor(0x19, 0x19, 0x19));
+        p->setPalette(pal);
         p->setText(note);
+    }
     if (!natural.isValid() || natural.isEmpty())
         natural = picture.size();
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
