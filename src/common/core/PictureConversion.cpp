@@ -7,14 +7,13 @@
 #include <algorithm>
 
 #include "platform/AtomicSave.h"
+#include "platform/PictureAllocation.h"
 
 namespace PictureConversion {
 
 namespace {
 
-// Camera pictures of today pass Qt's default allocation limit only when decoded reduced.
-constexpr int AllocationLimitMb = 1024;
-constexpr qint64 LargestPixels = qint64(AllocationLimitMb) * 1024 * 1024 / 4;
+constexpr qint64 LargestPixels = PictureAllocation::LargestPixels;
 
 QString readError(const QString &source, const QString &why)
 {
@@ -47,8 +46,6 @@ QString convert(const QString &source, const QString &target, const QByteArray &
     if (!canWrite(format))
         return QStringLiteral("Das Bildformat %1 kann auf diesem System nicht geschrieben werden.")
             .arg(QString::fromLatin1(format.toUpper()));
-    if (QImageReader::allocationLimit() > 0 && QImageReader::allocationLimit() < AllocationLimitMb)
-        QImageReader::setAllocationLimit(AllocationLimitMb);
 
     QImageReader reader(source);
     reader.setDecideFormatFromContent(true);

@@ -30,17 +30,14 @@ Loader loaderFor(const QString &fileName, bool bitmapsThroughGdip)
 
 // The decoder decides by content, as the Windows loaders do, so a PNG named ".jpg" loads.
 // Pictures come as stored: no rotation by their EXIF orientation, which keeps them the
-// size the header reports.
-void prepare(QImageReader &reader)
+// size the header reports. A valid `scaled` size has the decoder deliver that size, so a
+// picture shown reduced never exists at full size.
+void prepare(QImageReader &reader, QSize scaled)
 {
-    // Qt's default limit (128 MB) refuses the photos of today's cameras (a 40-megapixel
-    // picture takes 160 MB decoded); pictures up to about 250 megapixels load.
-    constexpr int AllocationLimitMb = 1024;
-    const int limit = QImageReader::allocationLimit();
-    if (limit > 0 && limit < AllocationLimitMb)
-        QImageReader::setAllocationLimit(AllocationLimitMb);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(false);
+    if (scaled.isValid() && !scaled.isEmpty())
+        reader.setScaledSize(scaled);
 }
 
 int statusFor(const QImageReader &reader, const QString &fileName)
@@ -89,10 +86,10 @@ QImage opaque(const QImage &image)
     return out;
 }
 
-QImage plainLoad(const QString &fileName, QString &errText)
+QImage plainLoad(const QString &fileName, QString &errText, QSize scaled)
 {
     QImageReader reader(fileName);
-    prepare(reader);
+    prepare(reader, scaled);
     QImage image = reader.read();
     if (image.isNull())
         errText = QStringLiteral("Laden des Bildes scheitert (Loadpicture)");
@@ -126,11 +123,13 @@ QString GdipStatusText(int status)
     }
 }
 
-QImage GdipLoadBitmap(const QString &FileName, QString &ErrText)
+namespace {
+
+QImage bitmapLoad(const QString &FileName, QString &ErrText, QSize scaled)
 {
     ErrText.clear();
     QImageReader reader(FileName);
-    prepare(reader);
+    prepare(reader, scaled);
     const QImage image = reader.read();
     if (image.isNull()) {
         ErrText = QStringLiteral("Bitmap kann nicht aus Bild-Datei erstellt werden") + QStringLiteral("\r\n")
@@ -140,10 +139,8 @@ QImage GdipLoadBitmap(const QString &FileName, QString &ErrText)
     return opaque(image);
 }
 
-QImage LoadPictureEx(const QString &FileName, QString &ErrText, bool FallBackOnGdipFailure,
-                     bool BitmapsThroughGdip)
+QImage load(const QString &FileName, QString &ErrText, bool BitmapsThroughGdip, QSize scaled)
 {
-    Q_UNUSED(FallBackOnGdipFailure);
     ErrText.clear();
     try {
         const QString name = FileName.trimmed();
@@ -167,14 +164,33 @@ QImage LoadPictureEx(const QString &FileName, QString &ErrText, bool FallBackOnG
             ErrText = QStringLiteral("Bildformat wird nicht unterstützt");
             return QImage();
         case Loader::Plain:
-            return plainLoad(name, ErrText);
+            return plainLoad(name, ErrText, scaled);
         case Loader::Bitmap:
-            return GdipLoadBitmap(name, ErrText);
+            return bitmapLoad(name, ErrText, scaled);
         }
     } catch (const std::bad_alloc &) {
         ErrText = GdipStatusText(GdipOutOfMemory);
     }
     return QImage();
+}
+
+}  // namespace
+
+QImage GdipLoadBitmap(const QString &FileName, QString &ErrText)
+{
+    return bitmapLoad(FileName, ErrText, QSize());
+}
+
+QImage LoadPictureEx(const QString &FileName, QString &ErrText, bool FallBackOnGdipFailure,
+                     bool BitmapsThroughGdip)
+{
+    Q_UNUSED(FallBackOnGdipFailure);
+    return load(FileName, ErrText, BitmapsThroughGdip, QSize());
+}
+
+QImage LoadPictureScaled(const QString &FileName, QString &ErrText, QSize StoredSize)
+{
+    return load(FileName, ErrText, false, StoredSize);
 }
 
 }  // namespace modDesktop2

@@ -16,6 +16,10 @@ namespace modDesktop2 {
 QImage LoadPictureEx(const QString &FileName, QString &ErrText, bool FallBackOnGdipFailure = false,
                      bool BitmapsThroughGdip = false);
 
+// LoadPictureEx with the decoder asked for StoredSize (in the stored orientation, before
+// any EXIF turn); decoders that can scale while they read (JPEG) never hold the full size.
+QImage LoadPictureScaled(const QString &FileName, QString &ErrText, QSize StoredSize);
+
 // The bitmap path alone: decodes FileName into an opaque picture. ErrText gets
 // "Bitmap kann nicht aus Bild-Datei erstellt werden", CR LF and the status text on failure.
 QImage GdipLoadBitmap(const QString &FileName, QString &ErrText);

@@ -15,6 +15,7 @@
 #include "dawnshift/ui/frmTrayIcon.h"
 #include "dawnshift/ui/TrayCommands.h"
 #include "dawnshift/ui/TrayPrompts.h"
+#include "platform/PictureAllocation.h"
 #include "platform/ProcessRunner.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtTexts.h"
@@ -129,6 +130,7 @@ namespace DawnshiftApp {
 int run(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    PictureAllocation::apply();
     QtTexts::installGerman();
     QApplication::setApplicationName(kTitle);
     // No window is ever shown; closing a message box must not end the program.

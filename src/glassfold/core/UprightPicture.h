@@ -24,4 +24,21 @@ QImage turned(const QImage &stored, QImageIOHandler::Transformations orientation
 // texts), turned upright.
 QImage load(const QString &path, QString &errText);
 
+// As `load`, decoded no larger than fits into `bound` in the picture's own shape, so a
+// photo shown reduced never exists at full size. An invalid bound loads the full size.
+QImage load(const QString &path, QString &errText, QSize bound);
+
+// The largest size, a half, quarter or eighth of `natural`, that decodes within the
+// suite's allocation limit; `natural` itself when it fits.
+QSize largestWithinLimit(QSize natural);
+
+// Whether a load failed because the picture is too large to decode.
+bool tooLarge(const QString &errText);
+
+// What a view shows in place of a picture too large to decode.
+QString tooLargeText(QSize natural);
+
+// What a view says over a picture too large to decode whole, shown from a reduced decode.
+QString shownReducedText(QSize natural);
+
 }  // namespace UprightPicture

@@ -8,6 +8,7 @@
 #include "glassfold/core/GlassfoldSettings.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/frmGlassfold1.h"
+#include "platform/PictureAllocation.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtTexts.h"
 #include "platform/SessionEnd.h"
@@ -19,6 +20,7 @@ namespace GlassfoldApp {
 int run(int argc, char **argv, const char *version)
 {
     QApplication app(argc, argv);
+    PictureAllocation::apply();
     QtTexts::installGerman();
     QApplication::setApplicationName(QStringLiteral("Glassfold"));
     QApplication::setApplicationVersion(QString::fromLatin1(version));

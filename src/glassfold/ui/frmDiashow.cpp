@@ -65,6 +65,13 @@ frmDiashow::frmDiashow(const GlassfoldState &state, const QStringList &files, Se
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setScaledContents(true);
+    // In place of a picture too large to show: why, in plain white text.
+    Picture1->setTextFormat(Qt::PlainText);
+    Picture1->setWordWrap(true);
+    Picture1->setAlignment(Qt::AlignCenter);
+    QPalette notePalette = Picture1->palette();
+    notePalette.setColor(QPalette::WindowText, Qt::white);
+    Picture1->setPalette(notePalette);
     Picture1->hide();
 
     fraDiabox = new QGroupBox(QStringLiteral("Intervallbox"), this);
@@ -263,22 +270,26 @@ void frmDiashow::resizeEvent(QResizeEvent *event)
 
 void frmDiashow::prepare(const QString &name, const QString &next)
 {
-    QString err;
+    // Never shown larger than the screen: decoded at most at its size.
+    const QSize bound = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    const auto load = [bound](const QString &path) {
+        Slide slide;
+        QString err;
+        slide.picture = UprightPicture::load(path, err, bound.isEmpty() ? QSize() : bound);
+        if (slide.picture.isNull() && UprightPicture::tooLarge(err))
+            slide.note = UprightPicture::tooLargeText(UprightPicture::size(path));
+        return slide;
+    };
     if (name == m_nextName && m_next.valid())
         m_current = m_next.get();
     else
-        m_current = UprightPicture::load(m_state.AktuellerPfad + name, err);
+        m_current = load(m_state.AktuellerPfad + name);
     if (m_next.valid())
         m_next.wait();
     m_nextName = next;
-    m_next = std::future<QImage>();
-    if (!next.isEmpty()) {
-        const QString path = m_state.AktuellerPfad + next;
-        m_next = std::async(std::launch::async, [path] {
-            QString e;
-            return UprightPicture::load(path, e);
-        });
-    }
+    m_next = std::future<Slide>();
+    if (!next.isEmpty())
+        m_next = std::async(std::launch::async, load, m_state.AktuellerPfad + next);
     if (staBar->isVisible()) {
         const QFileInfo info(m_state.AktuellerPfad + name);
         staBar->setPanelText(1, name + QStringLiteral("  "));
@@ -290,10 +301,17 @@ void frmDiashow::prepare(const QString &name, const QString &next)
 
 void frmDiashow::draw(const QString &)
 {
-    if (m_current.isNull())
+    if (m_current.picture.isNull()) {
+        if (m_current.note.isEmpty())
+            return;
+        Picture1->setText(m_current.note);
+        Picture1->setGeometry(rect());
+        Picture1->show();
+        staBar->raise();
         return;
-    const QRectF r = SlideShow::fit(QSizeF(m_current.size()), QSizeF(size()));
-    Picture1->setPixmap(QPixmap::fromImage(m_current));
+    }
+    const QRectF r = SlideShow::fit(QSizeF(m_current.picture.size()), QSizeF(size()));
+    Picture1->setPixmap(QPixmap::fromImage(m_current.picture));
     Picture1->setGeometry(r.toRect());
     Picture1->show();
     staBar->raise();

@@ -57,9 +57,15 @@ private:
     std::function<double()> m_clock;
     std::unique_ptr<SlideShow::Run> m_run;
     QTimer *m_timer = nullptr;
-    QImage m_current;
+    // A picture as the show draws it, or why it has none.
+    struct Slide
+    {
+        QImage picture;
+        QString note;
+    };
+    Slide m_current;
     QString m_nextName;
-    std::future<QImage> m_next;
+    std::future<Slide> m_next;
 
     QGroupBox *fraDiabox = nullptr;
     QLineEdit *txtIntervall = nullptr;

@@ -166,7 +166,7 @@ private:
     void picScrollH_MouseUp();
     void showPictureFile();
     void fillSinglePicture();
-    void singlePictureReady(int generation, const QImage &picture);
+    void singlePictureReady(int generation, const QImage &picture, QSize natural, const QString &note);
     void fitSinglePicture();
     void startThumbnails(const std::vector<std::pair<int, int>> &cells);
     void thumbnailReady(int generation, int j, const ThumbnailLoader::Thumbnail &t);
@@ -301,7 +301,8 @@ private:
     void buildSingleView();
     bool singleViewEvent(QObject *watched, QEvent *event);
     QString currentPicturePath() const;
-    QImage loadCurrentPicture() const;
+    void loadZoomPicture(QSize bound);
+    void ensureZoomDetail();
     void zoomStep(bool larger);
     void zoomLayout(bool natural);
     void Finish(const ZoomView::Layout &l);
@@ -314,6 +315,8 @@ private:
     ZoomImage *Image2 = nullptr;
     QScrollBar *HScroll1 = nullptr;
     QScrollBar *VScroll1 = nullptr;
-    QImage m_zoomPicture;             // Image1(216)'s picture: zoom 0 starts from it
+    QImage m_zoomPicture;             // Image1(216)'s picture, decoded no larger than shown so far
+    QString m_zoomPath;               // its file
+    QSize m_zoomNatural;              // its own size, pixels: zoom 0 starts from it
     ZoomView::Size m_image2Size;      // Image2's size, twips
 };

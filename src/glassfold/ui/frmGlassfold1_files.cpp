@@ -143,7 +143,10 @@ void frmGlassfold1::mnuBilderlisteLoeschen_Click()
     }
     Grundstellung();
     m_zoomPicture = QImage();
+    m_zoomPath.clear();
+    m_zoomNatural = QSize();
     Image2->setPicture(QImage());
+    Image2->setNote(QString());
     Image1[217]->clear();
     SoundPlayer::play(Sound);
     rereadLists();

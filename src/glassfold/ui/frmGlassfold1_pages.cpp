@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -20,6 +19,7 @@
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/core/PictureFit.h"
 #include "glassfold/core/ThumbnailLoader.h"
+#include "glassfold/core/UprightPicture.h"
 #include "glassfold/ui/GlassfoldMenus.h"
 #include "glassfold/ui/StatusPanels.h"
 #include "platform/SettingsStore.h"
@@ -245,27 +245,34 @@ void frmGlassfold1::fillSinglePicture()
     m_einzelbildLaedt = true;
     const int generation = m_fillGeneration;
     const QString path = m_state.AktuellerPfad + m_state.AktuellerDateiname;
+    // The picture is never shown larger than the screen: decoded at most at its size.
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QSize bound = screen ? (QSizeF(screen->availableGeometry().size()) * screen->devicePixelRatio()).toSize()
+                               : QSize(1600, 1000);
     QPointer<frmGlassfold1> self(this);
     std::shared_ptr<std::atomic<int>> live = m_liveGeneration;
-    m_pool->start([self, live, generation, path] {
+    m_pool->start([self, live, generation, path, bound] {
         if (live->load() != generation)
             return;
         QImage picture;
+        QString note;
+        const QSize natural = UprightPicture::size(path);
         if (QFileInfo(path).isFile()) {
-            QImageReader reader(path);
-            reader.setAutoTransform(true);  // upright by its EXIF orientation
-            picture = reader.read();
+            QString errText;
+            picture = UprightPicture::load(path, errText, bound);
+            if (picture.isNull() && UprightPicture::tooLarge(errText))
+                note = UprightPicture::tooLargeText(natural);
         }
         QMetaObject::invokeMethod(
-            self.data(), [self, generation, picture] {
+            self.data(), [self, generation, picture, natural, note] {
                 if (self)
-                    self->singlePictureReady(generation, picture);
+                    self->singlePictureReady(generation, picture, natural, note);
             },
             Qt::QueuedConnection);
     });
 }
 
-void frmGlassfold1::singlePictureReady(int generation, const QImage &picture)
+void frmGlassfold1::singlePictureReady(int generation, const QImage &picture, QSize natural, const QString &note)
 {
     if (generation != m_fillGeneration)
         return;
@@ -273,6 +280,21 @@ void frmGlassfold1::singlePictureReady(int generation, const QImage &picture)
     QLabel *p = Image1[217];
     p->setPixmap(QPixmap::fromImage(picture));
     p->setScaledContents(false);
+    // A picture that cannot be shown leaves its place with a word why, the window laid out
+    // for its size, not shrunk to a strip.
+    p->setTextFormat(Qt::PlainText);
+    p->setWordWrap(true);
+    p->setAlignment(Qt::AlignCenter);
+    if (picture.isNull() && !note.isEmpty()) {
+        // Readable on whatever background colour the user chose.
+        QPalette pal = p->palette();
+        const bool dark = pal.color(QPalette::Window).lightness() < 128;
+        pal.setColor(QPalette::WindowText, dark ? QColor(0xAE, 0xAE, 0xAE) : QColor(0x19, 0x19, 0x19));
+        p->setPalette(pal);
+        p->setText(note);
+    }
+    if (!natural.isValid() || natural.isEmpty())
+        natural = picture.size();
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QSize sw = screen ? screen->availableGeometry().size() : QSize(1600, 1000);
     // The window around the picture: its frame, the menu bar, the bars and the file list.
@@ -281,12 +303,12 @@ void frmGlassfold1::singlePictureReady(int generation, const QImage &picture)
                      frame.top() + frame.bottom() + (menuBar()->isVisible() ? menuBar()->sizeHint().height() : 0)
                          + twipsToPixelsY(SinglePictureTop, this) + staBar->height());
     const P::SingleView v = P::singleView(
-        QSize(pixelsToTwipsX(picture.width(), this), pixelsToTwipsY(picture.height(), this)),
+        QSize(pixelsToTwipsX(natural.width(), this), pixelsToTwipsY(natural.height(), this)),
         QSize(pixelsToTwipsX(sw.width(), this), pixelsToTwipsY(sw.height(), this)),
         menus->mnuFensterZentrieren->isChecked(),
         QSize(pixelsToTwipsX(keep.width(), this), pixelsToTwipsY(keep.height(), this)));
-    p->setScaledContents(v.stretched);
     m_singleShown = QSize(twipsToPixelsX(v.picture.width(), this), twipsToPixelsY(v.picture.height(), this));
+    p->setScaledContents(v.stretched || (!picture.isNull() && picture.size() != m_singleShown));
     fitSinglePicture();
     applyGeometry(v.windowPlace.x(), v.windowPlace.y(), v.window.width(), v.window.height());
     p->show();

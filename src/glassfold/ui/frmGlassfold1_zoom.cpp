@@ -84,34 +84,74 @@ QString frmGlassfold1::currentPicturePath() const
     return name.isEmpty() ? QString() : m_state.AktuellerPfad + name;
 }
 
-QImage frmGlassfold1::loadCurrentPicture() const
+void frmGlassfold1::loadZoomPicture(QSize bound)
 {
-    const QString path = currentPicturePath();
-    if (path.isEmpty())
-        return {};
+    m_zoomPicture = QImage();
+    Image2->setPicture(QImage());  // the old picture goes before the new one is decoded
+    Image2->setNote(QString());
+    if (m_zoomPath.isEmpty())
+        return;
     QString errText;
-    return UprightPicture::load(path, errText);
+    m_zoomPicture = UprightPicture::load(m_zoomPath, errText, bound);
+    if (m_zoomPicture.isNull() && UprightPicture::tooLarge(errText)) {
+        // Too large to decode whole: a half, quarter or eighth as large as the limit
+        // allows, drawn at the size asked for, and the view says so.
+        const QSize within = UprightPicture::largestWithinLimit(m_zoomNatural);
+        if (within != m_zoomNatural)
+            m_zoomPicture = UprightPicture::load(m_zoomPath, errText, within);
+        Image2->setNote(m_zoomPicture.isNull() ? UprightPicture::tooLargeText(m_zoomNatural)
+                                               : UprightPicture::shownReducedText(m_zoomNatural));
+    }
+    // The view draws in this format; converted in place, so the picture is held once.
+    m_zoomPicture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    if (m_zoomNatural.isEmpty())
+        m_zoomNatural = m_zoomPicture.size();
+}
+
+void frmGlassfold1::ensureZoomDetail()
+{
+    // A picture decoded for a smaller view is decoded again when a step shows it larger.
+    if (m_zoomPicture.isNull() || m_zoomPicture.size() == m_zoomNatural || !Image2->note().isEmpty())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    const QSize wanted(int(twipsToPixelsX(m_image2Size.width, this) * ratio),
+                       int(twipsToPixelsY(m_image2Size.height, this) * ratio));
+    if (m_zoomPicture.width() >= wanted.width() && m_zoomPicture.height() >= wanted.height())
+        return;
+    const bool whole = wanted.width() >= m_zoomNatural.width() || wanted.height() >= m_zoomNatural.height();
+    loadZoomPicture(whole ? QSize() : m_zoomNatural.scaled(wanted, Qt::KeepAspectRatioByExpanding));
+    Image2->setPicture(m_zoomPicture);
 }
 
 void frmGlassfold1::mnuBildVergroessern_Click()
 {
     setCursor(Qt::WaitCursor);
-    m_zoomPicture = loadCurrentPicture();
-    QApplication::processEvents();
-    // Fitted into the 5000-twips square as a thumbnail is fitted into its cell.
-    QSize start(0, 0);
-    if (!m_zoomPicture.isNull()) {
-        start = GlassfoldPages::fit(pixelsToTwipsX(m_zoomPicture.width(), this),
-                                    pixelsToTwipsY(m_zoomPicture.height(), this), int(EnlargedStart),
-                                    menus->mnuAlleBilderGleichGross->isChecked());
-    }
+    m_zoomPath = currentPicturePath();
+    m_zoomNatural = m_zoomPath.isEmpty() ? QSize() : UprightPicture::size(m_zoomPath);
     // The window's size as far as the free area allows: the grown picture and its bars
     // stay left of the list and above the status bar.
     const QRect outer = outerGeometry();
     const ZoomView::FreeArea free = zoomFreeArea();
     const double width = std::min<double>(pixelsToTwipsX(outer.width(), this), free.right - BarThickness + 100);
     const double height = std::min<double>(pixelsToTwipsY(outer.height(), this), free.bottom - BoxTop + 1100);
-    const ZoomView::Enlarged e = ZoomView::enlarged(width, height, {double(start.width()), double(start.height())});
+    const auto enlarged = [&](QSize natural) {
+        // Fitted into the 5000-twips square as a thumbnail is fitted into its cell.
+        QSize start(0, 0);
+        if (!natural.isEmpty()) {
+            start = GlassfoldPages::fit(pixelsToTwipsX(natural.width(), this), pixelsToTwipsY(natural.height(), this),
+                                        int(EnlargedStart), menus->mnuAlleBilderGleichGross->isChecked());
+        }
+        return ZoomView::enlarged(width, height, {double(start.width()), double(start.height())});
+    };
+    // Decoded at the size it is shown; a header without a size leaves the decoder to tell.
+    const bool known = !m_zoomNatural.isEmpty();
+    ZoomView::Enlarged e = enlarged(m_zoomNatural);
+    const qreal ratio = devicePixelRatioF();
+    const QSize shown(int(twipsToPixelsX(e.picture.width, this) * ratio), int(twipsToPixelsY(e.picture.height, this) * ratio));
+    loadZoomPicture(known && !shown.isEmpty() ? m_zoomNatural.scaled(shown, Qt::KeepAspectRatioByExpanding) : QSize());
+    QApplication::processEvents();
+    if (!known)
+        e = enlarged(m_zoomPicture.size());
     m_image2Size = e.picture;
     Image2->setPicture(m_zoomPicture);
     Finish(e.layout);
@@ -119,7 +159,9 @@ void frmGlassfold1::mnuBildVergroessern_Click()
 
 void frmGlassfold1::mnuOriginalgroesse_Click()
 {
-    m_zoomPicture = loadCurrentPicture();
+    m_zoomPath = currentPicturePath();
+    m_zoomNatural = m_zoomPath.isEmpty() ? QSize() : UprightPicture::size(m_zoomPath);
+    loadZoomPicture(QSize());
     QApplication::processEvents();
     mnuZoom0_Click();
     unsetCursor();
@@ -128,8 +170,9 @@ void frmGlassfold1::mnuOriginalgroesse_Click()
 void frmGlassfold1::mnuZoom0_Click()
 {
     setCursor(Qt::WaitCursor);
-    m_image2Size = ZoomView::Size{double(pixelsToTwipsX(m_zoomPicture.width(), this)),
-                                  double(pixelsToTwipsY(m_zoomPicture.height(), this))};
+    m_image2Size = ZoomView::Size{double(pixelsToTwipsX(m_zoomNatural.width(), this)),
+                                  double(pixelsToTwipsY(m_zoomNatural.height(), this))};
+    ensureZoomDetail();
     Image2->setPicture(m_zoomPicture);
     zoomLayout(true);
 }
@@ -150,6 +193,7 @@ void frmGlassfold1::zoomStep(bool larger)
     for (QWidget *w : std::initializer_list<QWidget *>{VScroll1, HScroll1, Image2, Picture2})
         w->hide();
     m_image2Size = ZoomView::zoomed(m_image2Size, larger);
+    ensureZoomDetail();
     zoomLayout(false);
 }
 

@@ -35,6 +35,12 @@ frmVollbild::frmVollbild(const GlassfoldState &state, const QStringList &files, 
     Image1 = pictureLayer(QStringLiteral("Image1"), true, this);
     Image2 = pictureLayer(QStringLiteral("Image2"), false, this);
     Image3 = pictureLayer(QStringLiteral("Image3"), true, this);
+    m_note = pictureLayer(QStringLiteral("note"), false, this);
+    m_note->setTextFormat(Qt::PlainText);
+    m_note->setWordWrap(true);
+    QPalette notePalette = m_note->palette();
+    notePalette.setColor(QPalette::WindowText, Qt::white);
+    m_note->setPalette(notePalette);
     staExif = new StatusPanels({QStringLiteral("Kamera: "), QStringLiteral("Modell: "), QStringLiteral("Datum: "),
                                 QStringLiteral("ISO: "), QStringLiteral("Blende: "), QStringLiteral("Verschluss: "),
                                 QStringLiteral("Brennweite: "), QStringLiteral("Messmodus: "), QStringLiteral("Programm: ")},
@@ -135,7 +141,7 @@ QString frmVollbild::showEntry(const QString &name)
 {
     // The old picture goes before the load, so a slow file does not leave it standing.
     m_picture = QPixmap();
-    for (QLabel *l : {Image1, Image2, Image3}) {
+    for (QLabel *l : {Image1, Image2, Image3, m_note}) {
         l->hide();
         l->clear();
     }
@@ -143,24 +149,43 @@ QString frmVollbild::showEntry(const QString &name)
         repaint();
     if (name.isEmpty())
         return QString();
+    const QString path = m_state.AktuellerPfad + name;
+    const qreal ratio = devicePixelRatioF();
+    const QSize natural = UprightPicture::size(path);
+    // A picture larger than the screen both ways only ever shows filled to the screen, so
+    // it is decoded at the size that covers the screen; any other one at its own size, as
+    // its natural-size view needs every pixel.
+    const QSize screen = (QSizeF(size()) * ratio).toSize();
+    QSize bound;
+    if (!screen.isEmpty() && natural.width() > screen.width() && natural.height() > screen.height())
+        bound = natural.scaled(screen, Qt::KeepAspectRatioByExpanding);
     QString err;
-    const QImage image = UprightPicture::load(m_state.AktuellerPfad + name, err);
+    const QImage image = UprightPicture::load(path, err, bound);
     if (!image.isNull()) {
         m_picture = QPixmap::fromImage(image);
-        m_picture.setDevicePixelRatio(devicePixelRatioF());  // natural size: one picture pixel a screen pixel
+        m_picture.setDevicePixelRatio(ratio);  // natural size: one picture pixel a screen pixel
+        m_natural = QSizeF(natural.isEmpty() ? image.size() : natural) / ratio;
         for (QLabel *l : {Image1, Image2, Image3})
             l->setPixmap(m_picture);
+    } else if (UprightPicture::tooLarge(err)) {
+        // Said on the screen; the view stays open for the next picture.
+        m_note->setText(UprightPicture::tooLargeText(natural));
+        m_note->setGeometry(rect());
+        m_note->show();
+        err.clear();
     }
     placePicture();
     fillStaBar(name);
     IsoBlendeVerschluss(name);
+    if (!m_note->isHidden())
+        return QString();
     return image.isNull() && err.isEmpty() ? QStringLiteral("Das Bild konnte nicht geladen werden.") : err;
 }
 
 void frmVollbild::placePicture()
 {
     using FullScreenView::Layer;
-    const QSizeF picture = m_picture.isNull() ? QSizeF() : m_picture.deviceIndependentSize();
+    const QSizeF picture = m_picture.isNull() ? QSizeF() : m_natural;
     const auto layout = FullScreenView::PictureFaktor(picture, QSizeF(size()));
     const Layer shown = FullScreenView::shownLayer(layout, m_eingepasst);
     Image1->setGeometry(layout.fitted.toRect());
@@ -172,6 +197,7 @@ void frmVollbild::placePicture()
     Image1->setVisible(shown == Layer::Fitted);
     Image2->setVisible(shown == Layer::Natural);
     Image3->setVisible(shown == Layer::Fill);
+    m_note->setGeometry(rect());
     staExif->raise();
     staBar->raise();
 }

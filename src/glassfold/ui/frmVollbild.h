@@ -39,10 +39,12 @@ private:
     bool m_frame = false;
     int m_dateiIndex = -1;
     bool m_eingepasst = true;
-    QPixmap m_picture;  // one picture, shared by the three layers
+    QPixmap m_picture;  // one picture, shared by the three layers; reduced when only shown reduced
+    QSizeF m_natural;   // the picture's own size, device-independent
     QLabel *Image1 = nullptr;  // fitted
     QLabel *Image2 = nullptr;  // natural size
     QLabel *Image3 = nullptr;  // fill picture for a picture larger than the screen
+    QLabel *m_note = nullptr;  // why a picture is not shown
     StatusPanels *staBar = nullptr;
     StatusPanels *staExif = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "common/modMsgKesp.h"
 #include "lensdeck/core/LensdeckKeys.h"
 #include "lensdeck/ui/frmLensdeck.h"
+#include "platform/PictureAllocation.h"
 #include "platform/ProcessRunner.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtTexts.h"
@@ -20,6 +21,7 @@ namespace LensdeckApp {
 int run(int argc, char **argv, const char *version)
 {
     QApplication app(argc, argv);
+    PictureAllocation::apply();
     QtTexts::installGerman();
     QApplication::setApplicationName(LensdeckKeys::Title);
     QApplication::setApplicationVersion(QString::fromLatin1(version));

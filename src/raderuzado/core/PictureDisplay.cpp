@@ -196,12 +196,6 @@ Preview loadPreview(const QString &path, QSize box)
         p.error = QStringLiteral("Datei nicht vorhanden/verfügbar");
         return p;
     }
-    // Today's camera pictures pass Qt's default allocation limit only when decoded reduced;
-    // allow what the picture loader of the suite allows.
-    constexpr int AllocationLimitMb = 1024;
-    if (QImageReader::allocationLimit() > 0 && QImageReader::allocationLimit() < AllocationLimitMb)
-        QImageReader::setAllocationLimit(AllocationLimitMb);
-
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(false);  // as stored, the size the header reports

@@ -10,10 +10,6 @@
 
 PreviewLoader::PreviewLoader(QObject *parent) : QObject(parent)
 {
-    // Raised here, on the window's thread, so that the decoders on the workers only read it.
-    constexpr int AllocationLimitMb = 1024;
-    if (QImageReader::allocationLimit() > 0 && QImageReader::allocationLimit() < AllocationLimitMb)
-        QImageReader::setAllocationLimit(AllocationLimitMb);
 }
 
 void PreviewLoader::cancel()

@@ -1,3 +1,4 @@
+#include "platform/PictureAllocation.h"
 #include "raderuzado/ui/RaderuzadoApp.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ namespace RaderuzadoApp {
 int run(int argc, char **argv, const char *version)
 {
     QApplication app(argc, argv);
+    PictureAllocation::apply();
     QtTexts::installGerman();
     QApplication::setApplicationName(QStringLiteral("Raderuzado"));
     QApplication::setApplicationVersion(QString::fromLatin1(version));

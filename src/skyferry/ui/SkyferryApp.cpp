@@ -1,3 +1,4 @@
+#include "platform/PictureAllocation.h"
 #include "skyferry/ui/SkyferryApp.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ namespace SkyferryApp {
 int run(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    PictureAllocation::apply();
     QtTexts::installGerman();
     QApplication::setApplicationName(QStringLiteral("Skyferry"));
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "common/modMsgKesp.h"
+#include "platform/PictureAllocation.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SessionEnd.h"
 #include "tagscope/core/ExifRun.h"
@@ -15,6 +16,7 @@ namespace TagscopeApp {
 int run(int argc, char **argv, const char *version)
 {
     QApplication app(argc, argv);
+    PictureAllocation::apply();
     QApplication::setApplicationName(QStringLiteral("Tagscope"));
     QApplication::setApplicationVersion(QString::fromLatin1(version));
     ProgramFolder::ensure();
