@@ -289,7 +289,8 @@ void frmDiashow::prepare(const QString &name, const QString &next)
     m_nextName = next;
     m_next = std::future<Slide>();
     if (!next.isEmpty())
-        m_next = std::async(std::launch::async, load, m_state.AktuellerPfad + next);
+        // A QString, not the builder: the thread must not read `next` after it has gone.
+        m_next = std::async(std::launch::async, load, QString(m_state.AktuellerPfad + next));
     if (staBar->isVisible()) {
         const QFileInfo info(m_state.AktuellerPfad + name);
         staBar->setPanelText(1, name + QStringLiteral("  "));
