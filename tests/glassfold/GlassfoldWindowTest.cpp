@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/DialogSeam.h"
@@ -360,6 +361,23 @@ TEST_F(GlassfoldWindow, SecondStartAsksTheRunningOneToQuitAndNeverTypesKeys)
     EXPECT_TRUE(ended);
     EXPECT_EQ(value("WindowState"), QStringLiteral("0"));
     EXPECT_TRUE(first.sent.isEmpty());
+}
+
+TEST_F(GlassfoldWindow, ASecondStartToldToQuitWhileWaitingEndsThereAndWritesNothing)
+{
+    // What the running Glassfold saved as it ended.
+    settings.setValue(QStringLiteral("GlassfoldFormWidth"), QStringLiteral("9000"));
+    FakeSingleInstance later;
+    later.primaryAnswer = false;  // the running one is still on its way out
+    auto w = std::make_unique<frmGlassfold1>(state, settings, &later);
+    w->quitWaitMs = 30000;
+    // The end of the session arrives while the second start waits.
+    QTimer::singleShot(0, w.get(), [&w] { w->mnuBeenden_Click(); });
+    w->Form_Load({});
+    EXPECT_TRUE(w->unloadedAlready());
+    EXPECT_TRUE(seam.requests().isEmpty());  // no notice after it was told to quit
+    EXPECT_EQ(value("GlassfoldFormWidth"), QStringLiteral("9000"));
+    EXPECT_EQ(value("WindowState"), QString());
 }
 
 TEST_F(GlassfoldWindow, SlideShowFieldsStartTheShowAndTheFullScreenViewOpensModeless)

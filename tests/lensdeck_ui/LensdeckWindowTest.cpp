@@ -51,6 +51,36 @@ TEST_F(LensdeckWindowFixture, StartsWithTheSettingsAndSkyferryWhenFtpIsOn)
     EXPECT_TRUE(seam->requests().isEmpty());
 }
 
+// A quit (a later start's "quit", the end of the session) that arrives at each place where
+// the start lets events run: given as the event round it arrives in.
+class LensdeckQuitWhileStarting : public LensdeckWindowFixture, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(LensdeckQuitWhileStarting, EndsTheStartThereStartingAndWritingNothing)
+{
+    settings.setValue(QStringLiteral("FTP-On"), QStringLiteral("1"));
+    window = std::make_unique<frmLensdeck>(setup());
+    QSignalSpy unloaded(window.get(), &frmLensdeck::unloaded);
+    std::function<void(int)> quitIn = [&](int rounds) {
+        QTimer::singleShot(0, window.get(), [&, rounds] {
+            if (rounds == 1)
+                instance.receive(SingleInstance::Quit);
+            else
+                quitIn(rounds - 1);
+        });
+    };
+    quitIn(GetParam());
+    EXPECT_FALSE(window->Form_Load());
+    EXPECT_TRUE(runner.calls.isEmpty());  // no Skyferry
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(settings.contains(QStringLiteral("LensdeckLeft")));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(unloaded.count() == 1 || unloaded.wait(10000));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPlaceEventsRun, LensdeckQuitWhileStarting, ::testing::Values(1, 2, 3));
+
 TEST_F(LensdeckWindowFixture, ASecondStartSaysSoAndEndsWithoutTouchingTheFirst)
 {
     instance.primaryAnswer = false;  // another Lensdeck answers

@@ -1,6 +1,7 @@
+#include "common/ProgramStart.h"
 #include "dawnshift/ui/DawnshiftApp.h"
 
 int main(int argc, char **argv)
 {
-    return DawnshiftApp::run(argc, argv);
+    return ProgramStart::run(argc, argv, DawnshiftApp::program());
 }

@@ -1,11 +1,10 @@
 #include "dawnshift/ui/DawnshiftApp.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTextStream>
 #include <memory>
 
 #include "collection/SettingsTable.h"
-#include "common/modMsgKesp.h"
 #include "dawnshift/core/ChangeLoop.h"
 #include "dawnshift/core/Clock.h"
 #include "dawnshift/core/clsCPULoad.h"
@@ -15,11 +14,8 @@
 #include "dawnshift/ui/frmTrayIcon.h"
 #include "dawnshift/ui/TrayCommands.h"
 #include "dawnshift/ui/TrayPrompts.h"
-#include "platform/PictureAllocation.h"
 #include "platform/ProcessRunner.h"
 #include "platform/ProgramFolder.h"
-#include "platform/QtTexts.h"
-#include "platform/SessionEnd.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
 #include "platform/SingleInstance.h"
@@ -33,11 +29,10 @@ const QString kTitle = QStringLiteral("Dawnshift");
 class DawnshiftMain : public QObject
 {
 public:
-    explicit DawnshiftMain(const QString &commandLine) : m_commandLine(commandLine) {}
+    DawnshiftMain(ProgramStart &start, const QString &commandLine) : m_start(start), m_commandLine(commandLine) {}
 
     void start()
     {
-        endOnSignals();
         // WaitForIdleCPU: the meter's StackSize is set even when there is nothing to wait for.
         m_idle = std::make_unique<WaitForIdleCPU>(m_meter);
         connect(m_idle.get(), &WaitForIdleCPU::finished, this, &DawnshiftMain::afterIdleWait, Qt::QueuedConnection);
@@ -62,14 +57,15 @@ private:
         if (!m_instance->tryBecomePrimary()) {
             m_instance->sendToPrimary(SingleInstance::Activate);
             QCoreApplication::processEvents();
-            QCoreApplication::exit(0);
+            m_start.ended();
             return;
         }
 
         m_settings = SettingsStore::open(SettingsTable::Title);
         // Settings that could not be read: said once; they are not written back.
-        if (const QString problem = m_settings->loadProblem(); !problem.isEmpty())
-            modMsgKesp::MsgKesp(nullptr, problem, MsgIcon::Exclamation, MsgDefault::Ok, QStringLiteral("Dawnshift"), 0);
+        m_start.tellSettingsProblem(*m_settings);
+        if (m_start.quitRequested())
+            return;
         m_runner = ProcessRunner::create();
         m_shell = Shell::create(m_runner.get());
         m_setter = WallpaperSetter::create(m_settings.get(), m_runner.get());
@@ -91,23 +87,24 @@ private:
         setup.shell = m_shell.get();
         setup.prompts = &m_prompts;
         m_tray = std::make_unique<frmTrayIcon>(setup);
-        connect(m_tray.get(), &frmTrayIcon::unloaded, this, [] { QCoreApplication::exit(0); });
+        connect(m_tray.get(), &frmTrayIcon::unloaded, &m_start, &ProgramStart::ended);
         connect(m_instance.get(), &SingleInstance::commandReceived, m_tray.get(), &frmTrayIcon::runCommand);
+        // The end of the session ends Dawnshift as "&Beenden" does, saving what it saves.
+        m_start.endWith([this] {
+            if (!m_loop->hasEnded())
+                m_tray->mnuExit_Click();
+            else
+                m_start.ended();
+        });
+        if (m_start.quitRequested())
+            return;
         m_tray->Form_Load();
+        if (m_start.quitRequested())
+            return;
         m_loop->start();
     }
 
-    // The end of the session ends Dawnshift as "&Beenden" does, saving what it saves.
-    void endOnSignals()
-    {
-        SessionEnd::install(this, [this] {
-            if (m_tray && !m_loop->hasEnded())
-                m_tray->mnuExit_Click();
-            else
-                QCoreApplication::exit(0);
-        });
-    }
-
+    ProgramStart &m_start;
     QString m_commandLine;
     clsCPULoad m_meter;
     std::unique_ptr<WaitForIdleCPU> m_idle;
@@ -127,16 +124,11 @@ private:
 
 namespace DawnshiftApp {
 
-int run(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    PictureAllocation::apply();
-    QtTexts::installGerman();
-    QApplication::setApplicationName(kTitle);
-    // No window is ever shown; closing a message box must not end the program.
-    QApplication::setQuitOnLastWindowClosed(false);
+namespace {
 
-    const QStringList arguments = QApplication::arguments().mid(1);
+int run(ProgramStart &start)
+{
+    const QStringList arguments = start.arguments();
     if (!arguments.isEmpty() && TrayCommands::isCommand(arguments.first())) {
         const auto instance = SingleInstance::create(kTitle);
         if (instance->sendToPrimary(arguments.join(u' ')))
@@ -145,10 +137,21 @@ int run(int argc, char **argv)
         return 1;
     }
 
-    ProgramFolder::ensure();
-    DawnshiftMain main(arguments.join(u' '));
+    DawnshiftMain main(start, arguments.join(u' '));
     main.start();
-    return app.exec();
+    return start.exec();
+}
+
+}  // namespace
+
+ProgramStart::Program program()
+{
+    ProgramStart::Program p;
+    p.title = kTitle;
+    // No window is ever shown; closing a message box must not end the program.
+    p.quitOnLastWindowClosed = false;
+    p.main = run;
+    return p;
 }
 
 }  // namespace DawnshiftApp

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/ProgramStart.h"
 
 // Dawnshift's start (Main): "dawnshift [threshold]" waits until the processor load is
 // below the threshold (percent), makes sure it runs only once, and runs the change loop;
@@ -6,6 +7,6 @@
 // running Dawnshift and ends.
 namespace DawnshiftApp {
 
-int run(int argc, char **argv);
+ProgramStart::Program program();
 
 }  // namespace DawnshiftApp

@@ -1,6 +1,7 @@
+#include "common/ProgramStart.h"
 #include "glassfold/ui/GlassfoldApp.h"
 
 int main(int argc, char **argv)
 {
-    return GlassfoldApp::run(argc, argv, GLASSFOLD_VERSION);
+    return ProgramStart::run(argc, argv, GlassfoldApp::program(GLASSFOLD_VERSION));
 }

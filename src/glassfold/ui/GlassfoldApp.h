@@ -1,8 +1,9 @@
 #pragma once
+#include "common/ProgramStart.h"
 
-// Starts Glassfold: the program folder, the settings, the window, the command line.
+// Starts Glassfold: the settings, the window, the command line.
 namespace GlassfoldApp {
 
-int run(int argc, char **argv, const char *version);
+ProgramStart::Program program(const char *version);
 
 }  // namespace GlassfoldApp

@@ -239,6 +239,7 @@ private:
     int m_frameWaits = 0;
     std::optional<QMargins> m_maximisedFrame;  // the frame while maximised, until it changes
     bool m_unloaded = false;
+    bool m_settingsRead = false;  // what Exit saves exists only from here on
 
     // The single-picture view and its zoom.
 public:

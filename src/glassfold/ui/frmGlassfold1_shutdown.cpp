@@ -36,7 +36,10 @@ void frmGlassfold1::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    if (windowState() & Qt::WindowMinimized) {
+    if (!m_settingsRead) {
+        // Ended before it read its settings: it has nothing to save, and what another
+        // Glassfold saved a moment ago stays.
+    } else if (windowState() & Qt::WindowMinimized) {
         // Minimized: nothing is written.
     } else if (windowState() & Qt::WindowMaximized) {
         m_settings.setValue(G::WindowState.name, QStringLiteral("2"));
@@ -48,7 +51,8 @@ void frmGlassfold1::Form_Unload()
         m_settings.setValue(G::GlassfoldFormLeft.name, QString::number(pixelsToTwipsX(r.left(), this)));
         m_settings.setValue(G::GlassfoldFormTop.name, QString::number(pixelsToTwipsY(r.top(), this)));
     }
-    m_settings.sync();
+    if (m_settingsRead)
+        m_settings.sync();
     // The viewer's other windows end with it.
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w != this && w->isVisible())

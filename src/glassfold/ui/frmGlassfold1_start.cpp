@@ -37,6 +37,7 @@ void frmGlassfold1::Form_Load(const QStringList &arguments, bool undecodableName
     m_settings.setValue(G::ProgrammName.name, G::ProgrammName.defaultValue);
     m_settings.setValue(G::ErscheinungsJahr.name, G::ErscheinungsJahr.defaultValue);
     RegistryLesen();
+    m_settingsRead = true;
     CommandAbfrage(arguments, undecodableName);
 }
 
@@ -49,10 +50,12 @@ void frmGlassfold1::Mehrfachstart()
         // Exit does. Its settings are read only once it has ended, or the wait gave up.
         m_instance->sendToPrimary(SingleInstance::Quit);
         const QDeadlineTimer deadline(quitWaitMs);
-        while (!m_instance->tryBecomePrimary() && !deadline.hasExpired()) {
+        while (!m_instance->tryBecomePrimary() && !deadline.hasExpired() && !m_unloaded) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             QThread::msleep(20);
         }
+        if (m_unloaded)
+            return;  // told to quit while it waited
         modMsgKesp::MsgKesp(this, QStringLiteral("Glassfold läuft bereits!"), MsgIcon::Exclamation, MsgDefault::Ok,
                             QStringLiteral("Hinweis"), 1, DialogColors::vbColor(0xC0E0FF),
                             DialogColors::vbColor(0x352300));

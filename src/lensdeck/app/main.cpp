@@ -1,6 +1,7 @@
+#include "common/ProgramStart.h"
 #include "lensdeck/ui/LensdeckApp.h"
 
 int main(int argc, char **argv)
 {
-    return LensdeckApp::run(argc, argv, LENSDECK_VERSION);
+    return ProgramStart::run(argc, argv, LensdeckApp::program(LENSDECK_VERSION));
 }

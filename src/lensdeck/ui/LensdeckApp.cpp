@@ -1,15 +1,9 @@
 #include "lensdeck/ui/LensdeckApp.h"
 
-#include <QApplication>
-
-#include "common/modMsgKesp.h"
 #include "lensdeck/core/LensdeckKeys.h"
 #include "lensdeck/ui/frmLensdeck.h"
-#include "platform/PictureAllocation.h"
 #include "platform/ProcessRunner.h"
 #include "platform/ProgramFolder.h"
-#include "platform/QtTexts.h"
-#include "platform/SessionEnd.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
 #include "platform/SingleInstance.h"
@@ -18,15 +12,10 @@
 
 namespace LensdeckApp {
 
-int run(int argc, char **argv, const char *version)
-{
-    QApplication app(argc, argv);
-    PictureAllocation::apply();
-    QtTexts::installGerman();
-    QApplication::setApplicationName(LensdeckKeys::Title);
-    QApplication::setApplicationVersion(QString::fromLatin1(version));
-    ProgramFolder::ensure();
+namespace {
 
+int run(ProgramStart &start)
+{
     const auto settings = SettingsStore::open(LensdeckKeys::Title);
     const auto vault = PasswordVault::open();
     const auto instance = SingleInstance::create(LensdeckKeys::Title);
@@ -44,13 +33,23 @@ int run(int argc, char **argv, const char *version)
     setup.logPath = UploadFolders::logPath();
 
     frmLensdeck window(setup);
-    QObject::connect(&window, &frmLensdeck::unloaded, &app, [] { QCoreApplication::exit(0); });
-    SessionEnd::install(&window, [&window] { window.mnuBeenden_Click(); });
+    QObject::connect(&window, &frmLensdeck::unloaded, &start, &ProgramStart::ended);
+    start.endWith([&window] { window.mnuBeenden_Click(); });
     if (!window.Form_Load())
         return 0;
-    if (const QString problem = settings->loadProblem(); !problem.isEmpty())
-        modMsgKesp::MsgKesp(&window, problem, MsgIcon::Exclamation, MsgDefault::Ok, LensdeckKeys::Title, 0);
-    return app.exec();
+    start.tellSettingsProblem(*settings, &window);
+    return start.exec();
+}
+
+}  // namespace
+
+ProgramStart::Program program(const char *version)
+{
+    ProgramStart::Program p;
+    p.title = LensdeckKeys::Title;
+    p.version = QString::fromLatin1(version);
+    p.main = run;
+    return p;
 }
 
 }  // namespace LensdeckApp

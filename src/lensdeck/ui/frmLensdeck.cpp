@@ -231,17 +231,30 @@ bool frmLensdeck::Form_Load()
     placeAtStart();
     show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Events run here: a quit (SIGTERM, a later start's "quit") may end the start at each
+    // of these places, before anything is started.
+    const auto toldToQuit = [this] {
+        if (m_unloading)
+            QApplication::restoreOverrideCursor();
+        return m_unloading;
+    };
     QCoreApplication::processEvents();
+    if (toldToQuit())
+        return false;
 
     if (!QFileInfo(m_setup.queueFolder).isDir()) {
         QDir().mkpath(m_setup.queueFolder);
         QCoreApplication::processEvents();
+        if (toldToQuit())
+            return false;
         if (!QFileInfo(m_setup.queueFolder).isDir()) {
             modMsgKesp::MsgKesp(this,
                                 QStringLiteral("Der Unterordner PhotoTemp konnte nicht erstellt werden!\n\n"
                                                "Bitte prüfen Sie ob Sie dazu ausreichende Rechte besitzen."),
                                 MsgIcon::Exclamation, MsgDefault::Ok, QStringLiteral("frmLensdeck_Form_Load"), 1,
                                 DialogColors::ErrorBackOrange, DialogColors::Text);
+            if (toldToQuit())
+                return false;
         }
     }
 
@@ -254,6 +267,8 @@ bool frmLensdeck::Form_Load()
     showStatus();
     m_source->start();
     QCoreApplication::processEvents();
+    if (toldToQuit())
+        return false;
     QApplication::restoreOverrideCursor();
 
     readSettings(true);
@@ -262,7 +277,7 @@ bool frmLensdeck::Form_Load()
         modMsgKesp::ErrorBox(this, 53, QStringLiteral("Datei nicht gefunden: skyferry\nFehler beim Start des FTP-Programm"),
                              QStringLiteral("frmLensdeck_Form_Load"));
     }
-    return true;
+    return !m_unloading;
 }
 
 void frmLensdeck::readSettings(bool atStart)

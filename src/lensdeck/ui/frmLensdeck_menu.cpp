@@ -123,5 +123,6 @@ void frmLensdeck::mnuMonitorStandby_Click()
 void frmLensdeck::mnuBeenden_Click()
 {
     modLensdeck1::CloseAllForms();
+    Form_Unload();  // also while the window is not shown yet
     QCoreApplication::processEvents();
 }

@@ -1,6 +1,7 @@
+#include "common/ProgramStart.h"
 #include "raderuzado/ui/RaderuzadoApp.h"
 
 int main(int argc, char **argv)
 {
-    return RaderuzadoApp::run(argc, argv, RADERUZADO_VERSION);
+    return ProgramStart::run(argc, argv, RaderuzadoApp::program(RADERUZADO_VERSION));
 }

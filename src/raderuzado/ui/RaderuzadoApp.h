@@ -1,9 +1,10 @@
 #pragma once
+#include "common/ProgramStart.h"
 
-// Raderuzado's start: the program folder, the state, the main window and its event loop.
-// Any text on the command line is a search text.
+// Raderuzado's start: the state, the main window and its event loop. Any text on the
+// command line is a search text.
 namespace RaderuzadoApp {
 
-int run(int argc, char **argv, const char *version);
+ProgramStart::Program program(const char *version);
 
 }  // namespace RaderuzadoApp

@@ -1,6 +1,7 @@
+#include "common/ProgramStart.h"
 #include "skyferry/ui/SkyferryApp.h"
 
 int main(int argc, char **argv)
 {
-    return SkyferryApp::run(argc, argv);
+    return ProgramStart::run(argc, argv, SkyferryApp::program());
 }

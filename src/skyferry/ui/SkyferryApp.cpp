@@ -1,12 +1,8 @@
-#include "platform/PictureAllocation.h"
 #include "skyferry/ui/SkyferryApp.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
-#include "common/modMsgKesp.h"
-#include "platform/QtTexts.h"
-#include "platform/SessionEnd.h"
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
 #include "skyferry/shared/PasswordVault.h"
@@ -15,13 +11,10 @@
 
 namespace SkyferryApp {
 
-int run(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    PictureAllocation::apply();
-    QtTexts::installGerman();
-    QApplication::setApplicationName(QStringLiteral("Skyferry"));
+namespace {
 
+int run(ProgramStart &start)
+{
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption interval(QStringLiteral("interval"),
@@ -30,9 +23,9 @@ int run(int argc, char **argv)
     parser.addOption(interval);
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("\"quit\" or \"activate\": sent to the running Skyferry."), QStringLiteral("[command]"));
-    parser.process(app);
+    parser.process(*QCoreApplication::instance());
 
-    const auto instance = SingleInstance::create(QStringLiteral("Skyferry"));
+    const auto instance = SingleInstance::create(start.title());
     const QStringList commands = parser.positionalArguments();
     if (!commands.isEmpty())
         return instance->sendToPrimary(commands.first()) ? 0 : 1;
@@ -42,8 +35,9 @@ int run(int argc, char **argv)
     const auto lensdeck = SettingsStore::open(QStringLiteral("Lensdeck"));
     const auto vault = PasswordVault::open();
     // Lensdeck's settings hold the FTP access; when they cannot be read, say so once.
-    if (const QString problem = lensdeck->loadProblem(); !problem.isEmpty())
-        modMsgKesp::MsgKesp(nullptr, problem, MsgIcon::Exclamation, MsgDefault::Ok, QStringLiteral("Skyferry"), 0);
+    start.tellSettingsProblem(*lensdeck);
+    if (start.quitRequested())
+        return 0;
 
     frmSkyferry1::Setup setup;
     setup.instance = instance.get();
@@ -56,11 +50,22 @@ int run(int argc, char **argv)
     frmSkyferry1 form(setup);
     if (!form.Form_Load())
         return 0;
-    QObject::connect(&form, &frmSkyferry1::unloaded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&form, &frmSkyferry1::unloaded, &start, &ProgramStart::ended, Qt::QueuedConnection);
     // SIGTERM, SIGINT, SIGHUP and log-out end Skyferry the way "quit" does.
-    SessionEnd::install(&form, [&form] { form.close(); });
+    start.endWith([&form] { form.close(); });
     form.showMinimized();
-    return app.exec();
+    return start.exec();
+}
+
+}  // namespace
+
+ProgramStart::Program program()
+{
+    ProgramStart::Program p;
+    p.title = QStringLiteral("Skyferry");
+    p.fillProgramFolder = false;
+    p.main = run;
+    return p;
 }
 
 }  // namespace SkyferryApp

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/ProgramStart.h"
 
 // Skyferry's start: "skyferry" runs the uploader (one per user); "skyferry quit" or
 // "skyferry activate" sends that command to the running one and ends.
@@ -6,6 +7,6 @@
 // SIGHUP and the end of the session end it as "quit" does.
 namespace SkyferryApp {
 
-int run(int argc, char **argv);
+ProgramStart::Program program();
 
 }  // namespace SkyferryApp

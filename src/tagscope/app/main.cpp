@@ -1,6 +1,7 @@
+#include "common/ProgramStart.h"
 #include "tagscope/ui/TagscopeApp.h"
 
 int main(int argc, char **argv)
 {
-    return TagscopeApp::run(argc, argv, TAGSCOPE_VERSION);
+    return ProgramStart::run(argc, argv, TagscopeApp::program(TAGSCOPE_VERSION));
 }

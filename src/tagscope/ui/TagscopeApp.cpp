@@ -2,40 +2,47 @@
 
 #include <QApplication>
 
-#include "common/modMsgKesp.h"
-#include "platform/PictureAllocation.h"
-#include "platform/ProgramFolder.h"
-#include "platform/SessionEnd.h"
 #include "tagscope/core/ExifRun.h"
 #include "tagscope/core/TagscopeState.h"
 #include "tagscope/ui/frmExifTool.h"
 
-
 namespace TagscopeApp {
 
-int run(int argc, char **argv, const char *version)
-{
-    QApplication app(argc, argv);
-    PictureAllocation::apply();
-    QApplication::setApplicationName(QStringLiteral("Tagscope"));
-    QApplication::setApplicationVersion(QString::fromLatin1(version));
-    ProgramFolder::ensure();
+namespace {
 
+int run(ProgramStart &start)
+{
     TagscopeState state = TagscopeState::create();
     frmExifTool window(state);
     // The end of the session closes the window as the End command does, so its settings
     // are saved and its own text files removed.
-    SessionEnd::install(&window, [&window] { window.close(); });
+    start.endWith([&start, &window] {
+        window.close();
+        start.ended();
+    });
     window.Form_Load();
     window.show();
     // Settings that could not be read: said once; they are not written back.
-    if (const QString problem = state.settings->loadProblem(); !problem.isEmpty())
-        modMsgKesp::MsgKesp(&window, problem, MsgIcon::Exclamation, MsgDefault::Ok, QStringLiteral("Tagscope"), 0);
+    start.tellSettingsProblem(*state.settings, &window);
     QApplication::processEvents();  // painted before ExifTool may run
-    window.CommandAbfrage(ExifRun::pictureFromCommandLine(QApplication::arguments().mid(1)));
-    if (!window.isVisible())
+    if (start.hasEnded())
+        return 0;
+    window.CommandAbfrage(ExifRun::pictureFromCommandLine(start.arguments()));
+    if (!window.isVisible() || start.hasEnded())
         return 0;  // closed while ExifTool ran, before the event loop started
-    return app.exec();
+    return start.exec();
+}
+
+}  // namespace
+
+ProgramStart::Program program(const char *version)
+{
+    ProgramStart::Program p;
+    p.title = QStringLiteral("Tagscope");
+    p.version = QString::fromLatin1(version);
+    p.germanQtTexts = false;  // its window speaks English
+    p.main = run;
+    return p;
 }
 
 }  // namespace TagscopeApp

@@ -1,8 +1,9 @@
 #pragma once
+#include "common/ProgramStart.h"
 
-// Starts Tagscope: the program folder, the settings, the window, the command line.
+// Starts Tagscope: the settings, the window, the command line.
 namespace TagscopeApp {
 
-int run(int argc, char **argv, const char *version);
+ProgramStart::Program program(const char *version);
 
 }  // namespace TagscopeApp
