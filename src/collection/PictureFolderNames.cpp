@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QtConcurrent/QtConcurrentRun>
 #include <dirent.h>
+#include <utility>
+#include <vector>
 #include <sys/stat.h>
 
 PictureFolderNames::PictureFolderNames(const QString &folder, bool listAhead) : m_folder(QFile::encodeName(folder))
@@ -61,14 +63,22 @@ bool PictureFolderNames::list()
     DIR *dir = ::opendir(m_folder.constData());
     if (!dir)
         return false;
+    std::vector<std::pair<qsizetype, qsizetype>> spans;  // from, length in m_bytes
     while (const dirent *d = ::readdir(dir)) {
         const QByteArrayView name(d->d_name);
         const bool regular = d->d_type == DT_REG ||
                              ((d->d_type == DT_LNK || d->d_type == DT_UNKNOWN) && isRegularFile(name));
-        if (regular)
-            m_names.insert(name.toByteArray());
+        if (!regular)
+            continue;
+        spans.emplace_back(m_bytes.size(), name.size());
+        m_bytes.append(name);
     }
     ::closedir(dir);
+    // The set's names stay in m_bytes: a folder of many thousand files is no many thousand
+    // allocations.
+    m_names.reserve(qsizetype(spans.size()));
+    for (const auto &[from, length] : spans)
+        m_names.insert(QByteArray::fromRawData(m_bytes.constData() + from, length));
     return true;
 }
 

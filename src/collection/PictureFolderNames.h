@@ -43,7 +43,8 @@ private:
     enum class State { Asking, Listed, Unlistable };  // Unlistable: asked one by one
     State m_state = State::Asking;
     int m_asked = 0;
-    QSet<QByteArray> m_names;  // the listing
+    QByteArray m_bytes;        // every listed name, one after the other
+    QSet<QByteArray> m_names;  // the listing: views into m_bytes
     QFuture<bool> m_listing;   // list() on its own thread
     bool m_listingAhead = false;
 };
