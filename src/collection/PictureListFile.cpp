@@ -8,14 +8,12 @@
 #include <array>
 #include <atomic>
 #include <cstring>
-#include <dirent.h>
-#include <sys/stat.h>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "collection/ListFile.h"
 #include "collection/ListFileCodec.h"
+#include "collection/ListLineStream.h"
+#include "collection/PictureFolderNames.h"
 #include "common/core/NumberText.h"
 #include "platform/AtomicSave.h"
 #include "platform/Cp1252.h"
@@ -30,123 +28,7 @@ namespace {
 
 constexpr int kFieldCount = PictureEntry::ColumnCount + 1;  // key first
 const QString kCrLf = QStringLiteral("\r\n");
-
-// Which pictures are in the folder. A picture is there when a regular file of that name
-// is (a symbolic link to one counts). Hidden files count: a picture named ".x.jpg" is still
-// a picture; a folder of that name does not. A long list asks the folder once for all its
-// names instead of asking for each file, on a thread of its own while the list is read; the
-// names stay bytes as the folder gives them, in one buffer.
-class PictureFolderIndex
-{
-public:
-    PictureFolderIndex(const QString &folder, qsizetype expectedLookups) : m_folder(folder)
-    {
-        if (folder.isEmpty() || expectedLookups <= 256)
-            return;
-        try {
-            m_lister = std::thread([this] { m_listed = list(); });
-        } catch (const std::system_error &) {
-            m_listed = list();  // no thread to be had: listed here
-        }
-    }
-    ~PictureFolderIndex() { wait(); }
-    PictureFolderIndex(const PictureFolderIndex &) = delete;
-    PictureFolderIndex &operator=(const PictureFolderIndex &) = delete;
-
-    // Until the listing is done.
-    void wait()
-    {
-        if (m_lister.joinable())
-            m_lister.join();
-    }
-
-    // After wait(); `key` is scratch space of the caller's (one a thread).
-    bool contains(QStringView name, QByteArray &key) const
-    {
-        if (name.isEmpty())
-            return false;
-        if (!m_listed || name.contains(u'/'))
-            return isRegularFile(QFile::encodeName(m_folder + name));
-        // File names are UTF-8 on Linux; a plain ASCII name needs no encoder.
-        key.resize(name.size());
-        char *k = key.data();
-        bool ascii = true;
-        for (qsizetype i = 0; i < name.size() && ascii; ++i) {
-            const char16_t c = name[i].unicode();
-            ascii = c < 0x80;
-            k[i] = char(c);
-        }
-        if (!ascii)
-            key = QFile::encodeName(name.toString());
-        return find(key);
-    }
-
-private:
-    static bool isRegularFile(const QByteArray &path)
-    {
-        struct stat st;
-        return ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode);
-    }
-
-    QByteArrayView nameAt(quint32 i) const
-    {
-        const quint32 start = m_starts[i];
-        return QByteArrayView(m_names.constData() + start, m_starts[i + 1] - start);
-    }
-
-    bool find(QByteArrayView name) const
-    {
-        if (m_slots.empty())
-            return false;
-        const size_t mask = m_slots.size() - 1;
-        for (size_t at = qHash(name) & mask;; at = (at + 1) & mask) {
-            const quint32 slot = m_slots[at];
-            if (slot == 0)
-                return false;
-            if (nameAt(slot - 1) == name)
-                return true;
-        }
-    }
-
-    bool list()
-    {
-        const QByteArray folder = QFile::encodeName(m_folder);
-        DIR *dir = ::opendir(folder.constData());
-        if (!dir)
-            return false;
-        m_starts.push_back(0);
-        while (const dirent *d = ::readdir(dir)) {
-            const bool regular = d->d_type == DT_REG ||
-                                 ((d->d_type == DT_LNK || d->d_type == DT_UNKNOWN) && isRegularFile(folder + d->d_name));
-            if (!regular)
-                continue;
-            m_names.append(d->d_name);
-            m_starts.push_back(quint32(m_names.size()));
-        }
-        ::closedir(dir);
-        // Open addressing at most half full; slot 0 means empty, so names count from 1.
-        const size_t count = m_starts.size() - 1;
-        size_t size = 16;
-        while (size < count * 2)
-            size *= 2;
-        m_slots.assign(size, 0);
-        const size_t mask = size - 1;
-        for (quint32 i = 0; i < count; ++i) {
-            size_t at = qHash(nameAt(i)) & mask;
-            while (m_slots[at] != 0)
-                at = (at + 1) & mask;
-            m_slots[at] = i + 1;
-        }
-        return true;
-    }
-
-    QString m_folder;
-    std::thread m_lister;
-    bool m_listed = false;
-    QByteArray m_names;            // every name, one after the other
-    std::vector<quint32> m_starts; // where each name starts, and the end
-    std::vector<quint32> m_slots;
-};
+constexpr qsizetype kLinePiece = 4 << 20;
 
 // Many columns hold few distinct values (parameter code, camera, lens, year, place): rows
 // with the same value share one string, which saves most of the allocations of a large
@@ -182,120 +64,6 @@ private:
     int m_lookups = 0;
     int m_hits = 0;
     bool m_active = true;
-};
-
-// The list file a few megabytes of whole lines at a time, so that a large list never holds
-// its whole file beside its rows. The lines are those ListFileCodec::splitLines gives.
-class LineBlocks
-{
-public:
-    ListFileCodec::Encoding encoding = ListFileCodec::Encoding::Cp1252;
-    // next() stopped at a line longer than ListFileCodec::MaxPictureLineBytes, before
-    // reading it whole.
-    bool overlong = false;
-
-    bool open(const QString &path, QString &error)
-    {
-        m_path = path;
-        if (!TextFile::openRegular(m_file, path, error) || !fill(error))
-            return false;
-        if (QByteArrayView(m_buf).startsWith(ListFileCodec::Utf8Mark)) {
-            encoding = ListFileCodec::Encoding::Utf8;
-            m_start = ListFileCodec::Utf8Mark.size();
-        }
-        // A file without any CR was written on Linux: there LF ends the line.
-        bool cr = QByteArrayView(m_buf).sliced(m_start).contains('\r');
-        if (!cr && !m_atEnd && !restHasCr(cr, error))
-            return false;
-        m_end = cr ? '\r' : '\n';
-        return true;
-    }
-
-    // The next lines, views valid until the next call; false when none are left or the file
-    // could not be read (error set).
-    bool next(QList<QByteArrayView> &lines, QString &error)
-    {
-        lines.clear();
-        for (;;) {
-            const QByteArrayView have = QByteArrayView(m_buf).sliced(m_start);
-            const qsizetype cut = m_atEnd ? have.size() : wholeLines(have);
-            if (cut > 0) {
-                lines = ListFileCodec::splitLines(have.first(cut), m_end);
-                m_start += cut;
-                return true;
-            }
-            // No line end yet (a CR at the very end may still get its LF).
-            if (!m_atEnd && have.size() > ListFileCodec::MaxPictureLineBytes + 1) {
-                overlong = true;
-                return false;
-            }
-            if (m_atEnd || !fill(error))
-                return false;
-        }
-    }
-
-private:
-    static constexpr qint64 kPiece = 4 << 20;
-
-    // Drops what was handed out and appends the next piece of the file.
-    bool fill(QString &error)
-    {
-        m_buf.remove(0, m_start);
-        m_start = 0;
-        const qsizetype at = m_buf.size();
-        m_buf.resize(at + kPiece);
-        const qint64 got = m_file.read(m_buf.data() + at, kPiece);
-        if (got < 0) {
-            error = m_file.errorString();
-            return false;
-        }
-        m_buf.resize(at + got);
-        m_total += got;
-        // A file that grows while it is read cannot exhaust memory.
-        if (m_total > TextFile::kMaxTextFileBytes) {
-            error = TextFile::grewTooLarge(m_path);
-            return false;
-        }
-        m_atEnd = got == 0 || m_file.atEnd();
-        return true;
-    }
-
-    // The length of the whole lines at the start of `have`. A CR at its very end may have
-    // its LF in the next piece, so it waits for that.
-    qsizetype wholeLines(QByteArrayView have) const
-    {
-        qsizetype p = have.lastIndexOf(m_end);
-        if (m_end == '\r' && p == have.size() - 1)
-            p = p > 0 ? have.first(p).lastIndexOf('\r') : -1;
-        if (p < 0)
-            return 0;
-        return m_end == '\r' && p + 1 < have.size() && have[p + 1] == '\n' ? p + 2 : p + 1;
-    }
-
-    bool restHasCr(bool &cr, QString &error)
-    {
-        const qint64 pos = m_file.pos();
-        QByteArray piece;
-        while (!cr) {
-            piece = m_file.read(kPiece);
-            if (piece.isEmpty())
-                break;
-            cr = piece.contains('\r');
-        }
-        if (m_file.error() != QFileDevice::NoError || !m_file.seek(pos)) {
-            error = m_file.errorString();
-            return false;
-        }
-        return true;
-    }
-
-    QString m_path;
-    QFile m_file;
-    QByteArray m_buf;
-    qsizetype m_start = 0;  // what is before has been handed out
-    qint64 m_total = 0;
-    bool m_atEnd = false;
-    char m_end = '\n';
 };
 
 // One entry line as a list row: the line decoded once into one buffer, the key apart.
@@ -379,15 +147,23 @@ ReadResult readListFile(const QString &path, const QString &pictureFolder, Shape
     r.status = ReadResult::Status::Failed;
     r.list.loadedCompletely = false;
     QString problem;
-    LineBlocks blocks;
-    if (!blocks.open(path, problem)) {
+    QFile file;
+    if (!TextFile::openRegular(file, path, problem)) {
         r.error = accessError(problem);
         return r;
     }
-    const ListFileCodec::Encoding encoding = blocks.encoding;
+    // A few megabytes of whole lines at a time, so that a large list never holds its whole
+    // file beside its rows.
+    ListLineStream blocks(file, TextFile::kMaxTextFileBytes, kLinePiece);
+    const auto streamProblem = [&] { return blocks.tooLarge() ? TextFile::grewTooLarge(path) : file.errorString(); };
+    if (!blocks.begin()) {
+        r.error = accessError(streamProblem());
+        return r;
+    }
+    const ListFileCodec::Encoding encoding = blocks.encoding();
 
-    // The folder is listed meanwhile; a long list asks it once (see PictureFolderIndex).
-    PictureFolderIndex pictures(pictureFolder, QFileInfo(path).size() / 64);
+    // The folder is listed meanwhile when the list is long enough to ask it for many names.
+    PictureFolderNames pictures(pictureFolder, !pictureFolder.isEmpty() && QFileInfo(path).size() / 64 > PictureFolderNames::SingleLookups);
     // Split at every TAB; fields beyond the last column are dropped, missing ones stay empty.
     // Names and keys are looked at afterwards, in the order of the file.
     std::vector<ListRow> &rows = r.list.rows;
@@ -395,11 +171,12 @@ ReadResult readListFile(const QString &path, const QString &pictureFolder, Shape
     QList<QByteArray> head;  // the three header lines
     std::vector<QByteArrayView> entryLines;
     QList<QByteArrayView> lines;
+    QString overlong;           // a line longer than any entry needs
     qsizetype linesBefore = 0;  // of the file, before this block
-    while (blocks.next(lines, problem)) {
+    while (blocks.nextLines(lines)) {
         constexpr qsizetype kMax = ListFileCodec::MaxPictureLineBytes;
         if (const qsizetype i = ListFileCodec::firstOverlongLine(lines, kMax); i >= 0) {
-            problem = ListFileCodec::overlongLineProblem(linesBefore + i + 1, path, kMax);
+            overlong = ListFileCodec::overlongLineProblem(linesBefore + i + 1, path, kMax);
             break;
         }
         linesBefore += lines.size();
@@ -425,12 +202,10 @@ ReadResult readListFile(const QString &path, const QString &pictureFolder, Shape
                 entries.append(reader.entryOf(line));
         }
     }
-    if (blocks.overlong)
-        problem = ListFileCodec::overlongLineProblem(linesBefore + 1, path, ListFileCodec::MaxPictureLineBytes);
-    if (!problem.isEmpty()) {
+    if (!overlong.isEmpty() || blocks.failed()) {
         rows.clear();
         entries.clear();
-        r.error = accessError(problem);
+        r.error = accessError(!overlong.isEmpty() ? overlong : streamProblem());
         return r;
     }
     if (head.size() < 3) {
@@ -473,7 +248,7 @@ ReadResult readListFile(const QString &path, const QString &pictureFolder, Shape
             if (!isPlainFileName(name) && !name.isEmpty())
                 found[i] = Outside;
             else
-                found[i] = pictureFolder.isEmpty() || pictures.contains(name, key) ? Present : Missing;
+                found[i] = pictureFolder.isEmpty() || pictures.has(PictureFolderNames::encoded(name, key)) ? Present : Missing;
         }
     });
     QSet<QString> keys;

@@ -14,7 +14,8 @@ inline size_t slices(size_t count, size_t least = 4096)
 }
 
 // work(slice, from, to) over [0, count) in slices(count, least) slices at once, each on a
-// thread of its own (the first on the caller's).
+// thread of its own (the first on the caller's). Threads of their own rather than the shared
+// pool's: on the pool (QtConcurrent) the picture list's read took a third longer.
 template<typename Work>
 void forNumberedSlices(size_t count, const Work &work, size_t least = 4096)
 {

@@ -288,3 +288,28 @@ TEST(ExifToolText, AHugeReportIsNotRead)
     EXPECT_TRUE(r.rows.isEmpty());
     EXPECT_FALSE(r.error.isEmpty());
 }
+
+// The key labels are one table; a program's additions go where its report shows them.
+TEST(ExifToolText, KeyLabelsAndTheirAdditions)
+{
+    const QStringList &base = ExifToolText::keyLabels();
+    EXPECT_EQ(base.size(), 54);
+    EXPECT_EQ(QSet<QString>(base.cbegin(), base.cend()).size(), base.size());
+
+    const QStringList withSoftware = ExifToolText::keyLabelsWith({QStringLiteral("Software")}, u"Make");
+    EXPECT_EQ(withSoftware.size(), 55);
+    EXPECT_EQ(withSoftware.indexOf(QStringLiteral("Software")), base.indexOf(QStringLiteral("Make")) + 1);
+    const QStringList atEnd = ExifToolText::keyLabelsWith({QStringLiteral("a"), QStringLiteral("b")});
+    EXPECT_EQ(atEnd.mid(54), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+
+    const QSet<QString> set(base.cbegin(), base.cend());
+    const struct
+    {
+        const char16_t *label;
+        bool key;
+    } cases[] = {
+        {u"  Make   ", true}, {u"Gerätehersteller", true}, {u"make", false}, {u"", false}, {u"Software", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ExifToolText::isKeyLabel(QStringView(c.label), set), c.key) << QString::fromUtf16(c.label).toStdString();
+}

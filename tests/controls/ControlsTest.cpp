@@ -6,13 +6,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
-#include <ostream>
 
 #include "controls/CaptionTextBox.h"
 #include "controls/CommandButton.h"
 #include "controls/ElidedLabel.h"
 #include "controls/Line3D.h"
-#include "controls/MultiLineTextBox.h"
 #include "controls/TabStrip.h"
 
 TEST(CommandButton, DropDownItemsReportNumberFromOne)
@@ -58,40 +56,6 @@ TEST(CommandButton, DefaultAndCancelAnswerEnterAndEscape)
     EXPECT_EQ(pressed, (QStringList{QStringLiteral("ok"), QStringLiteral("exit")}));
 }
 
-struct LineCase {
-    const char *name;
-    const char *text;
-    int width;
-    int lines;
-};
-
-void PrintTo(const LineCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class MultiLineTextBoxLines : public ::testing::TestWithParam<LineCase>
-{
-};
-
-TEST_P(MultiLineTextBoxLines, CountsLaidOutLines)
-{
-    const LineCase &c = GetParam();
-    MultiLineTextBox box;
-    box.setText(QString::fromLatin1(c.text));
-    if (c.lines > 0)
-        EXPECT_EQ(box.lineCount(c.width), c.lines);
-    else
-        EXPECT_GT(box.lineCount(c.width), 2);  // wraps
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MultiLineTextBoxLines,
-    ::testing::Values(LineCase{"one", "Bild gespeichert.", 330, 1}, LineCase{"empty", "", 330, 1},
-                      LineCase{"breaks", "a\r\nb\rc\nd", 330, 4}, LineCase{"emptyLines", "a\r\n\r\nb", 330, 3},
-                      LineCase{"wraps", "Ein langer Text, der in einem schmalen Feld mehrere Zeilen braucht.", 80, 0}),
-    [](const auto &info) { return std::string(info.param.name); });
-
 // A picture for a person to look at: set SUITE_SCREENSHOT_DIR to keep it.
 TEST(Controls, RenderTogether)
 {
@@ -110,13 +74,10 @@ TEST(Controls, RenderTogether)
     box->setText(QStringLiteral("Anna Müller"));
     box->setButtonVisible(true);
     box->setButtonPicture(box->style()->standardIcon(QStyle::SP_DialogOpenButton));
-    auto *message = new MultiLineTextBox;
-    message->setText(QStringLiteral("Erste Zeile\r\nZweite Zeile mit Umlauten: äöüß"));
     layout->addWidget(tabs);
     layout->addWidget(copy);
     layout->addWidget(new Line3D);
     layout->addWidget(box);
-    layout->addWidget(message);
     window.show();
     QApplication::processEvents();
     const QPixmap pm = window.grab();

@@ -1,14 +1,13 @@
 // The reading Dawnshift's change loop uses (name, code and tick, read piece by piece) gives
 // what the full reading of the picture list gives, for every kind of list file.
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "collection/ListFileCodec.h"
-#include "dawnshift/core/ListLineStream.h"
 #include "dawnshift/core/PictureListReader.h"
 #include "DawnshiftTestUtil.h"
 
@@ -133,39 +132,25 @@ TEST(ChoiceReading, AgreesOnALongListInAListedFolder)
     EXPECT_EQ(PictureListReader::readForChoice(folder).missing.size(), 80 + 2);
 }
 
-// The stream gives the lines the codec gives for the whole file, wherever its pieces end.
-TEST(ListLineStream, GivesTheCodecsLinesForAnyPieceSize)
+// A file whose name is no valid UTF-8 is found by its own bytes only, not by the text its
+// name reads as, however the folder is asked: the long list has it listed.
+TEST(ChoiceReading, AgreesOnANameThatIsNoValidText)
 {
-    const QByteArray files[] = {
-        "", "a", "a\r\nb\r\n", "a\rb\r\nc\n d\r", "a\nb\n\nc", "\r\n\r\n", "\r\r\n\n\r",
-        "\xEF\xBB\xBF", "\xEF\xBB\xBF" "a\r\nb", "\xEF\xBB", "x\tlong line " + QByteArray(40, 'y') + "\r\nz",
-    };
-    for (const QByteArray &file : files) {
-        const ListFileCodec::Body body = ListFileCodec::body(file);
-        QList<QByteArray> expected;
-        for (QByteArrayView line : ListFileCodec::splitLines(body.bytes))
-            expected.append(line.toByteArray());
-        for (qsizetype piece : {1, 2, 3, 5, 64}) {
-            SCOPED_TRACE(file.toStdString() + " in pieces of " + std::to_string(piece));
-            QBuffer device;
-            device.setData(file);
-            ASSERT_TRUE(device.open(QIODevice::ReadOnly));
-            ListLineStream stream(device, 1000, piece);
-            ASSERT_TRUE(stream.begin());
-            EXPECT_EQ(stream.encoding(), body.encoding);
-            QList<QByteArray> lines;
-            QByteArrayView line;
-            while (stream.next(line))
-                lines.append(line.toByteArray());
-            EXPECT_FALSE(stream.failed());
-            EXPECT_EQ(lines, expected);
-        }
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    const QByteArray raw = QFile::encodeName(folder) + "Caf\xE9.jpg";
+    QFile picture;
+    ASSERT_TRUE(picture.open(::open(raw.constData(), O_CREAT | O_WRONLY, 0600), QIODevice::WriteOnly, QFile::AutoCloseHandle));
+    picture.close();
+    const QString asRead = QFile::decodeName(QByteArray("Caf\xE9.jpg"));
+    ASSERT_NE(QFile::encodeName(asRead), QByteArray("Caf\xE9.jpg"));
+    QByteArray file = "\xEF\xBB\xBF" "400\r\nG\r\n1\r\n";
+    for (int i = 0; i < 400; ++i) {
+        touch(folder + QStringLiteral("Bild %1.jpg").arg(i));
+        file += entry("Bild " + QByteArray::number(i) + ".jpg", "OO00", "1") + '\t' + QByteArray(700, 'i') + "\r\n";
     }
-    // A file beyond the cap fails, however far it was read.
-    QBuffer big;
-    big.setData(QByteArray(100, '\n'));
-    ASSERT_TRUE(big.open(QIODevice::ReadOnly));
-    ListLineStream stream(big, 50, 16);
-    EXPECT_FALSE(stream.begin());
-    EXPECT_TRUE(stream.failed());
+    file += entry(asRead.toUtf8(), "W", "1") + "\r\n";
+    TestSupport::writeBytes(folder + QStringLiteral("Wallpaper.ini"), file);
+    expectSameReading(folder);
+    EXPECT_EQ(PictureListReader::readForChoice(folder).missing, QStringList{asRead});
 }

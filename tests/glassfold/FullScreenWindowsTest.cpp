@@ -18,7 +18,7 @@
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/StatusPanels.h"
 #include "glassfold/ui/frmDiashow.h"
-#include "glassfold/ui/frmVollbild.h"
+#include "glassfold/ui/frmGlassfoldVollbild.h"
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(FullScreenWindows, ViewStartsOnTheCurrentPictureFittedAndWrapsOnlyWhenAsked)
 {
-    QPointer<frmVollbild> w = new frmVollbild(state, files, false);
+    QPointer<frmGlassfoldVollbild> w = new frmGlassfoldVollbild(state, files, false);
     w->Form_Load();
     EXPECT_EQ(w->DateiIndex(), 1);
     auto *staBar = find<StatusPanels>(w, "staBar");
@@ -85,7 +85,7 @@ TEST_F(FullScreenWindows, ViewTakesTheKeyboardBackAfterItsQuestionAndWritesTheDa
     QWidget main;  // the main window, which a window manager activates when the box closes
     main.show();
     for (const QString &answer : {QStringLiteral("Ok"), QStringLiteral("Exit"), QString()}) {
-        QPointer<frmVollbild> w = new frmVollbild(state, files, false, &main);
+        QPointer<frmGlassfoldVollbild> w = new frmGlassfoldVollbild(state, files, false, &main);
         w->Form_Load();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
         QTest::keyRelease(w, Qt::Key_Right);  // c.png, the last
@@ -106,14 +106,14 @@ TEST_F(FullScreenWindows, ViewOfAnEmptyListOrAMissingFile)
 {
     state.AktuellerDateiname = QStringLiteral("x.png");
     DialogSeam seam;
-    auto *w = new frmVollbild(state, files, false);
+    auto *w = new frmGlassfoldVollbild(state, files, false);
     w->Form_Load();
     EXPECT_EQ(seam.requests().size(), 1);  // the missing file is reported
     EXPECT_EQ(w->DateiIndex(), 0);
     QTest::keyRelease(w, Qt::Key_Right);
     EXPECT_EQ(w->DateiIndex(), 1);
     delete w;
-    auto *empty = new frmVollbild(state, {}, false);
+    auto *empty = new frmGlassfoldVollbild(state, {}, false);
     empty->Form_Load();
     EXPECT_EQ(seam.requests().size(), 1);  // nothing to show, nothing to report
     EXPECT_EQ(empty->DateiIndex(), -1);
@@ -178,7 +178,7 @@ TEST_F(FullScreenWindows, SlideShowBoxFirstUseAndEnterBringsItBack)
 
 TEST_F(FullScreenWindows, DownShowsTheNaturalSizeWithTheFrameOptionAndSteppingKeepsIt)
 {
-    auto *w = new frmVollbild(state, files, true);
+    auto *w = new frmGlassfoldVollbild(state, files, true);
     w->Form_Load();
     auto *image = find<QLabel>(w, "Image1");
     auto *natural = find<QLabel>(w, "Image2");
@@ -207,7 +207,7 @@ TEST_F(FullScreenWindows, APictureLargerThanTheScreenShowsFilledInEitherViewAndS
     QImage img(big, QImage::Format_RGB32);
     img.fill(Qt::blue);
     ASSERT_TRUE(img.save(state.AktuellerPfad + files.at(1)));
-    auto *w = new frmVollbild(state, files, false);
+    auto *w = new frmGlassfoldVollbild(state, files, false);
     w->Form_Load();
     ASSERT_EQ(w->size(), screen);
     auto *fill = find<QLabel>(w, "Image3");
@@ -250,7 +250,7 @@ TEST_F(FullScreenWindows, APictureThatCannotBeLoadedIsReportedAndTheViewCloses)
             f.write("this is no picture at all");
         }
         DialogSeam seam({QStringLiteral("Ok")});
-        QPointer<frmVollbild> w = new frmVollbild(state, files, false);
+        QPointer<frmGlassfoldVollbild> w = new frmGlassfoldVollbild(state, files, false);
         w->Form_Load();
         ASSERT_EQ(seam.requests().size(), 1);
         EXPECT_EQ(seam.requests()[0].title, QStringLiteral("frmVollbild_Form_Load"));
@@ -263,7 +263,7 @@ TEST_F(FullScreenWindows, APictureThatCannotBeLoadedIsReportedAndTheViewCloses)
 
 TEST_F(FullScreenWindows, PointerHiddenWhileViewingShownAtTheWrapQuestionEnterHidesItAgain)
 {
-    auto *w = new frmVollbild(state, files, false);
+    auto *w = new frmGlassfoldVollbild(state, files, false);
     w->Form_Load();
     EXPECT_EQ(w->cursor().shape(), Qt::BlankCursor);
     DialogSeam seam({QString()});  // the question closed without a button

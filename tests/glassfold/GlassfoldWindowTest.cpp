@@ -18,7 +18,7 @@
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/StatusPanels.h"
 #include "glassfold/ui/frmDiashow.h"
-#include "glassfold/ui/frmVollbild.h"
+#include "glassfold/ui/frmGlassfoldVollbild.h"
 #include "glassfold/ui/frmGlassfold1.h"
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
@@ -202,7 +202,7 @@ TEST_F(GlassfoldWindow, BigEndianTextsShowWithoutTheirZeroByteAndNarrowPanelsEli
     }
 
     find<QAction>(*w, "mnuVollbild")->trigger();
-    auto *view = w->findChild<frmVollbild *>();
+    auto *view = w->findChild<frmGlassfoldVollbild *>();
     ASSERT_NE(view, nullptr);
     auto *fullScreenExif = view->findChild<StatusPanels *>(QStringLiteral("staExif"));
     ASSERT_NE(fullScreenExif, nullptr);
@@ -402,7 +402,7 @@ TEST_F(GlassfoldWindow, SlideShowFieldsStartTheShowAndTheFullScreenViewOpensMode
     ASSERT_TRUE(picture.save(pictures + name, "JPEG"));
     ASSERT_TRUE(find<QAction>(*w, "mnuVollbild")->isEnabled());
     find<QAction>(*w, "mnuVollbild")->trigger();
-    auto *view = w->findChild<frmVollbild *>();
+    auto *view = w->findChild<frmGlassfoldVollbild *>();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(view->DateiIndex(), 0);

@@ -14,7 +14,7 @@
 #include "glassfold/core/UprightPicture.h"
 #include "glassfold/ui/ZoomImage.h"
 #include "glassfold/ui/frmDiashow.h"
-#include "glassfold/ui/frmVollbild.h"
+#include "glassfold/ui/frmGlassfoldVollbild.h"
 
 namespace {
 
@@ -167,7 +167,7 @@ TEST_F(LargePictures, FullScreenAndSlideShowDecodeAtTheScreenSize)
     state.CmdErstesBild = QStringLiteral("0");  // from the current picture
     for (const Case &c : Cases) {
         state.AktuellerDateiname = c.name;
-        auto full = std::make_unique<frmVollbild>(state, files, false);
+        auto full = std::make_unique<frmGlassfoldVollbild>(state, files, false);
         full->Form_Load();
         ASSERT_TRUE(full->isVisible()) << qPrintable(c.name);  // not closed with an error box
         auto *note = full->findChild<QLabel *>(QStringLiteral("note"));

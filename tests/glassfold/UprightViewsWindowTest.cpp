@@ -11,7 +11,7 @@
 #include "OrientedPicture.h"
 #include "glassfold/ui/ZoomImage.h"
 #include "glassfold/ui/frmDiashow.h"
-#include "glassfold/ui/frmVollbild.h"
+#include "glassfold/ui/frmGlassfoldVollbild.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ TEST_F(UprightViews, FullScreenAndSlideShow)
     state.CmdErstesBild = QStringLiteral("0");  // from the current picture
     for (const Sample &s : Samples) {
         state.AktuellerDateiname = s.name;
-        auto *full = new frmVollbild(state, files, false);
+        auto *full = new frmGlassfoldVollbild(state, files, false);
         full->Form_Load();
         // The fitted picture, or the fill picture for one larger than the screen.
         for (const char *layer : {"Image1", "Image3"}) {

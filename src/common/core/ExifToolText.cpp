@@ -350,4 +350,45 @@ bool isExifToolReport(const QString &path)
     return firstLine(path) == "---- ExifTool ----";
 }
 
+const QStringList &keyLabels()
+{
+    static const QStringList labels = {
+        QStringLiteral("Erstellertool"), QStringLiteral("Creator Tool"), QStringLiteral("Änderungsdatum"),
+        QStringLiteral("Modify Date"), QStringLiteral("Gerätehersteller"), QStringLiteral("Make"),
+        QStringLiteral("Kameramodell"), QStringLiteral("Camera Model Name"), QStringLiteral("Belichtungsprogramm"),
+        QStringLiteral("Exposure Program"), QStringLiteral("ISO-Empfindlichkeit"), QStringLiteral("ISO"),
+        QStringLiteral("Belichtungszeit"), QStringLiteral("Belichtungsdauer"), QStringLiteral("Exposure Time"),
+        QStringLiteral("Blende"), QStringLiteral("F-Wert"), QStringLiteral("Aperture Value"),
+        QStringLiteral("F Number"), QStringLiteral("Aperture"), QStringLiteral("Belichtungskorrektur"),
+        QStringLiteral("Exposure Compensation"), QStringLiteral("Brennweite"), QStringLiteral("Focal Length"),
+        QStringLiteral("Belichtungsmodus"), QStringLiteral("Exposure Mode"), QStringLiteral("Szenenaufnahmetyp"),
+        QStringLiteral("Scene Capture Type"), QStringLiteral("Objektiv-Typ"), QStringLiteral("Objektiv"),
+        QStringLiteral("Lens Model"), QStringLiteral("Lens"), QStringLiteral("Shutter Speed Value"),
+        QStringLiteral("Shutter Speed"), QStringLiteral("Erstellungsdatum/-uhrzeit"),
+        QStringLiteral("Date/Time Original"), QStringLiteral("Belichtungsmessmethode"),
+        QStringLiteral("Metering Mode"), QStringLiteral("Weißabgleich"), QStringLiteral("White Balance"),
+        QStringLiteral("Geräte-Modell"), QStringLiteral("Device Manufacturer"), QStringLiteral("Geräte-Hersteller"),
+        QStringLiteral("Device Model"), QStringLiteral("Messmethode"), QStringLiteral("Formatfaktor zu 35 mm"),
+        QStringLiteral("Scale Factor To 35 mm"), QStringLiteral("Scale Factor To 35 mm Equivalent"),
+        QStringLiteral("Objektiv-ID"), QStringLiteral("Lens ID"), QStringLiteral("Hyperfokale Entfernung"),
+        QStringLiteral("Hyperfocal Distance"), QStringLiteral("Brennweite in 35 mm-Kleinbildformat"),
+        QStringLiteral("Focal Length In 35mm Format"),
+    };
+    return labels;
+}
+
+QStringList keyLabelsWith(const QStringList &extra, QStringView after)
+{
+    QStringList labels = keyLabels();
+    const qsizetype at = after.isEmpty() ? -1 : labels.indexOf(after);
+    for (qsizetype i = 0; i < extra.size(); ++i)
+        labels.insert(at < 0 ? labels.size() : at + 1 + i, extra[i]);
+    return labels;
+}
+
+bool isKeyLabel(QStringView label, const QSet<QString> &labels)
+{
+    return labels.contains(trimBlanks(label));
+}
+
 }  // namespace ExifToolText

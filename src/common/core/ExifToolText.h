@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArrayView>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -75,6 +76,15 @@ QStringList groupsOf(const QList<Row> &rows);
 bool isStandardGroup(QStringView group);
 // Leading and trailing blanks removed (blanks only, as labels are compared).
 QString trimBlanks(QStringView text);
+
+// The labels of the key rows that the programs show bold, German and English, in the
+// order of a report: Raderuzado's EXIF tab adds "Software" after "Make", its parameter
+// import the GPS position and height.
+const QStringList &keyLabels();
+// `labels` with `extra` inserted after `after` (at the end when it is not there).
+QStringList keyLabelsWith(const QStringList &extra, QStringView after = {});
+// The label with blanks trimmed is one of `labels` (exact, case-sensitive).
+bool isKeyLabel(QStringView label, const QSet<QString> &labels);
 
 // ExifTool's language codes as the programs offer them.
 QStringList languageCodes();

@@ -8,10 +8,10 @@
 #include <cstring>
 
 #include "collection/ListFileCodec.h"
+#include "collection/ListLineStream.h"
+#include "collection/PictureFolderNames.h"
 #include "collection/PictureListFile.h"
 #include "common/core/NumberText.h"
-#include "dawnshift/core/ListLineStream.h"
-#include "dawnshift/core/PictureFolderNames.h"
 #include "platform/FileStamp.h"
 #include "platform/PlainFileName.h"
 #include "platform/TextFile.h"
@@ -67,21 +67,6 @@ constexpr int kUsedFields = 5;  // key, Wallpaper, Parameter, Info, X
 
 // A list file of this size holds more entries than the folder is asked about one by one.
 constexpr qint64 kListAheadBytes = 256 * 1024;
-
-// A name as the file system holds it, made in `buffer`.
-QByteArrayView encodedName(const QString &name, QByteArray &buffer)
-{
-    buffer.resize(name.size());
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t c = name[i].unicode();
-        if (c >= 0x80) {
-            buffer = QFile::encodeName(name);
-            return buffer;
-        }
-        buffer[i] = char(c);
-    }
-    return buffer;
-}
 
 }  // namespace
 
@@ -206,7 +191,7 @@ ChoiceResult readForChoice(const QString &folder)
             continue;
         }
         const QString name = r.rows.wallpaper(row);
-        if (!pictures.contains(encodedName(name, encoded))) {
+        if (!pictures.contains(PictureFolderNames::encoded(name, encoded))) {
             r.missing.append(name);
             continue;
         }

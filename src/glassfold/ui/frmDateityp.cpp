@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +12,7 @@
 #include "common/DialogColors.h"
 #include "common/modFormUtils.h"
 #include "common/modMsgKesp.h"
+#include "controls/Line3D.h"
 #include "glassfold/core/FileAssociation.h"
 #include "platform/ProcessRunner.h"
 
@@ -94,10 +94,8 @@ frmDateityp::frmDateityp(QWidget *parent, ProcessRunner *runner) : QDialog(paren
     lblBez3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblBez3->setGeometry(twipsRect(225, 225, 4650, 870, this));
 
-    Line3D1 = new QFrame(this);
+    Line3D1 = new Line3D(this);
     Line3D1->setObjectName(QStringLiteral("Line3D1"));
-    Line3D1->setFrameShape(QFrame::HLine);
-    Line3D1->setFrameShadow(QFrame::Sunken);
     Line3D1->setGeometry(twipsRect(300, 1200, 4440, 90, this));
 
     txtExtension = new QLineEdit(QStringLiteral(".bmp"), this);

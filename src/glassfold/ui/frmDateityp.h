@@ -2,9 +2,9 @@
 #include <QDialog>
 #include <memory>
 
+class Line3D;
 class ProcessRunner;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,7 +30,7 @@ private:
     QLabel *lblBez0 = nullptr;
     QLabel *lblBez1 = nullptr;
     QLabel *lblBez3 = nullptr;
-    QFrame *Line3D1 = nullptr;
+    Line3D *Line3D1 = nullptr;
     QLineEdit *txtExtension = nullptr;
     QComboBox *cboBeschreibung = nullptr;
     QPushButton *cmdOK = nullptr;

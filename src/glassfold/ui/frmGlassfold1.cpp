@@ -8,6 +8,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include "common/OuterPlacement.h"
 #include "common/modFormUtils.h"
 #include "glassfold/core/GlassfoldLayout.h"
 #include "glassfold/core/StatusTexts.h"
@@ -23,6 +24,7 @@ frmGlassfold1::frmGlassfold1(GlassfoldState &state, SettingsStore &settings, Sin
     , m_state(state)
     , m_settings(settings)
     , m_instance(instance)
+    , m_placement(std::make_unique<OuterPlacement>(*this))
 {
     setObjectName(QStringLiteral("frmGlassfold1"));
     thumbnailCacheRoot = ThumbnailCache::defaultRoot();

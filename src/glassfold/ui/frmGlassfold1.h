@@ -15,6 +15,7 @@
 #include "glassfold/core/ZoomView.h"
 
 class GlassfoldMenus;
+class OuterPlacement;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -152,8 +153,6 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -180,7 +179,6 @@ private:
     bool pageEvent(QObject *watched, QEvent *event);
     void applyGeometry(std::optional<double> left, std::optional<double> top, std::optional<double> width,
                        std::optional<double> height);
-    void placeOuter();
     void setBackground(const QColor &colour);
     void setListColour(const QColor &colour);
     void setSetting(const char *key, const QString &value);
@@ -235,9 +233,7 @@ private:
     int m_splitterLeft = 0;     // picScrollH's left, twips
     int m_dragBarLeft = 6075;   // picScrollHB's left, twips
     QColor m_listFore;
-    QRect m_wantedOuter;        // the outer place still to be applied, pixels
-    int m_frameWaits = 0;
-    std::optional<QMargins> m_maximisedFrame;  // the frame while maximised, until it changes
+    std::unique_ptr<OuterPlacement> m_placement;
     bool m_unloaded = false;
     bool m_settingsRead = false;  // what Exit saves exists only from here on
 

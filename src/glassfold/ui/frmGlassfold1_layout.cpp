@@ -33,12 +33,6 @@ void frmGlassfold1::resizeEvent(QResizeEvent *event)
     Form_Resize();
 }
 
-void frmGlassfold1::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    QTimer::singleShot(0, this, &frmGlassfold1::placeOuter);
-}
-
 void frmGlassfold1::Form_Resize()
 {
     if (isMinimized())

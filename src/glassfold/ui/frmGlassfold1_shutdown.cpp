@@ -11,7 +11,7 @@
 #include "glassfold/ui/GlassfoldMenus.h"
 #include "glassfold/ui/frmDiashow.h"
 #include "glassfold/ui/frmExifReader.h"
-#include "glassfold/ui/frmVollbild.h"
+#include "glassfold/ui/frmGlassfoldVollbild.h"
 #include "platform/SettingsStore.h"
 
 namespace G = GlassfoldSettings;
@@ -69,7 +69,7 @@ void frmGlassfold1::closeEvent(QCloseEvent *event)
 
 void frmGlassfold1::mnuVollbild_Click()
 {
-    auto *view = new frmVollbild(m_state, m_file1, menus->mnuBildRahmen->isChecked(), this);
+    auto *view = new frmGlassfoldVollbild(m_state, m_file1, menus->mnuBildRahmen->isChecked(), this);
     view->Form_Load();
 }
 

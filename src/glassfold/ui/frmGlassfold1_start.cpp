@@ -16,7 +16,7 @@
 #include <QWindow>
 
 #include "common/DialogColors.h"
-#include "common/core/ScreenPlacement.h"
+#include "common/OuterPlacement.h"
 #include "common/modFormUtils.h"
 #include "common/modMsgKesp.h"
 #include "glassfold/core/GlassfoldCommandLine.h"
@@ -185,54 +185,7 @@ void frmGlassfold1::CommandAbfrage(const QStringList &arguments, bool undecodabl
 void frmGlassfold1::applyGeometry(std::optional<double> left, std::optional<double> top, std::optional<double> width,
                                   std::optional<double> height)
 {
-    QRect r = m_wantedOuter.isValid() ? m_wantedOuter : (isVisible() ? frameGeometry() : QRect(pos(), size()));
-    if (height && *height > 0)
-        r.setHeight(modFormUtils::twipsToPixelsY(*height, this));
-    if (width && *width > 0)
-        r.setWidth(modFormUtils::twipsToPixelsX(*width, this));
-    if (top)
-        r.moveTop(modFormUtils::twipsToPixelsY(*top, this));
-    if (left)
-        r.moveLeft(modFormUtils::twipsToPixelsX(*left, this));
-    QList<QRect> areas;
-    for (const QScreen *s : QGuiApplication::screens())
-        areas.append(s->availableGeometry());
-    // Never taller or wider than the screen, whatever the picture or the settings ask.
-    m_wantedOuter = ScreenPlacement::wholeOnScreen(r, areas);
-    m_frameWaits = 0;
-    // A maximised window keeps its size; the place waits until it is normal again (a move
-    // or resize now would end the maximised state before the window is first shown).
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        return;
-    if (isVisible()) {
-        placeOuter();
-        return;
-    }
-    // Before the first show a move places the outer frame; the size is the client's and
-    // loses the frame's share once the window manager has framed the window.
-    move(m_wantedOuter.topLeft());
-    resize(m_wantedOuter.size());
-}
-
-void frmGlassfold1::placeOuter()
-{
-    if (!m_wantedOuter.isValid() || !isVisible() || windowState() != Qt::WindowNoState)
-        return;  // a maximised window gets its place when it becomes normal again
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    // An X window manager frames the window a moment after it maps; until then the frame
-    // reads as none. Without a window manager it stays none.
-    // Leaving the maximised state, the frame reads as the maximised one (no borders) until
-    // the window manager has put the normal frame back.
-    const bool settling = frame.isNull() || (m_maximisedFrame && frame == *m_maximisedFrame);
-    if (settling && QGuiApplication::platformName() == QLatin1String("xcb") && m_frameWaits < 50) {
-        ++m_frameWaits;
-        QTimer::singleShot(20, this, &frmGlassfold1::placeOuter);
-        return;
-    }
-    const QRect outer = m_wantedOuter;
-    m_wantedOuter = QRect();
-    m_maximisedFrame.reset();
-    setGeometry(outer.marginsRemoved(frame));
+    m_placement->applyTwips(left, top, width, height);
 }
 
 QRect frmGlassfold1::outerGeometry() const
@@ -240,18 +193,5 @@ QRect frmGlassfold1::outerGeometry() const
     // A place still to be applied counts only in normal state; a maximised window is as
     // large as it stands.
     const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
-    return m_wantedOuter.isValid() && normal ? m_wantedOuter : frameGeometry();
-}
-
-void frmGlassfold1::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-    // Back in normal state, the window takes the place it was waiting for.
-    if (event->type() == QEvent::WindowStateChange && windowState() == Qt::WindowNoState && m_wantedOuter.isValid()) {
-        const auto *change = static_cast<QWindowStateChangeEvent *>(event);
-        if (change->oldState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-            m_maximisedFrame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-        m_frameWaits = 0;
-        QTimer::singleShot(0, this, &frmGlassfold1::placeOuter);
-    }
+    return normal ? m_placement->outerGeometry() : frameGeometry();
 }

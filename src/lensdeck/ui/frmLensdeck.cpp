@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "common/DialogColors.h"
+#include "common/OuterPlacement.h"
 #include "common/modFormUtils.h"
 #include "common/modMsgKesp.h"
 #include "common/core/ScreenPlacement.h"
@@ -72,7 +73,9 @@ QRect areaOf(const QRect &outer)
 frmLensdeck::frmLensdeck(Setup setup, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowCloseButtonHint),
-      m_setup(std::move(setup))
+      m_setup(std::move(setup)),
+      m_placement(std::make_unique<OuterPlacement>(
+          *this, [this](const QRect &wanted, const QMargins &frame) { placeOuter(wanted, frame); }))
 {
     if (!m_setup.programFolder.endsWith(u'/'))
         m_setup.programFolder += u'/';
@@ -428,32 +431,14 @@ void frmLensdeck::placeAtStart()
     } else if (const QScreen *s = QGuiApplication::primaryScreen()) {
         outer.moveCenter(s->availableGeometry().center());
     }
-    m_wantedOuter = outer;
-    m_frameWaits = 0;
+    m_placement->setWanted(outer);
     move(outer.topLeft());
 }
 
-void frmLensdeck::showEvent(QShowEvent *event)
+void frmLensdeck::placeOuter(const QRect &wanted, const QMargins &frame)
 {
-    QMainWindow::showEvent(event);
-    if (m_wantedOuter.isValid())
-        QTimer::singleShot(0, this, &frmLensdeck::placeOuter);
-}
-
-void frmLensdeck::placeOuter()
-{
-    if (!m_wantedOuter.isValid() || !isVisible())
-        return;
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    // An X window manager frames the window a moment after it maps; until then the frame
-    // reads as none.
-    if (frame.isNull() && QGuiApplication::platformName() == QLatin1String("xcb") && m_frameWaits < 50) {
-        ++m_frameWaits;
-        QTimer::singleShot(20, this, &frmLensdeck::placeOuter);
-        return;
-    }
     // A place kept from a larger screen may leave the buttons below this one's edge.
-    QRect outer(m_wantedOuter.topLeft(), size().grownBy(frame));
+    QRect outer(wanted.topLeft(), size().grownBy(frame));
     const QRect area = m_setup.screenArea.isValid() ? m_setup.screenArea : areaOf(outer);
     if (area.isValid()) {
         fitInto(area, frame);
@@ -461,14 +446,13 @@ void frmLensdeck::placeOuter()
         // Only the top-left is used: a larger window keeps it, and its title bar, inside.
         outer = ScreenPlacement::fitInside(outer, area);
     }
-    m_wantedOuter = QRect();
     // The size is fixed; the outer top-left is where the frame's corner goes.
     move(outer.topLeft());
 }
 
 QRect frmLensdeck::outerGeometry() const
 {
-    return m_wantedOuter.isValid() ? m_wantedOuter : frameGeometry();
+    return m_placement->outerGeometry();
 }
 
 void frmLensdeck::saveWindowPlace()

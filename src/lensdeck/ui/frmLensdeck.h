@@ -16,6 +16,7 @@
 
 class CommandButton;
 class FrameSource;
+class OuterPlacement;
 class PasswordVault;
 class PhotoWriter;
 class PreviewBox;
@@ -98,7 +99,6 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void createControls();
@@ -116,7 +116,8 @@ private:
     void layoutClient(double scale);
     void fitInto(const QRect &area, const QMargins &frame);
     void showStatus();
-    void placeOuter();
+    // The place kept at start, once the frame is known.
+    void placeOuter(const QRect &wanted, const QMargins &frame);
     void saveWindowPlace();
     QString findProgram(const QString &given, const QString &name) const;
     QDateTime now() const;
@@ -140,9 +141,8 @@ private:
     bool m_unloading = false;
     bool m_loaded = false;
     bool m_skyferryAskedToQuit = false;
-    QRect m_wantedOuter;
+    std::unique_ptr<OuterPlacement> m_placement;
     double m_scale = 1.0;  // of the picture and its buttons
-    int m_frameWaits = 0;
 
     PreviewBox *Video = nullptr;
     QLabel *lblStatus = nullptr;  // what the preview shows

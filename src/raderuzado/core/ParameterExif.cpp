@@ -63,36 +63,16 @@ QList<Row> rows(const QList<ExifToolText::Row> &fileRows)
 
 const QStringList &keyLabels()
 {
-    static const QStringList labels = {
-        QStringLiteral("Erstellertool"), QStringLiteral("Creator Tool"), QStringLiteral("Änderungsdatum"),
-        QStringLiteral("Modify Date"), QStringLiteral("Gerätehersteller"), QStringLiteral("Make"),
-        QStringLiteral("Kameramodell"), QStringLiteral("Camera Model Name"), QStringLiteral("Belichtungsprogramm"),
-        QStringLiteral("Exposure Program"), QStringLiteral("ISO-Empfindlichkeit"), QStringLiteral("ISO"),
-        QStringLiteral("Belichtungszeit"), QStringLiteral("Belichtungsdauer"), QStringLiteral("Exposure Time"),
-        QStringLiteral("Blende"), QStringLiteral("F-Wert"), QStringLiteral("Aperture Value"),
-        QStringLiteral("F Number"), QStringLiteral("Aperture"), QStringLiteral("Belichtungskorrektur"),
-        QStringLiteral("Exposure Compensation"), QStringLiteral("Brennweite"), QStringLiteral("Focal Length"),
-        QStringLiteral("Belichtungsmodus"), QStringLiteral("Exposure Mode"), QStringLiteral("Szenenaufnahmetyp"),
-        QStringLiteral("Scene Capture Type"), QStringLiteral("Objektiv-Typ"), QStringLiteral("Objektiv"),
-        QStringLiteral("Lens Model"), QStringLiteral("Lens"), QStringLiteral("Shutter Speed Value"),
-        QStringLiteral("Shutter Speed"), QStringLiteral("Erstellungsdatum/-uhrzeit"),
-        QStringLiteral("Date/Time Original"), QStringLiteral("Belichtungsmessmethode"),
-        QStringLiteral("Metering Mode"), QStringLiteral("Weißabgleich"), QStringLiteral("White Balance"),
-        QStringLiteral("Geräte-Modell"), QStringLiteral("Device Manufacturer"), QStringLiteral("Geräte-Hersteller"),
-        QStringLiteral("Device Model"), QStringLiteral("Messmethode"), QStringLiteral("Formatfaktor zu 35 mm"),
-        QStringLiteral("Scale Factor To 35 mm"), QStringLiteral("Scale Factor To 35 mm Equivalent"),
-        QStringLiteral("Objektiv-ID"), QStringLiteral("Lens ID"), QStringLiteral("Hyperfokale Entfernung"),
-        QStringLiteral("Hyperfocal Distance"), QStringLiteral("Brennweite in 35 mm-Kleinbildformat"),
-        QStringLiteral("Focal Length In 35mm Format"), QStringLiteral("Geografische Breite"),
-        QStringLiteral("GPS Latitude"), QStringLiteral("Geografische Länge"), QStringLiteral("GPS Longitude"),
-        QStringLiteral("GPS Höhe"), QStringLiteral("GPS Altitude"),
-    };
+    static const QStringList labels = ExifToolText::keyLabelsWith(
+        {QStringLiteral("Geografische Breite"), QStringLiteral("GPS Latitude"), QStringLiteral("Geografische Länge"),
+         QStringLiteral("GPS Longitude"), QStringLiteral("GPS Höhe"), QStringLiteral("GPS Altitude")});
     return labels;
 }
 
 bool isKeyLabel(QStringView label)
 {
-    return keyLabels().contains(ExifToolText::trimBlanks(label));
+    static const QSet<QString> set(keyLabels().cbegin(), keyLabels().cend());
+    return ExifToolText::isKeyLabel(label, set);
 }
 
 namespace {

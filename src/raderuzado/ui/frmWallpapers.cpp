@@ -7,11 +7,11 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QSplitter>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/DialogColors.h"
 #include "common/DialogFont.h"
+#include "common/OuterPlacement.h"
 #include "common/modFormUtils.h"
 #include "controls/CommandButton.h"
 #include "raderuzado/ui/CameraFrame.h"
@@ -39,7 +39,8 @@ void paintBack(QWidget *w, const QColor &colour)
 
 }  // namespace
 
-frmWallpapers::frmWallpapers(RaderuzadoState &state, QWidget *parent) : QMainWindow(parent), m_state(state)
+frmWallpapers::frmWallpapers(RaderuzadoState &state, QWidget *parent)
+    : QMainWindow(parent), m_state(state), m_placement(std::make_unique<OuterPlacement>(*this))
 {
     setObjectName(QStringLiteral("frmWallpapers"));
     setWindowTitle(QStringLiteral("Raderuzado"));
@@ -162,12 +163,5 @@ bool frmWallpapers::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         Form_Activate();
-    const bool result = QMainWindow::event(event);
-    // A window started maximised gets its stored normal place when it becomes normal.
-    if (event->type() == QEvent::WindowStateChange && m_wantedOuter.isValid() && !m_placePending &&
-        windowState() == Qt::WindowNoState) {
-        m_placePending = true;
-        QTimer::singleShot(0, this, &frmWallpapers::placeOuter);
-    }
-    return result;
+    return QMainWindow::event(event);
 }

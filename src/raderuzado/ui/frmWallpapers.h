@@ -32,6 +32,7 @@ class CommandButton;
 class InfoLines;
 class ListTabs;
 class ListView;
+class OuterPlacement;
 class PanelBar;
 class PictureListView;
 class QLabel;
@@ -310,7 +311,6 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -409,7 +409,6 @@ private:
     // screen; the client area is fitted once the window manager's frame is known.
     void applyGeometry(std::optional<double> left, std::optional<double> top, std::optional<double> width,
                        std::optional<double> height);
-    void placeOuter();
     // The outer rectangle the settings get: the wanted one while it is not placed yet.
     QRect outerGeometry() const;
     // Shows a notice or error as the message box, or on the error output when the session
@@ -473,9 +472,7 @@ private:
     bool m_sessionEnding = false;
     bool m_primary = false;
     bool m_shiftOnList = false;  // Shift went down on the picture or search list
-    QRect m_wantedOuter;  // outer place and size (pixels) until the frame is known
-    int m_frameWaits = 0;
-    bool m_placePending = false;
+    std::unique_ptr<OuterPlacement> m_placement;
 
     // The chosen picture. BildWahl and the other show procedures tell it what was chosen;
     // the preview, the status bars, the history, the camera panel and the EXIF tab listen

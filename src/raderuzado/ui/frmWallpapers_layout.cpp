@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/OuterPlacement.h"
 #include "common/modFormUtils.h"
 #include "raderuzado/core/WindowLayout.h"
 #include "raderuzado/ui/PictureBox.h"
@@ -100,12 +101,12 @@ void frmWallpapers::Form_Resize()
 
 void frmWallpapers::fitWindowWidth(int outerWidthTwips)
 {
-    if (m_wantedOuter.isValid()) {
+    if (m_placement->wanted().isValid()) {
         // Not placed yet: the width joins the outer rectangle that is placed with the frame.
         int outer = twipsToPixelsX(outerWidthTwips, this);
         if (const QScreen *s = screen())
             outer = std::min(outer, s->availableGeometry().width());
-        m_wantedOuter.setWidth(outer);
+        m_placement->setWantedWidth(outer);
         return;
     }
     const int frame = isVisible() ? frameGeometry().width() - width() : 0;

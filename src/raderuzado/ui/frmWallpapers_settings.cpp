@@ -3,15 +3,10 @@
 
 #include <QAction>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QLayout>
-#include <QScreen>
-#include <QTimer>
-#include <QWindow>
 #include <QSplitter>
 
-#include "common/core/ScreenPlacement.h"
-#include "common/modFormUtils.h"
+#include "common/OuterPlacement.h"
 #include "controls/ListView.h"
 #include "controls/PlainText.h"
 #include "controls/TabStrip.h"
@@ -75,52 +70,12 @@ void frmWallpapers::RegistryLesen()
 void frmWallpapers::applyGeometry(std::optional<double> left, std::optional<double> top,
                                   std::optional<double> width, std::optional<double> height)
 {
-    QRect r = m_wantedOuter.isValid() ? m_wantedOuter : (isVisible() ? frameGeometry() : QRect(pos(), size()));
-    if (left)
-        r.moveLeft(modFormUtils::twipsToPixelsX(*left, this));
-    if (top)
-        r.moveTop(modFormUtils::twipsToPixelsY(*top, this));
-    if (width && *width > 0)
-        r.setWidth(modFormUtils::twipsToPixelsX(*width, this));
-    if (height && *height > 0)
-        r.setHeight(modFormUtils::twipsToPixelsY(*height, this));
-    QList<QRect> areas;
-    for (const QScreen *s : QGuiApplication::screens())
-        areas.append(s->availableGeometry());
-    m_wantedOuter = ScreenPlacement::wholeOnScreen(r, areas);
-    m_frameWaits = 0;
-    if (isVisible()) {
-        placeOuter();
-        return;
-    }
-    // Before the first show a move places the outer frame; the size is the client's and
-    // loses the frame's share once the window manager has framed the window.
-    move(m_wantedOuter.topLeft());
-    resize(m_wantedOuter.size());
-}
-
-void frmWallpapers::placeOuter()
-{
-    m_placePending = false;
-    if (!m_wantedOuter.isValid() || !isVisible() || windowState() != Qt::WindowNoState)
-        return;  // a maximised window gets its place when it becomes normal again
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    // An X window manager frames the window a moment after it maps; until then the frame
-    // reads as none. Without a window manager it stays none.
-    if (frame.isNull() && QGuiApplication::platformName() == QLatin1String("xcb") && m_frameWaits < 50) {
-        ++m_frameWaits;
-        m_placePending = true;
-        QTimer::singleShot(20, this, &frmWallpapers::placeOuter);
-        return;
-    }
-    const QRect outer = m_wantedOuter;
-    m_wantedOuter = QRect();
-    setGeometry(outer.marginsRemoved(frame));
+    m_placement->applyTwips(left, top, width, height);
 }
 
 QRect frmWallpapers::outerGeometry() const
 {
-    return m_wantedOuter.isValid() ? m_wantedOuter : frameGeometry();
+    return m_placement->outerGeometry();
 }
 
 QString frmWallpapers::slotButtonCaption(const QString &slotCaption)

@@ -148,16 +148,6 @@ void frmWallpapers::showWindow()
     show();
 }
 
-void frmWallpapers::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    // The stored size is the outer one; the frame is known only once the window shows.
-    if (m_wantedOuter.isValid() && !m_placePending) {
-        m_placePending = true;
-        QTimer::singleShot(0, this, &frmWallpapers::placeOuter);
-    }
-}
-
 void frmWallpapers::mnuEinstellungen_Click()
 {
     frmSpeicherpfad dialog(m_state, this);

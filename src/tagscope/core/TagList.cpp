@@ -8,35 +8,13 @@ namespace TagList {
 
 const QStringList &keyTags()
 {
-    static const QStringList tags = {
-        // German
-        QStringLiteral("Erstellertool"), QStringLiteral("Änderungsdatum"), QStringLiteral("Gerätehersteller"),
-        QStringLiteral("Kameramodell"), QStringLiteral("Belichtungsprogramm"), QStringLiteral("ISO-Empfindlichkeit"),
-        QStringLiteral("Belichtungszeit"), QStringLiteral("Belichtungsdauer"), QStringLiteral("Blende"),
-        QStringLiteral("F-Wert"), QStringLiteral("Belichtungskorrektur"), QStringLiteral("Brennweite"),
-        QStringLiteral("Belichtungsmodus"), QStringLiteral("Szenenaufnahmetyp"), QStringLiteral("Objektiv-Typ"),
-        QStringLiteral("Objektiv"), QStringLiteral("Erstellungsdatum/-uhrzeit"), QStringLiteral("Belichtungsmessmethode"),
-        QStringLiteral("Weißabgleich"), QStringLiteral("Geräte-Modell"), QStringLiteral("Geräte-Hersteller"),
-        QStringLiteral("Messmethode"), QStringLiteral("Formatfaktor zu 35 mm"), QStringLiteral("Objektiv-ID"),
-        QStringLiteral("Hyperfokale Entfernung"), QStringLiteral("Brennweite in 35 mm-Kleinbildformat"),
-        // English
-        QStringLiteral("Creator Tool"), QStringLiteral("Modify Date"), QStringLiteral("Make"),
-        QStringLiteral("Camera Model Name"), QStringLiteral("Exposure Program"), QStringLiteral("ISO"),
-        QStringLiteral("Exposure Time"), QStringLiteral("Aperture Value"), QStringLiteral("F Number"),
-        QStringLiteral("Aperture"), QStringLiteral("Exposure Compensation"), QStringLiteral("Focal Length"),
-        QStringLiteral("Exposure Mode"), QStringLiteral("Scene Capture Type"), QStringLiteral("Lens Model"),
-        QStringLiteral("Lens"), QStringLiteral("Shutter Speed Value"), QStringLiteral("Shutter Speed"),
-        QStringLiteral("Date/Time Original"), QStringLiteral("Metering Mode"), QStringLiteral("White Balance"),
-        QStringLiteral("Device Manufacturer"), QStringLiteral("Device Model"), QStringLiteral("Scale Factor To 35 mm"),
-        QStringLiteral("Scale Factor To 35 mm Equivalent"), QStringLiteral("Lens ID"),
-        QStringLiteral("Hyperfocal Distance"), QStringLiteral("Focal Length In 35mm Format"),
-    };
-    return tags;
+    return ExifToolText::keyLabels();
 }
 
 bool isKeyTag(const QString &tag)
 {
-    return keyTags().contains(ExifToolText::trimBlanks(tag));
+    static const QSet<QString> set(keyTags().cbegin(), keyTags().cend());
+    return ExifToolText::isKeyLabel(tag, set);
 }
 
 ReadResult read(const QString &textFile)

@@ -11,12 +11,12 @@ class StatusPanels;
 // The full-screen view: the main window's current picture on a black screen, with the
 // file data at the bottom and the EXIF line at the top. The arrows step through the
 // folder's list; the view keeps its own position and never changes the main window's.
-class frmVollbild : public QWidget
+class frmGlassfoldVollbild : public QWidget
 {
     Q_OBJECT
 public:
     // `files` is the main window's list; `frame` its frame option (mnuBildRahmen).
-    frmVollbild(const GlassfoldState &state, const QStringList &files, bool frame, QWidget *parent = nullptr);
+    frmGlassfoldVollbild(const GlassfoldState &state, const QStringList &files, bool frame, QWidget *parent = nullptr);
 
     void Form_Load();
     int DateiIndex() const { return m_dateiIndex; }

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QIODevice>
+#include <QList>
 
 #include "collection/ListFileCodec.h"
 
@@ -22,11 +23,19 @@ public:
 
     // The next line, valid until the next call; false at the end or on a failure.
     bool next(QByteArrayView &line);
+    // The next lines: all whole lines the buffer holds, at least one; valid until the next
+    // call. False at the end or on a failure.
+    bool nextLines(QList<QByteArrayView> &lines);
     // The file could not be read to its end, or passed maxBytes.
     bool failed() const { return m_failed; }
+    // It failed because it passed maxBytes.
+    bool tooLarge() const { return m_tooLarge; }
 
 private:
     bool fill();
+    bool fail(bool tooLarge);
+    // A line from what the buffer holds; false when it takes more of the file.
+    bool take(QByteArrayView &line);
 
     QIODevice &m_device;
     qint64 m_maxBytes;
@@ -39,5 +48,6 @@ private:
     bool m_skipLf = false;  // a CR ended the last piece: an LF that starts the next belongs to it
     bool m_atEnd = false;
     bool m_failed = false;
+    bool m_tooLarge = false;
     ListFileCodec::Encoding m_encoding = ListFileCodec::Encoding::Cp1252;
 };

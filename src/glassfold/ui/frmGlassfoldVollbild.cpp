@@ -1,4 +1,4 @@
-#include "glassfold/ui/frmVollbild.h"
+#include "glassfold/ui/frmGlassfoldVollbild.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,7 +26,7 @@ QLabel *pictureLayer(const QString &name, bool stretched, QWidget *parent)
 }
 }  // namespace
 
-frmVollbild::frmVollbild(const GlassfoldState &state, const QStringList &files, bool frame, QWidget *parent)
+frmGlassfoldVollbild::frmGlassfoldVollbild(const GlassfoldState &state, const QStringList &files, bool frame, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_state(state), m_files(files), m_frame(frame)
 {
     setObjectName(QStringLiteral("frmVollbild"));
@@ -58,7 +58,7 @@ frmVollbild::frmVollbild(const GlassfoldState &state, const QStringList &files, 
     column->addWidget(staBar);
 }
 
-void frmVollbild::Form_Load()
+void frmGlassfoldVollbild::Form_Load()
 {
     showOverScreen(this);
     m_dateiIndex = FullScreenView::startIndex(m_files, m_state.AktuellerDateiname);
@@ -78,7 +78,7 @@ void frmVollbild::Form_Load()
     close();
 }
 
-void frmVollbild::keyReleaseEvent(QKeyEvent *event)
+void frmGlassfoldVollbild::keyReleaseEvent(QKeyEvent *event)
 {
     if (event->isAutoRepeat())
         return;
@@ -110,13 +110,13 @@ void frmVollbild::keyReleaseEvent(QKeyEvent *event)
     }
 }
 
-void frmVollbild::resizeEvent(QResizeEvent *event)
+void frmGlassfoldVollbild::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placePicture();
 }
 
-void frmVollbild::step(int delta)
+void frmGlassfoldVollbild::step(int delta)
 {
     const int count = int(m_files.size());
     const auto s = FullScreenView::step(m_dateiIndex, delta, count);
@@ -137,7 +137,7 @@ void frmVollbild::step(int delta)
     showEntry(m_dateiIndex >= 0 && m_dateiIndex < m_files.size() ? m_files.at(m_dateiIndex) : QString());
 }
 
-QString frmVollbild::showEntry(const QString &name)
+QString frmGlassfoldVollbild::showEntry(const QString &name)
 {
     // The old picture goes before the load, so a slow file does not leave it standing.
     m_picture = QPixmap();
@@ -182,7 +182,7 @@ QString frmVollbild::showEntry(const QString &name)
     return image.isNull() && err.isEmpty() ? QStringLiteral("Das Bild konnte nicht geladen werden.") : err;
 }
 
-void frmVollbild::placePicture()
+void frmGlassfoldVollbild::placePicture()
 {
     using FullScreenView::Layer;
     const QSizeF picture = m_picture.isNull() ? QSizeF() : m_natural;
@@ -202,7 +202,7 @@ void frmVollbild::placePicture()
     staBar->raise();
 }
 
-void frmVollbild::fillStaBar(const QString &name)
+void frmGlassfoldVollbild::fillStaBar(const QString &name)
 {
     const QFileInfo info(m_state.AktuellerPfad + name);
     staBar->setPanelTexts({name + QStringLiteral("  "), StatusTexts::KBMB(double(info.size())),
@@ -211,7 +211,7 @@ void frmVollbild::fillStaBar(const QString &name)
                            m_state.AktuellerPfad});
 }
 
-void frmVollbild::IsoBlendeVerschluss(const QString &name)
+void frmGlassfoldVollbild::IsoBlendeVerschluss(const QString &name)
 {
     staExif->setPanelTexts(FullScreenView::exifLineOfFile(m_state.AktuellerPfad + name));
 }

@@ -1,4 +1,4 @@
-#include "dawnshift/core/ListLineStream.h"
+#include "collection/ListLineStream.h"
 
 #include <cstring>
 
@@ -13,27 +13,21 @@ bool ListLineStream::begin()
     bool anyCr = false;
     for (;;) {
         const qint64 n = m_device.read(m_buffer.data(), m_buffer.size());
-        if (n < 0) {
-            m_failed = true;
-            return false;
-        }
+        if (n < 0)
+            return fail(false);
         if (n == 0)
             break;
         m_total += n;
-        if (m_total > m_maxBytes) {
-            m_failed = true;
-            return false;
-        }
+        if (m_total > m_maxBytes)
+            return fail(true);
         if (std::memchr(m_buffer.constData(), '\r', size_t(n))) {
             anyCr = true;
             break;
         }
     }
     m_end = anyCr ? '\r' : '\n';
-    if (!m_device.seek(0)) {
-        m_failed = true;
-        return false;
-    }
+    if (!m_device.seek(0))
+        return fail(false);
     m_total = 0;
     m_len = m_pos = 0;
     while (m_len < ListFileCodec::Utf8Mark.size() && !m_atEnd) {
@@ -59,21 +53,48 @@ bool ListLineStream::fill()
     if (m_len == m_buffer.size())
         m_buffer.resize(m_buffer.size() * 2);
     const qint64 n = m_device.read(m_buffer.data() + m_len, m_buffer.size() - m_len);
-    if (n < 0) {
-        m_failed = true;
-        return false;
-    }
+    if (n < 0)
+        return fail(false);
     if (n == 0) {
         m_atEnd = true;
         return true;
     }
     m_total += n;
-    if (m_total > m_maxBytes) {
-        m_failed = true;
-        return false;
-    }
+    if (m_total > m_maxBytes)
+        return fail(true);
     m_len += n;
     return true;
+}
+
+bool ListLineStream::fail(bool tooLarge)
+{
+    m_failed = true;
+    m_tooLarge = tooLarge;
+    return false;
+}
+
+bool ListLineStream::take(QByteArrayView &line)
+{
+    if (m_skipLf && m_pos < m_len) {
+        m_skipLf = false;
+        if (m_buffer.at(m_pos) == '\n')
+            ++m_pos;
+    }
+    const char *from = m_buffer.constData() + m_pos;
+    const auto *hit = static_cast<const char *>(std::memchr(from, m_end, size_t(m_len - m_pos)));
+    if (hit) {
+        line = QByteArrayView(from, hit - from);
+        m_pos = hit - m_buffer.constData() + 1;
+        if (m_end == '\r')
+            m_skipLf = true;
+        return true;
+    }
+    if (m_atEnd && m_pos < m_len) {
+        line = QByteArrayView(from, m_len - m_pos);
+        m_pos = m_len;
+        return true;
+    }
+    return false;
 }
 
 bool ListLineStream::next(QByteArrayView &line)
@@ -81,28 +102,25 @@ bool ListLineStream::next(QByteArrayView &line)
     if (m_failed)
         return false;
     for (;;) {
-        if (m_skipLf && m_pos < m_len) {
-            m_skipLf = false;
-            if (m_buffer.at(m_pos) == '\n')
-                ++m_pos;
-        }
-        const char *from = m_buffer.constData() + m_pos;
-        const auto *hit = static_cast<const char *>(std::memchr(from, m_end, size_t(m_len - m_pos)));
-        if (hit) {
-            line = QByteArrayView(from, hit - from);
-            m_pos = hit - m_buffer.constData() + 1;
-            if (m_end == '\r')
-                m_skipLf = true;
+        if (take(line))
             return true;
-        }
-        if (m_atEnd) {
-            if (m_pos >= m_len)
-                return false;
-            line = QByteArrayView(from, m_len - m_pos);
-            m_pos = m_len;
+        if (m_atEnd || !fill())
+            return false;
+    }
+}
+
+bool ListLineStream::nextLines(QList<QByteArrayView> &lines)
+{
+    lines.clear();
+    if (m_failed)
+        return false;
+    for (;;) {
+        QByteArrayView line;
+        while (take(line))
+            lines.append(line);
+        if (!lines.isEmpty())
             return true;
-        }
-        if (!fill())
+        if (m_atEnd || !fill())
             return false;
     }
 }
