@@ -11,7 +11,9 @@ bash "$top/scripts/install-deps.sh"
 # Leaks are checked too; sanitize-leaks.supp lists the few that system libraries own.
 # strict_string_checks stays off: libxkbcommon hands strndup unterminated buffers, which
 # stops every program started on an X display.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# intercept_tls_get_addr stays off: with it, the leak check at exit crashes ("Tracer caught
+# signal 11") once pictures have been decoded on worker threads, before it reports anything.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 export LSAN_OPTIONS=suppressions=$top/scripts/sanitize-leaks.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 

@@ -153,23 +153,29 @@ TEST(Shell, AMailLinkKeepsOnlyItsAddressSubjectAndBody)
         {"mailto:a@b%0Aattach", ""},
         {"https://example.org/faq?a=1&b=2#x", "https://example.org/faq?a=1&b=2#x"},
     };
-    // What the desktop is handed: the one argument of xdg-open.
+    // What the desktop is handed: the one argument of xdg-open. It fails, so that each run
+    // is seen to its end.
     TestSupport::FakeCommands fakes;
-    fakes.add(QStringLiteral("xdg-open"));
+    fakes.add(QStringLiteral("xdg-open"), 3);
     XdgShell shell;
+    int ended = 0;
+    shell.openFailed = [&ended](const QString &, const QString &) { ++ended; };
     QStringList handed;
     for (const auto &[link, opened] : cases) {
         EXPECT_EQ(shell.openAddress(link), !opened.isEmpty()) << qPrintable(link);
         EXPECT_EQ(Shell::isAllowedAddress(link), !opened.isEmpty()) << qPrintable(link);
-        if (!opened.isEmpty()) {
+        if (!opened.isEmpty())
             handed << opened;
-            QElapsedTimer clock;
-            clock.start();
-            while (fakes.argsOf(QStringLiteral("xdg-open")).size() < handed.size() && clock.elapsed() < 30000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        }
     }
-    EXPECT_EQ(fakes.argsOf(QStringLiteral("xdg-open")), handed);
+    QElapsedTimer clock;
+    clock.start();
+    while (ended < handed.size() && clock.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList got = fakes.argsOf(QStringLiteral("xdg-open"));
+    got.sort();  // the runs overlap
+    handed.sort();
+    EXPECT_EQ(got, handed);
 }
 
 TEST(Shell, AssociatedProgramThroughXdgMime)
