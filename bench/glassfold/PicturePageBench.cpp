@@ -25,6 +25,7 @@
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/frmBilderWebsite.h"
 #include "platform/SettingsStore.h"
+#include "fakes/MemorySettingsStore.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/frmGlassfold1.h"
 #include "platform/SettingsStore.h"
+#include "fakes/MemorySettingsStore.h"
 
 namespace {
 

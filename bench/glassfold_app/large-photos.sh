@@ -26,7 +26,7 @@ run() {
     local args=("$folder/$1")
     [ "$2" = slide ] && args+=("60/0/0/0/0")
     XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_RUNTIME_DIR=$home/runtime \
-        SUITE_SINGLE_INSTANCE=fake "$bin/glassfold" "${args[@]}" 2>"$home/err" &
+        "$bin/glassfold" "${args[@]}" 2>"$home/err" &
     local pid=$! last=-1 now
     settle() {
         last=-1

@@ -14,6 +14,8 @@
 #include "platform/WallpaperSetter.h"
 #include "raderuzado/core/WallpaperCopy.h"
 #include "raderuzado/core/WallpaperShow.h"
+#include "fakes/FakeWallpaperSetter.h"
+#include "fakes/MemorySettingsStore.h"
 
 namespace {
 

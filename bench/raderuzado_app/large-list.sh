@@ -15,9 +15,10 @@ folder=/tmp/raderuzado-large-$entries
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/config/raderuzado-suite"
-printf '[Options]\nFirstStart=True\nPfadBildOrdner=%s/\n' "$folder" >"$home/config/raderuzado-suite/Raderuzado.ini"
+# The wallpaper command does nothing, so that the desktop's wallpaper stays as it is.
+printf '[Options]\nFirstStart=True\nPfadBildOrdner=%s/\nWallpaperBefehl=/bin/true\n' "$folder" >"$home/config/raderuzado-suite/Raderuzado.ini"
 export XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_RUNTIME_DIR=$home
-export QT_QPA_PLATFORM=offscreen SUITE_SINGLE_INSTANCE=fake SUITE_WALLPAPER_BACKEND=fake
+export QT_QPA_PLATFORM=offscreen
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
 

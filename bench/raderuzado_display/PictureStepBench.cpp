@@ -18,6 +18,7 @@
 #include "raderuzado/core/ExifTab.h"
 #include "raderuzado/core/ExifToolLoader.h"
 #include "raderuzado/core/PictureDisplay.h"
+#include "fakes/FakeProcessRunner.h"
 
 namespace {
 

@@ -24,6 +24,8 @@
 #include "raderuzado/ui/frmWallpapers.h"
 #include "raderuzado/ui/PictureListView.h"
 #include "raderuzado/ui/RaderuzadoState.h"
+#include "fakes/FakeShell.h"
+#include "fakes/FakeSingleInstance.h"
 
 namespace {
 
@@ -109,8 +111,9 @@ void BM_ImportWindow(benchmark::State &state)
         state.PauseTiming();
         c.restoreList();
         const DialogSeam seam;
-        RaderuzadoState s = RaderuzadoState::forTest(
+        RaderuzadoState s = RaderuzadoState::over(
             std::make_unique<IniSettingsStore>(QStringLiteral("Raderuzado"), c.settings),
+            std::make_unique<FakeSingleInstance>(), std::make_unique<FakeShell>(),
             c.dir.path() + QStringLiteral("/program/"));
         frmWallpapers window(s);
         window.Form_Load();

@@ -22,6 +22,8 @@
 #include "raderuzado/core/TableRepair.h"
 #include "raderuzado/ui/frmWallpapers.h"
 #include "raderuzado/ui/RaderuzadoState.h"
+#include "fakes/FakeShell.h"
+#include "fakes/FakeSingleInstance.h"
 
 namespace {
 
@@ -103,8 +105,9 @@ void BM_RepairWindow(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         const DialogSeam seam;
-        RaderuzadoState s = RaderuzadoState::forTest(
+        RaderuzadoState s = RaderuzadoState::over(
             std::make_unique<IniSettingsStore>(QStringLiteral("Raderuzado"), c.settings),
+            std::make_unique<FakeSingleInstance>(), std::make_unique<FakeShell>(),
             c.dir.path() + QStringLiteral("/program/"));
         frmWallpapers window(s);
         window.Form_Load();

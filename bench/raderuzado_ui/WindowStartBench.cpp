@@ -18,6 +18,8 @@
 #include "raderuzado/ui/frmWallpapers.h"
 #include "raderuzado/ui/PictureListView.h"
 #include "raderuzado/ui/RaderuzadoState.h"
+#include "fakes/FakeShell.h"
+#include "fakes/FakeSingleInstance.h"
 
 namespace {
 
@@ -138,8 +140,10 @@ void BM_StartToFilledList(benchmark::State &state)
     qint64 ns = 0;
     for (auto _ : state) {
         timer.start();
-        RaderuzadoState s = RaderuzadoState::forTest(std::make_unique<IniSettingsStore>(QStringLiteral("Raderuzado"), c.settings),
-                                                     c.pictures.dir.path() + QStringLiteral("/program/"));
+        RaderuzadoState s = RaderuzadoState::over(
+            std::make_unique<IniSettingsStore>(QStringLiteral("Raderuzado"), c.settings),
+            std::make_unique<FakeSingleInstance>(), std::make_unique<FakeShell>(),
+            c.pictures.dir.path() + QStringLiteral("/program/"));
         frmWallpapers window(s);
         window.Form_Load();
         window.showWindow();

@@ -21,6 +21,9 @@
 #include "raderuzado/ui/frmWallpapers.h"
 #include "raderuzado/ui/PictureListView.h"
 #include "raderuzado/ui/RaderuzadoState.h"
+#include "fakes/FakeProcessRunner.h"
+#include "fakes/FakeShell.h"
+#include "fakes/FakeSingleInstance.h"
 
 namespace {
 
@@ -78,8 +81,9 @@ struct Collection
 void BM_NextPictureInTheWindow(benchmark::State &state)
 {
     static Collection c;
-    RaderuzadoState s = RaderuzadoState::forTest(
-        std::make_unique<IniSettingsStore>(QStringLiteral("Raderuzado"), c.settings), c.dir.path() + u'/');
+    RaderuzadoState s = RaderuzadoState::over(
+        std::make_unique<IniSettingsStore>(QStringLiteral("Raderuzado"), c.settings),
+        std::make_unique<FakeSingleInstance>(), std::make_unique<FakeShell>(), c.dir.path() + u'/');
     frmWallpapers window(s);
     FakeProcessRunner runner;  // the text files are there: ExifTool never runs
     window.setProcessRunner(&runner);

@@ -71,8 +71,6 @@ ProcessRunner::WaitScope::~WaitScope()
 
 std::unique_ptr<ProcessRunner> ProcessRunner::create()
 {
-    if (qEnvironmentVariable("SUITE_PROCESS_RUNNER") == QLatin1String("fake"))
-        return std::make_unique<FakeProcessRunner>();
     return std::make_unique<LinuxProcessRunner>();
 }
 
@@ -222,30 +220,4 @@ ProcessResult LinuxProcessRunner::waitForPid(qint64 pid, int timeoutMs)
     result.status = ProcessStatus::Finished;
     result.exitCode = 0;
     return result;
-}
-
-ProcessResult FakeProcessRunner::run(const QString &program, const QStringList &arguments,
-                                     const ProcessOptions &)
-{
-    calls.append({program, arguments, false});
-    for (const auto &[name, result] : m_results) {
-        if (name == program)
-            return result;
-    }
-    return defaultResult;
-}
-
-bool FakeProcessRunner::startDetached(const QString &program, const QStringList &arguments,
-                                      const QString &, qint64 *pid)
-{
-    calls.append({program, arguments, true});
-    if (pid)
-        *pid = 4242;
-    return defaultResult.status != ProcessStatus::FailedToStart;
-}
-
-ProcessResult FakeProcessRunner::waitForPid(qint64 pid, int)
-{
-    waitedPids.append(pid);
-    return defaultResult;
 }

@@ -15,23 +15,10 @@ namespace {
 
 const QString kGroup = QStringLiteral("Options");
 
-struct MemoryValues {
-    QMutex mutex;
-    QHash<QString, QHash<QString, QString>> byTitle;
-};
-
-MemoryValues &memory()
-{
-    static MemoryValues m;
-    return m;
-}
-
 }  // namespace
 
 std::unique_ptr<SettingsStore> SettingsStore::open(const QString &title)
 {
-    if (qEnvironmentVariable("SUITE_SETTINGS") == QLatin1String("memory"))
-        return std::make_unique<MemorySettingsStore>(title);
     return std::make_unique<IniSettingsStore>(title);
 }
 
@@ -213,46 +200,3 @@ bool IniSettingsStore::sync()
 }
 
 QString IniSettingsStore::loadProblem() const { return d->problem; }
-
-MemorySettingsStore::MemorySettingsStore(const QString &title) : m_title(title) {}
-MemorySettingsStore::~MemorySettingsStore() = default;
-
-QString MemorySettingsStore::title() const { return m_title; }
-
-QString MemorySettingsStore::value(const QString &key, const QString &defaultValue) const
-{
-    QMutexLocker lock(&memory().mutex);
-    const auto &values = memory().byTitle[m_title];
-    auto it = values.constFind(key);
-    return it == values.cend() ? defaultValue : it.value();
-}
-
-bool MemorySettingsStore::contains(const QString &key) const
-{
-    QMutexLocker lock(&memory().mutex);
-    return memory().byTitle[m_title].contains(key);
-}
-
-void MemorySettingsStore::setValue(const QString &key, const QString &value)
-{
-    QMutexLocker lock(&memory().mutex);
-    memory().byTitle[m_title].insert(key, value);
-}
-
-void MemorySettingsStore::remove(const QString &key)
-{
-    QMutexLocker lock(&memory().mutex);
-    memory().byTitle[m_title].remove(key);
-}
-
-QStringList MemorySettingsStore::keys() const
-{
-    QMutexLocker lock(&memory().mutex);
-    return memory().byTitle[m_title].keys();
-}
-
-void MemorySettingsStore::clearAll()
-{
-    QMutexLocker lock(&memory().mutex);
-    memory().byTitle.clear();
-}

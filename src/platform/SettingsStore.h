@@ -22,8 +22,7 @@ public:
     // empty when they were. Such settings are used as defaults and never written back.
     virtual QString loadProblem() const { return QString(); }
 
-    // The store of a program title ("Raderuzado", "Lensdeck", ...). SUITE_SETTINGS=memory
-    // gives an in-memory store shared by all users of the title in this process.
+    // The store of a program title ("Raderuzado", "Lensdeck", ...).
     static std::unique_ptr<SettingsStore> open(const QString &title);
     // $XDG_CONFIG_HOME/raderuzado-suite (default ~/.config/raderuzado-suite).
     static QString folder();
@@ -53,25 +52,4 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> d;
-};
-
-class MemorySettingsStore : public SettingsStore
-{
-public:
-    explicit MemorySettingsStore(const QString &title = QStringLiteral("Test"));
-    ~MemorySettingsStore() override;
-
-    QString title() const override;
-    QString value(const QString &key, const QString &defaultValue) const override;
-    bool contains(const QString &key) const override;
-    void setValue(const QString &key, const QString &value) override;
-    void remove(const QString &key) override;
-    QStringList keys() const override;
-    bool sync() override { return true; }
-
-    // Forgets every title's in-memory values (between tests).
-    static void clearAll();
-
-private:
-    QString m_title;
 };

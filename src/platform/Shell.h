@@ -51,8 +51,7 @@ public:
     // The folder with a final "/"; empty when the system names none.
     virtual QString specialFolder(SpecialFolder which) const = 0;
 
-    // The desktop's shell; SUITE_SHELL=fake gives a FakeShell. The runner (optional) is
-    // used for xdg-mime.
+    // The desktop's shell. The runner (optional) is used for xdg-mime.
     static std::unique_ptr<Shell> create(ProcessRunner *runner = nullptr);
     // True for http, https and mailto addresses.
     static bool isAllowedAddress(const QString &address);
@@ -89,27 +88,4 @@ private:
 
     std::unique_ptr<ProcessRunner> m_ownRunner;
     ProcessRunner *m_runner;
-};
-
-// Records every call ("openAddress https://x", ...) and answers from its fields; nothing
-// leaves the process. Shortcuts and autostart entries are kept in memory.
-class FakeShell : public Shell
-{
-public:
-    bool openDocument(const QString &path) override;
-    bool openAddress(const QString &address) override;
-    QString associatedProgram(const QString &filePath) override;
-    bool moveToTrash(const QString &path, QString *error = nullptr) override;
-    bool createShortcut(const QString &linkFile, const ShortcutSpec &entry) override;
-    bool createAutostartEntry(const QString &name, const ShortcutSpec &entry) override;
-    bool autostartEntryExists(const QString &name) const override;
-    bool removeAutostartEntry(const QString &name) override;
-    QString specialFolder(SpecialFolder which) const override;
-
-    QStringList calls;
-    bool answer = true;              // what the opening and trash calls give
-    QString problem = QStringLiteral("fake failure");  // openProblem() after a refused opening
-    QString associated;              // what associatedProgram gives
-    QList<std::pair<QString, ShortcutSpec>> shortcuts;  // linkFile or autostart name
-    QStringList autostart;
 };

@@ -78,8 +78,6 @@ bool someoneListens(const QString &name)
 
 std::unique_ptr<SingleInstance> SingleInstance::create(const QString &title)
 {
-    if (qEnvironmentVariable("SUITE_SINGLE_INSTANCE") == QLatin1String("fake"))
-        return std::make_unique<FakeSingleInstance>();
     return std::make_unique<LocalSocketSingleInstance>(title);
 }
 

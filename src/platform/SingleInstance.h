@@ -30,8 +30,7 @@ public:
     // Sends one command to the primary; true when a primary received it.
     virtual bool sendToPrimary(const QString &command, int timeoutMs = 2000) = 0;
 
-    // The local server of a title for this user. SUITE_SINGLE_INSTANCE=fake gives a
-    // FakeSingleInstance (always primary, records what it would send).
+    // The local server of a title for this user.
     static std::unique_ptr<SingleInstance> create(const QString &title);
     // Name of the local socket: from the title and the user id, in the user's runtime folder
     // (under a short hashed name when the folder's path is long).
@@ -63,27 +62,4 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
     bool m_alone = false;
-};
-
-class FakeSingleInstance : public SingleInstance
-{
-    Q_OBJECT
-public:
-    using SingleInstance::SingleInstance;
-
-    bool tryBecomePrimary() override { return m_primary = primaryAnswer; }
-    bool isPrimary() const override { return m_primary; }
-    bool sendToPrimary(const QString &command, int = 2000) override
-    {
-        sent.append(command);
-        return !primaryAnswer;
-    }
-    // Lets a test play a command from a later start.
-    void receive(const QString &command) { Q_EMIT commandReceived(command); }
-
-    bool primaryAnswer = true;  // what tryBecomePrimary gives
-    QStringList sent;
-
-private:
-    bool m_primary = false;
 };

@@ -189,7 +189,7 @@ QStringList WallpaperSetter::backendNames()
 {
     return {QStringLiteral("gnome"), QStringLiteral("cinnamon"), QStringLiteral("mate"), QStringLiteral("xfce"),
             QStringLiteral("kde"),   QStringLiteral("lxqt"),     QStringLiteral("lxde"), QStringLiteral("sway"),
-            QStringLiteral("feh"),   QStringLiteral("command"),  QStringLiteral("fake")};
+            QStringLiteral("feh"),   QStringLiteral("command")};
 }
 
 QString WallpaperSetter::backendForDesktop(const QString &xdgCurrentDesktop)
@@ -227,7 +227,5 @@ std::unique_ptr<WallpaperSetter> WallpaperSetter::create(SettingsStore *settings
         backend = !command.isEmpty() ? QStringLiteral("command")
                                      : backendForDesktop(qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
     }
-    if (backend == QLatin1String("fake"))
-        return std::make_unique<FakeWallpaperSetter>();
     return std::make_unique<DesktopWallpaperSetter>(backend, runner, command);
 }

@@ -27,27 +27,11 @@ public:
     virtual void setTimeoutMs(int ms) { (void)ms; }
 
     // The back-end for this desktop: SUITE_WALLPAPER_BACKEND (gnome, cinnamon, mate, xfce,
-    // kde, lxqt, lxde, sway, feh, command, fake) when set, else the command of CommandKey
+    // kde, lxqt, lxde, sway, feh, command) when set, else the command of CommandKey
     // when the user set one, else by XDG_CURRENT_DESKTOP, else feh. settings may be null
     // (no command back-end then); runner null: an own Linux runner.
     static std::unique_ptr<WallpaperSetter> create(SettingsStore *settings, ProcessRunner *runner = nullptr);
     // The back-end name for a desktop list like "ubuntu:GNOME" (without override or command).
     static QString backendForDesktop(const QString &xdgCurrentDesktop);
     static QStringList backendNames();
-};
-
-// Records every path; answers with `answer`.
-class FakeWallpaperSetter : public WallpaperSetter
-{
-public:
-    bool setWallpaper(const QString &path) override
-    {
-        paths.append(path);
-        return answer;
-    }
-    QString backendName() const override { return QStringLiteral("fake"); }
-    QString lastError() const override { return answer ? QString() : QStringLiteral("fake failure"); }
-
-    bool answer = true;
-    QStringList paths;
 };

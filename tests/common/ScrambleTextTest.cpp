@@ -3,6 +3,7 @@
 #include "common/core/modDesktop3.h"
 #include "platform/Cp1252.h"
 #include "platform/SettingsStore.h"
+#include "fakes/MemorySettingsStore.h"
 
 using namespace modDesktop3;
 

@@ -16,6 +16,10 @@
 #include "platform/Shell.h"
 #include "platform/WallpaperSetter.h"
 #include "TestSupport.h"
+#include "fakes/FakeProcessRunner.h"
+#include "fakes/FakeShell.h"
+#include "fakes/FakeWallpaperSetter.h"
+#include "fakes/MemorySettingsStore.h"
 
 using namespace modDesktop3;
 

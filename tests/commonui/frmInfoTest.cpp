@@ -5,6 +5,7 @@
 #include "common/frmInfo.h"
 #include "DialogTestSupport.h"
 #include "platform/SettingsStore.h"
+#include "fakes/MemorySettingsStore.h"
 
 namespace {
 

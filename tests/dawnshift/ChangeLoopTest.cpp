@@ -14,6 +14,9 @@
 #include "DawnshiftTestUtil.h"
 #include "platform/SettingsStore.h"
 #include "platform/WallpaperSetter.h"
+#include "fakes/FakeWallpaperSetter.h"
+#include "fakes/MemorySettingsStore.h"
+#include "DawnshiftFakes.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "dawnshift/core/PictureChoice.h"
 #include "dawnshift/core/RandomSource.h"
 #include "TestSupport.h"
+#include "DawnshiftFakes.h"
 
 namespace {
 

@@ -25,6 +25,11 @@
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
 #include "platform/WallpaperSetter.h"
+#include "fakes/FakeProcessRunner.h"
+#include "fakes/FakeShell.h"
+#include "fakes/FakeWallpaperSetter.h"
+#include "fakes/MemorySettingsStore.h"
+#include "DawnshiftFakes.h"
 
 namespace {
 

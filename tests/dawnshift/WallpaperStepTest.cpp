@@ -11,6 +11,9 @@
 #include "DawnshiftTestUtil.h"
 #include "platform/SettingsStore.h"
 #include "platform/WallpaperSetter.h"
+#include "fakes/FakeWallpaperSetter.h"
+#include "fakes/MemorySettingsStore.h"
+#include "DawnshiftFakes.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "platform/SettingsStore.h"
 #include "TestSupport.h"
 #include "TiffBuilder.h"
+#include "fakes/MemorySettingsStore.h"
 
 namespace {
 

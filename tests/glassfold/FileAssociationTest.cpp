@@ -11,6 +11,7 @@
 #include "platform/ProcessRunner.h"
 #include "ScopedEnv.h"
 #include "TestSupport.h"
+#include "fakes/FakeProcessRunner.h"
 
 namespace FA = FileAssociation;
 

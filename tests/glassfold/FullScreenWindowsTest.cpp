@@ -20,6 +20,7 @@
 #include "glassfold/ui/frmDiashow.h"
 #include "glassfold/ui/frmGlassfoldVollbild.h"
 #include "platform/SettingsStore.h"
+#include "fakes/MemorySettingsStore.h"
 
 namespace {
 class FullScreenWindows : public ::testing::Test

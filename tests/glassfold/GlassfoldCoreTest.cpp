@@ -9,6 +9,7 @@
 #include "glassfold/core/StatusTexts.h"
 #include "platform/SettingsStore.h"
 #include "QtPrinters.h"
+#include "fakes/MemorySettingsStore.h"
 
 using GlassfoldCommandLine::parse;
 

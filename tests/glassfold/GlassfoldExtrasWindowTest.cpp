@@ -34,6 +34,9 @@
 #include "platform/Shell.h"
 #include "ScopedEnv.h"
 #include "TestSupport.h"
+#include "fakes/FakeProcessRunner.h"
+#include "fakes/FakeShell.h"
+#include "fakes/MemorySettingsStore.h"
 
 namespace {
 

@@ -32,7 +32,6 @@ TEST(GlassfoldProgram, SecondStartEndsTheFirstWithItsSettingsSaved)
     QFile::remove(ini);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();  // the tests' own XDG folders
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.remove(QStringLiteral("SUITE_SINGLE_INSTANCE"));
 
     QProcess first;
     first.setProcessEnvironment(env);

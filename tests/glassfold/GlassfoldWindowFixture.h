@@ -12,6 +12,7 @@
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/frmGlassfold1.h"
 #include "platform/SettingsStore.h"
+#include "fakes/MemorySettingsStore.h"
 
 class GlassfoldWindowFixture : public ::testing::Test
 {

@@ -23,6 +23,8 @@
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
 #include "TiffBuilder.h"
+#include "fakes/FakeSingleInstance.h"
+#include "fakes/MemorySettingsStore.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "glassfold/ui/frmGlassfold1.h"
 #include "platform/SettingsStore.h"
 #include "platform/WallpaperSetter.h"
+#include "fakes/FakeWallpaperSetter.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "lensdeck/core/MonitorStandby.h"
 #include "platform/SettingsStore.h"
 #include "TestSupport.h"
+#include "fakes/MemorySettingsStore.h"
 
 TEST(LensdeckConfig, DefaultsNumbersAndSwitches)
 {

@@ -20,13 +20,15 @@
 #include "skyferry/shared/PasswordVault.h"
 #include "skyferry/shared/UploadFolders.h"
 #include "TestSupport.h"
+#include "fakes/FakeShell.h"
+#include "fakes/FakeSingleInstance.h"
 
 TEST(LensdeckUpload, APhotoOfTheGeneratedPictureGoesUpThroughSkyferry)
 {
     FtpTestServer server;
     if (!server.start())
         GTEST_SKIP() << "no FTP test server (python3-pyftpdlib)";
-    ScopedEnv keychain("SUITE_KEYCHAIN", "off");
+    ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", TestSupport::absentSessionBus().toLocal8Bit());
     ScopedEnv source("LENSDECK_SOURCE", "pattern");
     QTemporaryDir pictures;
     {

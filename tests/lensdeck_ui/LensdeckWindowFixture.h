@@ -13,6 +13,10 @@
 #include "platform/SingleInstance.h"
 #include "skyferry/shared/PasswordVault.h"
 #include "TestSupport.h"
+#include "fakes/FakeProcessRunner.h"
+#include "fakes/FakeShell.h"
+#include "fakes/FakeSingleInstance.h"
+#include "fakes/MemorySettingsStore.h"
 
 // One Lensdeck main window over a still frame, fake outside programs and a clock set by
 // hand. Message boxes are answered by `seam`.

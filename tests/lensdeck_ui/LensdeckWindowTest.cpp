@@ -19,6 +19,7 @@
 #include "controls/CommandButton.h"
 #include "lensdeck/core/GeneratedFrameSource.h"
 #include "LensdeckWindowFixture.h"
+#include "fakes/FakeProcessRunner.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "platform/SettingsStore.h"
 #include "skyferry/shared/PasswordVault.h"
 #include "TestSupport.h"
+#include "fakes/MemorySettingsStore.h"
 
 // Lensdeck's options dialog over in-memory settings; message and input boxes are answered
 // by `seam`. `vault` is a Secret Service that never runs unless a test swaps in memory.

@@ -12,6 +12,7 @@
 #include "common/modOrdner.h"
 #include "lensdeck/core/LensdeckKeys.h"
 #include "OptionsDialogFixture.h"
+#include "fakes/MemorySettingsStore.h"
 
 namespace Keys = LensdeckKeys;
 

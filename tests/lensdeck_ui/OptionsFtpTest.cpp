@@ -7,6 +7,7 @@
 #include "lensdeck/core/LensdeckKeys.h"
 #include "OptionsDialogFixture.h"
 #include "skyferry/shared/FtpAccess.h"
+#include "fakes/MemorySettingsStore.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/ProgramFolder.h"
 #include "ScopedEnv.h"
 #include "TestSupport.h"
+#include "fakes/FakeProcessRunner.h"
 
 namespace {
 
@@ -169,10 +170,9 @@ TEST(ProcessRunner, FindsProgramsInTheProgramFolderBeforePath)
 
 TEST(ProcessRunner, FakeRecordsAndAnswers)
 {
-    ScopedEnv env("SUITE_PROCESS_RUNNER", "fake");
-    auto runner = ProcessRunner::create();
-    auto *fake = dynamic_cast<FakeProcessRunner *>(runner.get());
-    ASSERT_NE(fake, nullptr);
+    auto fakeRunner = std::make_unique<FakeProcessRunner>();
+    FakeProcessRunner *fake = fakeRunner.get();
+    std::unique_ptr<ProcessRunner> runner = std::move(fakeRunner);
     ProcessResult failing;
     failing.status = ProcessStatus::Finished;
     failing.exitCode = 2;

@@ -9,6 +9,7 @@
 
 #include "platform/SettingsStore.h"
 #include "TestSupport.h"
+#include "fakes/MemorySettingsStore.h"
 
 TEST(SettingsStore, IniFilePerTitleUnderXdgConfig)
 {

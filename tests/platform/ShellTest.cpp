@@ -10,6 +10,7 @@
 #include "platform/Shell.h"
 #include "ScopedEnv.h"
 #include "TestSupport.h"
+#include "fakes/FakeShell.h"
 
 namespace {
 
@@ -241,12 +242,11 @@ TEST(Shell, SpecialFoldersFromUserDirs)
     QFile::remove(dirs);
 }
 
-TEST(Shell, FakeByEnvironment)
+TEST(Shell, FakeKeepsAutostartEntriesInMemory)
 {
-    ScopedEnv env("SUITE_SHELL", "fake");
-    auto shell = Shell::create();
-    auto *fake = dynamic_cast<FakeShell *>(shell.get());
-    ASSERT_NE(fake, nullptr);
+    auto fakeShell = std::make_unique<FakeShell>();
+    FakeShell *fake = fakeShell.get();
+    std::unique_ptr<Shell> shell = std::move(fakeShell);
     EXPECT_TRUE(shell->createAutostartEntry(QStringLiteral("Dawnshift"), ShortcutSpec{}));
     EXPECT_TRUE(shell->autostartEntryExists(QStringLiteral("Dawnshift")));
     EXPECT_TRUE(shell->removeAutostartEntry(QStringLiteral("Dawnshift")));

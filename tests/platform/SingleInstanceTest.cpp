@@ -21,6 +21,7 @@
 #include "platform/ProcessRunner.h"
 #include "platform/SingleInstance.h"
 #include "ScopedEnv.h"
+#include "fakes/FakeSingleInstance.h"
 
 namespace {
 
@@ -141,12 +142,10 @@ TEST(SingleInstance, SecondProcessReachesTheFirst)
     EXPECT_EQ(spy.commands, QStringList{"activate"});
 }
 
-TEST(SingleInstance, FakeByEnvironment)
+TEST(SingleInstance, FakeIsPrimaryAndPlaysCommands)
 {
-    ScopedEnv env("SUITE_SINGLE_INSTANCE", "fake");
-    auto instance = SingleInstance::create(QStringLiteral("Any"));
-    auto *fake = dynamic_cast<FakeSingleInstance *>(instance.get());
-    ASSERT_NE(fake, nullptr);
+    auto instance = std::make_unique<FakeSingleInstance>();
+    FakeSingleInstance *fake = instance.get();
     EXPECT_TRUE(fake->tryBecomePrimary());
     Received spy(fake);
     fake->receive(SingleInstance::Quit);

@@ -8,6 +8,8 @@
 #include "platform/WallpaperSetter.h"
 #include "ScopedEnv.h"
 #include "TestSupport.h"
+#include "fakes/FakeWallpaperSetter.h"
+#include "fakes/MemorySettingsStore.h"
 
 namespace {
 
@@ -200,9 +202,7 @@ TEST(WallpaperSetter, ChoiceFollowsOverrideThenCommandThenDesktop)
         settings.setValue(WallpaperSetter::CommandKey, QStringLiteral("mysetter"));
         EXPECT_EQ(WallpaperSetter::create(&settings)->backendName(), QStringLiteral("command"));
     }
-    ScopedEnv forced("SUITE_WALLPAPER_BACKEND", "fake");
-    auto fake = WallpaperSetter::create(&settings);
-    EXPECT_EQ(fake->backendName(), QStringLiteral("fake"));
-    EXPECT_NE(dynamic_cast<FakeWallpaperSetter *>(fake.get()), nullptr);
+    ScopedEnv forced("SUITE_WALLPAPER_BACKEND", "gnome");
+    EXPECT_EQ(WallpaperSetter::create(&settings)->backendName(), QStringLiteral("gnome"));
     MemorySettingsStore::clearAll();
 }

@@ -107,9 +107,8 @@ TEST_P(StartEnd, EndsNormallyAndStartsNothingMore)
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();  // this test's own XDG folders
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("SUITE_KEYCHAIN"), QStringLiteral("off"));
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), TestSupport::absentSessionBus());
     env.insert(QStringLiteral("LENSDECK_SOURCE"), QStringLiteral("pattern"));
-    env.remove(QStringLiteral("SUITE_SINGLE_INSTANCE"));
     process.setProcessEnvironment(env);
     // The signal waits in the new process until the program takes it: no moment falls
     // before the program could know of it.

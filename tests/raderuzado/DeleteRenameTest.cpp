@@ -7,6 +7,7 @@
 #include "platform/Shell.h"
 #include "raderuzado/core/DeleteRename.h"
 #include "TestSupport.h"
+#include "fakes/FakeShell.h"
 
 using namespace DeleteRename;
 

@@ -14,6 +14,7 @@
 #include "raderuzado/core/ExifToolSession.h"
 #include "raderuzado/core/TableRepair.h"
 #include "TestSupport.h"
+#include "fakes/FakeProcessRunner.h"
 
 using TestSupport::readBytes;
 

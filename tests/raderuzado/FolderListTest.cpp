@@ -10,6 +10,7 @@
 #include "raderuzado/core/FolderSwitch.h"
 #include "raderuzado/core/RaderuzadoSettings.h"
 #include "TestSupport.h"
+#include "fakes/MemorySettingsStore.h"
 
 using FolderListFile::Entry;
 using FolderListFile::FolderList;

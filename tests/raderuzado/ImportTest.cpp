@@ -11,6 +11,7 @@
 #include "raderuzado/core/ImportExtensions.h"
 #include "raderuzado/core/RaderuzadoSettings.h"
 #include "TestSupport.h"
+#include "fakes/MemorySettingsStore.h"
 
 namespace {
 

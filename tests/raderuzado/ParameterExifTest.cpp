@@ -11,6 +11,7 @@
 #include "raderuzado/core/ExifToolLoader.h"
 #include "raderuzado/core/ParameterExif.h"
 #include "TestSupport.h"
+#include "fakes/FakeProcessRunner.h"
 
 using ParameterExif::Box;
 using TestSupport::readBytes;

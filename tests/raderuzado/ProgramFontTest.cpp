@@ -3,6 +3,7 @@
 
 #include "platform/SettingsStore.h"
 #include "raderuzado/core/ProgramFont.h"
+#include "fakes/MemorySettingsStore.h"
 
 TEST(ProgramFontNotice, ShowsTheStoredTextsOrSegoeUi12)
 {

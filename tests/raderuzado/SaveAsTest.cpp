@@ -9,6 +9,7 @@
 #include "platform/SettingsStore.h"
 #include "raderuzado/core/SaveAs.h"
 #include "TestSupport.h"
+#include "fakes/MemorySettingsStore.h"
 
 using TestSupport::readBytes;
 

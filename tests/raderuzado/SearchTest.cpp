@@ -9,6 +9,7 @@
 #include "raderuzado/core/Search.h"
 #include "raderuzado/core/SearchList.h"
 #include "TestSupport.h"
+#include "fakes/MemorySettingsStore.h"
 
 namespace {
 

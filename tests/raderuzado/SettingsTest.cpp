@@ -4,6 +4,7 @@
 #include "common/core/NumberText.h"
 #include "platform/SettingsStore.h"
 #include "raderuzado/core/RaderuzadoSettings.h"
+#include "fakes/MemorySettingsStore.h"
 
 namespace {
 

@@ -15,6 +15,9 @@
 #include "raderuzado/core/RaderuzadoSettings.h"
 #include "raderuzado/core/StartupChanger.h"
 #include "TestSupport.h"
+#include "fakes/FakeProcessRunner.h"
+#include "fakes/FakeShell.h"
+#include "fakes/MemorySettingsStore.h"
 
 using namespace StartupChanger;
 

@@ -14,6 +14,7 @@
 #include "raderuzado/core/WallpaperShow.h"
 #include "ScopedEnv.h"
 #include "TestSupport.h"
+#include "fakes/MemorySettingsStore.h"
 
 using TestSupport::readBytes;
 

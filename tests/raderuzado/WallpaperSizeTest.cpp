@@ -5,6 +5,7 @@
 #include "platform/SettingsStore.h"
 #include "raderuzado/core/WallpaperSize.h"
 #include "TestSupport.h"
+#include "fakes/MemorySettingsStore.h"
 
 using WallpaperSize::Decision;
 using WallpaperSize::Limits;

@@ -8,6 +8,7 @@
 #include "platform/ProcessRunner.h"
 #include "raderuzado/core/CurrentPicture.h"
 #include "TestSupport.h"
+#include "fakes/FakeProcessRunner.h"
 
 using PictureDisplay::ShowProcedure;
 

@@ -4,6 +4,7 @@
 #include "CollectionCommandsFixture.h"
 #include "platform/Shell.h"
 #include "ScopedEnv.h"
+#include "fakes/FakeShell.h"
 
 using TestSupport::readBytes;
 using TestSupport::writeBytes;

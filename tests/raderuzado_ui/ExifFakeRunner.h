@@ -6,6 +6,7 @@
 
 #include "common/core/ExifToolText.h"
 #include "platform/ProcessRunner.h"
+#include "fakes/FakeProcessRunner.h"
 
 // ExifTool as the window's tests need it: each run "writes" the picture's text file with
 // `report` (UTF-8, as ExifTool writes), may do something while it runs (a click while the

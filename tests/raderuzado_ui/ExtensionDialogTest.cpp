@@ -9,6 +9,7 @@
 #include "platform/SettingsStore.h"
 #include "raderuzado/core/RaderuzadoSettings.h"
 #include "raderuzado/ui/frmExtension.h"
+#include "fakes/MemorySettingsStore.h"
 
 namespace {
 

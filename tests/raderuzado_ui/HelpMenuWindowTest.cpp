@@ -6,6 +6,8 @@
 #include "CollectionCommandsFixture.h"
 #include "platform/ProcessRunner.h"
 #include "raderuzado/ui/Tipbox.h"
+#include "fakes/FakeProcessRunner.h"
+#include "fakes/FakeShell.h"
 
 using TestSupport::writeBytes;
 

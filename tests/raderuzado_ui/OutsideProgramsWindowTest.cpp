@@ -1,6 +1,8 @@
 // The associated program, Glassfold and the backup command.
 #include "CollectionCommandsFixture.h"
 #include "platform/ProcessRunner.h"
+#include "fakes/FakeProcessRunner.h"
+#include "fakes/FakeShell.h"
 
 using TestSupport::readBytes;
 using TestSupport::writeBytes;

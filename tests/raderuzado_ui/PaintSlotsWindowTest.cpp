@@ -2,6 +2,7 @@
 #include "CollectionCommandsFixture.h"
 #include "collection/SettingsTable.h"
 #include "platform/ProcessRunner.h"
+#include "fakes/FakeProcessRunner.h"
 
 class PaintSlotsWindow : public CollectionCommandsFixture
 {

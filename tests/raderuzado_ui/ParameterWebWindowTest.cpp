@@ -9,6 +9,7 @@
 #include "raderuzado/ui/frmParameter.h"
 #include "CollectionCommandsFixture.h"
 #include "ExifFakeRunner.h"
+#include "fakes/FakeShell.h"
 
 using TestSupport::writeBytes;
 

@@ -13,6 +13,7 @@
 #include "raderuzado/ui/PictureListView.h"
 #include "raderuzado/ui/WallpaperMenus.h"
 #include "WindowFixture.h"
+#include "fakes/FakeSingleInstance.h"
 
 using TestSupport::readBytes;
 using TestSupport::writeBytes;

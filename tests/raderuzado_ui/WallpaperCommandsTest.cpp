@@ -14,6 +14,9 @@
 #include "raderuzado/ui/frmVollbild.h"
 #include "raderuzado/ui/WallpaperCommands.h"
 #include "WallpaperUiFixture.h"
+#include "fakes/FakeProcessRunner.h"
+#include "fakes/FakeShell.h"
+#include "fakes/FakeWallpaperSetter.h"
 
 using TestSupport::readBytes;
 

@@ -10,6 +10,8 @@
 #include "platform/SettingsStore.h"
 #include "raderuzado/ui/RaderuzadoState.h"
 #include "TestSupport.h"
+#include "fakes/FakeShell.h"
+#include "fakes/FakeSingleInstance.h"
 
 // A picture folder, a program folder and a settings file of their own, a stand-in for the
 // main window, and message boxes answered by `seam`: for the wallpaper commands and their
@@ -24,8 +26,9 @@ protected:
         program = dir.path() + QStringLiteral("/program/");
         QDir().mkpath(pictures);
         QDir().mkpath(program);
-        state = std::make_unique<RaderuzadoState>(RaderuzadoState::forTest(
+        state = std::make_unique<RaderuzadoState>(RaderuzadoState::over(
             std::make_unique<IniSettingsStore>(QStringLiteral("Raderuzado"), dir.path() + QStringLiteral("/Raderuzado.ini")),
+            std::make_unique<FakeSingleInstance>(), std::make_unique<FakeShell>(),
             program));
         state->PfadBildOrdner = pictures;
         window.resize(800, 600);

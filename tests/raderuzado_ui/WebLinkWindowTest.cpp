@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "CollectionCommandsFixture.h"
+#include "fakes/FakeShell.h"
 
 class WebLinkWindow : public CollectionCommandsFixture
 {

@@ -23,6 +23,8 @@
 #include "raderuzado/ui/ToolButtonRow.h"
 #include "raderuzado/ui/WallpaperMenus.h"
 #include "TestSupport.h"
+#include "fakes/FakeShell.h"
+#include "fakes/FakeSingleInstance.h"
 
 // A picture folder with the sample collection, a settings file of its own and a program
 // folder, for one main window per test. Message boxes are answered by `seam`.
@@ -73,8 +75,9 @@ protected:
 
     frmWallpapers &makeWindow(const QStringList &arguments = {})
     {
-        state = std::make_unique<RaderuzadoState>(RaderuzadoState::forTest(
-            std::make_unique<IniSettingsStore>(QStringLiteral("Raderuzado"), settingsFile), program, arguments));
+        state = std::make_unique<RaderuzadoState>(RaderuzadoState::over(
+            std::make_unique<IniSettingsStore>(QStringLiteral("Raderuzado"), settingsFile),
+            std::make_unique<FakeSingleInstance>(), std::make_unique<FakeShell>(), program, arguments));
         window = std::make_unique<frmWallpapers>(*state);
         return *window;
     }

@@ -12,7 +12,9 @@
 #include "skyferry/shared/FtpAccess.h"
 #include "skyferry/shared/PasswordVault.h"
 #include "skyferry/shared/UploadFolders.h"
+#include "ScopedEnv.h"
 #include "SkyferryTestUtil.h"
+#include "fakes/MemorySettingsStore.h"
 
 using namespace SkyferryTest;
 
@@ -264,11 +266,11 @@ TEST_F(FtpAccessTest, WithoutSecretServiceThePasswordIsScrambledInAPrivateFile)
     EXPECT_FALSE(QFile::permissions(SettingsStore::filePath(QStringLiteral("Lensdeck"))) & others);
 }
 
-TEST(PasswordVaultChoice, EnvironmentTurnsTheKeychainOffOrIntoMemory)
+TEST(PasswordVaultChoice, TheEnvironmentCannotSwapInAStandIn)
 {
-    qputenv("SUITE_KEYCHAIN", "off");
-    EXPECT_FALSE(PasswordVault::open()->available());
-    qputenv("SUITE_KEYCHAIN", "memory");
-    EXPECT_TRUE(PasswordVault::open()->available());
-    qunsetenv("SUITE_KEYCHAIN");
+    for (const char *mode : {"off", "memory"}) {
+        ScopedEnv keychain("SUITE_KEYCHAIN", mode);
+        const auto vault = PasswordVault::open();
+        EXPECT_NE(dynamic_cast<KeychainPasswordVault *>(vault.get()), nullptr) << mode;
+    }
 }

@@ -13,6 +13,7 @@
 #include "skyferry/core/modFTP.h"
 #include "skyferry/shared/UploadFolders.h"
 #include "SkyferryTestUtil.h"
+#include "TestSupport.h"
 
 using namespace SkyferryTest;
 
@@ -22,7 +23,7 @@ QProcessEnvironment programEnvironment()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();  // the tests' own XDG folders
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("SUITE_KEYCHAIN"), QStringLiteral("off"));
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), TestSupport::absentSessionBus());
     return env;
 }
 

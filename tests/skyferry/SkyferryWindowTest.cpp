@@ -20,6 +20,8 @@
 #include "skyferry/shared/PasswordVault.h"
 #include "skyferry/ui/frmSkyferry1.h"
 #include "SkyferryTestUtil.h"
+#include "fakes/FakeSingleInstance.h"
+#include "fakes/MemorySettingsStore.h"
 
 using namespace SkyferryTest;
 

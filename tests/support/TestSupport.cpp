@@ -10,6 +10,11 @@
 
 namespace TestSupport {
 
+QString absentSessionBus()
+{
+    return QStringLiteral("unix:path=") + qEnvironmentVariable("SUITE_TEST_HOME") + QStringLiteral("/no-session-bus");
+}
+
 QString fixture(const QString &name)
 {
     QString base = qEnvironmentVariable("SUITE_FIXTURES");

@@ -23,6 +23,10 @@ qint64 bytesReadSoFar();
 // it did not exit normally.
 int runWithFileSizeLimit(qint64 limitBytes, const std::function<int()> &body);
 
+// A session bus address where no bus listens: a program started with it finds no Secret
+// Service and keeps its passwords in its scrambled settings.
+QString absentSessionBus();
+
 // A fake program on PATH (and first in the program search) for as long as the object lives: a shell script that appends
 // its arguments, one per line, to "<name>.args" in the folder and exits with the code.
 class FakeCommands

@@ -12,6 +12,8 @@
 #include "tagscope/core/TagscopeState.h"
 #include "tagscope/ui/frmExifTool.h"
 #include "TestSupport.h"
+#include "fakes/FakeShell.h"
+#include "fakes/MemorySettingsStore.h"
 
 // Stands in for ExifTool: records each run and writes the report file where the
 // arguments say, with the text set for the run's language.

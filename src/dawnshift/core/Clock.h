@@ -18,15 +18,3 @@ class SystemClock : public Clock
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
-
-class FakeClock : public Clock
-{
-public:
-    explicit FakeClock(const QDateTime &start = {}) : m_now(start) {}
-    QDateTime now() const override { return m_now; }
-    void set(const QDateTime &value) { m_now = value; }
-    void advance(qint64 seconds) { m_now = m_now.addSecs(seconds); }
-
-private:
-    QDateTime m_now;
-};

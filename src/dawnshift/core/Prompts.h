@@ -40,24 +40,3 @@ public:
     // The entered text, trimmed; "" after Exit.
     virtual QString input(const QString &prompt, const QString &title, const QString &defaultText) = 0;
 };
-
-// Records every question and answers from queues ("" once a queue is empty).
-class FakePrompts : public Prompts
-{
-public:
-    QString message(const Message &m) override
-    {
-        messages.append(m);
-        return answers.isEmpty() ? QString() : answers.takeFirst();
-    }
-    QString input(const QString &prompt, const QString &title, const QString &defaultText) override
-    {
-        inputs.append({prompt, title, defaultText});
-        return inputAnswers.isEmpty() ? QString() : inputAnswers.takeFirst();
-    }
-
-    QList<Message> messages;
-    QStringList answers;
-    QList<QStringList> inputs;  // prompt, title, default text
-    QStringList inputAnswers;
-};

@@ -3,10 +3,9 @@
 #include "collection/SettingsTable.h"
 #include "platform/ProgramFolder.h"
 
-namespace {
-
-RaderuzadoState assemble(std::unique_ptr<SettingsStore> store, std::unique_ptr<SingleInstance> instance,
-                         std::unique_ptr<Shell> shell, const QString &programFolder, const QStringList &arguments)
+RaderuzadoState RaderuzadoState::over(std::unique_ptr<SettingsStore> store, std::unique_ptr<SingleInstance> instance,
+                                      std::unique_ptr<Shell> shell, const QString &programFolder,
+                                      const QStringList &arguments)
 {
     RaderuzadoState s;
     s.store = std::move(store);
@@ -18,17 +17,8 @@ RaderuzadoState assemble(std::unique_ptr<SettingsStore> store, std::unique_ptr<S
     return s;
 }
 
-}  // namespace
-
 RaderuzadoState RaderuzadoState::create(const QStringList &arguments)
 {
-    return assemble(SettingsStore::open(SettingsTable::Title), SingleInstance::create(SettingsTable::Title),
-                    Shell::create(), ProgramFolder::path(), arguments);
-}
-
-RaderuzadoState RaderuzadoState::forTest(std::unique_ptr<SettingsStore> store, const QString &programFolder,
-                                         const QStringList &arguments)
-{
-    return assemble(std::move(store), std::make_unique<FakeSingleInstance>(), std::make_unique<FakeShell>(),
-                    programFolder, arguments);
+    return over(SettingsStore::open(SettingsTable::Title), SingleInstance::create(SettingsTable::Title),
+                Shell::create(), ProgramFolder::path(), arguments);
 }

@@ -38,7 +38,8 @@ struct RaderuzadoState
     // The real services: settings "Raderuzado", the single-instance server, the desktop
     // shell and the program folder.
     static RaderuzadoState create(const QStringList &arguments);
-    // The same over a given settings store (tests), with a fake single instance and shell.
-    static RaderuzadoState forTest(std::unique_ptr<SettingsStore> store, const QString &programFolder,
-                                   const QStringList &arguments = {});
+    // The same over the given services and program folder (tests hand in their own).
+    static RaderuzadoState over(std::unique_ptr<SettingsStore> store, std::unique_ptr<SingleInstance> instance,
+                                std::unique_ptr<Shell> shell, const QString &programFolder,
+                                const QStringList &arguments = {});
 };

@@ -45,11 +45,6 @@ bool runJob(QKeychain::Job &job)
 
 std::unique_ptr<PasswordVault> PasswordVault::open()
 {
-    const QString mode = qEnvironmentVariable("SUITE_KEYCHAIN");
-    if (mode == QLatin1String("off"))
-        return std::make_unique<NoPasswordVault>();
-    if (mode == QLatin1String("memory"))
-        return std::make_unique<MemoryPasswordVault>();
     return std::make_unique<KeychainPasswordVault>(kService);
 }
 

@@ -17,8 +17,6 @@ public:
     virtual bool write(const QString &key, const QString &secret) = 0;
 
     // The Secret Service through QtKeychain when one runs on the session bus.
-    // SUITE_KEYCHAIN=off gives a vault that is never available; SUITE_KEYCHAIN=memory an
-    // in-process one for tests.
     static std::unique_ptr<PasswordVault> open();
 };
 
