@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "common/DialogSeam.h"
+#include "common/ui/DialogSeam.h"
 #include "lensdeck/core/FrameSource.h"
 #include "lensdeck/ui/frmLensdeck.h"
 #include "platform/ProcessRunner.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "common/DialogSeam.h"
+#include "common/ui/DialogSeam.h"
 #include "controls/CommandButton.h"
 #include "lensdeck/ui/frmOptionen.h"
 #include "platform/SettingsStore.h"

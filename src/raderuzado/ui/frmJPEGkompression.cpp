@@ -10,9 +10,9 @@
 
 #include "common/core/modDesktop3.h"
 #include "common/core/NumberText.h"
-#include "common/DialogColors.h"
-#include "common/DialogFont.h"
-#include "common/modFormUtils.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/DialogFont.h"
+#include "common/ui/modFormUtils.h"
 #include "controls/CaptionTextBox.h"
 #include "controls/CommandButton.h"
 #include "platform/SettingsStore.h"

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QStyle>
 
-#include "common/DialogColors.h"
-#include "common/DialogFont.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/DialogFont.h"
 #include "controls/CaptionTextBox.h"
 #include "controls/CommandButton.h"
 #include "controls/ListView.h"

@@ -8,8 +8,8 @@
 #include <QThread>
 #include <QTimer>
 
-#include "common/DialogColors.h"
-#include "common/modFormUtils.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modFormUtils.h"
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
 #include "skyferry/core/UploadPass.h"
