@@ -17,8 +17,8 @@
 #include "platform/Shell.h"
 #include "platform/SingleInstance.h"
 #include "ScopedEnv.h"
-#include "skyferry/shared/PasswordVault.h"
-#include "skyferry/shared/UploadFolders.h"
+#include "ftp/PasswordVault.h"
+#include "ftp/UploadFolders.h"
 #include "TestSupport.h"
 
 TEST(LensdeckUpload, APhotoOfTheGeneratedPictureGoesUpThroughSkyferry)

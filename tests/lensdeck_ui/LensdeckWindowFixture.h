@@ -11,7 +11,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
 #include "platform/SingleInstance.h"
-#include "skyferry/shared/PasswordVault.h"
+#include "ftp/PasswordVault.h"
 #include "TestSupport.h"
 
 // One Lensdeck main window over a still frame, fake outside programs and a clock set by

@@ -10,7 +10,7 @@
 #include "controls/CommandButton.h"
 #include "lensdeck/ui/frmOptionen.h"
 #include "platform/SettingsStore.h"
-#include "skyferry/shared/PasswordVault.h"
+#include "ftp/PasswordVault.h"
 #include "TestSupport.h"
 
 // Lensdeck's options dialog over in-memory settings; message and input boxes are answered

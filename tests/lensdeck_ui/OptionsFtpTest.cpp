@@ -6,7 +6,7 @@
 #include "common/core/modDesktop3.h"
 #include "lensdeck/core/LensdeckKeys.h"
 #include "OptionsDialogFixture.h"
-#include "skyferry/shared/FtpAccess.h"
+#include "ftp/FtpAccess.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "skyferry/core/modFTP.h"
 #include "skyferry/core/UploadEvent.h"
 #include "skyferry/core/UploadPass.h"
-#include "skyferry/shared/FtpAccess.h"
-#include "skyferry/shared/PasswordVault.h"
-#include "skyferry/shared/UploadFolders.h"
+#include "ftp/FtpAccess.h"
+#include "ftp/PasswordVault.h"
+#include "ftp/UploadFolders.h"
 #include "SkyferryTestUtil.h"
 
 using namespace SkyferryTest;

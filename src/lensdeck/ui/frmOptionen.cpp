@@ -23,7 +23,7 @@
 #include "lensdeck/ui/modLensdeck1.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
-#include "skyferry/shared/FtpAccess.h"
+#include "ftp/FtpAccess.h"
 
 using modFormUtils::twipsRect;
 namespace Keys = LensdeckKeys;

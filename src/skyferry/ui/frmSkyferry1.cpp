@@ -14,7 +14,7 @@
 #include "platform/SingleInstance.h"
 #include "skyferry/core/UploadPass.h"
 #include "skyferry/core/UploadWorker.h"
-#include "skyferry/shared/PasswordVault.h"
+#include "ftp/PasswordVault.h"
 
 using modFormUtils::twipsRect;
 using modFormUtils::twipsSize;
