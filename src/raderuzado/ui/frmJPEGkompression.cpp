@@ -17,6 +17,7 @@
 #include "controls/CommandButton.h"
 #include "platform/SettingsStore.h"
 #include "raderuzado/ui/DialogBanner.h"
+#include "raderuzado/ui/PhraseListSource.h"
 
 namespace {
 
@@ -119,8 +120,8 @@ void frmJPEGkompression::Form_Load()
     m_values = SaveAs::JpegValues::read(m_settings);
     sldJPEG->setValue(m_values.quality);
     sldJPEG_Scroll();
-    txtWidth->setPhraseListFile(m_programFolder + QStringLiteral("jpgBreite.dat"), true);
-    txtHeigth->setPhraseListFile(m_programFolder + QStringLiteral("jpgHöhe.dat"), true);
+    txtWidth->setPhraseSource(PhraseListSource::file(m_programFolder + QStringLiteral("jpgBreite.dat")), true);
+    txtHeigth->setPhraseSource(PhraseListSource::file(m_programFolder + QStringLiteral("jpgHöhe.dat")), true);
     // The ratio as stored in the picture; a picture that cannot be measured leaves the
     // boxes as they are typed.
     const QSize size = m_picturePath.isEmpty() ? QSize() : modDesktop3::PictureSizeFromFile(m_picturePath);
