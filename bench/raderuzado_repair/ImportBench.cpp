@@ -17,7 +17,7 @@
 #include "MadeOnce.h"
 #include "WidgetBenchMain.h"
 #include "collection/PictureListFile.h"
-#include "common/DialogSeam.h"
+#include "common/ui/DialogSeam.h"
 #include "controls/CommandButton.h"
 #include "platform/SettingsStore.h"
 #include "raderuzado/ui/frmExtension.h"

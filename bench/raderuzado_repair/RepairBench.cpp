@@ -16,7 +16,7 @@
 #include "MadeOnce.h"
 #include "WidgetBenchMain.h"
 #include "collection/PictureListFile.h"
-#include "common/DialogSeam.h"
+#include "common/ui/DialogSeam.h"
 #include "platform/ProcessRunner.h"
 #include "platform/SettingsStore.h"
 #include "raderuzado/core/TableRepair.h"

@@ -3,7 +3,7 @@
 #include <QStringView>
 #include <QtCore/qnamespace.h>
 
-#include "collection/ListRow.h"
+#include "common/core/ListRow.h"
 
 // One row of the picture list: the row's key and the 31 columns of "Wallpaper.ini" in
 // their fixed order, named after their column headers.

@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "collection/ListRow.h"
+#include "common/core/ListRow.h"
 #include "collection/PictureEntry.h"
 #include "platform/FileStamp.h"
 

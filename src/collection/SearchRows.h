@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "collection/ListRow.h"
+#include "common/core/ListRow.h"
 #include "collection/PictureEntry.h"
 
 // The rows of a list as the searches, the month list and the copy commands read them:

@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "collection/PhraseList.h"
 #include "platform/Cp1252.h"
 
 CaptionTextBox::CaptionTextBox(QWidget *parent) : QFrame(parent)
@@ -144,9 +143,9 @@ void CaptionTextBox::setKeyFilter(std::function<int(int)> filter)
     m_keyFilter = std::move(filter);
 }
 
-void CaptionTextBox::setPhraseListFile(const QString &path, bool autoAdd)
+void CaptionTextBox::setPhraseSource(std::unique_ptr<PhraseSource> source, bool autoAdd)
 {
-    m_phraseFile = path;
+    m_phraseSource = std::move(source);
     m_autoAdd = autoAdd;
     if (!m_completer) {
         m_phrases = new QStringListModel(this);
@@ -166,10 +165,12 @@ void CaptionTextBox::loadPhrases()
 {
     if (!m_phrases)
         return;
-    const PhraseList::ReadResult r = PhraseList::read(m_phraseFile);
-    m_phrases->setStringList(r.phrases);
-    if (!r.ok)
-        Q_EMIT phraseListError(r.error);
+    QStringList phrases;
+    QString error;
+    const bool ok = m_phraseSource && m_phraseSource->read(&phrases, &error);
+    m_phrases->setStringList(phrases);
+    if (!ok)
+        Q_EMIT phraseListError(error);
 }
 
 QStringList CaptionTextBox::phrases() const
@@ -187,12 +188,12 @@ void CaptionTextBox::showPhrases()
 
 bool CaptionTextBox::commitPhrase()
 {
-    if (m_phraseFile.isEmpty())
+    if (!m_phraseSource)
         return true;
     bool added = false;
-    const AtomicSave::Result r = PhraseList::append(m_phraseFile, m_edit->text(), &added);
-    if (!r) {
-        Q_EMIT phraseListError(r.error);
+    QString error;
+    if (!m_phraseSource->add(m_edit->text(), &added, &error)) {
+        Q_EMIT phraseListError(error);
         return false;
     }
     if (added)

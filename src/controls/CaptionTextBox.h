@@ -1,12 +1,26 @@
 #pragma once
 #include <QFrame>
+#include <QStringList>
 #include <functional>
+#include <memory>
 
 class QCompleter;
 class QLabel;
 class QLineEdit;
 class QStringListModel;
 class QToolButton;
+
+// Where a CaptionTextBox's phrases are kept (a phrase list file, say).
+class PhraseSource
+{
+public:
+    virtual ~PhraseSource() = default;
+    // The phrases; false with a message when they could not be read.
+    virtual bool read(QStringList *phrases, QString *error) = 0;
+    // Adds text unless it is empty or already a phrase; added tells whether it was new.
+    // False with a message when it could not be written.
+    virtual bool add(const QString &text, bool *added, QString *error) = 0;
+};
 
 // A one-line text box with a caption in front of the text, an optional button of its own
 // and an optional phrase list (completions and a drop-down; new entries can be added to
@@ -41,13 +55,12 @@ public:
     // drop it, or the code to type instead (the same code keeps it).
     void setKeyFilter(std::function<int(int code)> filter);
 
-    // autoAdd: a new non-empty text is added to the file when the box is left or the form
+    // autoAdd: a new non-empty text is added to the source when the box is left or the form
     // calls commitPhrase().
-    void setPhraseListFile(const QString &path, bool autoAdd = false);
-    QString phraseListFile() const { return m_phraseFile; }
+    void setPhraseSource(std::unique_ptr<PhraseSource> source, bool autoAdd = false);
     QStringList phrases() const;
     void showPhrases();  // the drop-down with every phrase
-    bool commitPhrase();  // false when the file could not be written
+    bool commitPhrase();  // false when the source could not be written
 
     QLineEdit *lineEdit() const;
 
@@ -75,7 +88,7 @@ private:
     QCompleter *m_completer = nullptr;
     QStringListModel *m_phrases = nullptr;
     QAction *m_dropDown = nullptr;
-    QString m_phraseFile;
+    std::unique_ptr<PhraseSource> m_phraseSource;
     QString m_valueSample;
     bool m_autoAdd = false;
     bool m_autoSelect = false;

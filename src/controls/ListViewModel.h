@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "collection/ListRow.h"
+#include "common/core/ListRow.h"
 
 // The rows of a report list, flat and in display order. Usable without a view (the
 // start-up changer keeps its picture list hidden).

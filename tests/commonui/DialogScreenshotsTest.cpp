@@ -6,11 +6,11 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "common/DialogColors.h"
-#include "common/frmInfo.h"
-#include "common/frmInputKesp.h"
-#include "common/frmMsgKesp.h"
-#include "common/modFarbverlauf.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/frmInfo.h"
+#include "common/ui/frmInputKesp.h"
+#include "common/ui/frmMsgKesp.h"
+#include "common/ui/modFarbverlauf.h"
 
 namespace {
 

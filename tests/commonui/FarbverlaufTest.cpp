@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "common/DialogColors.h"
-#include "common/modFarbverlauf.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modFarbverlauf.h"
 
 using modFarbverlauf::Farbverlauf;
 

@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "common/DialogSeam.h"
-#include "common/frmInputKesp.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogSeam.h"
+#include "common/ui/frmInputKesp.h"
+#include "common/ui/modMsgKesp.h"
 #include "DialogTestSupport.h"
 
 using modMsgKesp::InputKesp;

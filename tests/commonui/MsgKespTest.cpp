@@ -3,10 +3,10 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
-#include "common/DialogSeam.h"
-#include "common/frmMsgKesp.h"
-#include "common/modFormUtils.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogSeam.h"
+#include "common/ui/frmMsgKesp.h"
+#include "common/ui/modFormUtils.h"
+#include "common/ui/modMsgKesp.h"
 #include "DialogTestSupport.h"
 
 using namespace modMsgKesp;

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "common/modOrdner.h"
+#include "common/ui/modOrdner.h"
 
 using modOrdner::BrowseForFolder;
 using modOrdner::FolderChooserSeam;

@@ -8,8 +8,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "common/OuterPlacement.h"
-#include "common/modFormUtils.h"
+#include "common/ui/OuterPlacement.h"
+#include "common/ui/modFormUtils.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
-#include "common/frmInputKesp.h"
-#include "common/frmMsgKesp.h"
+#include "common/ui/frmInputKesp.h"
+#include "common/ui/frmMsgKesp.h"
 
 namespace {
 

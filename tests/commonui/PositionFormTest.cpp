@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/ScreenPlacement.h"
-#include "common/modFormUtils.h"
+#include "common/ui/modFormUtils.h"
 
 using namespace modFormUtils;
 

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "common/modDesktop3Ui.h"
+#include "common/ui/modDesktop3Ui.h"
 
 using namespace modDesktop3;
 

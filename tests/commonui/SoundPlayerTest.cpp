@@ -5,9 +5,9 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
-#include "common/frmMsgKesp.h"
-#include "common/modMsgKesp.h"
-#include "common/SoundPlayer.h"
+#include "common/ui/frmMsgKesp.h"
+#include "common/ui/modMsgKesp.h"
+#include "common/ui/SoundPlayer.h"
 #include "DialogTestSupport.h"
 #include "platform/ProgramFolder.h"
 #include "TestSupport.h"

@@ -2,7 +2,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "common/VelmoraLogo.h"
+#include "common/ui/VelmoraLogo.h"
 
 namespace {
 

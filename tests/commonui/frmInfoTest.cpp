@@ -2,7 +2,7 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
-#include "common/frmInfo.h"
+#include "common/ui/frmInfo.h"
 #include "DialogTestSupport.h"
 #include "platform/SettingsStore.h"
 #include "fakes/MemorySettingsStore.h"

@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "common/DialogSeam.h"
-#include "common/frmMsgKesp.h"
+#include "common/ui/DialogSeam.h"
+#include "common/ui/frmMsgKesp.h"
 #include "dawnshift/core/ChangeLoop.h"
 #include "dawnshift/core/Clock.h"
 #include "dawnshift/core/PictureListReader.h"

@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "common/DialogSeam.h"
+#include "common/ui/DialogSeam.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/StatusPanels.h"
 #include "glassfold/ui/frmDiashow.h"

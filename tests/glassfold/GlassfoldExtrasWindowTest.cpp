@@ -21,7 +21,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
-#include "common/DialogSeam.h"
+#include "common/ui/DialogSeam.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/core/HtmlPicturePage.h"
 #include "glassfold/ui/frmBilderWebsite.h"

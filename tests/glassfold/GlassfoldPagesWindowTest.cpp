@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 
-#include "common/DialogSeam.h"
+#include "common/ui/DialogSeam.h"
 #include "GlassfoldWindowFixture.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/Suchform.h"

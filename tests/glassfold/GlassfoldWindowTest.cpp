@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "common/DialogSeam.h"
+#include "common/ui/DialogSeam.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/StatusPanels.h"
 #include "glassfold/ui/frmDiashow.h"

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "common/DialogSeam.h"
+#include "common/ui/DialogSeam.h"
 #include "GlassfoldWindowFixture.h"
 #include "TestSupport.h"
 #include "TiffBuilder.h"

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "common/DialogSeam.h"
+#include "common/ui/DialogSeam.h"
 #include "GlassfoldWindowFixture.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/core/PaintPrograms.h"

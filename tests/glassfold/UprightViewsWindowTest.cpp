@@ -6,7 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "common/DialogSeam.h"
+#include "common/ui/DialogSeam.h"
 #include "GlassfoldWindowFixture.h"
 #include "OrientedPicture.h"
 #include "glassfold/ui/ZoomImage.h"

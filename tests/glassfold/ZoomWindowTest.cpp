@@ -11,8 +11,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "common/DialogSeam.h"
-#include "common/modFormUtils.h"
+#include "common/ui/DialogSeam.h"
+#include "common/ui/modFormUtils.h"
 #include "GlassfoldWindowFixture.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/frmGlassfold1.h"

@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "common/DialogSeam.h"
+#include "common/ui/DialogSeam.h"
 #include "lensdeck/core/FrameSource.h"
 #include "lensdeck/ui/frmLensdeck.h"
 #include "platform/ProcessRunner.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
 #include "platform/SingleInstance.h"
-#include "skyferry/shared/PasswordVault.h"
+#include "ftp/PasswordVault.h"
 #include "TestSupport.h"
 #include "fakes/FakeProcessRunner.h"
 #include "fakes/FakeShell.h"

@@ -14,8 +14,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "common/frmMsgKesp.h"
-#include "common/modFormUtils.h"
+#include "common/ui/frmMsgKesp.h"
+#include "common/ui/modFormUtils.h"
 #include "controls/CommandButton.h"
 #include "lensdeck/core/GeneratedFrameSource.h"
 #include "LensdeckWindowFixture.h"

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "common/DialogSeam.h"
+#include "common/ui/DialogSeam.h"
 #include "controls/CommandButton.h"
 #include "lensdeck/ui/frmOptionen.h"
 #include "platform/SettingsStore.h"
-#include "skyferry/shared/PasswordVault.h"
+#include "ftp/PasswordVault.h"
 #include "TestSupport.h"
 #include "fakes/MemorySettingsStore.h"
 

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "common/DialogColors.h"
-#include "common/modOrdner.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modOrdner.h"
 #include "lensdeck/core/LensdeckKeys.h"
 #include "OptionsDialogFixture.h"
 #include "fakes/MemorySettingsStore.h"

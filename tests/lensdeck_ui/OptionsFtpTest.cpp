@@ -6,8 +6,8 @@
 #include "common/core/modDesktop3.h"
 #include "lensdeck/core/LensdeckKeys.h"
 #include "OptionsDialogFixture.h"
-#include "skyferry/shared/FtpAccess.h"
 #include "fakes/MemorySettingsStore.h"
+#include "ftp/FtpAccess.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "common/DialogColors.h"
+#include "common/ui/DialogColors.h"
 #include "raderuzado/ui/PictureListView.h"
 #include "WindowFixture.h"
 

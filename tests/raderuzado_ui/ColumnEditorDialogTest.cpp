@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "common/DialogSeam.h"
+#include "common/ui/DialogSeam.h"
 #include "controls/CaptionTextBox.h"
 #include "controls/CommandButton.h"
 #include "raderuzado/ui/frmSpalteLeer.h"

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "common/modFormUtils.h"
+#include "common/ui/modFormUtils.h"
 #include "controls/ListView.h"
 #include "raderuzado/ui/PanelBar.h"
 #include "raderuzado/ui/PictureListView.h"

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "common/modFormUtils.h"
-#include "common/modOrdner.h"
+#include "common/ui/modFormUtils.h"
+#include "common/ui/modOrdner.h"
 #include "controls/CaptionTextBox.h"
 #include "raderuzado/ui/frmSpeicherpfad.h"
 #include "raderuzado/ui/Tipbox.h"

@@ -7,7 +7,7 @@
 
 #include "collection/FolderListFile.h"
 #include "common/core/modDesktop3.h"
-#include "common/modOrdner.h"
+#include "common/ui/modOrdner.h"
 #include "controls/ListView.h"
 #include "controls/TabStrip.h"
 #include "raderuzado/ui/PanelBar.h"

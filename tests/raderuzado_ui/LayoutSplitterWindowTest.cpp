@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "common/modFormUtils.h"
+#include "common/ui/modFormUtils.h"
 #include "raderuzado/core/WindowLayout.h"
 #include "raderuzado/ui/CameraFrame.h"
 #include "raderuzado/ui/SplitterLabel.h"

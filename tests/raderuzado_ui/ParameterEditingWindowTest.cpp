@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "collection/LookupList.h"
-#include "common/modFormUtils.h"
+#include "common/ui/modFormUtils.h"
 #include "controls/CaptionTextBox.h"
 #include "controls/TabStrip.h"
 #include "raderuzado/core/ExifToolLoader.h"

@@ -4,7 +4,7 @@
 
 #include "collection/PictureListFile.h"
 #include "CollectionCommandsFixture.h"
-#include "common/modOrdner.h"
+#include "common/ui/modOrdner.h"
 #include "controls/CommandButton.h"
 #include "controls/TabStrip.h"
 #include "raderuzado/ui/frmSpalteLeer.h"

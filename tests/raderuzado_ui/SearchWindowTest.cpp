@@ -5,7 +5,7 @@
 #include <QClipboard>
 #include <QTest>
 
-#include "common/DialogColors.h"
+#include "common/ui/DialogColors.h"
 #include "controls/TabStrip.h"
 #include "raderuzado/ui/ListTabs.h"
 #include "raderuzado/ui/PictureListView.h"

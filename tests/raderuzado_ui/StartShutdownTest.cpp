@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "common/DialogColors.h"
+#include "common/ui/DialogColors.h"
 #include "controls/CommandButton.h"
 #include "controls/TabStrip.h"
 #include "raderuzado/ui/CameraFrame.h"

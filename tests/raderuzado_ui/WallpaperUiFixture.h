@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "common/DialogSeam.h"
+#include "common/ui/DialogSeam.h"
 #include "platform/SettingsStore.h"
 #include "raderuzado/ui/RaderuzadoState.h"
 #include "TestSupport.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "common/DialogSeam.h"
+#include "common/ui/DialogSeam.h"
 #include "controls/CommandButton.h"
 #include "controls/ListView.h"
 #include "controls/TabStrip.h"

@@ -11,7 +11,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
 #include "skyferry/core/modFTP.h"
-#include "skyferry/shared/UploadFolders.h"
+#include "ftp/UploadFolders.h"
 #include "SkyferryTestUtil.h"
 #include "TestSupport.h"
 

@@ -17,7 +17,7 @@
 #include "FtpTestServer.h"
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
-#include "skyferry/shared/PasswordVault.h"
+#include "ftp/PasswordVault.h"
 #include "skyferry/ui/frmSkyferry1.h"
 #include "SkyferryTestUtil.h"
 #include "fakes/FakeSingleInstance.h"

@@ -9,9 +9,9 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
-#include "common/DialogSeam.h"
+#include "common/ui/DialogSeam.h"
 #include "common/core/ScreenPlacement.h"
-#include "common/modFormUtils.h"
+#include "common/ui/modFormUtils.h"
 #include "controls/CaptionTextBox.h"
 #include "controls/ListView.h"
 #include "tagscope/ui/ClickLabel.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ProgramStart.h"
+#include "common/ui/ProgramStart.h"
 
 // Dawnshift's start (Main): "dawnshift [threshold]" waits until the processor load is
 // below the threshold (percent), makes sure it runs only once, and runs the change loop;

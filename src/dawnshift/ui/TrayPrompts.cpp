@@ -1,6 +1,6 @@
 #include "dawnshift/ui/TrayPrompts.h"
 
-#include "common/modMsgKesp.h"
+#include "common/ui/modMsgKesp.h"
 
 QString TrayPrompts::message(const Message &m)
 {

@@ -13,7 +13,7 @@
 #include <QSystemTrayIcon>
 
 #include "common/core/modDesktop3.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/modMsgKesp.h"
 #include "dawnshift/core/ChangeLoop.h"
 #include "dawnshift/core/DawnshiftSettings.h"
 #include "dawnshift/core/Prompts.h"

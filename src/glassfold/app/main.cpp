@@ -1,4 +1,4 @@
-#include "common/ProgramStart.h"
+#include "common/ui/ProgramStart.h"
 #include "glassfold/ui/GlassfoldApp.h"
 
 int main(int argc, char **argv)

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <QtMath>
 
-#include "common/DialogColors.h"
+#include "common/ui/DialogColors.h"
 
 namespace ExifEmblem {
 

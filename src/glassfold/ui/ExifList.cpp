@@ -4,8 +4,8 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
-#include "common/DialogColors.h"
-#include "common/modFormUtils.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modFormUtils.h"
 
 namespace ExifList {
 

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QObject>
 
-#include "common/modFormUtils.h"
+#include "common/ui/modFormUtils.h"
 #include "glassfold/ui/GlassfoldMenus.h"
 #include "glassfold/ui/frmBilderWebsite.h"
 #include "glassfold/ui/frmDateityp.h"

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/DialogColors.h"
-#include "common/modFormUtils.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modFormUtils.h"
 #include "glassfold/core/FileNameSearch.h"
 #include "glassfold/core/GlassfoldState.h"
 

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "common/modFormUtils.h"
+#include "common/ui/modFormUtils.h"
 #include "platform/SettingsStore.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <functional>
 
-#include "common/DialogColors.h"
-#include "common/modFormUtils.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modFormUtils.h"
+#include "common/ui/modMsgKesp.h"
 #include "controls/Line3D.h"
 #include "glassfold/core/FileAssociation.h"
 #include "platform/ProcessRunner.h"

@@ -3,9 +3,9 @@
 #include <QEvent>
 #include <QTreeWidget>
 
-#include "common/DialogColors.h"
-#include "common/modFarbverlauf.h"
-#include "common/modFormUtils.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modFarbverlauf.h"
+#include "common/ui/modFormUtils.h"
 #include "glassfold/core/ExifFullTable.h"
 #include "glassfold/core/GlassfoldSettings.h"
 #include "glassfold/core/GlassfoldState.h"

@@ -8,8 +8,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
-#include "common/OuterPlacement.h"
-#include "common/modFormUtils.h"
+#include "common/ui/OuterPlacement.h"
+#include "common/ui/modFormUtils.h"
 #include "glassfold/core/GlassfoldLayout.h"
 #include "glassfold/core/StatusTexts.h"
 #include "glassfold/core/ThumbnailCache.h"

@@ -8,10 +8,10 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "common/DialogColors.h"
-#include "common/SoundPlayer.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/SoundPlayer.h"
 #include "common/core/MsgStyle.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/modMsgKesp.h"
 #include "glassfold/core/FileNameRules.h"
 #include "glassfold/core/FolderListing.h"
 #include "glassfold/core/GlassfoldState.h"

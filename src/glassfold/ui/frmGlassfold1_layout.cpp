@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "common/modFormUtils.h"
+#include "common/ui/modFormUtils.h"
 #include "glassfold/core/GlassfoldLayout.h"
 #include "glassfold/ui/StatusPanels.h"
 #include "platform/SettingsStore.h"

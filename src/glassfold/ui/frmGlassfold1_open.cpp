@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "common/DialogColors.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modMsgKesp.h"
 #include "glassfold/core/FolderListing.h"
 #include "glassfold/core/GlassfoldPages.h"
 #include "glassfold/core/GlassfoldSettings.h"

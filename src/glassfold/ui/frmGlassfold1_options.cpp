@@ -6,10 +6,10 @@
 #include <QFontDialog>
 #include <QListWidget>
 
-#include "common/DialogColors.h"
+#include "common/ui/DialogColors.h"
 #include "common/core/NumberText.h"
-#include "common/modFormUtils.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/modFormUtils.h"
+#include "common/ui/modMsgKesp.h"
 #include "glassfold/core/GlassfoldSettings.h"
 #include "glassfold/core/GlassfoldWindowSettings.h"
 #include "glassfold/ui/GlassfoldMenus.h"

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "common/modFormUtils.h"
+#include "common/ui/modFormUtils.h"
 #include "glassfold/core/GlassfoldPages.h"
 #include "glassfold/core/GlassfoldSettings.h"
 #include "glassfold/core/GlassfoldState.h"

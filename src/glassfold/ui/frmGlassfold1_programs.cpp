@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 #include <QVideoWidget>
 
-#include "common/DialogColors.h"
+#include "common/ui/DialogColors.h"
 #include "common/core/MsgStyle.h"
 #include "common/core/modDesktop3.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/modMsgKesp.h"
 #include "glassfold/core/FileNameRules.h"
 #include "glassfold/core/GlassfoldSettings.h"
 #include "glassfold/core/GlassfoldState.h"

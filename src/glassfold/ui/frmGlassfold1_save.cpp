@@ -13,9 +13,9 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
-#include "common/DialogColors.h"
+#include "common/ui/DialogColors.h"
 #include "common/core/MsgStyle.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/modMsgKesp.h"
 #include "glassfold/core/FileNameRules.h"
 #include "glassfold/core/GlassfoldSettings.h"
 #include "glassfold/core/GlassfoldState.h"

@@ -3,9 +3,9 @@
 
 #include <QListWidget>
 
-#include "common/DialogColors.h"
-#include "common/modFormUtils.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modFormUtils.h"
+#include "common/ui/modMsgKesp.h"
 #include "glassfold/core/FileNameSearch.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/Suchform.h"

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 
-#include "common/CloseAllForms.h"
-#include "common/modFormUtils.h"
+#include "common/ui/CloseAllForms.h"
+#include "common/ui/modFormUtils.h"
 #include "glassfold/core/GlassfoldSettings.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/GlassfoldMenus.h"

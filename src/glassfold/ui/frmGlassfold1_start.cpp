@@ -15,10 +15,10 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "common/DialogColors.h"
-#include "common/OuterPlacement.h"
-#include "common/modFormUtils.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/OuterPlacement.h"
+#include "common/ui/modFormUtils.h"
+#include "common/ui/modMsgKesp.h"
 #include "glassfold/core/GlassfoldCommandLine.h"
 #include "glassfold/core/GlassfoldSettings.h"
 #include "glassfold/core/GlassfoldState.h"

@@ -11,7 +11,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-#include "common/modFormUtils.h"
+#include "common/ui/modFormUtils.h"
 #include "glassfold/core/GlassfoldPages.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/core/UprightPicture.h"

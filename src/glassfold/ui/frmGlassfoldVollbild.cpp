@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "common/modMsgKesp.h"
+#include "common/ui/modMsgKesp.h"
 #include "glassfold/core/FullScreenView.h"
 #include "glassfold/core/StatusTexts.h"
 #include "glassfold/core/UprightPicture.h"

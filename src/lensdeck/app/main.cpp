@@ -1,4 +1,4 @@
-#include "common/ProgramStart.h"
+#include "common/ui/ProgramStart.h"
 #include "lensdeck/ui/LensdeckApp.h"
 
 int main(int argc, char **argv)

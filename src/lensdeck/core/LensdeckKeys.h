@@ -2,7 +2,7 @@
 #include <QString>
 
 // Lensdeck's settings: title "Lensdeck", section "Options", every value a text. The FTP
-// access keys are in skyferry/shared/FtpAccess.h, as Skyferry reads them too.
+// access keys are in ftp/FtpAccess.h, as Skyferry reads them too.
 namespace LensdeckKeys {
 
 inline const QString Title = QStringLiteral("Lensdeck");

@@ -7,8 +7,8 @@
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
 #include "platform/SingleInstance.h"
-#include "skyferry/shared/PasswordVault.h"
-#include "skyferry/shared/UploadFolders.h"
+#include "ftp/PasswordVault.h"
+#include "ftp/UploadFolders.h"
 
 namespace LensdeckApp {
 

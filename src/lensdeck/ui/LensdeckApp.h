@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ProgramStart.h"
+#include "common/ui/ProgramStart.h"
 
 // Lensdeck's start: one per user; a second start brings the first to the front. The frame
 // source is the camera, or what LENSDECK_SOURCE names ("pattern", "folder:<path>").

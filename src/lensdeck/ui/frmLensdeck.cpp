@@ -20,10 +20,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/DialogColors.h"
-#include "common/OuterPlacement.h"
-#include "common/modFormUtils.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/OuterPlacement.h"
+#include "common/ui/modFormUtils.h"
+#include "common/ui/modMsgKesp.h"
 #include "common/core/ScreenPlacement.h"
 #include "controls/CommandButton.h"
 #include "lensdeck/core/FrameSource.h"

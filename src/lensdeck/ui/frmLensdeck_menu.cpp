@@ -7,10 +7,10 @@
 #include <QThread>
 #include <QTimer>
 
-#include "common/CloseAllForms.h"
-#include "common/DialogColors.h"
-#include "common/modFormUtils.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/CloseAllForms.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modFormUtils.h"
+#include "common/ui/modMsgKesp.h"
 #include "lensdeck/core/MonitorStandby.h"
 #include "lensdeck/ui/frmLensdeck.h"
 #include "lensdeck/ui/frmOptionen.h"

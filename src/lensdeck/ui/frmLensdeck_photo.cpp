@@ -5,10 +5,10 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include "common/DialogColors.h"
-#include "common/SoundPlayer.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/SoundPlayer.h"
 #include "common/core/NumberText.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/modMsgKesp.h"
 #include "controls/CommandButton.h"
 #include "lensdeck/core/FrameSource.h"
 #include "lensdeck/core/LensdeckKeys.h"

@@ -13,17 +13,17 @@
 #include <algorithm>
 
 #include "common/core/NumberText.h"
-#include "common/DialogColors.h"
-#include "common/DialogFont.h"
-#include "common/modFormUtils.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/DialogFont.h"
+#include "common/ui/modFormUtils.h"
+#include "common/ui/modMsgKesp.h"
 #include "controls/CommandButton.h"
 #include "lensdeck/core/LensdeckKeys.h"
 #include "lensdeck/core/OptionsRules.h"
 #include "lensdeck/ui/modLensdeck1.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
-#include "skyferry/shared/FtpAccess.h"
+#include "ftp/FtpAccess.h"
 
 using modFormUtils::twipsRect;
 namespace Keys = LensdeckKeys;

@@ -1,6 +1,6 @@
 #include "lensdeck/ui/modLensdeck1.h"
 
-#include "common/modOrdner.h"
+#include "common/ui/modOrdner.h"
 
 namespace modLensdeck1 {
 

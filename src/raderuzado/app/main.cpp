@@ -1,4 +1,4 @@
-#include "common/ProgramStart.h"
+#include "common/ui/ProgramStart.h"
 #include "raderuzado/ui/RaderuzadoApp.h"
 
 int main(int argc, char **argv)

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPixmapCache>
 
-#include "common/modFormUtils.h"
+#include "common/ui/modFormUtils.h"
 #include "controls/ElidedLabel.h"
 #include "raderuzado/ui/CameraSymbols.h"
 

@@ -4,10 +4,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "common/DialogColors.h"
-#include "common/DialogFont.h"
-#include "common/modFormUtils.h"
-#include "common/VelmoraLogo.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/DialogFont.h"
+#include "common/ui/modFormUtils.h"
+#include "common/ui/VelmoraLogo.h"
 #include "controls/CommandButton.h"
 
 DialogBanner DialogBanner::make(QWidget *dialog, const QString &title, int titlePointSize)

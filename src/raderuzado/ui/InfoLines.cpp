@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QStyle>
 
-#include "common/modFormUtils.h"
+#include "common/ui/modFormUtils.h"
 #include "controls/CommandButton.h"
 #include "raderuzado/ui/PanelBar.h"
 

@@ -3,7 +3,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include "common/modFormUtils.h"
+#include "common/ui/modFormUtils.h"
 #include "controls/ListView.h"
 #include "controls/TabStrip.h"
 #include "raderuzado/ui/PictureListView.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "common/modFormUtils.h"
+#include "common/ui/modFormUtils.h"
 #include "platform/Parallel.h"
 
 namespace {

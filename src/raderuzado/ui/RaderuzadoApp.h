@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ProgramStart.h"
+#include "common/ui/ProgramStart.h"
 
 // Raderuzado's start: the state, the main window and its event loop. Any text on the
 // command line is a search text.

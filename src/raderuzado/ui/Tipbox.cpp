@@ -7,11 +7,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "common/DialogColors.h"
-#include "common/DialogFont.h"
-#include "common/MessageIcons.h"
-#include "common/modFarbverlauf.h"
-#include "common/modFormUtils.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/DialogFont.h"
+#include "common/ui/MessageIcons.h"
+#include "common/ui/modFarbverlauf.h"
+#include "common/ui/modFormUtils.h"
 #include "controls/CommandButton.h"
 #include "platform/SettingsStore.h"
 #include "raderuzado/core/HelpCommands.h"

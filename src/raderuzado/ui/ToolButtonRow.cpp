@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "common/modFormUtils.h"
+#include "common/ui/modFormUtils.h"
 #include "controls/CommandButton.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include "common/core/BoxMessage.h"
 #include "common/core/PictureConversion.h"
-#include "common/DialogColors.h"
-#include "common/modFormUtils.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modFormUtils.h"
+#include "common/ui/modMsgKesp.h"
 #include "platform/ProcessRunner.h"
 #include "platform/ProgramFolder.h"
 #include "platform/WallpaperSetter.h"

@@ -19,10 +19,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "common/DialogColors.h"
-#include "common/DialogFont.h"
-#include "common/modFormUtils.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/DialogFont.h"
+#include "common/ui/modFormUtils.h"
+#include "common/ui/modMsgKesp.h"
 #include "controls/CommandButton.h"
 #include "platform/SettingsStore.h"
 #include "raderuzado/core/PrintPreview.h"

@@ -8,9 +8,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "common/DialogColors.h"
-#include "common/DialogFont.h"
-#include "common/modFarbverlauf.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/DialogFont.h"
+#include "common/ui/modFarbverlauf.h"
 #include "controls/CommandButton.h"
 #include "platform/SettingsStore.h"
 #include "raderuzado/core/RaderuzadoSettings.h"

@@ -6,15 +6,16 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "common/DialogColors.h"
-#include "common/DialogFont.h"
-#include "common/modFormUtils.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/DialogFont.h"
+#include "common/ui/modFormUtils.h"
+#include "common/ui/modMsgKesp.h"
 #include "controls/CaptionTextBox.h"
 #include "controls/CommandButton.h"
 #include "platform/SettingsStore.h"
 #include "raderuzado/core/WallpaperSize.h"
 #include "raderuzado/ui/DialogBanner.h"
+#include "raderuzado/ui/PhraseListSource.h"
 
 frmFotoSkalierung::frmFotoSkalierung(SettingsStore &settings, const QString &programFolder, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -51,7 +52,7 @@ void frmFotoSkalierung::build(const QString &programFolder)
         auto *b = new CaptionTextBox(caption, this);
         b->setAlignment(Qt::AlignHCenter);
         b->setAutoSelectClick(true);
-        b->setPhraseListFile(phraseFile, true);
+        b->setPhraseSource(PhraseListSource::file(phraseFile), true);
         b->setMinimumWidth(modFormUtils::twipsToPixelsX(2600, this));
         return b;
     };

@@ -10,13 +10,14 @@
 
 #include "common/core/modDesktop3.h"
 #include "common/core/NumberText.h"
-#include "common/DialogColors.h"
-#include "common/DialogFont.h"
-#include "common/modFormUtils.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/DialogFont.h"
+#include "common/ui/modFormUtils.h"
 #include "controls/CaptionTextBox.h"
 #include "controls/CommandButton.h"
 #include "platform/SettingsStore.h"
 #include "raderuzado/ui/DialogBanner.h"
+#include "raderuzado/ui/PhraseListSource.h"
 
 namespace {
 
@@ -119,8 +120,8 @@ void frmJPEGkompression::Form_Load()
     m_values = SaveAs::JpegValues::read(m_settings);
     sldJPEG->setValue(m_values.quality);
     sldJPEG_Scroll();
-    txtWidth->setPhraseListFile(m_programFolder + QStringLiteral("jpgBreite.dat"), true);
-    txtHeigth->setPhraseListFile(m_programFolder + QStringLiteral("jpgHöhe.dat"), true);
+    txtWidth->setPhraseSource(PhraseListSource::file(m_programFolder + QStringLiteral("jpgBreite.dat")), true);
+    txtHeigth->setPhraseSource(PhraseListSource::file(m_programFolder + QStringLiteral("jpgHöhe.dat")), true);
     // The ratio as stored in the picture; a picture that cannot be measured leaves the
     // boxes as they are typed.
     const QSize size = m_picturePath.isEmpty() ? QSize() : modDesktop3::PictureSizeFromFile(m_picturePath);

@@ -6,11 +6,12 @@
 #include <QLineEdit>
 #include <QStyle>
 
-#include "common/DialogColors.h"
-#include "common/DialogFont.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/DialogFont.h"
 #include "controls/CaptionTextBox.h"
 #include "controls/CommandButton.h"
 #include "controls/ListView.h"
+#include "raderuzado/ui/PhraseListSource.h"
 #include "raderuzado/ui/RaderuzadoState.h"
 #include "raderuzado/ui/frmParameter.h"
 
@@ -149,7 +150,7 @@ void frmParameter::setPhraseLists()
         {txtWeissabgleich, "Focusmodus.dat"}, {txtHyperDistanz, "Messmodus.dat"},
     };
     for (const auto &[box, name] : lists)
-        box->setPhraseListFile(folder + QString::fromLatin1(name));
+        box->setPhraseSource(PhraseListSource::file(folder + QString::fromLatin1(name)));
 }
 
 void frmParameter::setBoxes(const ParameterRecord::Boxes &b)

@@ -1,9 +1,9 @@
 // The editor's "Daten vom letzten Foto", its rename button and the place hint beside OK.
 #include <QFile>
 
-#include "common/DialogColors.h"
-#include "common/MessageIcons.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/MessageIcons.h"
+#include "common/ui/modMsgKesp.h"
 #include "controls/CaptionTextBox.h"
 #include "controls/CommandButton.h"
 #include "platform/PlainFileName.h"

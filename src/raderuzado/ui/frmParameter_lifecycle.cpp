@@ -10,7 +10,7 @@
 
 #include "common/core/modDesktop3.h"
 #include "common/core/ScreenPlacement.h"
-#include "common/modFormUtils.h"
+#include "common/ui/modFormUtils.h"
 #include "controls/CaptionTextBox.h"
 #include "controls/TabStrip.h"
 #include "raderuzado/core/ProgramFont.h"

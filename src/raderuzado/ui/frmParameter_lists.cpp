@@ -1,8 +1,8 @@
 // The lookup lists on their tabs, and ExifTool's text file in the list "Exif Tool".
 
-#include "common/DialogColors.h"
+#include "common/ui/DialogColors.h"
 #include "common/core/ExifToolText.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/modMsgKesp.h"
 #include "controls/CaptionTextBox.h"
 #include "controls/ListView.h"
 #include "platform/ProcessRunner.h"

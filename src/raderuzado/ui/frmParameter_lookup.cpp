@@ -5,9 +5,9 @@
 #include <QKeyEvent>
 #include <QStyle>
 
-#include "common/DialogColors.h"
-#include "common/modFormUtils.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modFormUtils.h"
+#include "common/ui/modMsgKesp.h"
 #include "controls/CaptionTextBox.h"
 #include "controls/CommandButton.h"
 #include "controls/ListView.h"

@@ -2,8 +2,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 
-#include "common/DialogColors.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modMsgKesp.h"
 #include "controls/CaptionTextBox.h"
 #include "controls/ListView.h"
 #include "raderuzado/ui/PictureBox.h"

@@ -5,8 +5,8 @@
 #include <QStyle>
 #include <QThread>
 
-#include "common/DialogColors.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modMsgKesp.h"
 #include "controls/CaptionTextBox.h"
 #include "raderuzado/core/ParameterTools.h"
 #include "raderuzado/ui/frmParameter.h"

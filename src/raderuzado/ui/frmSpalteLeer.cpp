@@ -5,15 +5,16 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "common/DialogColors.h"
-#include "common/DialogFont.h"
-#include "common/modFormUtils.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/DialogFont.h"
+#include "common/ui/modFormUtils.h"
+#include "common/ui/modMsgKesp.h"
 #include "controls/CaptionTextBox.h"
 #include "controls/CommandButton.h"
 #include "controls/ListView.h"
 #include "raderuzado/core/ColumnContentsEditor.h"
 #include "raderuzado/ui/DialogBanner.h"
+#include "raderuzado/ui/PhraseListSource.h"
 #include "raderuzado/ui/PictureListEdits.h"
 #include "raderuzado/ui/PictureListView.h"
 
@@ -73,7 +74,7 @@ void frmSpalteLeer::build(const QString &programFolder)
     const auto box = [this, &programFolder](const QString &caption, const QString &phraseFile) {
         auto *b = new CaptionTextBox(caption, this);
         b->setAutoSelectClick(true);
-        b->setPhraseListFile(programFolder + phraseFile, true);
+        b->setPhraseSource(PhraseListSource::file(programFolder + phraseFile), true);
         b->setCaptionWidth(modFormUtils::twipsToPixelsX(900, this));
         return b;
     };

@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QProgressBar>
 
-#include "common/DialogColors.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modMsgKesp.h"
 #include "controls/CaptionTextBox.h"
 #include "raderuzado/ui/RaderuzadoState.h"
 

@@ -9,10 +9,10 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-#include "common/DialogColors.h"
-#include "common/DialogFont.h"
-#include "common/OuterPlacement.h"
-#include "common/modFormUtils.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/DialogFont.h"
+#include "common/ui/OuterPlacement.h"
+#include "common/ui/modFormUtils.h"
 #include "controls/CommandButton.h"
 #include "raderuzado/ui/CameraFrame.h"
 #include "raderuzado/ui/InfoLines.h"

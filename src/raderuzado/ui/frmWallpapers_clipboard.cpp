@@ -8,8 +8,8 @@
 #include <QImage>
 #include <QLabel>
 
-#include "common/DialogColors.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modMsgKesp.h"
 #include "controls/TabStrip.h"
 #include "raderuzado/core/ClipboardTexts.h"
 #include "raderuzado/ui/CameraFrame.h"

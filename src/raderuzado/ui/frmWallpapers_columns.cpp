@@ -5,7 +5,7 @@
 #include <QAction>
 #include <QCoreApplication>
 
-#include "common/modFormUtils.h"
+#include "common/ui/modFormUtils.h"
 #include "controls/ListView.h"
 #include "raderuzado/core/ColumnLayout.h"
 #include "raderuzado/ui/ListTabs.h"

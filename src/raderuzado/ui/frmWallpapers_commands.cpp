@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "common/frmInfo.h"
+#include "common/ui/frmInfo.h"
 #include "controls/CommandButton.h"
 #include "controls/TabStrip.h"
 #include "raderuzado/ui/ListTabs.h"

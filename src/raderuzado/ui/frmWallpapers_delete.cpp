@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QFile>
 
-#include "common/DialogColors.h"
-#include "common/modMsgKesp.h"
-#include "common/SoundPlayer.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modMsgKesp.h"
+#include "common/ui/SoundPlayer.h"
 #include "platform/PlainFileName.h"
 #include "raderuzado/core/DeleteRename.h"
 #include "raderuzado/ui/PictureListView.h"

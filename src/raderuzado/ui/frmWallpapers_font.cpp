@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QFontDialog>
 
-#include "common/DialogColors.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modMsgKesp.h"
 #include "controls/ListView.h"
 #include "raderuzado/core/ProgramFont.h"
 #include "raderuzado/core/RaderuzadoSettings.h"

@@ -7,7 +7,7 @@
 
 #include "collection/PictureGroup.h"
 #include "collection/SearchRows.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/modMsgKesp.h"
 #include "controls/TabStrip.h"
 #include "raderuzado/ui/PanelBar.h"
 #include "raderuzado/ui/PictureListView.h"

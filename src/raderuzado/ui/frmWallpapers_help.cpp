@@ -7,9 +7,9 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "common/DialogColors.h"
-#include "common/modFormUtils.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modFormUtils.h"
+#include "common/ui/modMsgKesp.h"
 #include "platform/ProcessRunner.h"
 #include "platform/TextFile.h"
 #include "raderuzado/core/CurrentPicture.h"

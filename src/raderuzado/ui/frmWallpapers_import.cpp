@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "collection/PictureGroup.h"
-#include "common/DialogColors.h"
-#include "common/modFormUtils.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modFormUtils.h"
+#include "common/ui/modMsgKesp.h"
 #include "controls/TabStrip.h"
 #include "raderuzado/core/Import.h"
 #include "raderuzado/core/ImportExtensions.h"

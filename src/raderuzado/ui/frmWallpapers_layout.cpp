@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "common/OuterPlacement.h"
-#include "common/modFormUtils.h"
+#include "common/ui/OuterPlacement.h"
+#include "common/ui/modFormUtils.h"
 #include "raderuzado/core/WindowLayout.h"
 #include "raderuzado/ui/PictureBox.h"
 #include "raderuzado/ui/PreviewBand.h"

@@ -5,8 +5,8 @@
 #include <QApplication>
 
 #include "collection/PictureListFile.h"
-#include "common/DialogColors.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modMsgKesp.h"
 #include "controls/TabStrip.h"
 #include "raderuzado/ui/ListTabs.h"
 #include "raderuzado/ui/PanelBar.h"

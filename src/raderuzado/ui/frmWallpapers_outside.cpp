@@ -6,8 +6,8 @@
 #include <QApplication>
 
 #include "collection/PictureListFile.h"
-#include "common/DialogColors.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modMsgKesp.h"
 #include "controls/ListView.h"
 #include "controls/TabStrip.h"
 #include "platform/FileManager.h"

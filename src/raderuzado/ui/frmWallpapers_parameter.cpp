@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "common/DialogColors.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modMsgKesp.h"
 #include "controls/ListView.h"
 #include "controls/TabStrip.h"
 #include "raderuzado/core/CurrentPicture.h"

@@ -6,8 +6,8 @@
 #include <QFileDialog>
 
 #include "collection/SettingsTable.h"
-#include "common/DialogColors.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modMsgKesp.h"
 #include "controls/ListView.h"
 #include "controls/TabStrip.h"
 #include "platform/ProcessRunner.h"

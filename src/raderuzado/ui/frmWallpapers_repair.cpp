@@ -5,8 +5,8 @@
 #include <QElapsedTimer>
 #include <QProgressDialog>
 
-#include "common/DialogColors.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modMsgKesp.h"
 #include "platform/ProcessRunner.h"
 #include "raderuzado/core/TableRepair.h"
 #include "raderuzado/ui/PictureListEdits.h"

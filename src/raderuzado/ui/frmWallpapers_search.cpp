@@ -8,9 +8,9 @@
 #include <QClipboard>
 #include <QItemSelection>
 
-#include "common/DialogColors.h"
-#include "common/modFormUtils.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modFormUtils.h"
+#include "common/ui/modMsgKesp.h"
 #include "controls/TabStrip.h"
 #include "raderuzado/core/History.h"
 #include "raderuzado/core/MonthList.h"

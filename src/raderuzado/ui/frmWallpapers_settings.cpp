@@ -6,7 +6,7 @@
 #include <QLayout>
 #include <QSplitter>
 
-#include "common/OuterPlacement.h"
+#include "common/ui/OuterPlacement.h"
 #include "controls/ListView.h"
 #include "controls/PlainText.h"
 #include "controls/TabStrip.h"

@@ -6,9 +6,9 @@
 #include <cstdio>
 
 #include "collection/PictureListFile.h"
-#include "common/modDesktop3Ui.h"
-#include "common/modFormUtils.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/modDesktop3Ui.h"
+#include "common/ui/modFormUtils.h"
+#include "common/ui/modMsgKesp.h"
 #include "raderuzado/ui/PictureListView.h"
 
 void frmWallpapers::Form_Unload()

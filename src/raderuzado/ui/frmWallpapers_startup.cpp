@@ -7,9 +7,9 @@
 #include <cstdio>
 
 #include "collection/PictureListFile.h"
-#include "common/DialogColors.h"
-#include "common/modFormUtils.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modFormUtils.h"
+#include "common/ui/modMsgKesp.h"
 #include "raderuzado/core/RaderuzadoSettings.h"
 #include "raderuzado/ui/frmSpeicherpfad.h"
 #include "raderuzado/ui/PictureListView.h"

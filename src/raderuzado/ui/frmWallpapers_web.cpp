@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 
 #include "collection/PictureEntry.h"
-#include "common/DialogColors.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modMsgKesp.h"
 #include "raderuzado/core/WebLink.h"
 #include "raderuzado/ui/CameraFrame.h"
 #include "raderuzado/ui/InfoLines.h"

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "skyferry/core/UploadEvent.h"
-#include "skyferry/shared/FtpAccess.h"
+#include "ftp/FtpAccess.h"
 
 class modFTP;
 

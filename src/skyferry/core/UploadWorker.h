@@ -4,7 +4,7 @@
 #include "skyferry/core/modFTP.h"
 #include "skyferry/core/UploadEvent.h"
 #include "skyferry/core/UploadPass.h"
-#include "skyferry/shared/FtpAccess.h"
+#include "ftp/FtpAccess.h"
 
 // Runs upload passes on the thread it lives on, so that the window stays responsive
 // while files travel.

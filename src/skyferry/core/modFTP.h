@@ -5,7 +5,7 @@
 #include <atomic>
 #include <memory>
 
-#include "skyferry/shared/FtpAccess.h"
+#include "ftp/FtpAccess.h"
 
 class QFile;
 

@@ -5,8 +5,8 @@
 
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
-#include "skyferry/shared/PasswordVault.h"
-#include "skyferry/shared/UploadFolders.h"
+#include "ftp/PasswordVault.h"
+#include "ftp/UploadFolders.h"
 #include "skyferry/ui/frmSkyferry1.h"
 
 namespace SkyferryApp {

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ProgramStart.h"
+#include "common/ui/ProgramStart.h"
 
 // Skyferry's start: "skyferry" runs the uploader (one per user); "skyferry quit" or
 // "skyferry activate" sends that command to the running one and ends.

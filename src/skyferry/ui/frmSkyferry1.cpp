@@ -8,13 +8,13 @@
 #include <QThread>
 #include <QTimer>
 
-#include "common/DialogColors.h"
-#include "common/modFormUtils.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modFormUtils.h"
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
 #include "skyferry/core/UploadPass.h"
 #include "skyferry/core/UploadWorker.h"
-#include "skyferry/shared/PasswordVault.h"
+#include "ftp/PasswordVault.h"
 
 using modFormUtils::twipsRect;
 using modFormUtils::twipsSize;

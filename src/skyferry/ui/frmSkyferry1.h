@@ -2,7 +2,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "skyferry/shared/FtpAccess.h"
+#include "ftp/FtpAccess.h"
 
 class PasswordVault;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "common/ProgramStart.h"
+#include "common/ui/ProgramStart.h"
 #include "tagscope/ui/TagscopeApp.h"
 
 int main(int argc, char **argv)

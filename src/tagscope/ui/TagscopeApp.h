@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ProgramStart.h"
+#include "common/ui/ProgramStart.h"
 
 // Starts Tagscope: the settings, the window, the command line.
 namespace TagscopeApp {

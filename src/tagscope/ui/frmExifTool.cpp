@@ -14,12 +14,12 @@
 #include <QStyle>
 
 #include "common/core/ExifToolText.h"
-#include "common/DialogColors.h"
-#include "common/DialogFont.h"
-#include "common/frmInfo.h"
-#include "common/modFarbverlauf.h"
-#include "common/modFormUtils.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/DialogFont.h"
+#include "common/ui/frmInfo.h"
+#include "common/ui/modFarbverlauf.h"
+#include "common/ui/modFormUtils.h"
+#include "common/ui/modMsgKesp.h"
 #include "controls/CaptionTextBox.h"
 #include "controls/CommandButton.h"
 #include "controls/ListView.h"

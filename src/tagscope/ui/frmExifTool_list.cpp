@@ -6,8 +6,8 @@
 #include <QRadioButton>
 
 #include "common/core/ExifToolText.h"
-#include "common/DialogColors.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/modMsgKesp.h"
 #include "controls/CaptionTextBox.h"
 #include "controls/ListView.h"
 #include "tagscope/core/TagCopy.h"

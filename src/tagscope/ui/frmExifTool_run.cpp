@@ -6,7 +6,7 @@
 #include <QPointer>
 
 #include "common/core/ExifToolText.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/modMsgKesp.h"
 #include "controls/CaptionTextBox.h"
 #include "controls/ListView.h"
 #include "tagscope/core/ExifRun.h"

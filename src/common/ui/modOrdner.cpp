@@ -1,4 +1,4 @@
-#include "common/modOrdner.h"
+#include "common/ui/modOrdner.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "common/VelmoraLogo.h"
+#include "common/ui/VelmoraLogo.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "common/core/MsgStyle.h"
-#include "common/DialogColors.h"
+#include "common/ui/DialogColors.h"
 
 class QWidget;
 

@@ -1,7 +1,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-#include "collection/ListRow.h"
+#include "common/core/ListRow.h"
 
 TEST(RowTexts, SplitGivesExactlyTheCountAsked)
 {

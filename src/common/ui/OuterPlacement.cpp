@@ -1,4 +1,4 @@
-#include "common/OuterPlacement.h"
+#include "common/ui/OuterPlacement.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -9,7 +9,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "common/core/ScreenPlacement.h"
-#include "common/modFormUtils.h"
+#include "common/ui/modFormUtils.h"
 
 namespace {
 

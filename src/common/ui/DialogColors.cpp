@@ -1,4 +1,4 @@
-#include "common/DialogColors.h"
+#include "common/ui/DialogColors.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,13 +1,9 @@
-#include <QCoreApplication>
 #include <QDir>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
 
 #include "collection/PhraseList.h"
-#include "controls/CaptionTextBox.h"
 #include "TestSupport.h"
 
 using TestSupport::readBytes;
@@ -77,32 +73,4 @@ TEST(PhraseList, FirstPhraseCreatesFileAndUnreadableFileIsLeftAlone)
     const AtomicSave::Result r = PhraseList::append(folder, QStringLiteral("2,8"));
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.isEmpty());
-}
-
-TEST(CaptionTextBox, OffersPhrasesAndAddsTakenValue)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Fotograf.dat"));
-    writeBytes(path, "Anna\r\n");
-    CaptionTextBox box(QStringLiteral("Fotograf:"));
-    box.setPhraseListFile(path, true);
-    EXPECT_EQ(box.phrases(), QStringList{QStringLiteral("Anna")});
-
-    box.setText(QStringLiteral("Bernd"));
-    EXPECT_TRUE(box.commitPhrase());
-    EXPECT_TRUE(box.commitPhrase());
-    EXPECT_EQ(box.phrases(), (QStringList{QStringLiteral("Anna"), QStringLiteral("Bernd")}));
-    EXPECT_EQ(readBytes(path), QByteArray("Anna\r\nBernd\r\n"));
-}
-
-TEST(CaptionTextBox, KeyFilterDropsAndReplacesTypedCharacters)
-{
-    CaptionTextBox box(QStringLiteral("Breite:"));
-    // As the coordinate boxes do: "," becomes ".", "N" is dropped.
-    box.setKeyFilter([](int code) { return code == 44 ? 46 : code == 78 ? 0 : code; });
-    for (QChar ch : QStringLiteral("45,1N2")) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QCoreApplication::sendEvent(box.lineEdit(), &press);
-    }
-    EXPECT_EQ(box.text(), QStringLiteral("45.12"));
 }

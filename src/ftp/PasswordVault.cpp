@@ -1,4 +1,4 @@
-#include "skyferry/shared/PasswordVault.h"
+#include "ftp/PasswordVault.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

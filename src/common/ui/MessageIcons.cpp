@@ -1,4 +1,4 @@
-#include "common/MessageIcons.h"
+#include "common/ui/MessageIcons.h"
 
 #include <QFont>
 #include <QLinearGradient>

@@ -1,4 +1,4 @@
-#include "common/frmMsgKesp.h"
+#include "common/ui/frmMsgKesp.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
@@ -11,11 +11,11 @@
 #include <QTextEdit>
 #include <memory>
 
-#include "common/DialogColors.h"
-#include "common/DialogFont.h"
-#include "common/MessageIcons.h"
-#include "common/modFormUtils.h"
-#include "common/modMsgKesp.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/DialogFont.h"
+#include "common/ui/MessageIcons.h"
+#include "common/ui/modFormUtils.h"
+#include "common/ui/modMsgKesp.h"
 
 using modFormUtils::twipsRect;
 

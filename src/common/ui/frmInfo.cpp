@@ -1,4 +1,4 @@
-#include "common/frmInfo.h"
+#include "common/ui/frmInfo.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -8,11 +8,11 @@
 #include <QPointer>
 #include <QVersionNumber>
 
-#include "common/DialogColors.h"
-#include "common/DialogFont.h"
-#include "common/modFormUtils.h"
-#include "common/SoundPlayer.h"
-#include "common/VelmoraLogo.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/DialogFont.h"
+#include "common/ui/modFormUtils.h"
+#include "common/ui/SoundPlayer.h"
+#include "common/ui/VelmoraLogo.h"
 #include "platform/SettingsStore.h"
 
 using modFormUtils::twipsRect;

@@ -1,4 +1,4 @@
-#include "common/modDesktop3Ui.h"
+#include "common/ui/modDesktop3Ui.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "common/frmInputKesp.h"
+#include "common/ui/frmInputKesp.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -7,10 +7,10 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "common/DialogColors.h"
-#include "common/DialogFont.h"
-#include "common/modFormUtils.h"
-#include "common/SoundPlayer.h"
+#include "common/ui/DialogColors.h"
+#include "common/ui/DialogFont.h"
+#include "common/ui/modFormUtils.h"
+#include "common/ui/SoundPlayer.h"
 
 using modFormUtils::twipsRect;
 

@@ -1,4 +1,4 @@
-#include "common/modFarbverlauf.h"
+#include "common/ui/modFarbverlauf.h"
 
 #include <QLinearGradient>
 #include <QPalette>

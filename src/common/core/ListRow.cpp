@@ -1,4 +1,4 @@
-#include "collection/ListRow.h"
+#include "common/core/ListRow.h"
 
 #include <QVarLengthArray>
 #include <algorithm>

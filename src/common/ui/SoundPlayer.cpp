@@ -1,4 +1,4 @@
-#include "common/SoundPlayer.h"
+#include "common/ui/SoundPlayer.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

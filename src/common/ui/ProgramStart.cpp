@@ -1,9 +1,9 @@
-#include "common/ProgramStart.h"
+#include "common/ui/ProgramStart.h"
 
 #include <QApplication>
 #include <cstdio>
 
-#include "common/modMsgKesp.h"
+#include "common/ui/modMsgKesp.h"
 #include "platform/PictureAllocation.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtTexts.h"

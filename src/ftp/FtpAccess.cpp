@@ -1,8 +1,8 @@
-#include "skyferry/shared/FtpAccess.h"
+#include "ftp/FtpAccess.h"
 
 #include "common/core/modDesktop3.h"
 #include "platform/SettingsStore.h"
-#include "skyferry/shared/PasswordVault.h"
+#include "ftp/PasswordVault.h"
 
 FtpAccess FtpAccess::read(const SettingsStore &lensdeck, PasswordVault &vault)
 {

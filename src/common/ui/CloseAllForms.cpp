@@ -1,4 +1,4 @@
-#include "common/CloseAllForms.h"
+#include "common/ui/CloseAllForms.h"
 
 #include <QApplication>
 #include <QList>

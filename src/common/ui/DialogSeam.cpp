@@ -1,4 +1,4 @@
-#include "common/DialogSeam.h"
+#include "common/ui/DialogSeam.h"
 
 namespace {
 

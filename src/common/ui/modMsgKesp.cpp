@@ -1,14 +1,14 @@
-#include "common/modMsgKesp.h"
+#include "common/ui/modMsgKesp.h"
 
 #include <QEventLoop>
 #include <QPointer>
 #include <QWidget>
 
-#include "common/DialogSeam.h"
-#include "common/frmInputKesp.h"
-#include "common/frmMsgKesp.h"
-#include "common/modFormUtils.h"
-#include "common/SoundPlayer.h"
+#include "common/ui/DialogSeam.h"
+#include "common/ui/frmInputKesp.h"
+#include "common/ui/frmMsgKesp.h"
+#include "common/ui/modFormUtils.h"
+#include "common/ui/SoundPlayer.h"
 
 namespace modMsgKesp {
 

@@ -1,4 +1,4 @@
-#include "common/modFormUtils.h"
+#include "common/ui/modFormUtils.h"
 
 #include <QGuiApplication>
 #include <QScreen>
