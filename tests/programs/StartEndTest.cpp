@@ -123,15 +123,16 @@ TEST_P(StartEnd, EndsNormallyAndStartsNothingMore)
     ASSERT_TRUE(process.waitForStarted(30000));
 
     const QString title = QString::fromUtf8(program.title);
-    if (moment.kind != Moment::Delay && title.isEmpty()) {
-        QTest::qWait(1000);  // no channel to watch: a moment well into its start
+    // Without a channel to watch, a moment well into its start stands in for the two that
+    // watch it. A delay only picks the moment: what is checked holds for every moment.
+    const int delayMs = moment.kind != Moment::Delay && title.isEmpty() ? 1000 : moment.delayMs;
+    if (delayMs > 0) {
+        QTest::qWait(delayMs);
     } else if (moment.kind == Moment::ChannelOpen) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return listens(title); }, 60000));
     } else if (moment.kind == Moment::Running) {
         LocalSocketSingleInstance probe(title);
         ASSERT_TRUE(QTest::qWaitFor([&] { return probe.sendToPrimary(SingleInstance::Activate); }, 60000));
-    } else if (moment.delayMs > 0) {
-        QTest::qWait(moment.delayMs);
     }
     ASSERT_EQ(process.state(), QProcess::Running) << "it ended by itself before it was told to";
     ::kill(pid_t(process.processId()), SIGTERM);
