@@ -3,8 +3,6 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QEventLoop>
-#include <QHash>
-#include <QMutex>
 #include <QTimer>
 #include <qt6keychain/keychain.h>
 
@@ -13,17 +11,6 @@ namespace {
 const QString kService = QStringLiteral("raderuzado-suite");
 // A Secret Service that does not answer must not hold up the start for long.
 constexpr int kJobTimeoutMs = 10000;
-
-struct MemoryValues {
-    QMutex mutex;
-    QHash<QString, QString> values;
-};
-
-MemoryValues &memory()
-{
-    static MemoryValues m;
-    return m;
-}
 
 // Runs a keychain job to its end; false when it failed or took too long.
 bool runJob(QKeychain::Job &job)
@@ -46,28 +33,6 @@ bool runJob(QKeychain::Job &job)
 std::unique_ptr<PasswordVault> PasswordVault::open()
 {
     return std::make_unique<KeychainPasswordVault>(kService);
-}
-
-std::optional<QString> MemoryPasswordVault::read(const QString &key)
-{
-    QMutexLocker lock(&memory().mutex);
-    auto it = memory().values.constFind(key);
-    if (it == memory().values.cend())
-        return std::nullopt;
-    return it.value();
-}
-
-bool MemoryPasswordVault::write(const QString &key, const QString &secret)
-{
-    QMutexLocker lock(&memory().mutex);
-    memory().values.insert(key, secret);
-    return true;
-}
-
-void MemoryPasswordVault::clearAll()
-{
-    QMutexLocker lock(&memory().mutex);
-    memory().values.clear();
 }
 
 KeychainPasswordVault::KeychainPasswordVault(const QString &service)

@@ -20,24 +20,6 @@ public:
     static std::unique_ptr<PasswordVault> open();
 };
 
-class NoPasswordVault : public PasswordVault
-{
-public:
-    bool available() const override { return false; }
-    std::optional<QString> read(const QString &) override { return std::nullopt; }
-    bool write(const QString &, const QString &) override { return false; }
-};
-
-// Values shared by every MemoryPasswordVault of the process.
-class MemoryPasswordVault : public PasswordVault
-{
-public:
-    bool available() const override { return true; }
-    std::optional<QString> read(const QString &key) override;
-    bool write(const QString &key, const QString &secret) override;
-    static void clearAll();
-};
-
 class KeychainPasswordVault : public PasswordVault
 {
 public:

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "fakes/NoPasswordVault.h"
 #include "common/core/modDesktop3.h"
 #include "FtpTestServer.h"
 #include "lensdeck/core/FrameSource.h"

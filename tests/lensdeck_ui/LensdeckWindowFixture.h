@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "fakes/MemoryPasswordVault.h"
 #include "common/ui/DialogSeam.h"
 #include "lensdeck/core/FrameSource.h"
 #include "lensdeck/ui/frmLensdeck.h"

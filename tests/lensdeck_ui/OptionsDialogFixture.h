@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "fakes/NoPasswordVault.h"
+#include "fakes/MemoryPasswordVault.h"
 #include "common/ui/DialogSeam.h"
 #include "controls/CommandButton.h"
 #include "lensdeck/ui/frmOptionen.h"

@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include "fakes/NoPasswordVault.h"
+#include "fakes/MemoryPasswordVault.h"
 #include "common/core/modDesktop3.h"
 #include "lensdeck/core/LensdeckKeys.h"
 #include "OptionsDialogFixture.h"

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "fakes/NoPasswordVault.h"
+#include "fakes/MemoryPasswordVault.h"
 #include "common/core/modDesktop3.h"
 #include "platform/SettingsStore.h"
 #include "skyferry/core/modFTP.h"

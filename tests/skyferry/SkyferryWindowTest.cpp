@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "fakes/NoPasswordVault.h"
 #include "common/core/modDesktop3.h"
 #include "FtpTestServer.h"
 #include "platform/SettingsStore.h"
