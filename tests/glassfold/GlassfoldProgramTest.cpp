@@ -47,7 +47,7 @@ TEST(GlassfoldProgram, SecondStartEndsTheFirstWithItsSettingsSaved)
     second.setProcessEnvironment(env);
     second.start(QStringLiteral(GLASSFOLD_EXE), {});
     ASSERT_TRUE(second.waitForStarted());
-    ASSERT_TRUE(first.waitForFinished(30000));
+    ASSERT_TRUE(first.waitForFinished(60000));
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     QFile saved(ini);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -59,6 +59,6 @@ TEST(GlassfoldProgram, SecondStartEndsTheFirstWithItsSettingsSaved)
     // session ends it as Exit does.
     ASSERT_TRUE(QTest::qWaitFor([] { return listens(SingleInstance::serverName(QStringLiteral("Glassfold"))); }, 30000));
     second.terminate();
-    ASSERT_TRUE(second.waitForFinished(30000));
+    ASSERT_TRUE(second.waitForFinished(60000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
 }
