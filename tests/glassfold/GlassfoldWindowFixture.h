@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -59,6 +60,9 @@ protected:
         w.mnuLaden_Click();
         EXPECT_TRUE(filled(w));
     }
+
+    // Cell i of the thumbnail page.
+    static QLabel *cell(frmGlassfold1 &w, int i) { return w.findChild<QLabel *>(QStringLiteral("Image1_%1").arg(i)); }
 
     QTemporaryDir dir;
     QString pictures;  // ends in "/"

@@ -105,7 +105,6 @@ protected:
         for (const Case &c : Cases)
             files << c.name;
     }
-    QLabel *cell(frmGlassfold1 &w, int i) { return w.findChild<QLabel *>(QStringLiteral("Image1_%1").arg(i)); }
 
     QStringList files;
     DialogSeam seam;  // a box that a fault brings up is answered, not waited for

@@ -51,7 +51,6 @@ protected:
         for (const Sample &s : Samples)
             OrientedPicture::write(pictures + s.name, s.upright, s.orientation);
     }
-    QLabel *cell(frmGlassfold1 &w, int i) { return w.findChild<QLabel *>(QStringLiteral("Image1_%1").arg(i)); }
 
     DialogSeam seam;  // a question that a fault brings up is answered, not waited for
 };
