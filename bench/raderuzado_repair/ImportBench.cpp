@@ -21,6 +21,7 @@
 #include "controls/CommandButton.h"
 #include "platform/SettingsStore.h"
 #include "raderuzado/ui/frmExtension.h"
+#include "raderuzado/ui/ImportCommands.h"
 #include "raderuzado/ui/frmWallpapers.h"
 #include "raderuzado/ui/PictureListView.h"
 #include "raderuzado/ui/RaderuzadoState.h"
@@ -139,7 +140,7 @@ void BM_ImportWindow(benchmark::State &state)
 
         QElapsedTimer t;
         t.start();
-        window.mnuAutoImport_Click();
+        window.importer().mnuAutoImport_Click();
         if (measuring)
             longest = std::max(longest, beat.elapsed());
         heartbeat.stop();

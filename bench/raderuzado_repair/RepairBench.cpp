@@ -20,6 +20,7 @@
 #include "platform/ProcessRunner.h"
 #include "platform/SettingsStore.h"
 #include "raderuzado/core/TableRepair.h"
+#include "raderuzado/ui/ImportCommands.h"
 #include "raderuzado/ui/frmWallpapers.h"
 #include "raderuzado/ui/RaderuzadoState.h"
 #include "fakes/FakeShell.h"
@@ -125,7 +126,7 @@ void BM_RepairWindow(benchmark::State &state)
         t.start();
         beat.start();
         heartbeat.start();
-        window.TabelleFixen();
+        window.importer().TabelleFixen();
         longest = std::max(longest, beat.elapsed());
         heartbeat.stop();
         seconds = t.nsecsElapsed() / 1e9;

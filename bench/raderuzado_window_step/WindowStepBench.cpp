@@ -18,6 +18,8 @@
 #include "common/core/ExifToolText.h"
 #include "controls/ListView.h"
 #include "platform/SettingsStore.h"
+#include "raderuzado/ui/DisplayCommands.h"
+#include "raderuzado/ui/ExifCommands.h"
 #include "raderuzado/ui/frmWallpapers.h"
 #include "raderuzado/ui/PictureListView.h"
 #include "raderuzado/ui/RaderuzadoState.h"
@@ -86,7 +88,7 @@ void BM_NextPictureInTheWindow(benchmark::State &state)
         std::make_unique<FakeSingleInstance>(), std::make_unique<FakeShell>(), c.dir.path() + u'/');
     frmWallpapers window(s);
     FakeProcessRunner runner;  // the text files are there: ExifTool never runs
-    window.setProcessRunner(&runner);
+    window.exif().setProcessRunner(&runner);
     if (!window.Form_Load()) {
         state.SkipWithError("no start");
         return;
@@ -100,8 +102,8 @@ void BM_NextPictureInTheWindow(benchmark::State &state)
         row = row % kPictures + 1;
         pictures->clearSelection();
         pictures->setSelectedItem(row);
-        window.BildWahl();
-        while (window.previewLoading())
+        window.display().BildWahl();
+        while (window.display().previewLoading())
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         QApplication::processEvents();
     }

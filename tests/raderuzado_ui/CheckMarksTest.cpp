@@ -80,7 +80,7 @@ TEST_F(CheckMarks, EachCommandTreatsItsEntriesAndKeepsXInStep)
         entry->trigger();
         EXPECT_EQ(ticks(), QString::fromLatin1(c.after)) << c.name;
         EXPECT_EQ(xColumn(), QString::fromLatin1(c.after)) << c.name;
-        EXPECT_TRUE(window->ListeBereit) << c.name;
+        EXPECT_TRUE(window->parts().ListeBereit) << c.name;
         // The selection stays.
         EXPECT_EQ(lvwBilder()->selectedRows(), (QList<int>{2, 4})) << c.name;
         // The next save stores the new marks.

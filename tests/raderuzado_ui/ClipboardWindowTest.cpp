@@ -21,26 +21,26 @@ TEST_F(ClipboardWindow, EachCopyReadsTheListItsTabNames)
     const QString name = items.text(2, 1);
 
     tabBilder()->setSelectedTab(1);
-    window->mnuKopierenBildname_Click();
+    window->pictures().mnuKopierenBildname_Click();
     EXPECT_EQ(clipboard()->text(), name);
-    window->mnuKopierenBildInfo_Click();
+    window->pictures().mnuKopierenBildInfo_Click();
     EXPECT_EQ(clipboard()->text(), items.text(2, ClipboardTexts::InfoColumn));
-    window->mnuKopierenKoordinaten_Click();
+    window->pictures().mnuKopierenKoordinaten_Click();
     EXPECT_EQ(clipboard()->text(), items.text(2, 6) + u' ' + items.text(2, 5));
-    window->mnuKopierenGUID_Click();
+    window->pictures().mnuKopierenGUID_Click();
     EXPECT_EQ(clipboard()->text(), QStringLiteral("GUID: ") + items.text(2, 21));
-    window->mnuKopieren_Click();
+    window->pictures().mnuKopieren_Click();
     EXPECT_FALSE(clipboard()->image().isNull());
 
     // The folder tab: name copies an empty text, the others leave the clipboard empty.
     tabBilder()->setSelectedTab(4);
     mark(QStringLiteral("vorher"));
-    window->mnuKopierenBildname_Click();
+    window->pictures().mnuKopierenBildname_Click();
     EXPECT_EQ(clipboard()->text(), QString());
-    for (auto command : {&frmWallpapers::mnuKopierenBildInfo_Click, &frmWallpapers::mnuKopierenKoordinaten_Click,
-                         &frmWallpapers::mnuKopieren_Click}) {
+    for (auto command : {&PictureCommands::mnuKopierenBildInfo_Click, &PictureCommands::mnuKopierenKoordinaten_Click,
+                         &PictureCommands::mnuKopieren_Click}) {
         mark(QStringLiteral("vorher"));
-        (window.get()->*command)();
+        (window->pictures().*command)();
         EXPECT_TRUE(clipboard()->text().isEmpty());
         EXPECT_TRUE(clipboard()->image().isNull());
     }
@@ -49,9 +49,9 @@ TEST_F(ClipboardWindow, EachCopyReadsTheListItsTabNames)
     CameraFrame *camera = fraKamera();
     camera->lblExif[5]->setText(QStringLiteral("SONY ILCE-7M3"));
     camera->lblExif[4]->setText(QStringLiteral("Sigma 30mm F2.8 DN Art"));
-    window->mnuKopierenExif_Click();
+    window->pictures().mnuKopierenExif_Click();
     EXPECT_TRUE(clipboard()->text().startsWith(QStringLiteral("Sony a7M3, Sigma 30, ISO "))) << clipboard()->text().toStdString();
-    window->mnuKopierenExifInstagram_Click();
+    window->pictures().mnuKopierenExifInstagram_Click();
     EXPECT_TRUE(clipboard()->text().startsWith(QStringLiteral("Sony A7M3, Sigma 30mm F2.8 DN Art, ISO ")));
     EXPECT_TRUE(clipboard()->text().endsWith(QStringLiteral("GUID: ") + items.text(2, 21) + QStringLiteral("\r\n\r\n")));
     EXPECT_TRUE(seam->requests().isEmpty());

@@ -57,13 +57,13 @@ protected:
     {
         switch (l) {
         case L::Bilder:
-            return window->lvwBilder_ColumnClick(column);
+            return window->layoutCommands().lvwBilder_ColumnClick(column);
         case L::Suchliste:
-            return window->lvwSuchliste_ColumnClick(column);
+            return window->layoutCommands().lvwSuchliste_ColumnClick(column);
         case L::Ordner:
-            return window->lvwOrdner_ColumnClick(column);
+            return window->layoutCommands().lvwOrdner_ColumnClick(column);
         case L::Monat:
-            return window->lvwMonat_ColumnClick(column);
+            return window->layoutCommands().lvwMonat_ColumnClick(column);
         }
     }
     // A few rows in every sortable list.
@@ -127,7 +127,7 @@ TEST_F(ColumnSortWindow, APictureListClickShowsTheFirstEntryOfTheNewOrder)
     copySampleCollection();
     ASSERT_TRUE(start());
     lvwBilder()->setSelected(3, true);
-    window->lvwBilder_ColumnClick(1);
+    window->layoutCommands().lvwBilder_ColumnClick(1);
     ASSERT_EQ(lvwBilder()->selectedRows(), QList<int>{1});
     const QString first = lvwBilder()->items().text(1, 1);
     EXPECT_EQ(first, QStringLiteral("Winterfeld.jpg"));  // descending now
@@ -137,7 +137,7 @@ TEST_F(ColumnSortWindow, APictureListClickShowsTheFirstEntryOfTheNewOrder)
 TEST_F(ColumnSortWindow, AnEmptySearchListOnlyChangesItsSortState)
 {
     ASSERT_TRUE(start());
-    window->lvwSuchliste_ColumnClick(2);
+    window->layoutCommands().lvwSuchliste_ColumnClick(2);
     EXPECT_EQ(lvwSuchliste()->items().sortKey(), 1);
     EXPECT_EQ(iconsOf(*lvwSuchliste()), QStringLiteral("2"));
     EXPECT_EQ(lvwSuchliste()->selectedCount(), 0);
@@ -159,7 +159,7 @@ TEST_F(ColumnSortWindow, OrderAndWidthsSurviveARestart)
     lvwSuchliste()->setColWidth(3, px(4500));   // the picture list's key: lost
     lvwSuchliste()->setColWidth(28, px(3600));  // its own key: kept
     lvwOrdner()->setColWidth(2, px(5100));
-    window->lvwBilder_ColumnClick(1);
+    window->layoutCommands().lvwBilder_ColumnClick(1);
     exitCommand();
     const QString order = storedSetting(QStringLiteral("ColOrder"));
     EXPECT_TRUE(order.startsWith(QStringLiteral("2,3,1,4,"))) << order.toStdString();

@@ -95,15 +95,15 @@ protected:
                 continue;
             prepare();
             SCOPED_TRACE(index);
-            window->cmdButton_Click(index);
+            window->surface().cmdButton_Click(index);
             QCoreApplication::processEvents();
         }
         for (int item = 1; item <= 7; ++item) {
             prepare();
-            window->cmdButton_DropDownClick(12, item, QString());
+            window->surface().cmdButton_DropDownClick(12, item, QString());
         }
         for (int i = 0; i < 3; ++i)
-            window->cmdCopy_Click(i);
+            window->surface().cmdCopy_Click(i);
         // Windows a command left open (the tips) go with the test.
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w != window.get() && w->isVisible())

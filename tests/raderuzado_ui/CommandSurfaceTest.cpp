@@ -247,21 +247,21 @@ TEST_F(CommandSurface, SlotButtonsNameTheProgramAndAnEmptySlotRunsNothing)
     slot1->setEnabled(true);
     QSignalSpy ran6(slot6, &QAction::triggered);
     QSignalSpy ran1(slot1, &QAction::triggered);
-    window->cmdButton_Click(20);
+    window->surface().cmdButton_Click(20);
     EXPECT_EQ(ran6.count(), 0);
     // The slot's entry no longer names a program, but the button still does: it runs.
     mnuPaintprog(1)->setText(QStringLiteral("leer"));
-    window->cmdButton_Click(8);
+    window->surface().cmdButton_Click(8);
     EXPECT_EQ(ran1.count(), 1);
     // Pointing at the button names the slot's program as it is now; EBVaktuell renames it.
-    window->cmdButton_MouseEnter(8);
+    window->surface().cmdButton_MouseEnter(8);
     EXPECT_EQ(cmdButton(8)->toolTip(), QStringLiteral("leer"));
     // A program added to the slot (its entry shows again).
     mnuPaintprog(6)->setText(QStringLiteral("/usr/bin/pinta.exe"));
     mnuPaintprog(6)->setVisible(true);
-    window->EBVaktuell();
+    window->programs().EBVaktuell();
     EXPECT_EQ(cmdButton(20)->text(), QStringLiteral("pinta"));
-    window->cmdButton_Click(20);
+    window->surface().cmdButton_Click(20);
     EXPECT_EQ(ran6.count(), 1);
 }
 
@@ -316,14 +316,14 @@ TEST_F(CommandSurface, AToolButtonGivesTheShownListTheFocusExceptOnTheExifTab)
     // An empty slot's button: the focus step alone.
     const int emptySlot = ToolButtonRow::SlotButtons[0];
     tabBilder()->setSelectedTab(4);
-    window->cmdButton_Click(emptySlot);
+    window->surface().cmdButton_Click(emptySlot);
     EXPECT_TRUE(lvwOrdner()->hasFocus());
     tabBilder()->setSelectedTab(6);
     tabBilder()->setFocus();
-    window->cmdButton_Click(emptySlot);
+    window->surface().cmdButton_Click(emptySlot);
     EXPECT_TRUE(tabBilder()->hasFocus());
     tabBilder()->setSelectedTab(5);
-    window->cmdButton_Click(emptySlot);
+    window->surface().cmdButton_Click(emptySlot);
     EXPECT_TRUE(lvwMonat()->hasFocus());
 }
 
@@ -335,12 +335,12 @@ TEST_F(CommandSurface, TheGuidItemCopiesThePictureListsEntryWhateverTabIsShown)
     lvwBilder()->clearSelection();
     lvwBilder()->setSelectedItem(1);
     tabBilder()->setSelectedTab(3);
-    window->cmdButton_DropDownClick(12, 4, QStringLiteral("GUID"));
+    window->surface().cmdButton_DropDownClick(12, 4, QStringLiteral("GUID"));
     EXPECT_EQ(clipboard->text(), QStringLiteral("GUID: GUID-A"));
     // Nothing selected: the clipboard is left empty and no message comes up.
     lvwBilder()->clearSelection();
     const qsizetype shown = titles().size();
-    window->cmdButton_DropDownClick(12, 4, QStringLiteral("GUID"));
+    window->surface().cmdButton_DropDownClick(12, 4, QStringLiteral("GUID"));
     EXPECT_EQ(clipboard->text(), QString());
     EXPECT_EQ(titles().size(), shown);
 }

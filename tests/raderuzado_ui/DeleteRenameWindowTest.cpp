@@ -33,10 +33,10 @@ TEST_F(DeleteRenameWindow, JaMovesPicturesAndTextFilesToTheTrashAndWritesTheList
     const QStringList all = entryTexts();
     ASSERT_EQ(all.size(), 7);
     writeBytes(pictures + QFileInfo(all[2]).completeBaseName() + QStringLiteral(".txt"), "exif");
-    window->AktuelleBildNr = 7;
+    window->parts().AktuelleBildNr = 7;
     select({3, 7});
     seam->answer(QStringLiteral("Ja"));
-    window->mnuLoeschen_Click();
+    window->pictures().mnuLoeschen_Click();
     EXPECT_EQ(seam->requests().first().prompt, QStringLiteral("Alle markierten Wallpaper in den Papierkorb löschen?"));
     EXPECT_EQ(seam->requests().first().style, 22);
     EXPECT_EQ(seam->requests().first().defaultButton, 2);
@@ -46,12 +46,12 @@ TEST_F(DeleteRenameWindow, JaMovesPicturesAndTextFilesToTheTrashAndWritesTheList
         EXPECT_FALSE(QFileInfo::exists(pictures + gone)) << gone.toStdString();
         EXPECT_TRUE(QFileInfo::exists(trash + gone)) << gone.toStdString();
     }
-    EXPECT_LE(window->AktuelleBildNr, 5);
+    EXPECT_LE(window->parts().AktuelleBildNr, 5);
     // Written at once: a crash now leaves no entry without its picture.
     const QByteArray onDisk = readBytes(listFile());
     EXPECT_TRUE(onDisk.startsWith("5\r\n"));
     EXPECT_EQ(onDisk.count("\r\n"), 3 + 5);
-    EXPECT_EQ(onDisk.split('\n').at(2).trimmed().toInt(), window->AktuelleBildNr);
+    EXPECT_EQ(onDisk.split('\n').at(2).trimmed().toInt(), window->parts().AktuelleBildNr);
 }
 
 TEST_F(DeleteRenameWindow, RowsStayWhenTheTrashRefusesOrTheNameLeavesTheFolder)
@@ -64,7 +64,7 @@ TEST_F(DeleteRenameWindow, RowsStayWhenTheTrashRefusesOrTheNameLeavesTheFolder)
     fakeShell()->answer = false;
     select({2, 5});
     seam->answer(QStringLiteral("Ja"));
-    window->mnuLoeschen_Click();
+    window->pictures().mnuLoeschen_Click();
     EXPECT_EQ(entryTexts(), all);
     EXPECT_EQ(lastRequest().title, QStringLiteral("frmWallpapers_mnuLoeschen_Click"));
     EXPECT_EQ(readBytes(listFile()), before);
@@ -75,14 +75,14 @@ TEST_F(DeleteRenameWindow, RowsStayWhenTheTrashRefusesOrTheNameLeavesTheFolder)
     lvwBilder()->items().setText(5, 1, QStringLiteral("../fremd.jpg"));
     select({2, 5});
     seam->answer(QStringLiteral("Ja"));
-    window->mnuLoeschen_Click();
+    window->pictures().mnuLoeschen_Click();
     EXPECT_TRUE(fakeShell()->calls.isEmpty());
     EXPECT_EQ(entryTexts().size(), 7);
 
     // "Nein" moves nothing.
     select({2});
     seam->answer(QStringLiteral("Nein"));
-    window->mnuLoeschen_Click();
+    window->pictures().mnuLoeschen_Click();
     EXPECT_TRUE(fakeShell()->calls.isEmpty());
 }
 
@@ -115,7 +115,7 @@ TEST_F(DeleteRenameWindow, RenameCases)
         select({2});
         lvwBilder()->setSelectedItem(2);
         seam->answer(c.answer);
-        window->mnuUmbenennen_Click();
+        window->pictures().mnuUmbenennen_Click();
         EXPECT_TRUE(lastRequest().prompt.startsWith(c.message)) << c.answer.toStdString();
         EXPECT_EQ(entryTexts(), all);
         EXPECT_TRUE(QFileInfo::exists(pictures + all[1]));
@@ -127,7 +127,7 @@ TEST_F(DeleteRenameWindow, RenameCases)
     select({2});
     lvwBilder()->setSelectedItem(2);
     seam->answer(QStringLiteral("Zuletzt.jpg"));
-    window->mnuUmbenennen_Click();
+    window->pictures().mnuUmbenennen_Click();
     const auto &request = seam->requests().at(seam->requests().size() - 1);
     EXPECT_EQ(request.kind, DialogSeam::Request::Input);
     EXPECT_EQ(request.title, QStringLiteral("Bild umbenennen"));
@@ -151,7 +151,7 @@ TEST_F(DeleteRenameWindow, DotsInsideANameKeepTheEntryUsable)
     for (const QString &name : {QStringLiteral("Sonne...png"), QStringLiteral("..Sonne..2.png")}) {
         const QString before = lvwBilder()->items().text(lvwBilder()->selectedItem(), 1);
         seam->answer(name);
-        window->mnuUmbenennen_Click();
+        window->pictures().mnuUmbenennen_Click();
         EXPECT_EQ(lvwBilder()->items().text(lvwBilder()->selectedItem(), 1), name) << lastRequest().prompt.toStdString();
         EXPECT_TRUE(QFileInfo::exists(pictures + name)) << name.toStdString();
         EXPECT_FALSE(QFileInfo::exists(pictures + before)) << before.toStdString();
@@ -162,7 +162,7 @@ TEST_F(DeleteRenameWindow, DotsInsideANameKeepTheEntryUsable)
     fakeShell()->calls.clear();
     select({renamed, other});
     seam->answer(QStringLiteral("Ja"));
-    window->mnuLoeschen_Click();
+    window->pictures().mnuLoeschen_Click();
     EXPECT_TRUE(fakeShell()->calls.contains(QStringLiteral("moveToTrash ") + pictures + QStringLiteral("..Sonne..2.png")));
     EXPECT_TRUE(fakeShell()->calls.contains(QStringLiteral("moveToTrash ") + pictures + otherName));
     EXPECT_EQ(entryTexts().size(), all.size() - 2);

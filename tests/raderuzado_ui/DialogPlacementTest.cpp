@@ -59,7 +59,7 @@ TEST_F(DialogPlacement, TheTipsWindowIsCentredOnTheWindowWithItsOwnSize)
     copySampleCollection();
     ASSERT_TRUE(start());
     QApplication::processEvents();
-    window->mnuTips_Click();  // not modal: the command returns with the window open
+    window->help().mnuTips_Click();  // not modal: the command returns with the window open
     auto *tips = window->findChild<Tipbox *>(QStringLiteral("Tipbox"));
     ASSERT_NE(tips, nullptr);
     ASSERT_TRUE(tips->isVisible());
@@ -76,12 +76,12 @@ TEST_F(DialogPlacement, FolderChoosersOpenInThePictureFolder)
     ASSERT_TRUE(start());
     {
         modOrdner::FolderChooserSeam chooser;  // Cancel
-        window->mnuBildPfad_Click();
+        window->folders().mnuBildPfad_Click();
         EXPECT_EQ(chooser.startFolders(), QStringList{pictures});
     }
     {
         modOrdner::FolderChooserSeam chooser;
-        window->mnuCopyMarkBilder_Click();
+        window->pictures().mnuCopyMarkBilder_Click();
         EXPECT_EQ(chooser.startFolders(), QStringList{pictures});
     }
     {

@@ -42,9 +42,9 @@ bool waitForPreview(frmWallpapers &w)
 {
     QElapsedTimer t;
     t.start();
-    while (w.previewLoading() && t.elapsed() < 20000)
+    while (w.display().previewLoading() && t.elapsed() < 20000)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return !w.previewLoading();
+    return !w.display().previewLoading();
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ protected:
     bool startQuietly()
     {
         makeWindow();
-        window->setProcessRunner(&runner);
+        window->exif().setProcessRunner(&runner);
         const bool ok = window->Form_Load();
         if (ok)
             window->showWindow();
@@ -86,7 +86,7 @@ protected:
     {
         lvwBilder()->clearSelection();
         lvwBilder()->setSelectedItem(row);
-        window->BildWahl();
+        window->display().BildWahl();
     }
     PictureBox &preview() { return *imgBild(); }
 
@@ -114,7 +114,7 @@ TEST_F(DisplayPanelsWindow, AChosenPictureFillsThePreviewThePanelsAndTheHistory)
     EXPECT_TRUE(preview().hasPicture());
     const QString path = pictures + QStringLiteral("B.jpg");
     EXPECT_EQ(staBar()->panelText(1), path);
-    EXPECT_EQ(staBar()->panelText(2), frmWallpapers::DATEIGROSS(QFileInfo(path).size()));
+    EXPECT_EQ(staBar()->panelText(2), DisplayCommands::DATEIGROSS(QFileInfo(path).size()));
     EXPECT_EQ(staBar()->panelText(3), QStringLiteral("2021.08.21 20.12.00"));
     EXPECT_EQ(staBar()->panelText(4), QStringLiteral("WT01"));
     EXPECT_EQ(staBar()->panelText(5), QStringLiteral("Bild 2"));
@@ -138,9 +138,9 @@ TEST_F(DisplayPanelsWindow, AChosenPictureFillsThePreviewThePanelsAndTheHistory)
 
     // Every click adds to the history; the other show procedures add nothing.
     choose(2);
-    window->WallpaperAnzeigen(3);
-    window->AktuelleBildNr = 1;
-    window->WallpaperAktuell();
+    window->display().WallpaperAnzeigen(3);
+    window->parts().AktuelleBildNr = 1;
+    window->display().WallpaperAktuell();
     ASSERT_EQ(lvwVerlauf()->items().count(), 2);
     EXPECT_EQ(lvwVerlauf()->items().text(2, 1), QStringLiteral("B.jpg"));
     EXPECT_EQ(staBar()->panelText(1), pictures + QStringLiteral("A.jpg"));
@@ -153,7 +153,7 @@ TEST_F(DisplayPanelsWindow, WhileTheListIsNotReadyAClickShowsNothing)
     ASSERT_TRUE(startQuietly());
     const int history = lvwVerlauf()->items().count();
     const QString path = staBar()->panelText(1);
-    window->ListeBereit = false;
+    window->parts().ListeBereit = false;
     choose(2);
     EXPECT_EQ(lvwVerlauf()->items().count(), history);
     EXPECT_EQ(staBar()->panelText(1), path);
@@ -170,7 +170,7 @@ TEST_F(DisplayPanelsWindow, YesRemovesOnlyTheMissingPicturesEntry)
         lvwBilder()->setSelectedItem(row);  // three selected, B the current one
     ASSERT_EQ(lvwBilder()->selectedCount(), 3);
     seam->answer(QStringLiteral("Ja"));
-    window->BildWahl();
+    window->display().BildWahl();
     const DialogSeam::Request &question = seam->requests().last();
     EXPECT_EQ(question.title, QStringLiteral("lvwBilder_Click"));
     EXPECT_EQ(question.style, 22);
@@ -180,7 +180,7 @@ TEST_F(DisplayPanelsWindow, YesRemovesOnlyTheMissingPicturesEntry)
     EXPECT_EQ(lvwBilder()->items().text(1, 1), QStringLiteral("A.jpg"));
     EXPECT_EQ(lvwBilder()->items().text(2, 1), QStringLiteral("C.jpg"));
     EXPECT_TRUE(QFile::exists(pictures + QStringLiteral("C.jpg")));
-    EXPECT_FALSE(window->EntfernenOhneFrage);
+    EXPECT_FALSE(window->parts().EntfernenOhneFrage);
     EXPECT_FALSE(preview().hasPicture());
 }
 
@@ -209,7 +209,7 @@ TEST_F(DisplayPanelsWindow, FileSizesInAGermanLocale)
         {999999, "976,56 KB"}, {1000000, "0,95 MB"}, {1048576, "1,00 MB"},
     };
     for (const auto &[size, text] : cases)
-        EXPECT_EQ(frmWallpapers::DATEIGROSS(size), QString::fromLatin1(text)) << size;
+        EXPECT_EQ(DisplayCommands::DATEIGROSS(size), QString::fromLatin1(text)) << size;
     QLocale::setDefault(before);
 }
 
@@ -220,15 +220,15 @@ TEST_F(DisplayPanelsWindow, TheCurrentWallpaperIsShownOnlyWhenItIsThere)
     choose(1);
     const QString path = staBar()->panelText(1);
     for (int number : {0, 3, -1}) {
-        window->AktuelleBildNr = number;
-        window->WallpaperAktuell();
+        window->parts().AktuelleBildNr = number;
+        window->display().WallpaperAktuell();
         EXPECT_EQ(staBar()->panelText(1), path) << number;
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << number;
     }
     // A missing file: the panels from the entry, the preview keeps its picture.
     QFile::remove(pictures + QStringLiteral("B.jpg"));
-    window->AktuelleBildNr = 2;
-    window->WallpaperAktuell();
+    window->parts().AktuelleBildNr = 2;
+    window->display().WallpaperAktuell();
     EXPECT_EQ(staBar()->panelText(4), QStringLiteral("WT01"));
     EXPECT_EQ(staExif()->panelText(7), QStringLiteral("Foto: 0 x 0"));
     EXPECT_TRUE(preview().hasPicture());
@@ -256,7 +256,7 @@ TEST_F(DisplayPanelsWindow, ALargePictureDecodesOffTheWindowThreadAndTheNewestWi
     choose(1);
     // The panels are there at once; the picture follows.
     EXPECT_EQ(staExif()->panelText(7), QStringLiteral("Foto: 3000 x 2000"));
-    EXPECT_TRUE(window->previewLoading());
+    EXPECT_TRUE(window->display().previewLoading());
     ASSERT_TRUE(waitForPreview(*window));
     ASSERT_TRUE(preview().hasPicture());
     EXPECT_LT(preview().pixmap().width(), 3000);  // decoded at the size it is shown
@@ -265,7 +265,7 @@ TEST_F(DisplayPanelsWindow, ALargePictureDecodesOffTheWindowThreadAndTheNewestWi
     // A picture chosen while the large one decodes: the large one never shows, also once
     // its decode has ended and its result has come back to the window.
     choose(1);
-    EXPECT_TRUE(window->previewLoading());
+    EXPECT_TRUE(window->display().previewLoading());
     choose(2);
     ASSERT_TRUE(waitForPreview(*window));
     ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(20000));
@@ -278,16 +278,16 @@ TEST_F(DisplayPanelsWindow, CountsFollowTheActiveListOnly)
 {
     list({entry(QStringLiteral("A.jpg"), QString()), entry(QStringLiteral("B.jpg"), QString())});
     ASSERT_TRUE(startQuietly());
-    window->staBarAktuell();
+    window->display().staBarAktuell();
     const QString counts = staBar()->panelText(7);
     tabBilder()->setSelectedTab(3);
     staBar()->setPanelText(7, QStringLiteral("unverändert"));
-    window->staBarAktuell();
+    window->display().staBarAktuell();
     EXPECT_EQ(staBar()->panelText(7), QStringLiteral("unverändert"));
     // An empty search list: zeros, and the position panel as it was.
     tabBilder()->setSelectedTab(2);
     staBar()->setPanelText(5, QStringLiteral("Bild 9"));
-    window->staBarAktuell();
+    window->display().staBarAktuell();
     EXPECT_EQ(staBar()->panelText(5), QStringLiteral("Bild 9"));
     EXPECT_EQ(staBar()->panelText(6), QStringLiteral("0 markiert"));
     EXPECT_EQ(staBar()->panelText(7), QStringLiteral("0 Bilder"));

@@ -57,28 +57,28 @@ TEST_F(EventLists, ShiftOnAListHoldsThePreviewsOffUntilItIsUpWhereverThatHappens
     startWith({QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")});
     PictureListView &list = *lvwBilder();
     list.setFocus();
-    ASSERT_TRUE(window->ListeBereit);
+    ASSERT_TRUE(window->parts().ListeBereit);
     QTest::keyPress(&list, Qt::Key_Shift);
-    EXPECT_FALSE(window->ListeBereit);
+    EXPECT_FALSE(window->parts().ListeBereit);
     // A click with Shift still held extends the selection and shows nothing.
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ShiftModifier, rowCentre(list, 3));
-    EXPECT_FALSE(window->ListeBereit);
+    EXPECT_FALSE(window->parts().ListeBereit);
     // Shift goes up over another control: the previews are on again.
     QTest::keyRelease(lvwVerlauf(), Qt::Key_Shift, Qt::ShiftModifier);
-    EXPECT_TRUE(window->ListeBereit);
+    EXPECT_TRUE(window->parts().ListeBereit);
 
     // The key-up never reached this program (released in another window): the next click
     // reads the key's state as it is now.
     QTest::keyPress(&list, Qt::Key_Shift);
-    ASSERT_FALSE(window->ListeBereit);
+    ASSERT_FALSE(window->parts().ListeBereit);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rowCentre(list, 2));
-    EXPECT_TRUE(window->ListeBereit);
+    EXPECT_TRUE(window->parts().ListeBereit);
 
     // The same on the search list.
     QTest::keyPress(lvwSuchliste(), Qt::Key_Shift);
-    EXPECT_FALSE(window->ListeBereit);
+    EXPECT_FALSE(window->parts().ListeBereit);
     QTest::keyRelease(lvwSuchliste(), Qt::Key_Shift, Qt::ShiftModifier);
-    EXPECT_TRUE(window->ListeBereit);
+    EXPECT_TRUE(window->parts().ListeBereit);
 }
 
 TEST_F(EventLists, MovingOrClickingInThePictureListResetsTheWebLabel)
@@ -172,7 +172,7 @@ TEST_F(EventLists, ASearchListClickSelectsTheFirstPictureOfTheSameNameOnly)
     QTest::mouseClick(found.viewport(), Qt::LeftButton, {}, rowCentre(found, 1));
     EXPECT_EQ(pictures.selectedRows(), QList<int>{exact.first()});
     EXPECT_EQ(tabBilder()->selectedTab(), 2);
-    EXPECT_TRUE(window->ListeBereit);
+    EXPECT_TRUE(window->parts().ListeBereit);
 
     // A name the picture list no longer holds leaves it without a selection.
     QTest::mouseClick(found.viewport(), Qt::LeftButton, {}, rowCentre(found, 2));
@@ -211,7 +211,7 @@ TEST_F(EventLists, ASearchListClickReadsItsEntryAfterThePendingEventsRan)
             found.setSelectedItem(1);
         },
         Qt::QueuedConnection);
-    window->lvwSuchliste_ItemClick();
+    window->surface().lvwSuchliste_ItemClick();
     EXPECT_EQ(lvwBilder()->selectedRows(), QList<int>{3});
 }
 

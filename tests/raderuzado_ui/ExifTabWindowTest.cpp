@@ -67,7 +67,7 @@ protected:
     bool startWith(ProcessRunner &runner)
     {
         makeWindow();
-        window->setProcessRunner(&runner);
+        window->exif().setProcessRunner(&runner);
         const bool ok = window->Form_Load();
         if (ok)
             window->showWindow();
@@ -124,7 +124,7 @@ TEST_F(ExifTabWindow, TheRealExifToolRunsOnceAndItsValuesReachTheTabAndThePanel)
     EXPECT_EQ(txtFotoErstellDatum()->text(), QStringLiteral("2021:07:14 18:30:05"));
 
     // ExifTool's values in the camera panel (the list's entry has none of its own).
-    window->ExifToolLaden();
+    window->exif().ExifToolLaden();
     EXPECT_EQ(label(0), QStringLiteral("f/5.6"));
     EXPECT_EQ(label(1), QStringLiteral("1/250 s"));
     EXPECT_EQ(label(3), QStringLiteral("200"));
@@ -134,7 +134,7 @@ TEST_F(ExifTabWindow, TheRealExifToolRunsOnceAndItsValuesReachTheTabAndThePanel)
 
     // A click: the list's own values win where both write, ExifTool's stay where only it writes.
     select(1);
-    window->BildWahl();
+    window->display().BildWahl();
     EXPECT_EQ(runner.runs, 1);  // the text file is reused
     EXPECT_EQ(label(0), QStringLiteral("f/"));
     EXPECT_EQ(label(12), QStringLiteral("Manuell"));
@@ -155,10 +155,10 @@ TEST_F(ExifTabWindow, AClickWhileExifToolRunsIsLoadedAfterItNotInsideIt)
             return;
         clicked = true;
         select(2);  // the user clicks the second picture while ExifTool works on the first
-        window->BildWahl();
+        window->display().BildWahl();
     };
     select(1);
-    window->BildWahl();
+    window->display().BildWahl();
     EXPECT_EQ(runner.deepest, 1);  // never one run inside another
     ASSERT_EQ(runner.runs(), 2);
     EXPECT_TRUE(runner.calls[1].arguments.last().endsWith(QStringLiteral("Zwei.jpg")));
@@ -190,7 +190,7 @@ TEST_F(ExifTabWindow, ThePanelNeverKeepsTheLastPicturesValues)
                  {1, "1,60 m", "Auto.", "2019:05:18 11:02:33"}};
     for (const auto &s : shown) {
         select(s.row);
-        window->BildWahl();
+        window->display().BildWahl();
         EXPECT_EQ(label(9), QString::fromUtf8(s.hyperfocal)) << s.row;
         EXPECT_EQ(label(12), QString::fromUtf8(s.whiteBalance)) << s.row;
         EXPECT_EQ(txtFotoErstellDatum()->text(), QString::fromUtf8(s.date)) << s.row;
@@ -220,7 +220,7 @@ TEST_F(ExifTabWindow, AMissingPictureIsReportedAndTheTabKeepsItsRows)
     ASSERT_GT(rows, 0);
     QFile::remove(pictures + QStringLiteral("Zwei.jpg"));
     select(2);
-    window->ExifToolLaden();
+    window->exif().ExifToolLaden();
     EXPECT_EQ(titles().last(), QStringLiteral("Zugriffsfehler"));
     EXPECT_EQ(seam->requests().last().style, 4);
     EXPECT_EQ(lvwExifTool()->items().count(), rows);
@@ -236,17 +236,17 @@ TEST_F(ExifTabWindow, TextFilesForTheWholeListNeedAYesAndCountWhatWasMade)
     runner.calls.clear();
 
     seam->answer(QString());  // the question closed: no consent
-    window->mnuFotoTXT_Click();
+    window->exif().mnuFotoTXT_Click();
     EXPECT_EQ(runner.runs(), 0);
 
     seam->answer(QStringLiteral("Ja"));
-    window->mnuFotoTXT_Click();
+    window->exif().mnuFotoTXT_Click();
     EXPECT_EQ(runner.runs(), 2);  // Eins and Zwei; Vier is not there
     EXPECT_EQ(seam->requests().last().prompt, QStringLiteral("Fertig!\r\n\r\n 2 Textdateien erstellt."));
     EXPECT_EQ(lvwBilder()->selectedRows(), QList<int>{2});  // the selection as it was
 
     seam->answer(QStringLiteral("Ja"));
-    window->mnuFotoTXT_Click();
+    window->exif().mnuFotoTXT_Click();
     EXPECT_EQ(runner.runs(), 2);
     EXPECT_EQ(seam->requests().last().prompt, QStringLiteral("Fertig!\r\n\r\n 0 Textdateien erstellt."));
 }
@@ -267,14 +267,14 @@ TEST_F(ExifTabWindow, TagscopeGetsThePictureAsItsOnlyArgument)
     runner.calls.clear();
 
     select(1);  // "-Zwei.jpg" sorts first
-    window->mnuExifTool_Click();
+    window->exif().mnuExifTool_Click();
     ASSERT_EQ(runner.calls.size(), 1);
     EXPECT_TRUE(runner.calls[0].detached);
     EXPECT_EQ(runner.calls[0].program, ExifTab::tagscopeProgram());
     EXPECT_EQ(runner.calls[0].arguments, QStringList{pictures + QStringLiteral("-Zwei.jpg")});
 
     tabBilder()->setSelectedTab(4);
-    window->mnuExifTool_Click();
+    window->exif().mnuExifTool_Click();
     ASSERT_EQ(runner.calls.size(), 2);
     EXPECT_TRUE(runner.calls[1].arguments.isEmpty());
 }

@@ -74,7 +74,7 @@ protected:
     void switchTo(const QString &folder)
     {
         modOrdner::FolderChooserSeam chooser({folder});
-        window->mnuBildPfad_Click();
+        window->folders().mnuBildPfad_Click();
     }
 
     QString second;
@@ -101,7 +101,7 @@ TEST_F(FolderSwitchWindow, TwoSwitchesKeepBothListsAndRememberBothFolders)
 
     // Back through the folder list: the entry of the second folder.
     lvwOrdner()->setSelectedItem(1);
-    window->lvwOrdner_MouseUp(Qt::LeftButton);
+    window->folders().lvwOrdner_MouseUp(Qt::LeftButton);
     EXPECT_EQ(state->PfadBildOrdner, second);
     EXPECT_EQ(staBar()->panelText(9), QStringLiteral("Bildgruppe"));
 
@@ -161,7 +161,7 @@ TEST_F(FolderSwitchWindow, CancellingTheChooserSavesTheListAndChangesNothingElse
     lvwBilder()->setEntryChecked(2, false);
     const int rows = lvwBilder()->items().count();
     modOrdner::FolderChooserSeam chooser;  // Cancel
-    window->mnuBildPfad_Click();
+    window->folders().mnuBildPfad_Click();
     EXPECT_EQ(chooser.titles(), QStringList{QStringLiteral("Ordnerpfad auswählen")});
     EXPECT_EQ(state->PfadBildOrdner, pictures);
     EXPECT_EQ(lvwBilder()->items().count(), rows);
@@ -182,7 +182,7 @@ TEST_F(FolderSwitchWindow, OnTheSearchHistoryAndMonthTabsTheCommandDoesNothing)
     for (int tab : {2, 3, 5}) {
         tabBilder()->setSelectedTab(tab);
         modOrdner::FolderChooserSeam chooser({second});
-        window->mnuBildPfad_Click();
+        window->folders().mnuBildPfad_Click();
         EXPECT_TRUE(chooser.titles().isEmpty()) << tab;
         EXPECT_EQ(state->PfadBildOrdner, pictures) << tab;
         EXPECT_EQ(readBytes(listFile()), before) << tab;
@@ -193,12 +193,12 @@ TEST_F(FolderSwitchWindow, AFolderWithoutAListStartsANewOne)
 {
     copySampleCollection();
     ASSERT_TRUE(start());
-    window->Gruppenname = QStringLiteral("Urlaub");
+    window->parts().Gruppenname = QStringLiteral("Urlaub");
     closeNextDialog();
     switchTo(second);
     EXPECT_EQ(state->PfadBildOrdner, second);
     EXPECT_EQ(lvwBilder()->items().count(), 0);
-    EXPECT_EQ(window->Gruppenname, QStringLiteral("Bildgruppe"));
+    EXPECT_EQ(window->parts().Gruppenname, QStringLiteral("Bildgruppe"));
     EXPECT_EQ(staBar()->panelText(9), QStringLiteral("Bildgruppe"));
     EXPECT_EQ(storedSetting(QStringLiteral("BildChangeNr")), QStringLiteral("1"));
     EXPECT_FALSE(imgBild()->hasPicture());
@@ -218,7 +218,7 @@ TEST_F(FolderSwitchWindow, AListThatDidNotLoadIsNeverWrittenBack)
     EXPECT_EQ(readBytes(second + QStringLiteral("Wallpaper.ini")), broken);
     // Through the folder list as well.
     lvwOrdner()->setSelectedItem(1);
-    window->lvwOrdner_MouseUp(Qt::LeftButton);
+    window->folders().lvwOrdner_MouseUp(Qt::LeftButton);
     ASSERT_EQ(state->PfadBildOrdner, second);
     switchTo(pictures);
     EXPECT_EQ(readBytes(second + QStringLiteral("Wallpaper.ini")), broken);
@@ -272,14 +272,14 @@ TEST_F(FolderSwitchWindow, MovingTheFolderListNeedsAYes)
     for (const QString &answer : {QString(), QStringLiteral("Nein")}) {
         seam->answer(answer);
         modOrdner::FolderChooserSeam chooser({target});
-        window->mnuOrdnerAuslagern_Click();
+        window->folders().mnuOrdnerAuslagern_Click();
         EXPECT_TRUE(chooser.titles().isEmpty()) << answer.toStdString();
         EXPECT_EQ(tabBilder()->selectedTab(), 4);
         EXPECT_EQ(storedSetting(QStringLiteral("Ordnerliste")), QString());
     }
     seam->answer(QStringLiteral("Ja"));
     modOrdner::FolderChooserSeam chooser({target});
-    window->mnuOrdnerAuslagern_Click();
+    window->folders().mnuOrdnerAuslagern_Click();
     const QString moved = FolderListFile::filePath(target, modDesktop3::ComputerName());
     EXPECT_EQ(readBytes(moved), "Zweiter Ordner\r\n" + second.toUtf8() + "\r\n");
     EXPECT_EQ(storedSetting(QStringLiteral("Ordnerliste")), target);
@@ -295,7 +295,7 @@ TEST_F(FolderSwitchWindow, TheListGoesIntoAnotherFolderOnlyFromThePicturesTab)
     tabBilder()->setSelectedTab(2);
     {
         modOrdner::FolderChooserSeam chooser({second});
-        window->mnuListToOtherFolder_Click();
+        window->folders().mnuListToOtherFolder_Click();
     }
     EXPECT_EQ(readBytes(second + QStringLiteral("Wallpaper.ini")), QByteArray("alt"));
     EXPECT_FALSE(titles().contains(QStringLiteral("Bilderliste")));
@@ -303,7 +303,7 @@ TEST_F(FolderSwitchWindow, TheListGoesIntoAnotherFolderOnlyFromThePicturesTab)
     tabBilder()->setSelectedTab(1);
     {
         modOrdner::FolderChooserSeam chooser({second});
-        window->mnuListToOtherFolder_Click();
+        window->folders().mnuListToOtherFolder_Click();
     }
     EXPECT_EQ(readBytes(second + QStringLiteral("Wallpaper - Kopie.ini")), QByteArray("alt"));
     EXPECT_EQ(readBytes(second + QStringLiteral("Wallpaper.ini")), readBytes(listFile()));

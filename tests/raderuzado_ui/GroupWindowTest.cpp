@@ -39,12 +39,12 @@ protected:
     void save(const QString &path)
     {
         chooseFile(path);
-        window->mnuBildgruppeSpeichern_Click();
+        window->groups().mnuBildgruppeSpeichern_Click();
     }
     void load(const QString &path)
     {
         chooseFile(path);
-        window->mnuBildgruppeLaden_Click();
+        window->groups().mnuBildgruppeLaden_Click();
     }
     void tickOnly(const QStringList &names)
     {
@@ -80,7 +80,7 @@ TEST_F(GroupWindow, SaveThenLoadRestoresTheTickedSetByteExact)
     // Windows-1252, CR LF, list order.
     EXPECT_EQ(readBytes(program + QStringLiteral("Winter.grp")), QByteArray("Abendstimmung an der K\xfcste.jpg\r\nWinterfeld.jpg\r\n"));
     EXPECT_EQ(staBar()->panelText(9), QStringLiteral("Winter"));
-    EXPECT_EQ(window->Gruppenname, QStringLiteral("Winter"));
+    EXPECT_EQ(window->parts().Gruppenname, QStringLiteral("Winter"));
     EXPECT_TRUE(seam->requests().isEmpty());
 
     tickOnly(entryTexts());
@@ -89,7 +89,7 @@ TEST_F(GroupWindow, SaveThenLoadRestoresTheTickedSetByteExact)
     EXPECT_EQ(offered.filters, (QStringList{QStringLiteral("Bildgruppe (*.grp)"), QStringLiteral("alle Dateien (*)")}));
     EXPECT_EQ(offered.folder, program);
     EXPECT_EQ(ticked(), (QStringList{"Abendstimmung an der Küste.jpg", "Winterfeld.jpg"}));
-    EXPECT_TRUE(window->ListeBereit);
+    EXPECT_TRUE(window->parts().ListeBereit);
 
     // The list file keeps the group's name and the ticks.
     exitCommand();
@@ -174,7 +174,7 @@ TEST_F(GroupWindow, CancelChangesNothingAndBadFilesChangeNoTick)
     EXPECT_EQ(lastRequest().style, 4);
     EXPECT_EQ(lastRequest().back, DialogColors::ErrorBack);
     EXPECT_EQ(staBar()->panelText(9), QStringLiteral("Bildgruppe"));
-    EXPECT_TRUE(window->ListeBereit);
+    EXPECT_TRUE(window->parts().ListeBereit);
 }
 
 TEST_F(GroupWindow, OnTheSearchAndMonthTabsNoDialogOpens)
@@ -183,8 +183,8 @@ TEST_F(GroupWindow, OnTheSearchAndMonthTabsNoDialogOpens)
     ASSERT_TRUE(start());
     for (int tab : {2, 5}) {
         tabBilder()->setSelectedTab(tab);
-        window->mnuBildgruppeLaden_Click();  // a dialog would wait here for ever
-        window->mnuBildgruppeSpeichern_Click();
+        window->groups().mnuBildgruppeLaden_Click();  // a dialog would wait here for ever
+        window->groups().mnuBildgruppeSpeichern_Click();
     }
     EXPECT_TRUE(QDir(program).entryList({QStringLiteral("*.grp")}).isEmpty());
 }

@@ -36,7 +36,7 @@ TEST_F(HelpMenu, HelpOpensOurStartPageAndQuickStartItsTopic)
 {
     ASSERT_TRUE(start());
     const QString folder = program + QStringLiteral("help/raderuzado/");
-    window->mnuHilfe_Click();  // no pages yet: nothing opens, and the user is told why
+    window->help().mnuHilfe_Click();  // no pages yet: nothing opens, and the user is told why
     EXPECT_TRUE(fakeShell()->calls.filter(QStringLiteral("openDocument")).isEmpty());
     ASSERT_EQ(seam->requests().size(), 1);
     EXPECT_TRUE(lastRequest().prompt.contains(folder + QStringLiteral("index.html"))) << lastRequest().prompt.toStdString();
@@ -46,8 +46,8 @@ TEST_F(HelpMenu, HelpOpensOurStartPageAndQuickStartItsTopic)
     writeBytes(folder + QStringLiteral("schnellstart.html"), "<html></html>");
     fakeShell()->calls.clear();
     const qsizetype asked = seam->requests().size();
-    window->mnuHilfe_Click();
-    window->mnuSchnellstart_Click();
+    window->help().mnuHilfe_Click();
+    window->help().mnuSchnellstart_Click();
     EXPECT_EQ(seam->requests().size(), asked);
     EXPECT_EQ(fakeShell()->calls, (QStringList{QStringLiteral("openDocument ") + folder + QStringLiteral("index.html"),
                                                QStringLiteral("openDocument ") + folder +
@@ -60,7 +60,7 @@ TEST_F(HelpMenu, TipsShowOneLineAfterTheOtherAndTheCommandSwitchesThemOnAgain)
     setting(QStringLiteral("Show Tips at Startup"), QStringLiteral("0"));
     setting(QStringLiteral("ProgSchriftName"), QStringLiteral("DejaVu Serif"));
     ASSERT_TRUE(start());
-    window->mnuTips_Click();
+    window->help().mnuTips_Click();
     ASSERT_NE(tipbox(), nullptr);
     EXPECT_TRUE(tipbox()->isVisible());
     EXPECT_FALSE(tipbox()->isModal());  // the main window stays usable
@@ -85,7 +85,7 @@ TEST_F(HelpMenu, TipsShowOneLineAfterTheOtherAndTheCommandSwitchesThemOnAgain)
     EXPECT_TRUE(box.isNull());
 
     // Opened again: checked, "1" stored, from the first tip.
-    window->mnuTips_Click();
+    window->help().mnuTips_Click();
     ASSERT_NE(tipbox(), nullptr);
     EXPECT_EQ(storedTipsSetting(), QStringLiteral("1"));
     EXPECT_TRUE(inTips<QCheckBox>("chkLoadTipsAtStartup")->isChecked());
@@ -102,7 +102,7 @@ TEST_F(HelpMenu, TheTipsWindowClosesItselfWhenTipsAreSwitchedOffAndTellsOfAMissi
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(off.isNull());
 
-    window->mnuTips_Click();  // no "TipOfDay.ini" in the program folder
+    window->help().mnuTips_Click();  // no "TipOfDay.ini" in the program folder
     ASSERT_NE(tipbox(), nullptr);
     EXPECT_TRUE(tipText().startsWith(QStringLiteral("Die Datei TipOfDay.ini wurde nicht gefunden? \n\nTextdatei")));
     tipbox()->close();
@@ -112,7 +112,7 @@ TEST_F(HelpMenu, TheVersionNoticeOpensTheDownloadPageOnlyAfterOk)
 {
     ASSERT_TRUE(start());
     seam->answer(QStringLiteral("Exit"));
-    window->mnuUpdateSuchen_Click();
+    window->help().mnuUpdateSuchen_Click();
     ASSERT_EQ(seam->requests().size(), 1);
     EXPECT_EQ(lastRequest().title, QStringLiteral("Programminformation"));
     EXPECT_TRUE(lastRequest().prompt.startsWith(QStringLiteral("aktuelle Version: ")));
@@ -120,7 +120,7 @@ TEST_F(HelpMenu, TheVersionNoticeOpensTheDownloadPageOnlyAfterOk)
 
     state->store->setValue(QStringLiteral("Update"), QStringLiteral("https://example.org/neu"));
     seam->answer(QStringLiteral("Ok"));
-    window->mnuUpdateSuchen_Click();
+    window->help().mnuUpdateSuchen_Click();
     EXPECT_EQ(fakeShell()->calls.filter(QStringLiteral("openAddress")),
               QStringList{QStringLiteral("openAddress https://example.org/neu")});
 }
@@ -128,24 +128,24 @@ TEST_F(HelpMenu, TheVersionNoticeOpensTheDownloadPageOnlyAfterOk)
 TEST_F(HelpMenu, WebPagesOpenTheirSettingOrSayThatNoneIsSet)
 {
     ASSERT_TRUE(start());
-    const std::pair<void (frmWallpapers::*)(), const char *> pages[] = {
-        {&frmWallpapers::mnuNutzungslizenz_Click, "Nutzungslizenz"},
-        {&frmWallpapers::mnuProblembericht_Click, "Problembericht"},
-        {&frmWallpapers::mnuSpende_Click, "Spende"},
-        {&frmWallpapers::mnuWebsite_Click, "Website"},
+    const std::pair<void (HelpMenuCommands::*)(), const char *> pages[] = {
+        {&HelpMenuCommands::mnuNutzungslizenz_Click, "Nutzungslizenz"},
+        {&HelpMenuCommands::mnuProblembericht_Click, "Problembericht"},
+        {&HelpMenuCommands::mnuSpende_Click, "Spende"},
+        {&HelpMenuCommands::mnuWebsite_Click, "Website"},
     };
     for (const auto &[handler, key] : pages) {
         SCOPED_TRACE(key);
         const qsizetype asked = seam->requests().size();
         fakeShell()->calls.clear();
-        (window.get()->*handler)();
+        (window->help().*handler)();
         EXPECT_EQ(seam->requests().size(), asked + 1);
         EXPECT_TRUE(lastRequest().prompt.contains(QStringLiteral("keine Internetadresse")));
         EXPECT_TRUE(fakeShell()->calls.isEmpty());
 
         const QString address = QStringLiteral("https://example.org/") + QString::fromLatin1(key);
         state->store->setValue(QString::fromLatin1(key), address);
-        (window.get()->*handler)();
+        (window->help().*handler)();
         EXPECT_EQ(fakeShell()->calls, QStringList{QStringLiteral("openAddress ") + address});
     }
 }
@@ -154,19 +154,19 @@ TEST_F(HelpMenu, ReadMeGoesToItsAssociatedProgramOrSaysWhyNot)
 {
     FakeProcessRunner runner;
     ASSERT_TRUE(start());
-    window->setProcessRunner(&runner);
-    window->mnuReadMe_Click();  // no read-me
+    window->exif().setProcessRunner(&runner);
+    window->help().mnuReadMe_Click();  // no read-me
     EXPECT_EQ(lastRequest().title, QStringLiteral("frmWallpapers_mnuReadMe_Click"));
     EXPECT_TRUE(runner.calls.isEmpty());
 
     writeBytes(program + QStringLiteral("readme.txt"), "Raderuzado\r\n");
     const qsizetype asked = seam->requests().size();
-    window->mnuReadMe_Click();  // no program for text files
+    window->help().mnuReadMe_Click();  // no program for text files
     EXPECT_EQ(seam->requests().size(), asked + 1);
     EXPECT_TRUE(runner.calls.isEmpty());
 
     fakeShell()->associated = QStringLiteral("/usr/bin/texteditor");
-    window->mnuReadMe_Click();
+    window->help().mnuReadMe_Click();
     ASSERT_EQ(runner.calls.size(), 1);
     EXPECT_EQ(runner.calls[0].program, QStringLiteral("/usr/bin/texteditor"));
     EXPECT_EQ(runner.calls[0].arguments, QStringList{program + QStringLiteral("readme.txt")});
@@ -182,15 +182,15 @@ TEST_F(HelpMenu, WhatCannotBeOpenedIsSaidWithItsReason)
     ASSERT_TRUE(start());
     fakeShell()->answer = false;
     fakeShell()->problem = QStringLiteral("kein Browser");
-    const std::pair<void (frmWallpapers::*)(), QString> commands[] = {
-        {&frmWallpapers::mnuHilfe_Click, folder + QStringLiteral("index.html")},
-        {&frmWallpapers::mnuWebsite_Click, QStringLiteral("https://example.org/produkt")},
-        {&frmWallpapers::mnuFAQ_Click, QStringLiteral("https://example.org/faq")},
+    const std::pair<void (HelpMenuCommands::*)(), QString> commands[] = {
+        {&HelpMenuCommands::mnuHilfe_Click, folder + QStringLiteral("index.html")},
+        {&HelpMenuCommands::mnuWebsite_Click, QStringLiteral("https://example.org/produkt")},
+        {&HelpMenuCommands::mnuFAQ_Click, QStringLiteral("https://example.org/faq")},
     };
     for (const auto &[command, what] : commands) {
         SCOPED_TRACE(what.toStdString());
         const qsizetype asked = seam->requests().size();
-        (window.get()->*command)();
+        (window->help().*command)();
         ASSERT_EQ(seam->requests().size(), asked + 1);
         EXPECT_TRUE(lastRequest().prompt.contains(what)) << lastRequest().prompt.toStdString();
         EXPECT_TRUE(lastRequest().prompt.contains(QStringLiteral("kein Browser")));

@@ -40,7 +40,7 @@ protected:
     void importWith(const QList<int> &boxes)
     {
         tickAndOk(boxes);
-        window->mnuAutoImport_Click();
+        window->importer().mnuAutoImport_Click();
     }
     // The count message of the last import.
     QString countMessage() const
@@ -91,7 +91,7 @@ TEST_F(ImportWindow, ANewPictureInTheSampleCollectionIsAddedOnceAndSaved)
     for (QByteArray &l : lines)
         l += '\n';
     lines[0] = QByteArray::number(rows + 1) + "\r\n";
-    lines[2] = QByteArray::number(window->AktuelleBildNr) + "\r\n";
+    lines[2] = QByteArray::number(window->parts().AktuelleBildNr) + "\r\n";
     lines.insert(3 + row - 1, newEntryLine("Neu im Ordner.jpg"));
     EXPECT_EQ(readBytes(listFile()), lines.join());
 }
@@ -123,7 +123,7 @@ TEST_F(ImportWindow, ExitOrTheCloseBoxImportsNothing)
             d->chkExtension[2]->click();
             end(d);
         });
-        window->mnuAutoImport_Click();
+        window->importer().mnuAutoImport_Click();
         EXPECT_EQ(countMessage(), QStringLiteral("0 Wallpaper hinzugefügt."));
         EXPECT_EQ(lvwBilder()->items().count(), 0);
         EXPECT_EQ(storedSetting(QStringLiteral("Extensions0")), QStringLiteral("1"));  // nothing stored
@@ -163,7 +163,7 @@ TEST_F(ImportWindow, TheLoadedGroupIsRewrittenWhereItCameFrom)
         d->selectFile(groupFile);
         QMetaObject::invokeMethod(d, "accept");
     });
-    window->mnuBildgruppeLaden_Click();
+    window->groups().mnuBildgruppeLaden_Click();
     ASSERT_EQ(staBar()->panelText(9), QStringLiteral("Sommer"));
     writeBytes(pictures + QStringLiteral("Neu.jpg"), "x");
 
@@ -183,7 +183,7 @@ TEST_F(ImportWindow, OnTheSearchAndMonthTabsNothingHappens)
     ASSERT_TRUE(start());
     for (int tab : {2, 5}) {
         tabBilder()->setSelectedTab(tab);
-        window->mnuAutoImport_Click();  // no dialog opens: nothing would answer it
+        window->importer().mnuAutoImport_Click();  // no dialog opens: nothing would answer it
         EXPECT_EQ(lvwBilder()->items().count(), 0);
         EXPECT_TRUE(seam->requests().isEmpty());
     }
@@ -196,7 +196,7 @@ TEST_F(ImportWindow, TheParameterEditorRunsForEachNewEntryUntilItsExit)
     ASSERT_TRUE(start());
     QStringList edited;
     QList<bool> running;
-    window->ImportParameterEditor = [&] {
+    window->parts().ImportParameterEditor = [&] {
         edited.append(lvwBilder()->items().text(lvwBilder()->selectedItem(), 1));
         running.append(state->ImportParameterLauf);
         if (edited.size() == 2)

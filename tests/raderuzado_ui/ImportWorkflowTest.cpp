@@ -46,7 +46,7 @@ TEST_F(ImportWorkflow, TheFilesHoldWhatTheCommandsDidAndNothingElseIsLost)
         d->chkExtension[0]->click();
         d->cmdOK->click();
     });
-    window->mnuAutoImport_Click();
+    window->importer().mnuAutoImport_Click();
     // The count, then the question for parameters, left unanswered.
     ASSERT_GE(seam->requests().size(), 2);
     ASSERT_EQ(seam->requests()[seam->requests().size() - 2].prompt, QStringLiteral("1 Wallpaper hinzugefügt."));
@@ -58,11 +58,11 @@ TEST_F(ImportWorkflow, TheFilesHoldWhatTheCommandsDidAndNothingElseIsLost)
     for (int row = 1; row <= lvwBilder()->items().count(); ++row)
         lvwBilder()->setEntryChecked(row, group.contains(lvwBilder()->items().text(row, 1)));
     answerFileDialog(program + QStringLiteral("Auswahl.grp"));
-    window->mnuBildgruppeSpeichern_Click();
+    window->groups().mnuBildgruppeSpeichern_Click();
     for (int row = 1; row <= lvwBilder()->items().count(); ++row)
         lvwBilder()->setEntryChecked(row, true);
     answerFileDialog(program + QStringLiteral("Auswahl.grp"));
-    window->mnuBildgruppeLaden_Click();
+    window->groups().mnuBildgruppeLaden_Click();
     EXPECT_EQ(readBytes(program + QStringLiteral("Auswahl.grp")),
               QByteArray("Bergsee am Mittag.jpg\r\nNeu.jpg\r\nWinterfeld.jpg\r\n"));
 
@@ -70,7 +70,7 @@ TEST_F(ImportWorkflow, TheFilesHoldWhatTheCommandsDidAndNothingElseIsLost)
     bool progressShown = false;
     whenModal<QProgressDialog>([&](QProgressDialog *p) { progressShown = p->isVisible(); });
     seam->answer(QStringLiteral("Ja"));
-    window->mnuTabelleFixen_Click();
+    window->importer().mnuTabelleFixen_Click();
     EXPECT_TRUE(progressShown);
     EXPECT_EQ(lastRequest().prompt.split(QStringLiteral("\r\n")).value(5),
               QStringLiteral("| GUID:  1 | Foto:  0 | | Datum:  8 |"));
@@ -82,7 +82,7 @@ TEST_F(ImportWorkflow, TheFilesHoldWhatTheCommandsDidAndNothingElseIsLost)
     lvwBilder()->clearSelection();
     lvwBilder()->setSelected(rowOf(QStringLiteral("Sommerwiese.jpg")), true);
     seam->answer(QStringLiteral("Ja"));
-    window->mnuEntfernen_Click();
+    window->pictures().mnuEntfernen_Click();
     ASSERT_EQ(rowOf(QStringLiteral("Sommerwiese.jpg")), 0);
 
     exitCommand();
@@ -107,7 +107,7 @@ TEST_F(ImportWorkflow, TheFilesHoldWhatTheCommandsDidAndNothingElseIsLost)
     neu[31] = "\r\n";
     entries.insert(rowOf(QStringLiteral("Neu.jpg")) - 1, neu.join('\t'));
     const QByteArray expected = QByteArray::number(entries.size()) + "\r\nAuswahl\r\n" +
-                                QByteArray::number(window->AktuelleBildNr) + "\r\n" + entries.join();
+                                QByteArray::number(window->parts().AktuelleBildNr) + "\r\n" + entries.join();
     EXPECT_EQ(readBytes(listFile()), expected);
 
     // Every picture is still there; the import and the repair only added files.

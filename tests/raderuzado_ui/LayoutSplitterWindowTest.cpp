@@ -60,8 +60,8 @@ protected:
     }
     void drag(double X)
     {
-        window->lblScrollHorizontal_MouseDown();
-        window->lblScrollHorizontal_MouseMove(X);
+        window->layoutCommands().lblScrollHorizontal_MouseDown();
+        window->layoutCommands().lblScrollHorizontal_MouseMove(X);
     }
     int labelLeftTwips() { return pixelsToTwipsX(leftOf(lblScrollHorizontal()), window.get()); }
 };
@@ -99,7 +99,7 @@ TEST_F(LayoutSplitterWindow, TheSplitterMovesOnlyStrictlyInsideItsLimits)
         drag(x - label);
         EXPECT_EQ(previewLeft(), left) << x;
         EXPECT_EQ(tabRight(), tab) << x;
-        window->lblScrollHorizontal_MouseUp();
+        window->layoutCommands().lblScrollHorizontal_MouseUp();
         settle();
     }
 
@@ -109,17 +109,17 @@ TEST_F(LayoutSplitterWindow, TheSplitterMovesOnlyStrictlyInsideItsLimits)
     EXPECT_EQ(previewLeft(), twipsToPixelsX(x, window.get()));
     EXPECT_EQ(tabRight(), twipsToPixelsX(x - WindowLayout::SplitterGap, window.get()));
     EXPECT_EQ(labelLeftTwips(), labelNow);  // the label stays until the release
-    EXPECT_TRUE(window->ScrollAktiv);
-    window->lblScrollHorizontal_MouseUp();
+    EXPECT_TRUE(window->layoutCommands().ScrollAktiv);
+    window->layoutCommands().lblScrollHorizontal_MouseUp();
     settle();
-    EXPECT_FALSE(window->ScrollAktiv);
+    EXPECT_FALSE(window->layoutCommands().ScrollAktiv);
     EXPECT_EQ(leftOf(lblScrollHorizontal()), twipsToPixelsX(x - WindowLayout::SplitterGap, window.get()));
     EXPECT_NEAR(w().frameGeometry().width(), expectedWidth(), 2);
 
     // A release without a move changes nothing.
     const QRect preview = imgBild()->geometry();
-    window->lblScrollHorizontal_MouseDown();
-    window->lblScrollHorizontal_MouseUp();
+    window->layoutCommands().lblScrollHorizontal_MouseDown();
+    window->layoutCommands().lblScrollHorizontal_MouseUp();
     settle();
     EXPECT_EQ(imgBild()->geometry(), preview);
 }
@@ -129,7 +129,7 @@ TEST_F(LayoutSplitterWindow, TheSplitterSurvivesARestart)
     ASSERT_TRUE(startWindow());
     const int x = WindowLayout::SplitterMinX + 900;
     drag(x - labelLeftTwips());
-    window->lblScrollHorizontal_MouseUp();
+    window->layoutCommands().lblScrollHorizontal_MouseUp();
     settle();
     const int tab = tabRight();
     const int label = leftOf(lblScrollHorizontal());
@@ -158,7 +158,7 @@ TEST_F(LayoutSplitterWindow, TheRatioMenuStoresTheRatioAndChecksItsEntry)
     // A text that is no ratio of the menu checks nothing, and the preview keeps its width.
     state->settings->setText(QStringLiteral("Bildverhaeltnis"), QStringLiteral("breit"));
     const int width = imgBild()->width();
-    window->Form_Resize();
+    window->layoutCommands().Form_Resize();
     EXPECT_EQ(imgBild()->width(), width);
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(mnuBildverhaeltnis(i)->isChecked()) << i;
@@ -178,6 +178,6 @@ TEST_F(LayoutSplitterWindow, AMinimisedWindowIsLeftAlone)
     ASSERT_TRUE(startWindow());
     const QRect preview = imgBild()->geometry();
     w().setWindowState(Qt::WindowMinimized);
-    window->Form_Resize();
+    window->layoutCommands().Form_Resize();
     EXPECT_EQ(imgBild()->geometry(), preview);
 }

@@ -96,7 +96,7 @@ TEST_F(ListFilesWindow, AFifoWhereTheListShouldBeIsRefusedAndLeftAlone)
 {
     ASSERT_EQ(::mkfifo(QFile::encodeName(listFile()).constData(), 0600), 0);
     ASSERT_TRUE(start());
-    EXPECT_FALSE(window->listLoadedCompletely());
+    EXPECT_FALSE(window->parts().listLoadedCompletely);
     ASSERT_FALSE(titles().isEmpty());
     EXPECT_EQ(titles().first(), QStringLiteral("lvw_ReadData_Error"));
     exitCommand();

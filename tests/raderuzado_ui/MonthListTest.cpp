@@ -76,8 +76,8 @@ TEST_F(MonthListWindow, HoldsThePicturesOfThisMonthInAnyYearAndAClickFindsThem)
     click(1);
     EXPECT_EQ(lvwBilder()->selectedRows(), QList<int>{1});
     EXPECT_EQ(tabBilder()->selectedTab(), 5);
-    EXPECT_EQ(window->WeitersuchenText, QStringLiteral("abend.jpg"));
-    EXPECT_EQ(window->WeitersuchenStart, 2);
+    EXPECT_EQ(window->parts().WeitersuchenText, QStringLiteral("abend.jpg"));
+    EXPECT_EQ(window->parts().WeitersuchenStart, 2);
     click(2);
     EXPECT_EQ(lvwBilder()->selectedRows(), QList<int>{3});
 

@@ -18,11 +18,11 @@ TEST_F(OutsidePrograms, AssociatedProgramReadsThePictureListAndGlassfoldTheTabsL
 {
     sampleCollection();
     ASSERT_TRUE(start());
-    window->setProcessRunner(&runner);
+    window->exif().setProcessRunner(&runner);
     lvwBilder()->setSelectedItem(2);
     const QString picture = pictures + lvwBilder()->items().text(2, 1);
 
-    window->mnuAssoProgShow_Click();
+    window->programs().mnuAssoProgShow_Click();
     EXPECT_EQ(lastRequest().title, QStringLiteral("frmWallpapers_Ausgabebox_mnuAssoProgShow_Click"));
     EXPECT_EQ(lastRequest().prompt, QStringLiteral("Keine assoziierte Anwendung zu diesem Dateityp ermittelt.\r\n\r\n") +
                                         lvwBilder()->items().text(2, 1));
@@ -30,17 +30,17 @@ TEST_F(OutsidePrograms, AssociatedProgramReadsThePictureListAndGlassfoldTheTabsL
 
     fakeShell()->associated = QStringLiteral("/usr/bin/bildbetrachter");
     tabBilder()->setSelectedTab(3);
-    window->mnuAssoProgShow_Click();
+    window->programs().mnuAssoProgShow_Click();
     ASSERT_EQ(runner.calls.size(), 1);
     EXPECT_EQ(runner.calls[0].program, QStringLiteral("/usr/bin/bildbetrachter"));
     EXPECT_EQ(runner.calls[0].arguments, QStringList{picture});
 
     // Glassfold: nothing on the folder tab, the picture as its one argument on tab 1.
     tabBilder()->setSelectedTab(4);
-    window->mnuGlassfold_Click();
+    window->programs().mnuGlassfold_Click();
     EXPECT_EQ(runner.calls.size(), 1);
     tabBilder()->setSelectedTab(1);
-    window->mnuGlassfold_Click();
+    window->programs().mnuGlassfold_Click();
     ASSERT_EQ(runner.calls.size(), 2);
     EXPECT_TRUE(runner.calls[1].program.endsWith(QStringLiteral("glassfold")));
     EXPECT_EQ(runner.calls[1].arguments, QStringList{picture});
@@ -52,9 +52,9 @@ TEST_F(OutsidePrograms, BackupCopiesTheListStartsTheBackupProgramAndEnds)
     commands.add(QStringLiteral("korvanta"));
     sampleCollection();
     ASSERT_TRUE(start());
-    window->setProcessRunner(&runner);
+    window->exif().setProcessRunner(&runner);
     const QByteArray list = readBytes(listFile());
-    window->mnuBackup_Click();
+    window->programs().mnuBackup_Click();
     EXPECT_EQ(readBytes(pictures + QStringLiteral("Wallpaper - Kopie.ini")), list);
     ASSERT_EQ(runner.calls.size(), 1);
     EXPECT_TRUE(runner.calls[0].program.endsWith(QStringLiteral("/korvanta")));
@@ -65,10 +65,10 @@ TEST_F(OutsidePrograms, BackupCopiesTheListStartsTheBackupProgramAndEnds)
 TEST_F(OutsidePrograms, WithoutTheListFileTheOldBackupStaysAndTheUserIsTold)
 {
     ASSERT_TRUE(start());
-    window->setProcessRunner(&runner);
+    window->exif().setProcessRunner(&runner);
     QFile::remove(listFile());
     writeBytes(pictures + QStringLiteral("Wallpaper - Kopie.ini"), "alt");
-    window->mnuBackup_Click();
+    window->programs().mnuBackup_Click();
     ASSERT_FALSE(seam->requests().isEmpty());
     EXPECT_TRUE(seam->requests().first().prompt.contains(QStringLiteral("keine Sicherungskopie")));
     EXPECT_EQ(readBytes(pictures + QStringLiteral("Wallpaper - Kopie.ini")), QByteArray("alt"));

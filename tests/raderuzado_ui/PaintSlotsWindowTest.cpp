@@ -17,10 +17,10 @@ TEST_F(PaintSlotsWindow, AddStartAndRemove)
     const QString maler = program + QStringLiteral("Mein Maler");
     TestSupport::writeBytes(maler, "#!/bin/sh\n");
     ASSERT_TRUE(start());
-    window->setProcessRunner(&runner);
-    window->ProgrammDateiWahl = [&] { return maler; };
+    window->exif().setProcessRunner(&runner);
+    window->programs().ProgrammDateiWahl = [&] { return maler; };
 
-    window->mnuBildProgNeu_Click();
+    window->programs().mnuBildProgNeu_Click();
     EXPECT_EQ(slot(1), maler + u' ');
     EXPECT_EQ(mnuPaintprog(1)->text(), maler + u' ');
     EXPECT_TRUE(mnuPaintprog(1)->isVisible());
@@ -32,7 +32,7 @@ TEST_F(PaintSlotsWindow, AddStartAndRemove)
     lvwBilder()->setSelectedItem(1);
     const QString picture = pictures + lvwBilder()->items().text(1, 1);
     ASSERT_TRUE(picture.contains(u' '));
-    window->mnuPaintprog_Click(1);
+    window->programs().mnuPaintprog_Click(1);
     EXPECT_TRUE(seam->requests().isEmpty());
     ASSERT_EQ(runner.calls.size(), 1);
     EXPECT_EQ(runner.calls[0].program, maler);
@@ -42,20 +42,20 @@ TEST_F(PaintSlotsWindow, AddStartAndRemove)
     EXPECT_EQ(slot(1), maler + u' ');
 
     // On the folder tab the check mark moves but nothing starts.
-    window->mnuBildProgNeu_Click();
+    window->programs().mnuBildProgNeu_Click();
     tabBilder()->setSelectedTab(4);
-    window->mnuPaintprog_Click(2);
+    window->programs().mnuPaintprog_Click(2);
     EXPECT_EQ(runner.calls.size(), 1);
     EXPECT_TRUE(mnuPaintprog(2)->isChecked());
     EXPECT_FALSE(mnuPaintprog(1)->isChecked());
 
     // Remove: 9 is refused, 2 empties slot 2.
     seam->answer(QStringLiteral("9"));
-    window->mnuBildProgKill_Click();
+    window->programs().mnuBildProgKill_Click();
     EXPECT_EQ(lastRequest().title, QStringLiteral("frmWallpapers_mnuBildProgKill_Click"));
     EXPECT_EQ(slot(2), maler + u' ');
     seam->answer(QStringLiteral("2"));
-    window->mnuBildProgKill_Click();
+    window->programs().mnuBildProgKill_Click();
     EXPECT_EQ(slot(2), QStringLiteral("leer"));
     EXPECT_FALSE(mnuPaintprog(2)->isVisible());
     EXPECT_FALSE(mnuPaintprog(2)->isChecked());
@@ -67,13 +67,13 @@ TEST_F(PaintSlotsWindow, WithoutAChosenPictureNothingStartsAndTheUserIsTold)
     const QString maler = program + QStringLiteral("Maler");
     TestSupport::writeBytes(maler, "#!/bin/sh\n");
     ASSERT_TRUE(start());
-    window->setProcessRunner(&runner);
-    window->ProgrammDateiWahl = [&] { return maler; };
-    window->mnuBildProgNeu_Click();
+    window->exif().setProcessRunner(&runner);
+    window->programs().ProgrammDateiWahl = [&] { return maler; };
+    window->programs().mnuBildProgNeu_Click();
     tabBilder()->setSelectedTab(1);
     lvwBilder()->clearSelection();
     ASSERT_EQ(lvwBilder()->selectedItem(), 0);
-    window->mnuPaintprog_Click(1);
+    window->programs().mnuPaintprog_Click(1);
     EXPECT_TRUE(runner.calls.isEmpty());
     ASSERT_FALSE(seam->requests().isEmpty());
     EXPECT_TRUE(lastRequest().prompt.contains(QStringLiteral("kein Bild ausgewählt"))) << lastRequest().prompt.toStdString();
@@ -83,11 +83,11 @@ TEST_F(PaintSlotsWindow, AMissingProgramAsksBeforeItsSlotIsEmptied)
 {
     sampleCollection();
     ASSERT_TRUE(start());
-    window->setProcessRunner(&runner);
-    window->ProgrammDateiWahl = [&]() -> QString { return program + QStringLiteral("weg"); };
-    window->mnuBildProgNeu_Click();
+    window->exif().setProcessRunner(&runner);
+    window->programs().ProgrammDateiWahl = [&]() -> QString { return program + QStringLiteral("weg"); };
+    window->programs().mnuBildProgNeu_Click();
     seam->answer(QStringLiteral("Ja"));
-    window->mnuPaintprog_Click(1);
+    window->programs().mnuPaintprog_Click(1);
     EXPECT_EQ(lastRequest().title, QStringLiteral("mnuPaintprog_Click"));
     EXPECT_EQ(lastRequest().style, 21);
     EXPECT_TRUE(lastRequest().prompt.endsWith(

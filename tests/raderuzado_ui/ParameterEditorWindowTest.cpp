@@ -75,7 +75,7 @@ TEST_F(ParameterEditorWindow, WinterAndDayConfirmedReachTheListFile)
         in<QRadioButton>(d, "optTageszeit2")->click();
         in<CommandButton>(d, "cmdOK")->click();
     });
-    window->mnuParameter_Click();
+    window->editor().mnuParameter_Click();
     EXPECT_EQ(openings, 1);
     // The stored ST07 opens as OT07: a month wins over a season.
     EXPECT_EQ(shownCode, QStringLiteral("OT07"));
@@ -100,7 +100,7 @@ TEST_F(ParameterEditorWindow, AClearedDateIsStoredAsNoDate)
             QTest::keyClick(date, key);
             in<CommandButton>(d, "cmdOK")->click();
         });
-        window->mnuParameter_Click();
+        window->editor().mnuParameter_Click();
         const QList<QByteArray> fields = lineOf(readBytes(listFile()), "Bergsee am Mittag.jpg").chopped(1).split('\t');
         ASSERT_EQ(fields.size(), 32);
         EXPECT_EQ(fields[8], QByteArray("0000:00:00 00:00:00")) << key;
@@ -113,7 +113,7 @@ TEST_F(ParameterEditorWindow, AClearedDateIsStoredAsNoDate)
             mask = in<CaptionTextBox>(d, "txtDatum")->lineEdit()->inputMask();
             in<CommandButton>(d, "cmdExit")->click();
         });
-        window->mnuParameter_Click();
+        window->editor().mnuParameter_Click();
         EXPECT_EQ(shown, QStringLiteral("0000:00:00 00:00:00"));
         EXPECT_FALSE(mask.isEmpty());
     }
@@ -130,7 +130,7 @@ TEST_F(ParameterEditorWindow, ThePictureKeepsItsProportions)
         box = picture->size();
         in<CommandButton>(d, "cmdExit")->click();
     });
-    window->mnuParameter_Click();
+    window->editor().mnuParameter_Click();
     ASSERT_FALSE(drawn.isEmpty());
     // The sample pictures are 1280 x 800; the box is far wider than that shape.
     EXPECT_NEAR(double(drawn.width()) / drawn.height(), 1.6, 0.05);
@@ -146,7 +146,7 @@ TEST_F(ParameterEditorWindow, ExitChangesNothingButStopsAnImport)
         in<QRadioButton>(d, "optJahreszeit4")->click();
         in<CommandButton>(d, "cmdExit")->click();
     });
-    window->mnuParameter_Click();
+    window->editor().mnuParameter_Click();
     EXPECT_EQ(openings, 1);
     EXPECT_EQ(lineOf(readBytes(listFile()), "Bergsee am Mittag.jpg"), before);
     EXPECT_TRUE(state->ImportAbbruch);
@@ -158,7 +158,7 @@ TEST_F(ParameterEditorWindow, AnEmptyListGivesTheNoticeAndNoEditor)
 {
     ASSERT_TRUE(start());
     inEditor([](frmParameter *d) { d->reject(); });
-    window->mnuParameter_Click();
+    window->editor().mnuParameter_Click();
     EXPECT_EQ(openings, 0);
     ASSERT_EQ(seam->requests().size(), 1);
     EXPECT_EQ(seam->requests()[0].prompt,
@@ -174,7 +174,7 @@ TEST_F(ParameterEditorWindow, AMonthEntryNotFoundOpensNoEditor)
     lvwMonat()->setSelectedItem(lvwMonat()->items().count());
     tabBilder()->setSelectedTab(5);
     inEditor([](frmParameter *d) { d->reject(); });
-    window->mnuParameter_Click();
+    window->editor().mnuParameter_Click();
     EXPECT_EQ(openings, 0);
     EXPECT_EQ(tabBilder()->selectedTab(), 1);
     ASSERT_FALSE(seam->requests().isEmpty());
@@ -185,12 +185,12 @@ TEST_F(ParameterEditorWindow, DirectInputStoresTheCodeUpperCased)
 {
     startOn(QStringLiteral("Bergsee am Mittag.jpg"));
     seam->answer(QStringLiteral("wt00"));
-    window->mnuParameterDirekteingabe_Click();
+    window->editor().mnuParameterDirekteingabe_Click();
     EXPECT_TRUE(lineOf(readBytes(listFile()), "Bergsee am Mittag.jpg").contains("\tWT00\t"));
     EXPECT_EQ(staBar()->panelText(4), QStringLiteral("WT00"));
     // The next input offers it.
     seam->answer(QString());
-    window->mnuParameterDirekteingabe_Click();
+    window->editor().mnuParameterDirekteingabe_Click();
     EXPECT_EQ(seam->requests().constLast().defaultText, QStringLiteral("WT00"));
 }
 

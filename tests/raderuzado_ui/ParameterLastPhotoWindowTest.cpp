@@ -51,7 +51,7 @@ protected:
             act(d);
             button(d, ok ? "cmdOK" : "cmdExit")->click();
         });
-        window->mnuParameter_Click();
+        window->editor().mnuParameter_Click();
     }
 
     ParameterRecord::Memory memory;

@@ -79,10 +79,10 @@ protected:
 TEST_F(PlainTextWindow, MarkupFromTheListTheSettingsAndExifToolShowsAsWritten)
 {
     makeWindow();
-    window->setProcessRunner(&runner);
+    window->exif().setProcessRunner(&runner);
     ASSERT_TRUE(window->Form_Load());
     window->showWindow();
-    window->cmdButton_MouseEnter(ToolButtonRow::SlotButtons[0]);
+    window->surface().cmdButton_MouseEnter(ToolButtonRow::SlotButtons[0]);
 
     // Where the values go: the info line, the group panel, ExifTool's software panel, the
     // camera label and a slot button's tooltip.

@@ -258,7 +258,7 @@ TEST_F(PrintPreviewWiring, TheMenuEntryOpensThePreviewOfThePictureListsEntry)
     EXPECT_TRUE(entry->isEnabled());
     QStringList opened;
     bool loaded = false;
-    window->wallpaperCommands->showDialog = [&](QDialog &dialog) {
+    window->wallpaper().wallpaperCommands->showDialog = [&](QDialog &dialog) {
         opened << dialog.objectName();
         loaded = !static_cast<frmDruckvorschau &>(dialog).snapshotImage().isNull();
     };
@@ -276,7 +276,7 @@ TEST_F(PrintPreviewWiring, OnAScreenSmallerThanThePreviewItFitsAndKeepsItsButton
     QRect area, shown;
     QSize outerSize;
     QStringList outside;
-    window->wallpaperCommands->showDialog = [&](QDialog &dialog) {
+    window->wallpaper().wallpaperCommands->showDialog = [&](QDialog &dialog) {
         dialog.show();
         QApplication::processEvents();
         area = dialog.screen()->availableGeometry();

@@ -13,14 +13,14 @@ TEST_F(ProgramFontWindow, ABoldChoiceStoresNameAndSizeAndAppliesThemNotBold)
     ASSERT_TRUE(start());
     const QString listFamily = lvwBilder()->font().family();
     QFont offered;
-    window->SchriftWahl = [&offered](const QFont &start) {
+    window->layoutCommands().SchriftWahl = [&offered](const QFont &start) {
         offered = start;
         QFont f(QStringLiteral("DejaVu Serif"));
         f.setPointSizeF(14);
         f.setBold(true);
         return std::optional<QFont>(f);
     };
-    window->mnuProgSchrift_Click();
+    window->layoutCommands().mnuProgSchrift_Click();
     ASSERT_FALSE(seam->requests().isEmpty());
     EXPECT_EQ(seam->requests().first().title, QStringLiteral("aktuelle Schriftart"));
     EXPECT_EQ(seam->requests().first().prompt, QStringLiteral("Schriftname: Segoe UI\r\nSchriftgröße: 12"));
@@ -47,12 +47,12 @@ TEST_F(ProgramFontWindow, TheExifListKeepsItsFont)
     auto *exif = window->findChild<ListView *>(QStringLiteral("lvwExifTool"));
     ASSERT_NE(exif, nullptr);
     const QFont before = exif->font();
-    window->SchriftWahl = [](const QFont &) {
+    window->layoutCommands().SchriftWahl = [](const QFont &) {
         QFont f(QStringLiteral("DejaVu Serif"));
         f.setPointSizeF(17);
         return std::optional<QFont>(f);
     };
-    window->mnuProgSchrift_Click();
+    window->layoutCommands().mnuProgSchrift_Click();
     EXPECT_EQ(lvwBilder()->font().pointSizeF(), 17);
     EXPECT_EQ(exif->font(), before);
 }
@@ -61,8 +61,8 @@ TEST_F(ProgramFontWindow, CancellingChangesNothing)
 {
     ASSERT_TRUE(start());
     const QFont before = lvwBilder()->font();
-    window->SchriftWahl = [](const QFont &) { return std::optional<QFont>(); };
-    window->mnuProgSchrift_Click();
+    window->layoutCommands().SchriftWahl = [](const QFont &) { return std::optional<QFont>(); };
+    window->layoutCommands().mnuProgSchrift_Click();
     EXPECT_EQ(seam->requests().size(), 1);
     EXPECT_FALSE(state->settings->store().contains(QStringLiteral("ProgSchriftName")));
     EXPECT_EQ(lvwBilder()->font(), before);

@@ -37,14 +37,14 @@ TEST_F(RemoveWindow, OnlyJaRemovesExactlyTheSelectedEntries)
     } cases[] = {{"Nein", false}, {"", false}, {"Ja", true}};
     for (const auto &c : cases) {
         select({2, 3, 6});  // neighbours too
-        window->EntfernenOhneFrage = false;
+        window->parts().EntfernenOhneFrage = false;
         seam->answer(QString::fromLatin1(c.answer));
-        window->mnuEntfernen_Click();
+        window->pictures().mnuEntfernen_Click();
         EXPECT_EQ(lastRequest().prompt, QStringLiteral("Alle markierten Wallpaper aus der Liste entfernen?"));
         EXPECT_EQ(lastRequest().style, 22);
         EXPECT_EQ(lastRequest().defaultButton, 2);
         EXPECT_EQ(lastRequest().title, QStringLiteral("Sicherheitsabfrage"));
-        EXPECT_FALSE(window->EntfernenOhneFrage);
+        EXPECT_FALSE(window->parts().EntfernenOhneFrage);
         const QStringList expected = c.removed ? QStringList{all[0], all[3], all[4], all[6]} : all;
         EXPECT_EQ(entryTexts(), expected) << c.answer;
     }
@@ -61,11 +61,11 @@ TEST_F(RemoveWindow, WithoutQuestionWhenTheDisplayAsksForIt)
     ASSERT_TRUE(start());
     tabBilder()->setSelectedTab(2);  // the picture list's selection still counts
     select({1});
-    window->EntfernenOhneFrage = true;
-    window->mnuEntfernen_Click();
+    window->parts().EntfernenOhneFrage = true;
+    window->pictures().mnuEntfernen_Click();
     EXPECT_TRUE(seam->requests().isEmpty());
     EXPECT_EQ(lvwBilder()->items().count(), 6);
-    EXPECT_FALSE(window->EntfernenOhneFrage);
+    EXPECT_FALSE(window->parts().EntfernenOhneFrage);
 }
 
 TEST_F(RemoveWindow, CopyingPicturesNeverOverwritesAndSaysWhatItSkipped)
@@ -78,7 +78,7 @@ TEST_F(RemoveWindow, CopyingPicturesNeverOverwritesAndSaysWhatItSkipped)
     select({1, int(all.indexOf(QStringLiteral("Winterfeld.jpg"))) + 1, 2});
 
     modOrdner::FolderChooserSeam chooser({target.path() + u'/'});
-    window->mnuCopyMarkBilder_Click();
+    window->pictures().mnuCopyMarkBilder_Click();
     EXPECT_EQ(chooser.titles(), QStringList{QStringLiteral("Ordnerpfad auswählen")});
     EXPECT_EQ(readBytes(target.path() + QStringLiteral("/Winterfeld.jpg")), QByteArray("eigenes Bild"));
     EXPECT_EQ(readBytes(target.path() + u'/' + all[0]), readBytes(pictures + all[0]));
@@ -92,7 +92,7 @@ TEST_F(RemoveWindow, CopyingPicturesNeverOverwritesAndSaysWhatItSkipped)
 
     // Cancel: nothing copied, nothing said.
     const qsizetype asked = seam->requests().size();
-    window->mnuCopyMarkBilder_Click();
+    window->pictures().mnuCopyMarkBilder_Click();
     EXPECT_EQ(seam->requests().size(), asked);
 }
 
@@ -102,10 +102,10 @@ TEST_F(RemoveWindow, RowsAndNamesToTheClipboardByTab)
     ASSERT_TRUE(start());
     const QStringList all = entryTexts();
     select({3, 1});
-    window->mnuCopyMarkNamen_Click();
+    window->pictures().mnuCopyMarkNamen_Click();
     EXPECT_EQ(clipboard(), all[0] + QStringLiteral("\r\n") + all[2] + QStringLiteral("\r\n"));
 
-    window->mnuCopyMarkListenEintraege_Click();
+    window->pictures().mnuCopyMarkListenEintraege_Click();
     const QStringList lines = clipboard().split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[2].isEmpty());
@@ -118,14 +118,14 @@ TEST_F(RemoveWindow, RowsAndNamesToTheClipboardByTab)
                                       QStringLiteral("01"), QStringLiteral("2020.05.01 12.00.00")});
     lvwMonat()->setSelected(1, true);
     tabBilder()->setSelectedTab(5);
-    window->mnuCopyMarkListenEintraege_Click();
+    window->pictures().mnuCopyMarkListenEintraege_Click();
     EXPECT_EQ(clipboard(), QStringLiteral("\tm.jpg\t2020\t05\t01\t2020.05.01 12.00.00\r\n"));
     for (int tab : {3, 4, 6}) {
         tabBilder()->setSelectedTab(tab);
-        window->mnuCopyMarkListenEintraege_Click();
+        window->pictures().mnuCopyMarkListenEintraege_Click();
         EXPECT_TRUE(clipboard().isEmpty()) << tab;
         QGuiApplication::clipboard()->setText(QStringLiteral("alt"));
-        window->mnuCopyMarkNamen_Click();
+        window->pictures().mnuCopyMarkNamen_Click();
         EXPECT_TRUE(clipboard().isEmpty()) << tab;
     }
 }
@@ -140,6 +140,6 @@ TEST_F(RemoveWindow, TheColumnEditorOpensAfterTheBackup)
         backupFirst = readBytes(pictures + PictureListFile::BackupName) == list;
         d->cmdExit->click();
     });
-    window->mnuSpalteninhaltKill_Click();
+    window->pictures().mnuSpalteninhaltKill_Click();
     EXPECT_TRUE(backupFirst);
 }

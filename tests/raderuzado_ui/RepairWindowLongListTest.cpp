@@ -43,7 +43,7 @@ protected:
     void repair()
     {
         seam->answer(QStringLiteral("Ja"));
-        window->mnuTabelleFixen_Click();
+        window->importer().mnuTabelleFixen_Click();
     }
 };
 

@@ -87,7 +87,7 @@ protected:
     void repair()
     {
         seam->answer(QStringLiteral("Ja"));
-        window->mnuTabelleFixen_Click();
+        window->importer().mnuTabelleFixen_Click();
     }
 };
 
@@ -188,7 +188,7 @@ TEST_F(RepairWindow, OnlyJaRunsTheRepair)
     const QList<PictureEntry> entries = lvwBilder()->entries();
     for (const char *answer : {"Nein", ""}) {
         seam->answer(QString::fromLatin1(answer));
-        window->mnuTabelleFixen_Click();
+        window->importer().mnuTabelleFixen_Click();
         EXPECT_EQ(lvwBilder()->entries(), entries) << answer;
         EXPECT_FALSE(QFileInfo::exists(pictures + PictureListFile::BackupName));
     }
@@ -210,7 +210,7 @@ TEST_F(RepairWindow, GuidsForAllAfterJaOnly)
     for (const char *answer : {"Nein", ""}) {
         tabBilder()->setSelectedTab(3);
         seam->answer(QString::fromLatin1(answer));
-        window->mnuGUIDanalle_Click();
+        window->importer().mnuGUIDanalle_Click();
         EXPECT_EQ(tabBilder()->selectedTab(), 1);
         EXPECT_EQ(lastRequest().prompt, QStringLiteral("Soll allen Raderuzado ohne GUID eine vergeben werden?"));
         EXPECT_EQ(lastRequest().defaultButton, 1);
@@ -218,7 +218,7 @@ TEST_F(RepairWindow, GuidsForAllAfterJaOnly)
     }
 
     seam->answer(QStringLiteral("Ja"));
-    window->mnuGUIDanalle_Click();
+    window->importer().mnuGUIDanalle_Click();
     EXPECT_EQ(lastRequest().title, QStringLiteral("GUID allen vergeben"));
     EXPECT_EQ(lastRequest().prompt,
               QStringLiteral(" 1 Wallpaper hatten eine GUID.\r\n 2 Wallpaper erhielten eine GUID."));

@@ -96,7 +96,7 @@ TEST_F(SearchWindow, F2FindsTheFirstHitFromTheKeyboardAndF3GoesOn)
     EXPECT_TRUE(tabBilder()->isBold(1));
     EXPECT_TRUE(tabBilder()->isTabOn(6));
     EXPECT_EQ(lvwBilder()->selectedRows(), QList<int>{1});
-    EXPECT_EQ(window->WeitersuchenStart, 2);
+    EXPECT_EQ(window->parts().WeitersuchenStart, 2);
     EXPECT_EQ(history(), QStringList{QStringLiteral("abendrot.jpg")});
 
     // F3: the next hit joins the selection; the Ort column counts.
@@ -104,7 +104,7 @@ TEST_F(SearchWindow, F2FindsTheFirstHitFromTheKeyboardAndF3GoesOn)
     EXPECT_EQ(lvwBilder()->selectedRows(), (QList<int>{1, 3}));
     key(Qt::Key_F3);
     EXPECT_EQ(lvwBilder()->selectedRows(), (QList<int>{1, 3, 5}));
-    EXPECT_EQ(window->WeitersuchenStart, 6);
+    EXPECT_EQ(window->parts().WeitersuchenStart, 6);
     // Exhausted: the message, and the start stays.
     key(Qt::Key_F3);
     ASSERT_EQ(seam->requests().size(), 2);
@@ -113,7 +113,7 @@ TEST_F(SearchWindow, F2FindsTheFirstHitFromTheKeyboardAndF3GoesOn)
     EXPECT_EQ(done.title, QStringLiteral("Weitersuchen"));
     EXPECT_EQ(done.style, 1);
     EXPECT_EQ(done.back, DialogColors::Back);
-    EXPECT_EQ(window->WeitersuchenStart, 6);
+    EXPECT_EQ(window->parts().WeitersuchenStart, 6);
     EXPECT_EQ(history().size(), 3);
 }
 
@@ -125,7 +125,7 @@ TEST_F(SearchWindow, F2ReportsWhatItDidNotFindAndACancelChangesNothing)
     key(Qt::Key_F2);  // the box is closed
     EXPECT_EQ(seam->requests().size(), 1);
     EXPECT_EQ(lvwBilder()->selectedRows(), QList<int>{5});
-    EXPECT_TRUE(window->WeitersuchenText.isEmpty());
+    EXPECT_TRUE(window->parts().WeitersuchenText.isEmpty());
 
     seam->answer(QStringLiteral("Sommer"));
     key(Qt::Key_F2);
@@ -143,7 +143,7 @@ TEST_F(SearchWindow, F2ReportsWhatItDidNotFindAndACancelChangesNothing)
 TEST_F(SearchWindow, F4SelectsEveryHitInNameParameterAndInfoAndCountsThem)
 {
     startFixture();
-    window->WeitersuchenStart = 4;
+    window->parts().WeitersuchenStart = 4;
     seam->answer(QStringLiteral("abend"));
     key(Qt::Key_F4);
     ASSERT_EQ(seam->requests().size(), 2);
@@ -154,7 +154,7 @@ TEST_F(SearchWindow, F4SelectsEveryHitInNameParameterAndInfoAndCountsThem)
     EXPECT_EQ(count.style, 1);
     // zug.jpg holds the text only in its Ort column.
     EXPECT_EQ(lvwBilder()->selectedRows(), (QList<int>{1, 3}));
-    EXPECT_EQ(window->WeitersuchenStart, 4);
+    EXPECT_EQ(window->parts().WeitersuchenStart, 4);
     EXPECT_TRUE(history().isEmpty());
 }
 
@@ -162,7 +162,7 @@ TEST_F(SearchWindow, TheCommandLineSearchShowsTheFirstHitOrSaysItFoundNothing)
 {
     startFixture({QStringLiteral("\"abend\"")});
     EXPECT_EQ(lvwBilder()->selectedRows(), QList<int>{1});
-    EXPECT_EQ(window->WeitersuchenStart, 2);
+    EXPECT_EQ(window->parts().WeitersuchenStart, 2);
     EXPECT_EQ(tabBilder()->selectedTab(), 1);
     EXPECT_TRUE(seam->requests().isEmpty());
     window.reset();
@@ -198,11 +198,11 @@ TEST_F(SearchWindow, ASearchListHoldsEachMatchOnceTickedAndLeavesThePictureListA
     EXPECT_TRUE(found.selectedRows().isEmpty());
     EXPECT_EQ(lvwBilder()->selectedRows(), QList<int>{2});
     EXPECT_FALSE(lvwBilder()->items().isChecked(1));
-    EXPECT_EQ(window->WeitersuchenText, QStringLiteral("ABEND"));
+    EXPECT_EQ(window->parts().WeitersuchenText, QStringLiteral("ABEND"));
 
     // Cancelled: the earlier list is gone, tab 2 shows an empty one.
     tabBilder()->setSelectedTab(1);
-    window->mnuSuchlisteNeu1_Click();
+    window->search().mnuSuchlisteNeu1_Click();
     EXPECT_EQ(tabBilder()->selectedTab(), 2);
     EXPECT_EQ(found.items().count(), 0);
 }
@@ -222,8 +222,8 @@ TEST_F(SearchWindow, AHistoryEntryFindsItsPictureAgainWithoutAddingToTheHistory)
     EXPECT_EQ(tabBilder()->selectedTab(), 1);
     EXPECT_TRUE(tabBilder()->isBold(1));
     EXPECT_FALSE(tabBilder()->isTabOn(6));
-    EXPECT_EQ(window->WeitersuchenText, QStringLiteral("ABENDROT.jpg"));
-    EXPECT_FALSE(window->SucheAusVerlauf);
+    EXPECT_EQ(window->parts().WeitersuchenText, QStringLiteral("ABENDROT.jpg"));
+    EXPECT_FALSE(window->search().SucheAusVerlauf);
     EXPECT_EQ(history().size(), 2);
     // F3 goes on with the clicked text.
     key(Qt::Key_F3);
@@ -262,14 +262,14 @@ TEST_F(SearchWindow, AnEmptyPictureListReportsAndNeverCrashes)
 {
     ASSERT_TRUE(start());
     seam->answer(QStringLiteral("x"));
-    window->mnuSuchen_Click();
-    window->mnuWeiterSuchen_Click();
+    window->search().mnuSuchen_Click();
+    window->search().mnuWeiterSuchen_Click();
     seam->answer(QStringLiteral("x"));
-    window->mnuSuchenAlle_Click();
+    window->search().mnuSuchenAlle_Click();
     seam->answer(QStringLiteral("x"));
-    window->mnuSuchliste_Click();
+    window->search().mnuSuchliste_Click();
     state->Suchtext = QStringLiteral("x");
-    window->Suchen();
+    window->search().Suchen();
     QStringList prompts;
     for (const DialogSeam::Request &r : seam->requests())
         if (r.kind == DialogSeam::Request::Message)

@@ -55,7 +55,7 @@ TEST_F(StartShutdown, ShowsTheSampleCollectionAndWritesItBackByteExact)
     EXPECT_EQ(tabBilder()->selectedTab(), 1);
     EXPECT_TRUE(tabBilder()->isBold(1));
     EXPECT_EQ(staBar()->panelText(9), QStringLiteral("Bildgruppe"));
-    EXPECT_TRUE(window->ListeBereit);
+    EXPECT_TRUE(window->parts().ListeBereit);
 
     exitCommand();
     EXPECT_TRUE(window->isUnloaded());
@@ -63,7 +63,7 @@ TEST_F(StartShutdown, ShowsTheSampleCollectionAndWritesItBackByteExact)
     EXPECT_EQ(storedSetting(QStringLiteral("WindowState")), QStringLiteral("0"));
     EXPECT_FALSE(storedSetting(QStringLiteral("FormWidth")).isEmpty());
     EXPECT_FALSE(storedSetting(QStringLiteral("ScrollLeft")).isEmpty());
-    EXPECT_EQ(storedSetting(QStringLiteral("BildChangeNr")), QString::number(window->AktuelleBildNr));
+    EXPECT_EQ(storedSetting(QStringLiteral("BildChangeNr")), QString::number(window->parts().AktuelleBildNr));
     EXPECT_EQ(storedSetting(QStringLiteral("ProgrammName")), QStringLiteral("W a l l p a p e r s"));
     EXPECT_TRUE(seam->requests().isEmpty());
 }
@@ -103,7 +103,7 @@ TEST_F(StartShutdown, CurrentNumberComesFromTheSettingWhenItFits)
     for (const Case c : {Case{"3", 3}, Case{"4", 1}, Case{"", 2}}) {
         setting(QStringLiteral("BildChangeNr"), QString::fromLatin1(c.bildChangeNr));
         ASSERT_TRUE(start());
-        EXPECT_EQ(window->AktuelleBildNr, c.current) << c.bildChangeNr;
+        EXPECT_EQ(window->parts().AktuelleBildNr, c.current) << c.bildChangeNr;
         EXPECT_EQ(lvwBilder()->selectedItem(), c.current) << c.bildChangeNr;
         window.reset();
     }
@@ -117,8 +117,8 @@ TEST_F(StartShutdown, AFailedLoadIsReportedAndTheFileIsNeverOverwritten)
         writeBytes(listFile(), broken);
         seam = std::make_unique<DialogSeam>();
         ASSERT_TRUE(start());
-        EXPECT_FALSE(window->listLoadedCompletely());
-        EXPECT_TRUE(window->ListeBereit);
+        EXPECT_FALSE(window->parts().listLoadedCompletely);
+        EXPECT_TRUE(window->parts().ListeBereit);
         ASSERT_EQ(titles().value(0), QStringLiteral("lvw_ReadData_Error"));
         const DialogSeam::Request read = seam->requests().first();
         EXPECT_EQ(read.style, 3);
@@ -283,9 +283,9 @@ TEST_F(StartShutdown, OnlyCommandsThatWorkAreEnabled)
 TEST_F(StartShutdown, TheBackupCommandSaysWhatHappened)
 {
     ASSERT_TRUE(start());
-    window->mnuWallpaperIniSave_Click();
+    window->listFile().mnuWallpaperIniSave_Click();
     writeBytes(listFile(), threeEntryFile());
-    window->mnuWallpaperIniSave_Click();
+    window->listFile().mnuWallpaperIniSave_Click();
     ASSERT_EQ(seam->requests().size(), 2);
     EXPECT_EQ(seam->requests()[0].title, QStringLiteral("Wallpaper.ini sichern"));
     EXPECT_FALSE(seam->requests()[0].prompt.contains(QStringLiteral("kopiert nach")));

@@ -99,7 +99,7 @@ TEST_F(WallpaperWiring, MenuAndToolButtonSetTheSelectedPicture)
     list.setSelectedItem(3);
     action("mnuAnzeigen")->trigger();
     EXPECT_EQ(wallpapers(), QStringList{pictures + list.items().text(3, 1)});
-    EXPECT_EQ(window->AktuelleBildNr, 3);
+    EXPECT_EQ(window->parts().AktuelleBildNr, 3);
 
     // The tool button "Wallpaper" runs the same command.
     list.clearSelection();
@@ -107,7 +107,7 @@ TEST_F(WallpaperWiring, MenuAndToolButtonSetTheSelectedPicture)
     cmdButton(2)->click();
     EXPECT_EQ(wallpapers().size(), 2);
     EXPECT_EQ(wallpapers().last(), pictures + list.items().text(4, 1));
-    EXPECT_EQ(window->AktuelleBildNr, 4);
+    EXPECT_EQ(window->parts().AktuelleBildNr, 4);
     EXPECT_TRUE(seam->requests().isEmpty());
 }
 
@@ -119,7 +119,7 @@ TEST_F(WallpaperWiring, IntervalWritesTheListAndStartsDawnshift)
     lvwBilder()->clearSelection();
     lvwBilder()->setSelectedItem(2);
     action("mnuAnzeigen")->trigger();
-    ASSERT_EQ(window->AktuelleBildNr, 2);
+    ASSERT_EQ(window->parts().AktuelleBildNr, 2);
 
     seam->answer(QStringLiteral("30"));
     action("mnuAnzeigeIntervall")->trigger();
@@ -141,13 +141,13 @@ TEST_F(WallpaperWiring, F5SelectsDawnshiftsPictureOnTheFirstTab)
     EXPECT_EQ(tabBilder()->selectedTab(), 1);
     EXPECT_TRUE(tabBilder()->isBold(1));
     EXPECT_FALSE(tabBilder()->isBold(3));
-    EXPECT_EQ(window->AktuelleBildNr, 5);
+    EXPECT_EQ(window->parts().AktuelleBildNr, 5);
     EXPECT_EQ(lvwBilder()->selectedRows(), QList<int>{5});
 
     // Beyond the list: the first entry.
     state->store->setValue(QStringLiteral("BildChangeNr"), QString::number(lvwBilder()->items().count() + 1));
     keyClick(window.get(), Qt::Key_F5);
-    EXPECT_EQ(window->AktuelleBildNr, 1);
+    EXPECT_EQ(window->parts().AktuelleBildNr, 1);
     EXPECT_EQ(lvwBilder()->selectedRows(), QList<int>{1});
 }
 
@@ -157,7 +157,7 @@ TEST_F(WallpaperWiring, F11AndThePreviewEndOnTheEntryTheViewShowedLast)
     activate();
     QStringList views;
     int key = Qt::Key_Right;
-    window->wallpaperCommands->showDialog = [&](QDialog &view) {
+    window->wallpaper().wallpaperCommands->showDialog = [&](QDialog &view) {
         views << view.objectName();
         for (int k : {key, int(Qt::Key_Escape)}) {
             QKeyEvent e(QEvent::KeyRelease, k, Qt::NoModifier);

@@ -31,7 +31,7 @@ TEST_P(WebLinkOpening, AsksFirstAndOpensOnlyWebAddressesAfterYes)
     lvwBilder()->setSelectedItem(1);
     setLink(1, QString::fromUtf8(c.stored));
     seam->answer(QString::fromUtf8(c.answer));
-    window->lblWeb_MouseUp(Qt::LeftButton);
+    window->display().lblWeb_MouseUp(Qt::LeftButton);
     EXPECT_EQ(lastRequest().title, QStringLiteral("Internet Link"));
     EXPECT_EQ(lastRequest().prompt,
               QStringLiteral("Diesen Internet Link aufrufen?\r\n\r\n") + QString::fromUtf8(c.stored).trimmed());
@@ -57,7 +57,7 @@ TEST_F(WebLinkWindow, TheIconTakesThePictureListsLinkAndOnlyTheLeftButtonAsks)
     icon()->show();
     const QPoint before = icon()->pos();
     QTest::mouseMove(icon(), QPoint(2, 2));
-    window->imgOnline_MouseMove();
+    window->display().imgOnline_MouseMove();
     EXPECT_EQ(icon()->toolTip(), QStringLiteral("https://example.org/zwei"));
 
     const qsizetype asked = seam->requests().size();

@@ -1,5 +1,6 @@
 #include "raderuzado/ui/frmWallpapers.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "common/ui/OuterPlacement.h"
 #include "common/ui/modFormUtils.h"
 #include "controls/CommandButton.h"
+#include "raderuzado/core/CurrentPicture.h"
 #include "raderuzado/ui/CameraFrame.h"
 #include "raderuzado/ui/InfoLines.h"
 #include "raderuzado/ui/ListTabs.h"
@@ -24,6 +26,22 @@
 #include "raderuzado/ui/SplitterLabel.h"
 #include "raderuzado/ui/ToolButtonRow.h"
 #include "raderuzado/ui/WallpaperMenus.h"
+#include "raderuzado/ui/SurfaceCommands.h"
+#include "raderuzado/ui/DisplayCommands.h"
+#include "raderuzado/ui/EditorCommands.h"
+#include "raderuzado/ui/ExifCommands.h"
+#include "raderuzado/ui/FolderCommands.h"
+#include "raderuzado/ui/GroupCommands.h"
+#include "raderuzado/ui/HelpMenuCommands.h"
+#include "raderuzado/ui/ImportCommands.h"
+#include "raderuzado/ui/LayoutCommands.h"
+#include "raderuzado/ui/ListFileCommands.h"
+#include "raderuzado/ui/OutsideProgramCommands.h"
+#include "raderuzado/ui/PictureCommands.h"
+#include "raderuzado/ui/SearchCommands.h"
+#include "raderuzado/ui/WallpaperHandlers.h"
+#include "raderuzado/ui/WallpapersParts.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 
 namespace {
 
@@ -40,33 +58,59 @@ void paintBack(QWidget *w, const QColor &colour)
 }  // namespace
 
 frmWallpapers::frmWallpapers(RaderuzadoState &state, QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_placement(std::make_unique<OuterPlacement>(*this))
+    : QMainWindow(parent), m_state(state), m_parts(std::make_unique<WallpapersParts>(state, this)), win(*m_parts)
 {
     setObjectName(QStringLiteral("frmWallpapers"));
     setWindowTitle(QStringLiteral("Raderuzado"));
     setFont(dialogFont(9));
+    win.placement = std::make_unique<OuterPlacement>(*this);
+    win.exitProgram = [this] { mnuBeenden_Click(); };
     buildWindow();
-    connectCommands();
-    connectCollectionCommands();
-    connectParameterCommands();
-    connectDeleteCommands();
-    connectClipboardCommands();
-    connectProgramCommands();
-    connectOutsideCommands();
-    connectHelpCommands();
-    connectWebCommands();
-    connectFontCommand();
-    connectCommandSurface();
-    connectSearchCommands();
-    connectWallpaperHandlers();
-    connectPictureHandlers();
-    EBVaktuell();  // every slot "leer" until the settings are read
+    win.listFile = std::make_unique<ListFileCommands>(win);
+    win.display = std::make_unique<DisplayCommands>(win);
+    win.exif = std::make_unique<ExifCommands>(win);
+    win.layoutCommands = std::make_unique<LayoutCommands>(win);
+    win.folders = std::make_unique<FolderCommands>(win);
+    win.search = std::make_unique<SearchCommands>(win);
+    win.importer = std::make_unique<ImportCommands>(win);
+    win.groups = std::make_unique<GroupCommands>(win);
+    win.editor = std::make_unique<EditorCommands>(win);
+    win.pictures = std::make_unique<PictureCommands>(win);
+    win.programs = std::make_unique<OutsideProgramCommands>(win);
+    win.help = std::make_unique<HelpMenuCommands>(win);
+    win.surface = std::make_unique<SurfaceCommands>(win);
+    win.wallpaper = std::make_unique<WallpaperHandlers>(win);
+    // The commands connect once every feature exists: some of them reach another.
+    win.surface->connectCommands();
+    connect(win.menus->mnuBeenden, &QAction::triggered, this, &frmWallpapers::mnuBeenden_Click);
+    connect(win.menus->mnuEinstellungen, &QAction::triggered, this, &frmWallpapers::mnuEinstellungen_Click);
+    win.importer->connectCollectionCommands();
+    win.groups->connectGroupCommands();
+    win.editor->connectParameterCommands();
+    win.pictures->connectDeleteCommands();
+    win.pictures->connectClipboardCommands();
+    win.programs->connectProgramCommands();
+    win.programs->connectOutsideCommands();
+    win.help->connectHelpCommands();
+    win.display->connectWebCommands();
+    win.layoutCommands->connectFontCommand();
+    win.surface->connectCommandSurface();
+    win.search->connectSearchCommands();
+    win.wallpaper->connectWallpaperHandlers();
+    win.current = new CurrentPicture(m_state.programFolder, this);
+    win.display->connectCurrentPicture();
+    win.layoutCommands->connectLayoutHandlers();
+    win.layoutCommands->connectColumnHandlers();
+    win.display->connectDisplayHandlers();
+    win.exif->connectExifHandlers();
+    win.folders->connectFolderHandlers();
+    win.programs->EBVaktuell();  // every slot "leer" until the settings are read
     // An opening handed to the desktop that fails afterwards is said, not swallowed.
     if (m_state.shell) {
         QPointer<frmWallpapers> self(this);
         m_state.shell->openFailed = [self](const QString &what, const QString &why) {
             if (self)
-                self->openProblem(what, why);
+                self->win.help->openProblem(what, why);
         };
     }
     // Designed size until the settings give the window its own.
@@ -77,10 +121,10 @@ frmWallpapers::~frmWallpapers() = default;
 
 void frmWallpapers::buildWindow()
 {
-    toolBar = new ToolButtonRow(this);
-    addToolBar(Qt::TopToolBarArea, toolBar);
-    cmdButton = toolBar->cmdButton;
-    menus = new WallpaperMenus(menuBar(), this);
+    win.toolBar = new ToolButtonRow(this);
+    addToolBar(Qt::TopToolBarArea, win.toolBar);
+    win.cmdButton = win.toolBar->cmdButton;
+    win.menus = new WallpaperMenus(menuBar(), this);
 
     // Below the tool bar everything scrolls where the screen is lower or narrower than the
     // bands need (a small laptop, a large scale); on a larger screen it simply fills.
@@ -97,60 +141,60 @@ void frmWallpapers::buildWindow()
     bands->setSpacing(3);
 
     // Top band: the three info lines of the shown picture.
-    infoLines = new InfoLines(central);
-    staInfo = infoLines->staInfo;
-    staExif4 = infoLines->staExif4;
-    lblWeb = infoLines->lblWeb;
-    cmdCopy = infoLines->cmdCopy;
-    staInfo->setObjectName(QStringLiteral("staInfo"));
-    staExif4->setObjectName(QStringLiteral("staExif4"));
-    lblWeb->setObjectName(QStringLiteral("lblWeb"));
-    for (size_t i = 0; i < cmdCopy.size(); ++i)
-        cmdCopy[i]->setObjectName(QStringLiteral("cmdCopy%1").arg(i));
-    bands->addWidget(infoLines);
+    win.infoLines = new InfoLines(central);
+    win.staInfo = win.infoLines->staInfo;
+    win.staExif4 = win.infoLines->staExif4;
+    win.lblWeb = win.infoLines->lblWeb;
+    win.cmdCopy = win.infoLines->cmdCopy;
+    win.staInfo->setObjectName(QStringLiteral("staInfo"));
+    win.staExif4->setObjectName(QStringLiteral("staExif4"));
+    win.lblWeb->setObjectName(QStringLiteral("lblWeb"));
+    for (size_t i = 0; i < win.cmdCopy.size(); ++i)
+        win.cmdCopy[i]->setObjectName(QStringLiteral("cmdCopy%1").arg(i));
+    bands->addWidget(win.infoLines);
 
     // Middle band: camera panel above the list tabs, the splitter, the preview.
     auto *left = new QWidget(central);
     auto *leftColumn = new QVBoxLayout(left);
     leftColumn->setContentsMargins(0, 0, 0, 0);
     leftColumn->setSpacing(2);
-    fraKamera = new CameraFrame(left);
-    fraKamera->setObjectName(QStringLiteral("fraKamera"));
-    leftColumn->addWidget(fraKamera);
-    listTabs = new ListTabs(left);
-    leftColumn->addWidget(listTabs, 1);
-    tabBilder = listTabs->tabBilder;
-    lvwBilder = listTabs->lvwBilder;
-    lvwSuchliste = listTabs->lvwSuchliste;
-    lvwVerlauf = listTabs->lvwVerlauf;
-    lvwOrdner = listTabs->lvwOrdner;
-    lvwMonat = listTabs->lvwMonat;
-    lvwExifTool = listTabs->lvwExifTool;
-    m_band = new PreviewBand(left, central);
-    lblScrollHorizontal = m_band->lblScrollHorizontal;
-    lblScrollHorizontal->setObjectName(QStringLiteral("lblScrollHorizontal"));
-    imgBild = m_band->imgBild;
-    imgBild->setObjectName(QStringLiteral("imgBild"));
-    imgBild->setFrameShape(QFrame::StyledPanel);
-    imgBild->setFrameShadow(QFrame::Sunken);
-    bands->addWidget(m_band, 1);
+    win.fraKamera = new CameraFrame(left);
+    win.fraKamera->setObjectName(QStringLiteral("fraKamera"));
+    leftColumn->addWidget(win.fraKamera);
+    win.listTabs = new ListTabs(left);
+    leftColumn->addWidget(win.listTabs, 1);
+    win.tabBilder = win.listTabs->tabBilder;
+    win.lvwBilder = win.listTabs->lvwBilder;
+    win.lvwSuchliste = win.listTabs->lvwSuchliste;
+    win.lvwVerlauf = win.listTabs->lvwVerlauf;
+    win.lvwOrdner = win.listTabs->lvwOrdner;
+    win.lvwMonat = win.listTabs->lvwMonat;
+    win.lvwExifTool = win.listTabs->lvwExifTool;
+    win.band = new PreviewBand(left, central);
+    win.lblScrollHorizontal = win.band->lblScrollHorizontal;
+    win.lblScrollHorizontal->setObjectName(QStringLiteral("lblScrollHorizontal"));
+    win.imgBild = win.band->imgBild;
+    win.imgBild->setObjectName(QStringLiteral("imgBild"));
+    win.imgBild->setFrameShape(QFrame::StyledPanel);
+    win.imgBild->setFrameShadow(QFrame::Sunken);
+    bands->addWidget(win.band, 1);
 
     // Bottom band: the EXIF status bar above the main status bar.
-    staExif = new PanelBar(7, central);
-    staExif->setObjectName(QStringLiteral("staExif"));
-    bands->addWidget(staExif);
-    staBar = new PanelBar(9, central);
-    staBar->setObjectName(QStringLiteral("staBar"));
+    win.staExif = new PanelBar(7, central);
+    win.staExif->setObjectName(QStringLiteral("staExif"));
+    bands->addWidget(win.staExif);
+    win.staBar = new PanelBar(9, central);
+    win.staBar->setObjectName(QStringLiteral("staBar"));
     for (int panel = 2; panel <= 9; ++panel)
-        staBar->setPanelStretch(panel, 0);
+        win.staBar->setPanelStretch(panel, 0);
     for (int panel : {2, 3, 4, 5, 6, 7, 8})
-        staBar->setPanelMinimumWidth(panel, modFormUtils::twipsToPixelsX(1200, this));
-    staBar->setPanelMinimumWidth(9, modFormUtils::twipsToPixelsX(1800, this));
-    bands->addWidget(staBar);
+        win.staBar->setPanelMinimumWidth(panel, modFormUtils::twipsToPixelsX(1200, this));
+    win.staBar->setPanelMinimumWidth(9, modFormUtils::twipsToPixelsX(1800, this));
+    bands->addWidget(win.staBar);
 
-    txtFotoErstellDatum = new QLineEdit(central);
-    txtFotoErstellDatum->setObjectName(QStringLiteral("txtFotoErstellDatum"));
-    txtFotoErstellDatum->hide();
+    win.txtFotoErstellDatum = new QLineEdit(central);
+    win.txtFotoErstellDatum->setObjectName(QStringLiteral("txtFotoErstellDatum"));
+    win.txtFotoErstellDatum->hide();
 }
 
 void frmWallpapers::closeEvent(QCloseEvent *event)
@@ -164,4 +208,11 @@ bool frmWallpapers::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate)
         Form_Activate();
     return QMainWindow::event(event);
+}
+
+void frmWallpapers::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (win.layoutCommands)
+        win.layoutCommands->Form_Resize();
 }

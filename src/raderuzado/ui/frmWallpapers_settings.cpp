@@ -1,5 +1,8 @@
 // The window's settings at start (RegistryLesen) and the image-editor slot captions.
 #include "raderuzado/ui/frmWallpapers.h"
+#include "raderuzado/ui/LayoutCommands.h"
+#include "raderuzado/ui/OutsideProgramCommands.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -27,73 +30,54 @@ void frmWallpapers::RegistryLesen()
     else if (m.WindowState == 0)
         setWindowState(windowState() & ~Qt::WindowMaximized);
     // Tab 1, marked, with the focus in the picture list.
-    tabBilder->setSelectedTab(1);
+    win.tabBilder->setSelectedTab(1);
     for (int tab = 1; tab <= ListTabs::TabCount; ++tab)
-        tabBilder->setBold(tab, tab == 1);
-    lvwBilder->setFocus();
+        win.tabBilder->setBold(tab, tab == 1);
+    win.lvwBilder->setFocus();
     // Grid lines ("aus" is off).
-    menus->mnuGitterlinien->setChecked(m.Gitterlinien);
-    for (ListView *list : {static_cast<ListView *>(lvwBilder), static_cast<ListView *>(lvwSuchliste), lvwVerlauf,
-                           lvwOrdner, lvwMonat})
+    win.menus->mnuGitterlinien->setChecked(m.Gitterlinien);
+    for (ListView *list : {static_cast<ListView *>(win.lvwBilder), static_cast<ListView *>(win.lvwSuchliste), win.lvwVerlauf,
+                           win.lvwOrdner, win.lvwMonat})
         list->setGridLines(m.Gitterlinien);
     // 4., 5., 7. and 13. The check marks of the options.
-    menus->mnuRegisterMonatParameter->setChecked(m.RegisterMonatParameter);
-    menus->mnuMinimierenVorWallpaper->setChecked(m.MinimierenVorWallpaper);
-    menus->mnuBildZufaellig->setChecked(m.BildZufaellig);
-    menus->mnuVerlaufSuche->setChecked(m.VerlaufSuche);
+    win.menus->mnuRegisterMonatParameter->setChecked(m.RegisterMonatParameter);
+    win.menus->mnuMinimierenVorWallpaper->setChecked(m.MinimierenVorWallpaper);
+    win.menus->mnuBildZufaellig->setChecked(m.BildZufaellig);
+    win.menus->mnuVerlaufSuche->setChecked(m.VerlaufSuche);
     // The group name of the list file.
-    staBar->setPanelText(9, Gruppenname);
+    win.staBar->setPanelText(9, win.Gruppenname);
     // The program font of the lists and the camera panel's values. A font this system
     // does not know leaves the font as it is.
-    QFont listFont = lvwBilder->font();
+    QFont listFont = win.lvwBilder->font();
     if (QFontDatabase::hasFamily(m.ProgSchriftName))
         listFont.setFamily(m.ProgSchriftName);
     if (m.ProgSchriftSize && *m.ProgSchriftSize > 0)
         listFont.setPointSizeF(*m.ProgSchriftSize);
-    for (ListView *list : listTabs->lists())
+    for (ListView *list : win.listTabs->lists())
         list->setFont(listFont);
-    fraKamera->setValueFont(listFont);
+    win.fraKamera->setValueFont(listFont);
     // The splitter; the left column and the preview follow it.
     if (m.ScrollLeft)
-        applySplitterAtStart(*m.ScrollLeft, m.ScrollHeight.value_or(0));
+        win.layoutCommands->applySplitterAtStart(*m.ScrollLeft, m.ScrollHeight.value_or(0));
     // The image-editor slots.
     for (int n = 1; n <= 7; ++n) {
-        QAction *slot = menus->mnuPaintprog[size_t(n)];
+        QAction *slot = win.menus->mnuPaintprog[size_t(n)];
         slot->setText(m.Bildbearbeitung[size_t(n - 1)]);
         slot->setVisible(slot->text() != QLatin1String("leer"));
     }
-    EBVaktuell();
+    win.programs->EBVaktuell();
     // The current picture: BildChangeNr, or the first when it lies beyond the list.
-    AktuelleBildNr = currentNumberAtStart(m.BildChangeNr, AktuelleBildNr, lvwBilder->items().count(), BildAnzahl);
+    win.AktuelleBildNr = currentNumberAtStart(m.BildChangeNr, win.AktuelleBildNr, win.lvwBilder->items().count(), win.BildAnzahl);
 }
 
 void frmWallpapers::applyGeometry(std::optional<double> left, std::optional<double> top,
                                   std::optional<double> width, std::optional<double> height)
 {
-    m_placement->applyTwips(left, top, width, height);
+    win.placement->applyTwips(left, top, width, height);
 }
 
 QRect frmWallpapers::outerGeometry() const
 {
-    return m_placement->outerGeometry();
+    return win.placement->outerGeometry();
 }
 
-QString frmWallpapers::slotButtonCaption(const QString &slotCaption)
-{
-    if (slotCaption == QLatin1String("leer"))
-        return slotCaption;
-    // After the last folder separator ("\" in settings carried over from Windows).
-    const qsizetype cut = std::max(slotCaption.lastIndexOf(u'/'), slotCaption.lastIndexOf(u'\\'));
-    return slotCaption.mid(cut + 1).remove(QStringLiteral(".exe"));
-}
-
-void frmWallpapers::EBVaktuell()
-{
-    // The slot's button shows the entry's button caption and tooltip (ToolButtonRow::carry).
-    for (int n = 1; n <= 7; ++n) {
-        QAction *entry = menus->mnuPaintprog[size_t(n)];
-        const QString caption = slotButtonCaption(entry->text());
-        entry->setIconText(caption);
-        entry->setToolTip(PlainText::toolTip(caption));  // a path from the settings
-    }
-}

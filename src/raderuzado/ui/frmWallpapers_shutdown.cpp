@@ -1,5 +1,9 @@
 // The end of the program: the unload handler, the Exit command and the end of the session.
 #include "raderuzado/ui/frmWallpapers.h"
+#include "raderuzado/ui/FolderCommands.h"
+#include "raderuzado/ui/LayoutCommands.h"
+#include "raderuzado/ui/ListFileCommands.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 
 #include <QApplication>
 #include <QSplitter>
@@ -29,23 +33,23 @@ void frmWallpapers::Form_Unload()
         settings.setText(QStringLiteral("FormTop"), QString::number(modFormUtils::pixelsToTwipsY(outer.y(), this)));
     }
     // The splitter.
-    settings.setText(QStringLiteral("ScrollLeft"), QString::number(splitterLeftTwips()));
-    settings.setText(QStringLiteral("ScrollHeight"), QString::number(splitterHeightTwips()));
+    settings.setText(QStringLiteral("ScrollLeft"), QString::number(win.layoutCommands->splitterLeftTwips()));
+    settings.setText(QStringLiteral("ScrollHeight"), QString::number(win.layoutCommands->splitterHeightTwips()));
     // The current picture, also for Dawnshift.
-    settings.setText(QStringLiteral("BildChangeNr"), QString::number(AktuelleBildNr));
+    settings.setText(QStringLiteral("BildChangeNr"), QString::number(win.AktuelleBildNr));
     // The picture list (never one that did not load completely).
-    lvw_WriteData(lvwBilder, m_state.PfadBildOrdner + PictureListFile::FileName);
+    win.listFile->lvw_WriteData(win.lvwBilder, m_state.PfadBildOrdner + PictureListFile::FileName);
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     // Columns.
-    lvw_SpaltenbreiteSpeichern();
-    if (const std::optional<QString> order = lvw_SpaltenfolgeLesen())
+    win.layoutCommands->lvw_SpaltenbreiteSpeichern();
+    if (const std::optional<QString> order = win.layoutCommands->lvw_SpaltenfolgeLesen())
         settings.setText(QStringLiteral("ColOrder"), *order);
     // The folder list.
-    OrdnerlisteSpeichern();
+    win.folders->OrdnerlisteSpeichern();
     // The settings reach the disk now; a failure is said, not hidden.
     if (!settings.store().sync())
-        message(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden."), MsgIcon::Exclamation,
+        win.message(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden."), MsgIcon::Exclamation,
                 QStringLiteral("Raderuzado"), DialogColors::ErrorBackOrange);
     Q_EMIT unloaded();
 }
@@ -61,18 +65,8 @@ void frmWallpapers::endSession()
     if (!m_primary || m_unloaded)
         return;
     // Nobody is there to answer a box now: problems go to the error output.
-    m_sessionEnding = true;
+    win.sessionEnding = true;
     modDesktop3::UnloadAllForms();
     Form_Unload();  // also when the window was never shown
 }
 
-QString frmWallpapers::message(const QString &prompt, MsgStyle style, const QString &title, const QColor &back)
-{
-    if (m_sessionEnding || m_state.unattended) {
-        std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(),
-                     QString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).toLocal8Bit().constData());
-        return QString();
-    }
-    modMsgKesp::MsgKesp(this, prompt, style, MsgDefault::Ok, title, 1, back, DialogColors::Text);
-    return modMsgKesp::LetzteAntwort();
-}

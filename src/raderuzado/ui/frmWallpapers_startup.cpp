@@ -1,5 +1,12 @@
 // Start-up, single instance, command line, activation and the storage-location command.
 #include "raderuzado/ui/frmWallpapers.h"
+#include "raderuzado/ui/DisplayCommands.h"
+#include "raderuzado/ui/ExifCommands.h"
+#include "raderuzado/ui/FolderCommands.h"
+#include "raderuzado/ui/LayoutCommands.h"
+#include "raderuzado/ui/ListFileCommands.h"
+#include "raderuzado/ui/RaderuzadoState.h"
+#include "raderuzado/ui/SearchCommands.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -38,23 +45,23 @@ bool frmWallpapers::Form_Load()
     Q_EMIT primaryStarted();
     // Settings that could not be read: said once here; they are not written back at Exit.
     if (const QString problem = settings.store().loadProblem(); !problem.isEmpty())
-        message(problem, MsgIcon::Exclamation, QStringLiteral("Raderuzado"), DialogColors::ErrorBackOrange);
+        win.message(problem, MsgIcon::Exclamation, QStringLiteral("Raderuzado"), DialogColors::ErrorBackOrange);
     // Read by the about box.
     settings.setText(QStringLiteral("ProgrammName"), QStringLiteral("W a l l p a p e r s"));
     settings.setText(QStringLiteral("ErscheinungsJahr"), QStringLiteral("1999"));
     // The picture folder.
     m_state.PfadBildOrdner = folderText(settings.text(QStringLiteral("PfadBildOrdner")), m_state.EinstellungSpeicherPfad);
     // Columns.
-    lvw_SpaltenfolgeSetzen(settings.text(QStringLiteral("ColOrder")));
-    lvw_SpaltenbreiteLaden();
+    win.layoutCommands->lvw_SpaltenfolgeSetzen(settings.text(QStringLiteral("ColOrder")));
+    win.layoutCommands->lvw_SpaltenbreiteLaden();
     // The picture list.
     // Whatever stands at the path is read, so that a FIFO or a link loop is refused and
     // kept from being written over; without a file the stamp says so, and a file that
     // arrives later is not overwritten at Exit.
     const QString listFile = m_state.PfadBildOrdner + PictureListFile::FileName;
-    m_listOnDisk = FileStamp::of(listFile);
-    if (m_listOnDisk.exists)
-        lvw_ReadData(lvwBilder, listFile);
+    win.listOnDisk = FileStamp::of(listFile);
+    if (win.listOnDisk.exists)
+        win.listFile->lvw_ReadData(win.lvwBilder, listFile);
     // Pending events (a quit from a second start) may end the start here.
     QCoreApplication::processEvents();
     if (m_unloaded)
@@ -76,16 +83,16 @@ bool frmWallpapers::Form_Load()
     // The settings, the current picture, its ExifTool data and the folder list.
     RegistryLesen();
     settings.store().sync();
-    WallpaperAktuell();
-    ExifToolLaden();
-    OrdnerlisteLaden();
+    win.display->WallpaperAktuell();
+    win.exif->ExifToolLaden();
+    win.folders->OrdnerlisteLaden();
     // Without an entry of that number the start ends here, silently.
-    if (AktuelleBildNr < 1 || AktuelleBildNr > lvwBilder->items().count())
+    if (win.AktuelleBildNr < 1 || win.AktuelleBildNr > win.lvwBilder->items().count())
         return !m_unloaded;
-    lvwBilder->ensureVisible(AktuelleBildNr);
+    win.lvwBilder->ensureVisible(win.AktuelleBildNr);
     // The camera panel of the selected picture.
-    if (const int selected = lvwBilder->selectedItem())
-        IsoBlendeVerschluss(m_state.PfadBildOrdner + lvwBilder->items().text(selected, 1));
+    if (const int selected = win.lvwBilder->selectedItem())
+        win.exif->IsoBlendeVerschluss(m_state.PfadBildOrdner + win.lvwBilder->items().text(selected, 1));
     // A command from the command line.
     CommandAbfrage();
     return !m_unloaded;
@@ -135,12 +142,12 @@ void frmWallpapers::CommandAbfrage()
     if (line.isEmpty())
         return;
     m_state.Suchtext = QString(line).remove(u'"');
-    Suchen();
+    win.search->Suchen();
 }
 
 void frmWallpapers::Form_Activate()
 {
-    lvwBilder->setFocus();
+    win.lvwBilder->setFocus();
 }
 
 void frmWallpapers::showWindow()
@@ -156,14 +163,3 @@ void frmWallpapers::mnuEinstellungen_Click()
     dialog.exec();
 }
 
-void frmWallpapers::mnuFAQ_Click()
-{
-    const QString address = m_state.settings->text(QStringLiteral("FAQ")).trimmed();
-    if (address.isEmpty()) {
-        modMsgKesp::MsgKesp(this, QStringLiteral("Für die FAQ-Seite ist keine Internetadresse eingestellt."),
-                            MsgIcon::Information, MsgDefault::Ok, QStringLiteral("FAQ"), 1);
-        return;
-    }
-    if (!m_state.shell->openAddress(address))  // http, https and mailto only
-        openProblem(address, m_state.shell->openProblem());
-}

@@ -1,5 +1,9 @@
 // The bulk repairs of the picture list: the table repair and GUIDs for all.
-#include "raderuzado/ui/frmWallpapers.h"
+#include "raderuzado/ui/ImportCommands.h"
+#include "raderuzado/ui/WallpapersParts.h"
+#include "raderuzado/ui/SurfaceCommands.h"
+#include "raderuzado/ui/DisplayCommands.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,7 +25,7 @@ constexpr qint64 kRepairEventsEveryMs = 25;
 
 }  // namespace
 
-void frmWallpapers::mnuTabelleFixen_Click()
+void ImportCommands::mnuTabelleFixen_Click()
 {
     const QString question = QStringList{
         QStringLiteral("     - Wallpaper - Kopie.ini erstellen."),
@@ -32,19 +36,19 @@ void frmWallpapers::mnuTabelleFixen_Click()
         QString(),
         QStringLiteral("Tabelle fixen?"),
     }.join(QStringLiteral("\r\n"));
-    modMsgKesp::MsgKesp(this, question, MsgButtons::YesNo | MsgIcon::Question, MsgDefault::Ok, TableRepair::Title, 1,
+    modMsgKesp::MsgKesp(win.form, question, MsgButtons::YesNo | MsgIcon::Question, MsgDefault::Ok, TableRepair::Title, 1,
                         DialogColors::Back, DialogColors::Text);
     if (modMsgKesp::LetzteAntwort() == QStringLiteral("Ja"))
         TabelleFixen();
 }
 
-void frmWallpapers::TabelleFixen()
+void ImportCommands::TabelleFixen()
 {
     // ExifTool runs once for every picture without its text file: the window shows how far
     // the repair is and may stop it between two pictures.
     const std::unique_ptr<ProcessRunner> runner = ProcessRunner::create();
     QProgressDialog progress(QStringLiteral("Tabelle wird bearbeitet ..."), QStringLiteral("Abbrechen"), 0,
-                             lvwBilder->items().count(), this);
+                             win.lvwBilder->items().count(), win.form);
     progress.setObjectName(QStringLiteral("prgTabelleFixen"));
     progress.setWindowTitle(TableRepair::Title);
     progress.setWindowModality(Qt::WindowModal);
@@ -54,12 +58,12 @@ void frmWallpapers::TabelleFixen()
     // Shown at once: while the list is worked on from a copy, nothing else may change it.
     progress.show();
     QCoreApplication::processEvents();  // the dialog is painted before the copy is made
-    QList<PictureEntry> entries = lvwBilder->entries();
+    QList<PictureEntry> entries = win.lvwBilder->entries();
 
     TableRepair::Report report;
     {
         const WaitCursor hourglass;
-        lvwBilder->clearSelection();
+        win.lvwBilder->clearSelection();
         int previous = 0;
         // The entry in work and the progress are brought up to date about ten times a
         // second, and the window's events run a little more often: doing either for every
@@ -68,9 +72,9 @@ void frmWallpapers::TabelleFixen()
         QElapsedTimer sinceEvents;
         const auto show = [&](int row) {
             if (previous > 0)
-                lvwBilder->setSelected(previous, false);
-            lvwBilder->setSelectedItem(row);
-            lvwBilder->ensureVisible(row);
+                win.lvwBilder->setSelected(previous, false);
+            win.lvwBilder->setSelectedItem(row);
+            win.lvwBilder->ensureVisible(row);
             previous = row;
             progress.setLabelText(QStringLiteral("Tabelle wird bearbeitet ...\n") + entries[row - 1].Wallpaper);
             progress.setValue(row - 1);
@@ -94,35 +98,35 @@ void frmWallpapers::TabelleFixen()
             },
             true, TableRepair::newGuid, [&progress] { return progress.wasCanceled(); });
         if (previous > 0)
-            lvwBilder->setSelected(previous, false);
+            win.lvwBilder->setSelected(previous, false);
         // Once more before the list takes the results, which is long work of its own.
         QCoreApplication::processEvents();
-        PictureListEdits::store(*lvwBilder, entries);
+        PictureListEdits::store(*win.lvwBilder, entries);
         progress.setValue(progress.maximum());
         progress.close();
-        if (lvwBilder->items().count() > 0) {
-            lvwBilder->setSelectedItem(1);
-            lvwBilder->ensureVisible(1);
+        if (win.lvwBilder->items().count() > 0) {
+            win.lvwBilder->setSelectedItem(1);
+            win.lvwBilder->ensureVisible(1);
         }
     }
-    staBarAktuell();
-    modMsgKesp::MsgKesp(this, report.message(), MsgIcon::Information, MsgDefault::Ok, TableRepair::Title, 1);
+    win.display->staBarAktuell();
+    modMsgKesp::MsgKesp(win.form, report.message(), MsgIcon::Information, MsgDefault::Ok, TableRepair::Title, 1);
 }
 
-void frmWallpapers::mnuGUIDanalle_Click()
+void ImportCommands::mnuGUIDanalle_Click()
 {
-    menuOpenSteps();  // tab 1 to the front
+    win.surface->menuOpenSteps();  // tab 1 to the front
 
-    modMsgKesp::MsgKesp(this, TableRepair::GuidQuestion, MsgButtons::YesNo | MsgIcon::Question, MsgDefault::Yes,
+    modMsgKesp::MsgKesp(win.form, TableRepair::GuidQuestion, MsgButtons::YesNo | MsgIcon::Question, MsgDefault::Yes,
                         TableRepair::GuidTitle, 1);
     if (modMsgKesp::LetzteAntwort() != QStringLiteral("Ja"))
         return;
     TableRepair::GuidReport report;
     {
         const WaitCursor hourglass;
-        QList<PictureEntry> entries = lvwBilder->entries();
+        QList<PictureEntry> entries = win.lvwBilder->entries();
         report = TableRepair::mnuGUIDanalle(entries);
-        PictureListEdits::store(*lvwBilder, entries);
+        PictureListEdits::store(*win.lvwBilder, entries);
     }
-    modMsgKesp::MsgKesp(this, report.message(), MsgIcon::Information, MsgDefault::Ok, TableRepair::GuidTitle, 1);
+    modMsgKesp::MsgKesp(win.form, report.message(), MsgIcon::Information, MsgDefault::Ok, TableRepair::GuidTitle, 1);
 }

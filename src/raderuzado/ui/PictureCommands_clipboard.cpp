@@ -1,6 +1,8 @@
 // The copy commands of "&Bearbeiten": picture, info, file name, coordinates, GUID, the
 // EXIF summary and the photo-post text.
-#include "raderuzado/ui/frmWallpapers.h"
+#include "raderuzado/ui/PictureCommands.h"
+#include "raderuzado/ui/WallpapersParts.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -30,16 +32,16 @@ QClipboard *emptyClipboard()
 
 }  // namespace
 
-void frmWallpapers::connectClipboardCommands()
+void PictureCommands::connectClipboardCommands()
 {
-    const std::pair<QAction *, void (frmWallpapers::*)()> commands[] = {
-        {menus->mnuKopieren, &frmWallpapers::mnuKopieren_Click},
-        {menus->mnuKopierenBildInfo, &frmWallpapers::mnuKopierenBildInfo_Click},
-        {menus->mnuKopierenBildname, &frmWallpapers::mnuKopierenBildname_Click},
-        {menus->mnuKopierenKoordinaten, &frmWallpapers::mnuKopierenKoordinaten_Click},
-        {menus->mnuKopierenGUID, &frmWallpapers::mnuKopierenGUID_Click},
-        {menus->mnuKopierenExif, &frmWallpapers::mnuKopierenExif_Click},
-        {menus->mnuKopierenExifInstagram, &frmWallpapers::mnuKopierenExifInstagram_Click},
+    const std::pair<QAction *, void (PictureCommands::*)()> commands[] = {
+        {win.menus->mnuKopieren, &PictureCommands::mnuKopieren_Click},
+        {win.menus->mnuKopierenBildInfo, &PictureCommands::mnuKopierenBildInfo_Click},
+        {win.menus->mnuKopierenBildname, &PictureCommands::mnuKopierenBildname_Click},
+        {win.menus->mnuKopierenKoordinaten, &PictureCommands::mnuKopierenKoordinaten_Click},
+        {win.menus->mnuKopierenGUID, &PictureCommands::mnuKopierenGUID_Click},
+        {win.menus->mnuKopierenExif, &PictureCommands::mnuKopierenExif_Click},
+        {win.menus->mnuKopierenExifInstagram, &PictureCommands::mnuKopierenExifInstagram_Click},
     };
     for (const auto &[entry, handler] : commands) {
         entry->setEnabled(true);
@@ -47,28 +49,28 @@ void frmWallpapers::connectClipboardCommands()
     }
 }
 
-void frmWallpapers::copyError(const QString &command)
+void PictureCommands::copyError(const QString &command)
 {
-    modMsgKesp::MsgKesp(this, QStringLiteral("91 Kein Eintrag ausgewählt"), MsgIcon::Exclamation, MsgDefault::Ok,
+    modMsgKesp::MsgKesp(win.form, QStringLiteral("91 Kein Eintrag ausgewählt"), MsgIcon::Exclamation, MsgDefault::Ok,
                         QStringLiteral("frmWallpapers_") + command, 1, DialogColors::ErrorBackOrange,
                         DialogColors::Text);
 }
 
-QStringList frmWallpapers::exifCaptions() const
+QStringList PictureCommands::exifCaptions() const
 {
     QStringList captions;
-    for (QLabel *label : fraKamera->lblExif)
+    for (QLabel *label : win.fraKamera->lblExif)
         captions.append(label ? label->text() : QString());
     return captions;
 }
 
-void frmWallpapers::mnuKopieren_Click()
+void PictureCommands::mnuKopieren_Click()
 {
     QClipboard *clipboard = emptyClipboard();
-    const ClipboardTexts::Route route = ClipboardTexts::route(Copy::Picture, tabBilder->selectedTab());
+    const ClipboardTexts::Route route = ClipboardTexts::route(Copy::Picture, win.tabBilder->selectedTab());
     if (!route.put)
         return;
-    ListView *list = listTabs->list(route.listTab);
+    ListView *list = win.listTabs->list(route.listTab);
     const int row = list->selectedItem();
     if (row <= 0) {
         copyError(QStringLiteral("mnuKopieren_Click"));
@@ -80,10 +82,10 @@ void frmWallpapers::mnuKopieren_Click()
     list->setFocus();
 }
 
-void frmWallpapers::copyColumnText(Copy copy, const QString &command)
+void PictureCommands::copyColumnText(Copy copy, const QString &command)
 {
-    const ClipboardTexts::Route route = ClipboardTexts::route(copy, tabBilder->selectedTab());
-    ListView *list = route.listTab ? listTabs->list(route.listTab) : nullptr;
+    const ClipboardTexts::Route route = ClipboardTexts::route(copy, win.tabBilder->selectedTab());
+    ListView *list = route.listTab ? win.listTabs->list(route.listTab) : nullptr;
     const int row = list ? list->selectedItem() : 0;
     // The file name is read before the clipboard is emptied; the others empty it first.
     if (copy != Copy::FileName)
@@ -111,56 +113,56 @@ void frmWallpapers::copyColumnText(Copy copy, const QString &command)
         list->setFocus();
 }
 
-void frmWallpapers::mnuKopierenBildInfo_Click()
+void PictureCommands::mnuKopierenBildInfo_Click()
 {
     copyColumnText(Copy::Info, QStringLiteral("mnuKopierenBildInfo_Click"));
 }
 
-void frmWallpapers::mnuKopierenBildname_Click()
+void PictureCommands::mnuKopierenBildname_Click()
 {
     copyColumnText(Copy::FileName, QStringLiteral("mnuKopierenBildname_Click"));
 }
 
-void frmWallpapers::mnuKopierenKoordinaten_Click()
+void PictureCommands::mnuKopierenKoordinaten_Click()
 {
     copyColumnText(Copy::Coordinates, QStringLiteral("mnuKopierenKoordinaten_Click"));
 }
 
-void frmWallpapers::mnuKopierenGUID_Click()
+void PictureCommands::mnuKopierenGUID_Click()
 {
     QClipboard *clipboard = emptyClipboard();
-    const int row = lvwBilder->selectedItem();
+    const int row = win.lvwBilder->selectedItem();
     if (row <= 0) {
         copyError(QStringLiteral("mnuKopierenGUID_Click"));
         return;
     }
-    clipboard->setText(ClipboardTexts::guidText(lvwBilder->items().text(row, ClipboardTexts::GuidColumn)));
+    clipboard->setText(ClipboardTexts::guidText(win.lvwBilder->items().text(row, ClipboardTexts::GuidColumn)));
 }
 
-void frmWallpapers::mnuKopierenExif_Click()
+void PictureCommands::mnuKopierenExif_Click()
 {
     emptyClipboard()->setText(ClipboardTexts::exifSummary(exifCaptions()));
 }
 
-void frmWallpapers::mnuKopierenExifInstagram_Click()
+void PictureCommands::mnuKopierenExifInstagram_Click()
 {
     QClipboard *clipboard = emptyClipboard();
-    const int tab = tabBilder->selectedTab();
-    const int row = lvwBilder->selectedItem();
+    const int tab = win.tabBilder->selectedTab();
+    const int row = win.lvwBilder->selectedItem();
     if (row <= 0) {
         copyError(QStringLiteral("mnuKopierenExifInstagram_Click"));
         return;
     }
     QString head;
     if (tab == 1 || tab == 2 || tab == 5) {
-        head = lvwBilder->items().text(row, ClipboardTexts::InfoColumn);
-        listTabs->list(tab)->setFocus();
+        head = win.lvwBilder->items().text(row, ClipboardTexts::InfoColumn);
+        win.listTabs->list(tab)->setFocus();
     } else if (tab == 3) {
         // The history has no info text: its file name heads the post.
-        if (const int shown = lvwVerlauf->selectedItem())
-            head = lvwVerlauf->items().text(shown, 1);
-        lvwVerlauf->setFocus();
+        if (const int shown = win.lvwVerlauf->selectedItem())
+            head = win.lvwVerlauf->items().text(shown, 1);
+        win.lvwVerlauf->setFocus();
     }
     clipboard->setText(
-        ClipboardTexts::photoPost(head, exifCaptions(), lvwBilder->items().text(row, ClipboardTexts::GuidColumn)));
+        ClipboardTexts::photoPost(head, exifCaptions(), win.lvwBilder->items().text(row, ClipboardTexts::GuidColumn)));
 }

@@ -1,6 +1,9 @@
 // The month list (tab 5): the pictures taken in the current calendar month of any year,
 // and its click, which finds the picture in the picture list.
-#include "raderuzado/ui/frmWallpapers.h"
+#include "raderuzado/ui/SearchCommands.h"
+#include "raderuzado/ui/WallpapersParts.h"
+#include "raderuzado/ui/ExifCommands.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,15 +15,15 @@
 #include "raderuzado/ui/PictureListView.h"
 #include "raderuzado/ui/WallpaperMenus.h"
 
-void frmWallpapers::MonatListeLaden()
+void SearchCommands::MonatListeLaden()
 {
-    ListViewModel &month = lvwMonat->items();
+    ListViewModel &month = win.lvwMonat->items();
     month.clear();
     month.setSortOrder(Qt::AscendingOrder);
     QCoreApplication::processEvents();
     // The picture list is read after the events ran, as it is now.
     const QList<QStringList> found =
-        MonthList::MonatListeLaden(ModelRows<ListViewModel>(lvwBilder->items()), QDate::currentDate());
+        MonthList::MonatListeLaden(ModelRows<ListViewModel>(win.lvwBilder->items()), QDate::currentDate());
     std::vector<ListRow> rows;
     rows.reserve(size_t(found.size()));
     for (const QStringList &texts : found) {
@@ -31,22 +34,22 @@ void frmWallpapers::MonatListeLaden()
     month.appendRows(std::move(rows));
 }
 
-void frmWallpapers::MonatBildAnzeigen()
+void SearchCommands::MonatBildAnzeigen()
 {
-    const int selected = lvwMonat->selectedItem();
+    const int selected = win.lvwMonat->selectedItem();
     if (selected < 1)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const Search::Outcome outcome =
-        Search::MonatBildAnzeigen(ModelRows<ListViewModel>(lvwBilder->items()), lvwMonat->items().text(selected, 1),
-                                  WeitersuchenText, WeitersuchenStart, menus->mnuVerlaufSuche->isChecked());
+        Search::MonatBildAnzeigen(ModelRows<ListViewModel>(win.lvwBilder->items()), win.lvwMonat->items().text(selected, 1),
+                                  win.WeitersuchenText, win.WeitersuchenStart, win.menus->mnuVerlaufSuche->isChecked());
     // The month tab stays selected.
     applySearch(outcome);
     QApplication::restoreOverrideCursor();
 }
 
-void frmWallpapers::lvwMonat_ItemClick()
+void SearchCommands::lvwMonat_ItemClick()
 {
     MonatBildAnzeigen();
-    ExifKamera();
+    win.exif->ExifKamera();
 }

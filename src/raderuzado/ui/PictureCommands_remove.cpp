@@ -1,6 +1,9 @@
 // Commands on the selected rows: removing picture-list entries, copying the selected
 // pictures into a folder, copying rows or names to the clipboard, and the column editor.
-#include "raderuzado/ui/frmWallpapers.h"
+#include "raderuzado/ui/PictureCommands.h"
+#include "raderuzado/ui/WallpapersParts.h"
+#include "raderuzado/ui/DisplayCommands.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -39,44 +42,44 @@ void putOnClipboard(const QString &text)
 
 }  // namespace
 
-void frmWallpapers::mnuEntfernen_Click()
+void PictureCommands::mnuEntfernen_Click()
 {
     QString answer;
-    if (!EntfernenOhneFrage) {
-        answer = modMsgKesp::MsgKesp(this, Removal::Question, MsgButtons::YesNo | MsgIcon::Question, MsgDefault::No,
+    if (!win.EntfernenOhneFrage) {
+        answer = modMsgKesp::MsgKesp(win.form, Removal::Question, MsgButtons::YesNo | MsgIcon::Question, MsgDefault::No,
                                      Removal::QuestionTitle, 1);
         modMsgKesp::LetzteAntwort() = answer;
     }
-    if (Removal::mayRemove(EntfernenOhneFrage, answer)) {
+    if (Removal::mayRemove(win.EntfernenOhneFrage, answer)) {
         const WaitCursor hourglass;
         // Entries only: the picture files stay where they are.
-        lvwBilder->items().removeRows(Removal::removalOrder(lvwBilder->selectedRows()));
-        imgBild->clear();
-        StatusleistenLeeren();
+        win.lvwBilder->items().removeRows(Removal::removalOrder(win.lvwBilder->selectedRows()));
+        win.imgBild->clear();
+        win.display->StatusleistenLeeren();
     }
-    EntfernenOhneFrage = false;
-    staBarAktuell();
+    win.EntfernenOhneFrage = false;
+    win.display->staBarAktuell();
 }
 
-void frmWallpapers::mnuCopyMarkBilder_Click()
+void PictureCommands::mnuCopyMarkBilder_Click()
 {
     const QString target = modOrdner::BrowseForFolder(Removal::CopyFolderTitle, m_state.PfadBildOrdner);
     if (target.isEmpty())
         return;
-    const ListViewModel &items = lvwBilder->items();
-    const QList<int> rows = lvwBilder->selectedRows();
+    const ListViewModel &items = win.lvwBilder->items();
+    const QList<int> rows = win.lvwBilder->selectedRows();
 
     Removal::CopyReport report;
     report.targetFolder = target;
     {
         const WaitCursor hourglass;
-        QProgressDialog progress(QStringLiteral("Bilder werden kopiert ..."), QString(), 0, int(rows.size()), this);
+        QProgressDialog progress(QStringLiteral("Bilder werden kopiert ..."), QString(), 0, int(rows.size()), win.form);
         progress.setWindowTitle(Removal::CopyTitle);
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(500);
         for (qsizetype i = 0; i < rows.size(); ++i) {
             const int row = rows[i];
-            lvwBilder->ensureVisible(row);
+            win.lvwBilder->ensureVisible(row);
             progress.setValue(int(i));
             // One picture at a time, so that the window shows how far the copy is.
             const Removal::CopyReport one =
@@ -89,47 +92,47 @@ void frmWallpapers::mnuCopyMarkBilder_Click()
         progress.setValue(progress.maximum());
     }
     const bool complete = report.failed.isEmpty();
-    modMsgKesp::MsgKesp(this, report.message(), complete ? MsgIcon::Information : MsgIcon::Exclamation, MsgDefault::Ok,
+    modMsgKesp::MsgKesp(win.form, report.message(), complete ? MsgIcon::Information : MsgIcon::Exclamation, MsgDefault::Ok,
                         Removal::CopyTitle, 1, complete ? CopiedBack : DialogColors::ErrorBackOrange,
                         DialogColors::Text);
 }
 
-void frmWallpapers::mnuCopyMarkListenEintraege_Click()
+void PictureCommands::mnuCopyMarkListenEintraege_Click()
 {
-    const int tab = tabBilder->selectedTab();
+    const int tab = win.tabBilder->selectedTab();
     QString text;
     {
         const WaitCursor hourglass;
-        if (ListView *list = copySource(*listTabs, tab))
+        if (ListView *list = copySource(*win.listTabs, tab))
             text = Removal::mnuCopyMarkListenEintraege(ModelRows<ListViewModel>(list->items()), list->selectedRows(),
                                                        tab);
         putOnClipboard(text);
     }
 }
 
-void frmWallpapers::mnuCopyMarkNamen_Click()
+void PictureCommands::mnuCopyMarkNamen_Click()
 {
-    const int tab = tabBilder->selectedTab();
+    const int tab = win.tabBilder->selectedTab();
     QString text;
     {
         const WaitCursor hourglass;
-        if (ListView *list = copySource(*listTabs, tab))
+        if (ListView *list = copySource(*win.listTabs, tab))
             text = Removal::mnuCopyMarkNamen(ModelRows<ListViewModel>(list->items()), list->selectedRows(), tab);
         putOnClipboard(text);
     }
 }
 
-void frmWallpapers::mnuSpalteninhaltKill_Click()
+void PictureCommands::mnuSpalteninhaltKill_Click()
 {
     // The backup is the only way back from a bulk edit: without it the editor stays shut.
     const PictureListFile::BackupResult backup = PictureListFile::KopieWallpaperINI(m_state.PfadBildOrdner);
     if (backup.outcome == PictureListFile::BackupResult::Outcome::Failed) {
-        modMsgKesp::ErrorBox(this, 75, backup.error, PictureListFile::BackupErrorTitle);
+        modMsgKesp::ErrorBox(win.form, 75, backup.error, PictureListFile::BackupErrorTitle);
         return;
     }
-    frmSpalteLeer dialog(*lvwBilder, m_state.programFolder, this);
+    frmSpalteLeer dialog(*win.lvwBilder, m_state.programFolder, win.form);
     dialog.adjustSize();  // its own size, so that it can be centred
-    modFormUtils::PositionForm(&dialog, this, QStringLiteral("center"), 10);
+    modFormUtils::PositionForm(&dialog, win.form, QStringLiteral("center"), 10);
     dialog.exec();
-    staBarAktuell();
+    win.display->staBarAktuell();
 }

@@ -1,5 +1,8 @@
 // The picture's web link: the online icon and the link label open it after a question.
-#include "raderuzado/ui/frmWallpapers.h"
+#include "raderuzado/ui/DisplayCommands.h"
+#include "raderuzado/ui/WallpapersParts.h"
+#include "raderuzado/ui/HelpMenuCommands.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,11 +19,11 @@ namespace {
 
 constexpr int kInternetColumn = int(PictureEntry::Column::Internet) + 1;
 
-// Hands the online icon's mouse events to the window's handlers.
+// Hands the online icon's mouse events to the display's handlers.
 class OnlineIconMouse : public QObject
 {
 public:
-    explicit OnlineIconMouse(frmWallpapers *window, QWidget *icon) : QObject(icon), m_window(window)
+    explicit OnlineIconMouse(DisplayCommands *window, QWidget *icon) : QObject(icon), m_window(window)
     {
         icon->setMouseTracking(true);
         icon->installEventFilter(this);
@@ -39,26 +42,26 @@ protected:
     }
 
 private:
-    frmWallpapers *m_window;
+    DisplayCommands *m_window;
 };
 
 }  // namespace
 
-void frmWallpapers::connectWebCommands()
+void DisplayCommands::connectWebCommands()
 {
-    new OnlineIconMouse(this, fraKamera->imgOnline);
-    connect(infoLines, &InfoLines::webMouseUp, this, &frmWallpapers::lblWeb_MouseUp);
+    new OnlineIconMouse(this, win.fraKamera->imgOnline);
+    connect(win.infoLines, &InfoLines::webMouseUp, this, &DisplayCommands::lblWeb_MouseUp);
 }
 
-QString frmWallpapers::webLink() const
+QString DisplayCommands::webLink() const
 {
-    const int row = lvwBilder->selectedItem();
-    return row < 0 ? QString() : lvwBilder->items().text(row, kInternetColumn).trimmed();
+    const int row = win.lvwBilder->selectedItem();
+    return row < 0 ? QString() : win.lvwBilder->items().text(row, kInternetColumn).trimmed();
 }
 
-void frmWallpapers::openWebLinkAfterQuestion()
+void DisplayCommands::openWebLinkAfterQuestion()
 {
-    const QString answer = modMsgKesp::MsgKesp(this, WebLink::question(webLink()),
+    const QString answer = modMsgKesp::MsgKesp(win.form, WebLink::question(webLink()),
                                                MsgButtons::YesNo | MsgIcon::Information, MsgDefault::Yes,
                                                WebLink::QuestionTitle, 1, DialogColors::Back, DialogColors::Text);
     if (answer != QStringLiteral("Ja"))
@@ -66,29 +69,29 @@ void frmWallpapers::openWebLinkAfterQuestion()
     // Read again: the list may have changed while the question was open.
     const QString link = webLink();
     if (WebLink::mayOpen(link) && !m_state.shell->openAddress(link))
-        openProblem(link, m_state.shell->openProblem());
+        win.help->openProblem(link, m_state.shell->openProblem());
 }
 
-void frmWallpapers::imgOnline_MouseDown(Qt::MouseButton)
+void DisplayCommands::imgOnline_MouseDown(Qt::MouseButton)
 {
-    QWidget *icon = fraKamera->imgOnline;
+    QWidget *icon = win.fraKamera->imgOnline;
     icon->move(icon->pos() + QPoint(1, 1));  // the pressed look while the button is held
 }
 
-void frmWallpapers::imgOnline_MouseMove()
+void DisplayCommands::imgOnline_MouseMove()
 {
-    fraKamera->imgOnline->setToolTip(webLink());
+    win.fraKamera->imgOnline->setToolTip(webLink());
 }
 
-void frmWallpapers::imgOnline_MouseUp(Qt::MouseButton button)
+void DisplayCommands::imgOnline_MouseUp(Qt::MouseButton button)
 {
-    QWidget *icon = fraKamera->imgOnline;
+    QWidget *icon = win.fraKamera->imgOnline;
     icon->move(icon->pos() - QPoint(1, 1));
     if (button == Qt::LeftButton)
         openWebLinkAfterQuestion();
 }
 
-void frmWallpapers::lblWeb_MouseUp(Qt::MouseButton button)
+void DisplayCommands::lblWeb_MouseUp(Qt::MouseButton button)
 {
     if (button == Qt::LeftButton)
         openWebLinkAfterQuestion();

@@ -1,5 +1,11 @@
 // The folder list (one file per computer) and the switch between picture folders.
-#include "raderuzado/ui/frmWallpapers.h"
+#include "raderuzado/ui/FolderCommands.h"
+#include "raderuzado/ui/RaderuzadoState.h"
+#include "raderuzado/ui/WallpapersParts.h"
+#include "raderuzado/ui/DisplayCommands.h"
+#include "raderuzado/ui/ImportCommands.h"
+#include "raderuzado/ui/LayoutCommands.h"
+#include "raderuzado/ui/ListFileCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,52 +28,42 @@
 #include "raderuzado/ui/WaitCursor.h"
 #include "raderuzado/ui/WallpaperMenus.h"
 
-void frmWallpapers::connectFolderHandlers()
+FolderCommands::FolderCommands(WallpapersParts &win) : win(win), m_state(win.state) {}
+
+void FolderCommands::connectFolderHandlers()
 {
-    const auto bind = [this](QAction *entry, void (frmWallpapers::*handler)()) {
+    const auto bind = [this](QAction *entry, void (FolderCommands::*handler)()) {
         entry->setEnabled(true);
         connect(entry, &QAction::triggered, this, handler);
     };
-    bind(menus->mnuBildPfad, &frmWallpapers::mnuBildPfad_Click);
-    bind(menus->mnuOrdnerListeKill, &frmWallpapers::mnuOrdnerListeKill_Click);
-    bind(menus->mnuOrdnerPfadKill, &frmWallpapers::mnuOrdnerPfadKill_Click);
-    bind(menus->mnuListToOtherFolder, &frmWallpapers::mnuListToOtherFolder_Click);
-    bind(menus->mnuOrdnerAuslagern, &frmWallpapers::mnuOrdnerAuslagern_Click);
-    connect(lvwOrdner, &ListView::mouseUp, this, &frmWallpapers::lvwOrdner_MouseUp);
+    bind(win.menus->mnuBildPfad, &FolderCommands::mnuBildPfad_Click);
+    bind(win.menus->mnuOrdnerListeKill, &FolderCommands::mnuOrdnerListeKill_Click);
+    bind(win.menus->mnuOrdnerPfadKill, &FolderCommands::mnuOrdnerPfadKill_Click);
+    bind(win.menus->mnuListToOtherFolder, &FolderCommands::mnuListToOtherFolder_Click);
+    bind(win.menus->mnuOrdnerAuslagern, &FolderCommands::mnuOrdnerAuslagern_Click);
+    connect(win.lvwOrdner, &ListView::mouseUp, this, &FolderCommands::lvwOrdner_MouseUp);
 }
 
-QList<FolderListFile::Entry> frmWallpapers::folderEntries() const
+QList<FolderListFile::Entry> FolderCommands::folderEntries() const
 {
     QList<FolderListFile::Entry> entries;
-    const ListViewModel &items = lvwOrdner->items();
+    const ListViewModel &items = win.lvwOrdner->items();
     for (int row = 1; row <= items.count(); ++row)
         entries.append({items.text(row, 1), items.text(row, 2)});
     return entries;
 }
 
-QString frmWallpapers::showBox(const BoxMessage &m)
-{
-    if (m_sessionEnding || m_state.unattended)
-        return message(m.prompt, m.style, m.title, DialogColors::vbColor(m.back));  // to the error output
-    // The box never waits under the hourglass.
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
-    modMsgKesp::MsgKesp(this, m.prompt, m.style, m.defaultButton, m.title, m.seconds, DialogColors::vbColor(m.back),
-                        DialogColors::vbColor(m.fore));
-    return modMsgKesp::LetzteAntwort();
-}
-
-void frmWallpapers::showError(const ErrorReport &error)
+void FolderCommands::showError(const ErrorReport &error)
 {
     BoxMessage m;
     m.prompt = error.number ? QString::number(error.number) + u' ' + error.description : error.description;
     m.style = MsgIcon::Stop;
     m.title = error.title;
     m.back = 0xC0C0FF;
-    showBox(m);
+    win.showBox(m);
 }
 
-void frmWallpapers::OrdnerlisteLaden()
+void FolderCommands::OrdnerlisteLaden()
 {
     const WaitCursor hourglass;
     m_state.OrdnerlistePfad = m_state.settings->text(QStringLiteral("Ordnerliste"));
@@ -75,7 +71,7 @@ void frmWallpapers::OrdnerlisteLaden()
     const FolderListFile::ReadResult read = FolderListFile::read(file);
     // The list is not emptied first; what was read before a failure stays.
     for (const FolderListFile::Entry &e : read.list.entries)
-        lvwOrdner->items().addRow({e.name, e.path});
+        win.lvwOrdner->items().addRow({e.name, e.path});
     m_folderListReadFrom = file;
     m_folderListComplete = read.list.loadedCompletely;
     m_folderListOnDisk = read.list.onDisk;
@@ -84,7 +80,7 @@ void frmWallpapers::OrdnerlisteLaden()
         showError(read.error);
 }
 
-void frmWallpapers::OrdnerlisteSpeichern()
+void FolderCommands::OrdnerlisteSpeichern()
 {
     const WaitCursor hourglass;
     m_state.OrdnerlistePfad = m_state.settings->text(QStringLiteral("Ordnerliste"));
@@ -103,49 +99,49 @@ void frmWallpapers::OrdnerlisteSpeichern()
         m_folderListBeside = written.beside;
     }
     if (!written.notice.isEmpty() && (written.ok || !list.entries.isEmpty()))
-        message(written.notice, written.ok ? MsgStyle(MsgIcon::Information) : MsgStyle(MsgIcon::Exclamation),
+        win.message(written.notice, written.ok ? MsgStyle(MsgIcon::Information) : MsgStyle(MsgIcon::Exclamation),
                 FolderListFile::WriteErrorTitle, DialogColors::ErrorBackOrange);
     else if (!written.ok && !written.refused)
         showError(written.error);
 }
 
-void frmWallpapers::showPicturesTab()
+void FolderCommands::showPicturesTab()
 {
-    tabBilder->setSelectedTab(1);
+    win.tabBilder->setSelectedTab(1);
     for (int tab = 1; tab <= ListTabs::TabCount; ++tab)
-        tabBilder->setBold(tab, tab == 1);
+        win.tabBilder->setBold(tab, tab == 1);
 }
 
-bool frmWallpapers::saveListBeforeSwitch()
+bool FolderCommands::saveListBeforeSwitch()
 {
     // A list that did not load completely is not written: its file is the whole truth.
-    if (!m_listLoadedCompletely)
+    if (!win.listLoadedCompletely)
         return true;
     PictureListFile::WriteResult saved;
     {
         const WaitCursor hourglass;
-        saved = PictureListFile::lvw_WriteData(pictureList(), m_state.PfadBildOrdner + PictureListFile::FileName);
+        saved = PictureListFile::lvw_WriteData(win.listFile->pictureList(), m_state.PfadBildOrdner + PictureListFile::FileName);
     }
     if (saved.ok)
-        BildAnzahl = lvwBilder->items().count();
+        win.BildAnzahl = win.lvwBilder->items().count();
     if (FolderSwitch::goOnAfterSave(saved)) {
-        listWritten(saved);
+        win.listFile->listWritten(saved);
         return true;
     }
     // The edits still in the list would be lost with the switch: it stops here.
-    listWritten(saved);
+    win.listFile->listWritten(saved);
     return false;
 }
 
-void frmWallpapers::mnuBildPfad_Click()
+void FolderCommands::mnuBildPfad_Click()
 {
     // Not from the search list, the history or the month list.
-    const FolderSwitch::Start start = FolderSwitch::start(tabBilder->selectedTab(), OrdnerAusListe, pictureList());
+    const FolderSwitch::Start start = FolderSwitch::start(win.tabBilder->selectedTab(), OrdnerAusListe, win.listFile->pictureList());
     if (!start.run)
         return;
     // The picture tab, and the new list comes in its file order.
     showPicturesTab();
-    resetSortForFolderSwitch();
+    win.layoutCommands->resetSortForFolderSwitch();
     // The folder: from the chooser, or as the folder list's click has set it.
     QString folder;
     if (OrdnerAusListe) {
@@ -166,73 +162,73 @@ void frmWallpapers::mnuBildPfad_Click()
     const FolderSwitch::Plan plan = FolderSwitch::plan(folder, folderEntries());
     if (plan.outcome == FolderSwitch::Plan::Outcome::FolderMissing) {
         m_state.PfadBildOrdner = VorherigerPfad;
-        showBox(plan.message);
+        win.showBox(plan.message);
         return;
     }
     // The new folder: history emptied, folder stored and listed, preview cleared.
-    lvwVerlauf->items().clear();
+    win.lvwVerlauf->items().clear();
     m_state.PfadBildOrdner = plan.PfadBildOrdner;
     m_state.settings->setText(QStringLiteral("PfadBildOrdner"), m_state.PfadBildOrdner);
     if (plan.addEntry)
-        lvwOrdner->items().addRow({plan.addEntry->name, plan.addEntry->path});
-    clearPreview();
+        win.lvwOrdner->items().addRow({plan.addEntry->name, plan.addEntry->path});
+    win.display->clearPreview();
     // A folder without a list starts an empty one; otherwise its list is read.
     if (plan.outcome == FolderSwitch::Plan::Outcome::NewList) {
-        staBar->setPanelText(9, FolderSwitch::GroupPanelText);
-        BildAnzahl = 0;
-        Gruppenname = FolderSwitch::GroupPanelText;
-        AktuelleBildNr = 1;
-        lvwBilder->items().clear();
-        m_listLoadedCompletely = true;  // a new list: it may become the folder's file
-        m_listOnDisk = FileStamp::of(m_state.PfadBildOrdner + PictureListFile::FileName);
-        m_listBeside = FileStamp();
-        m_listKept.clear();
-        ListeBereit = true;
+        win.staBar->setPanelText(9, FolderSwitch::GroupPanelText);
+        win.BildAnzahl = 0;
+        win.Gruppenname = FolderSwitch::GroupPanelText;
+        win.AktuelleBildNr = 1;
+        win.lvwBilder->items().clear();
+        win.listLoadedCompletely = true;  // a new list: it may become the folder's file
+        win.listOnDisk = FileStamp::of(m_state.PfadBildOrdner + PictureListFile::FileName);
+        win.listBeside = FileStamp();
+        win.listKept.clear();
+        win.ListeBereit = true;
         m_state.settings->setText(QStringLiteral("BildChangeNr"), QStringLiteral("1"));
-        mnuAutoImport_Click();
-        WallpaperAktuell();
+        win.importer->mnuAutoImport_Click();
+        win.display->WallpaperAktuell();
     } else {
-        lvw_ReadData(lvwBilder, m_state.PfadBildOrdner + PictureListFile::FileName);
-        WallpaperAktuell();
+        win.listFile->lvw_ReadData(win.lvwBilder, m_state.PfadBildOrdner + PictureListFile::FileName);
+        win.display->WallpaperAktuell();
     }
-    staBar->setPanelText(9, FolderSwitch::GroupPanelText);
+    win.staBar->setPanelText(9, FolderSwitch::GroupPanelText);
 }
 
-void frmWallpapers::lvwOrdner_MouseUp(Qt::MouseButton Button)
+void FolderCommands::lvwOrdner_MouseUp(Qt::MouseButton Button)
 {
     if (Button == Qt::RightButton) {
-        menus->mnuOrdnerliste->setDefaultAction(menus->mnuOrdnerPfadKill);
-        menus->mnuOrdnerliste->popup(QCursor::pos());
+        win.menus->mnuOrdnerliste->setDefaultAction(win.menus->mnuOrdnerPfadKill);
+        win.menus->mnuOrdnerliste->popup(QCursor::pos());
         return;
     }
     if (Button != Qt::LeftButton)
         return;
-    const int row = lvwOrdner->selectedItem();
+    const int row = win.lvwOrdner->selectedItem();
     if (row == 0)
         return;  // a click beside the entries chooses no folder
     showPicturesTab();
     OrdnerAusListe = true;
     VorherigerPfad = m_state.PfadBildOrdner;
-    if (FolderSwitch::folderListClickSaves(pictureList()) && !saveListBeforeSwitch()) {
+    if (FolderSwitch::folderListClickSaves(win.listFile->pictureList()) && !saveListBeforeSwitch()) {
         OrdnerAusListe = false;
         return;
     }
-    m_state.PfadBildOrdner = lvwOrdner->items().text(row, 2);
+    m_state.PfadBildOrdner = win.lvwOrdner->items().text(row, 2);
     mnuBildPfad_Click();
 }
 
-void frmWallpapers::mnuOrdnerListeKill_Click()
+void FolderCommands::mnuOrdnerListeKill_Click()
 {
-    lvwOrdner->items().clear();
+    win.lvwOrdner->items().clear();
 }
 
-void frmWallpapers::mnuOrdnerPfadKill_Click()
+void FolderCommands::mnuOrdnerPfadKill_Click()
 {
-    if (const int row = lvwOrdner->selectedItem())
-        lvwOrdner->items().removeRow(row);
+    if (const int row = win.lvwOrdner->selectedItem())
+        win.lvwOrdner->items().removeRow(row);
 }
 
-void frmWallpapers::mnuListToOtherFolder_Click()
+void FolderCommands::mnuListToOtherFolder_Click()
 {
     const QString folder = modOrdner::BrowseForFolder(FolderSwitch::ChooserTitle, m_state.PfadBildOrdner);
     if (folder.isEmpty())
@@ -240,30 +236,30 @@ void frmWallpapers::mnuListToOtherFolder_Click()
     FolderSwitch::ListCopy copy;
     {
         const WaitCursor hourglass;
-        copy = FolderSwitch::listToOtherFolder(tabBilder->selectedTab(), pictureList(), folder);
+        copy = FolderSwitch::listToOtherFolder(win.tabBilder->selectedTab(), win.listFile->pictureList(), folder);
     }
     // Written into the picture folder itself: that file is now the one the list stands for.
     if (copy.outcome == FolderSwitch::ListCopy::Outcome::Copied &&
         FileStamp::of(m_state.PfadBildOrdner + PictureListFile::FileName).path ==
             FileStamp::of(QDir(folder).filePath(PictureListFile::FileName)).path) {
-        m_listOnDisk = FileStamp::of(m_state.PfadBildOrdner + PictureListFile::FileName);
-        m_listBeside = FileStamp();
+        win.listOnDisk = FileStamp::of(m_state.PfadBildOrdner + PictureListFile::FileName);
+        win.listBeside = FileStamp();
     }
     if (copy.notice)
-        showBox(*copy.notice);
+        win.showBox(*copy.notice);
     else if (copy.error.isSet())
         showError(copy.error);
     // On the other tabs nothing was written, and nothing is reported as copied.
 }
 
-void frmWallpapers::mnuOrdnerAuslagern_Click()
+void FolderCommands::mnuOrdnerAuslagern_Click()
 {
-    tabBilder->setSelectedTab(4);
+    win.tabBilder->setSelectedTab(4);
     for (int tab = 1; tab <= ListTabs::TabCount; ++tab)
-        tabBilder->setBold(tab, tab == 4);
+        win.tabBilder->setBold(tab, tab == 4);
     const QString stored = m_state.settings->text(QStringLiteral("Ordnerliste"));
     // Only "Ja" goes on: a box closed without an answer is no consent.
-    if (!FolderSwitch::moveAgreed(showBox(FolderSwitch::moveQuestion(stored))))
+    if (!FolderSwitch::moveAgreed(win.showBox(FolderSwitch::moveQuestion(stored))))
         return;
     const QString folder =
         modOrdner::BrowseForFolder(FolderSwitch::ChooserTitle, stored.isEmpty() ? m_state.PfadBildOrdner : stored);
@@ -287,5 +283,5 @@ void frmWallpapers::mnuOrdnerAuslagern_Click()
     m_state.OrdnerlistePfad = m_state.settings->text(QStringLiteral("Ordnerliste"));
     m_folderListOnDisk = FileStamp::of(moved.newFile);
     m_folderListBeside = FileStamp();
-    showBox(*moved.notice);
+    win.showBox(*moved.notice);
 }

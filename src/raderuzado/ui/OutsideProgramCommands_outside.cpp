@@ -1,6 +1,8 @@
 // Outside programs: the associated program (F8), the desktop's file manager, Glassfold
 // and the backup command.
-#include "raderuzado/ui/frmWallpapers.h"
+#include "raderuzado/ui/OutsideProgramCommands.h"
+#include "raderuzado/ui/WallpapersParts.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,13 +29,13 @@ const QString kNothingToBackUp =
 
 }  // namespace
 
-void frmWallpapers::connectOutsideCommands()
+void OutsideProgramCommands::connectOutsideCommands()
 {
-    const std::pair<QAction *, void (frmWallpapers::*)()> commands[] = {
-        {menus->mnuAssoProgShow, &frmWallpapers::mnuAssoProgShow_Click},
-        {menus->mnuMSfotos, &frmWallpapers::mnuMSfotos_Click},
-        {menus->mnuGlassfold, &frmWallpapers::mnuGlassfold_Click},
-        {menus->mnuBackup, &frmWallpapers::mnuBackup_Click},
+    const std::pair<QAction *, void (OutsideProgramCommands::*)()> commands[] = {
+        {win.menus->mnuAssoProgShow, &OutsideProgramCommands::mnuAssoProgShow_Click},
+        {win.menus->mnuMSfotos, &OutsideProgramCommands::mnuMSfotos_Click},
+        {win.menus->mnuGlassfold, &OutsideProgramCommands::mnuGlassfold_Click},
+        {win.menus->mnuBackup, &OutsideProgramCommands::mnuBackup_Click},
     };
     for (const auto &[entry, handler] : commands) {
         entry->setEnabled(true);
@@ -41,65 +43,65 @@ void frmWallpapers::connectOutsideCommands()
     }
 }
 
-void frmWallpapers::mnuAssoProgShow_Click()
+void OutsideProgramCommands::mnuAssoProgShow_Click()
 {
-    const int row = lvwBilder->selectedItem();
+    const int row = win.lvwBilder->selectedItem();
     if (row <= 0)
         return;
-    const QString name = lvwBilder->items().text(row, 1);
+    const QString name = win.lvwBilder->items().text(row, 1);
     const QString picture = m_state.PfadBildOrdner + name;
     const QString program = m_state.shell->associatedProgram(picture);
     QCoreApplication::processEvents();
     if (program.isEmpty()) {
-        modMsgKesp::MsgKesp(this, kNoAssociation + QStringLiteral("\r\n\r\n") + name, MsgIcon::Exclamation,
+        modMsgKesp::MsgKesp(win.form, kNoAssociation + QStringLiteral("\r\n\r\n") + name, MsgIcon::Exclamation,
                             MsgDefault::Ok, kAssociatedTitle, 1, DialogColors::ErrorBackOrange, DialogColors::Text);
         return;
     }
-    if (!m_current->processRunner().startDetached(program, {picture}))
-        modMsgKesp::ErrorBox(this, 53, QStringLiteral("Datei nicht gefunden: ") + program, kAssociatedTitle);
+    if (!win.current->processRunner().startDetached(program, {picture}))
+        modMsgKesp::ErrorBox(win.form, 53, QStringLiteral("Datei nicht gefunden: ") + program, kAssociatedTitle);
 }
 
-void frmWallpapers::mnuMSfotos_Click()
+void OutsideProgramCommands::mnuMSfotos_Click()
 {
-    const int row = lvwBilder->selectedItem();
+    const int row = win.lvwBilder->selectedItem();
     if (row <= 0)
         return;
-    const QString picture = m_state.PfadBildOrdner + lvwBilder->items().text(row, 1);
+    const QString picture = m_state.PfadBildOrdner + win.lvwBilder->items().text(row, 1);
     if (!FileManager::showItem(picture, *m_state.shell))
-        modMsgKesp::ErrorBox(this, 53,
+        modMsgKesp::ErrorBox(win.form, 53,
                              QStringLiteral("Dateimanager nicht gestartet: ") + picture + QStringLiteral("\r\n") +
                                  m_state.shell->openProblem(),
                              kFileManagerTitle);
 }
 
-void frmWallpapers::mnuGlassfold_Click()
+void OutsideProgramCommands::mnuGlassfold_Click()
 {
     // Failures are passed over without a word: a missing viewer starts nothing.
-    const int tab = tabBilder->selectedTab();
+    const int tab = win.tabBilder->selectedTab();
     if (tab != 1 && tab != 2 && tab != 3 && tab != 5)
         return;
-    ListView *list = listTabs->list(tab);
+    ListView *list = win.listTabs->list(tab);
     const int row = list->selectedItem();
     if (row <= 0)
         return;
     const QString viewer = ProcessRunner::findProgram(QStringLiteral("glassfold"));
     if (!viewer.isEmpty())
-        m_current->processRunner().startDetached(viewer, {m_state.PfadBildOrdner + list->items().text(row, 1)});
+        win.current->processRunner().startDetached(viewer, {m_state.PfadBildOrdner + list->items().text(row, 1)});
     QCoreApplication::processEvents();
 }
 
-void frmWallpapers::mnuBackup_Click()
+void OutsideProgramCommands::mnuBackup_Click()
 {
     // The old backup is replaced only by a complete new copy.
     const PictureListFile::BackupResult backup = PictureListFile::KopieWallpaperINI(m_state.PfadBildOrdner);
     if (backup.outcome == PictureListFile::BackupResult::Outcome::NoSource)
-        modMsgKesp::MsgKesp(this, kNothingToBackUp, MsgIcon::Exclamation, MsgDefault::Ok,
+        modMsgKesp::MsgKesp(win.form, kNothingToBackUp, MsgIcon::Exclamation, MsgDefault::Ok,
                             PictureListFile::SaveCommandTitle, 1, DialogColors::ErrorBackOrange, DialogColors::Text);
     else if (backup.outcome == PictureListFile::BackupResult::Outcome::Failed)
-        modMsgKesp::ErrorBox(this, 75, backup.error, PictureListFile::BackupErrorTitle);
+        modMsgKesp::ErrorBox(win.form, 75, backup.error, PictureListFile::BackupErrorTitle);
     const QString backupProgram = ProcessRunner::findProgram(QStringLiteral("korvanta"));
     if (!backupProgram.isEmpty())
-        m_current->processRunner().startDetached(backupProgram, {});
+        win.current->processRunner().startDetached(backupProgram, {});
     QCoreApplication::processEvents();
-    mnuBeenden_Click();
+    win.exitProgram();
 }

@@ -1,6 +1,9 @@
 // The EXIF summary around the preview, the camera panel, ExifTool's text file in the EXIF
 // tab, and Tagscope.
-#include "raderuzado/ui/frmWallpapers.h"
+#include "raderuzado/ui/ExifCommands.h"
+#include "raderuzado/ui/RaderuzadoState.h"
+#include "raderuzado/ui/WallpapersParts.h"
+#include "raderuzado/ui/DisplayCommands.h"
 
 #include <algorithm>
 
@@ -57,73 +60,76 @@ private:
 
 }  // namespace
 
-void frmWallpapers::connectExifHandlers()
+ExifCommands::ExifCommands(WallpapersParts &win) : win(win), m_state(win.state) {}
+
+void ExifCommands::connectExifHandlers()
 {
-    menus->mnuFotoTXT->setEnabled(true);
-    connect(menus->mnuFotoTXT, &QAction::triggered, this, &frmWallpapers::mnuFotoTXT_Click);
+    win.menus->mnuFotoTXT->setEnabled(true);
+    connect(win.menus->mnuFotoTXT, &QAction::triggered, this, &ExifCommands::mnuFotoTXT_Click);
     // Tagscope is offered only where it is installed (tool button "Exif" follows the entry).
-    menus->mnuExifTool->setEnabled(!ExifTab::tagscopeProgram().isEmpty());
-    connect(menus->mnuExifTool, &QAction::triggered, this, &frmWallpapers::mnuExifTool_Click);
-    new ExifLabelWidth(lvwExifTool);
+    win.menus->mnuExifTool->setEnabled(!ExifTab::tagscopeProgram().isEmpty());
+    connect(win.menus->mnuExifTool, &QAction::triggered, this, &ExifCommands::mnuExifTool_Click);
+    new ExifLabelWidth(win.lvwExifTool);
+    connect(win.current, &CurrentPicture::exifReady, this, &ExifCommands::showExifRows);
 }
 
-void frmWallpapers::setProcessRunner(ProcessRunner *runner)
+void ExifCommands::setProcessRunner(ProcessRunner *runner)
 {
-    m_current->setProcessRunner(runner);
+    win.current->setProcessRunner(runner);
 }
 
 // --- the summary and the camera panel
 
-std::optional<PictureEntry> frmWallpapers::cameraEntry(bool searchListVariant) const
+std::optional<PictureEntry> ExifCommands::cameraEntry(bool searchListVariant) const
 {
-    switch (ExifSummary::cameraSourceAfterSummary(tabBilder->selectedTab(), searchListVariant)) {
+    switch (ExifSummary::cameraSourceAfterSummary(win.tabBilder->selectedTab(), searchListVariant)) {
     case ExifSummary::CameraSource::PictureList:
-        return selectedEntry(lvwBilder);
+        return win.display->selectedEntry(win.lvwBilder);
     case ExifSummary::CameraSource::SearchList:
-        return selectedEntry(lvwSuchliste);
+        return win.display->selectedEntry(win.lvwSuchliste);
     case ExifSummary::CameraSource::None:
         break;
     }
     return std::nullopt;
 }
 
-void frmWallpapers::IsoBlendeVerschluss(const QString &)
+void ExifCommands::IsoBlendeVerschluss(const QString &)
 {
-    if (const std::optional<PictureEntry> entry = selectedEntry(lvwBilder))
-        m_current->summarize(*entry, nullptr, false, cameraEntry(false));
+    if (const std::optional<PictureEntry> entry = win.display->selectedEntry(win.lvwBilder))
+        win.current->summarize(*entry, nullptr, false, cameraEntry(false));
 }
 
-void frmWallpapers::IsoBlendeVerschlussSuchliste(const QString &)
+void ExifCommands::IsoBlendeVerschlussSuchliste(const QString &)
 {
-    const std::optional<PictureEntry> entry = selectedEntry(lvwSuchliste);
+    const std::optional<PictureEntry> entry = win.display->selectedEntry(win.lvwSuchliste);
     if (!entry)
         return;
-    const std::optional<PictureEntry> linkEntry = selectedEntry(lvwBilder);
-    m_current->summarize(*entry, linkEntry ? &*linkEntry : nullptr, true, cameraEntry(true));
+    const std::optional<PictureEntry> linkEntry = win.display->selectedEntry(win.lvwBilder);
+    win.current->summarize(*entry, linkEntry ? &*linkEntry : nullptr, true, cameraEntry(true));
 }
 
-void frmWallpapers::fillCameraPanel(const PictureListView *list)
+void ExifCommands::fillCameraPanel(const PictureListView *list)
 {
-    if (const std::optional<PictureEntry> entry = selectedEntry(list))
-        m_current->describeCamera(*entry);
+    if (const std::optional<PictureEntry> entry = win.display->selectedEntry(list))
+        win.current->describeCamera(*entry);
 }
 
-void frmWallpapers::ExifKamera()
+void ExifCommands::ExifKamera()
 {
-    fillCameraPanel(lvwBilder);
+    fillCameraPanel(win.lvwBilder);
 }
 
-void frmWallpapers::ExifSuchliste()
+void ExifCommands::ExifSuchliste()
 {
-    fillCameraPanel(lvwSuchliste);
+    fillCameraPanel(win.lvwSuchliste);
 }
 
 // --- the EXIF tab
 
-QList<ExifToolText::Row> frmWallpapers::exifTabRows() const
+QList<ExifToolText::Row> ExifCommands::exifTabRows() const
 {
     QList<ExifToolText::Row> rows;
-    const ListViewModel &items = lvwExifTool->items();
+    const ListViewModel &items = win.lvwExifTool->items();
     rows.reserve(items.count());
     for (int row = 1; row <= items.count(); ++row) {
         const QString label = items.text(row, 1);
@@ -132,7 +138,7 @@ QList<ExifToolText::Row> frmWallpapers::exifTabRows() const
     return rows;
 }
 
-void frmWallpapers::fillExifTab(const QList<ExifTab::TabRow> &rows)
+void ExifCommands::fillExifTab(const QList<ExifTab::TabRow> &rows)
 {
     std::vector<ListRow> list;
     list.reserve(size_t(rows.size()));
@@ -142,63 +148,63 @@ void frmWallpapers::fillExifTab(const QList<ExifTab::TabRow> &rows)
         row.bold = r.bold;
         list.push_back(std::move(row));
     }
-    lvwExifTool->items().clear();
-    lvwExifTool->items().appendRows(std::move(list));
-    fitExifLabels(lvwExifTool);
+    win.lvwExifTool->items().clear();
+    win.lvwExifTool->items().appendRows(std::move(list));
+    fitExifLabels(win.lvwExifTool);
 }
 
-void frmWallpapers::ExiftoolDatenabgleich()
+void ExifCommands::ExiftoolDatenabgleich()
 {
     const QList<ExifToolText::Row> rows = exifTabRows();
     CameraPanel::ExifTargets t;
     for (int i = 0; i < CameraPanel::LabelCount; ++i)
-        t.lblExif[size_t(i)] = fraKamera->lblExif[size_t(i)]->text();
-    t.software = staExif->panelText(2);
-    t.fotoErstellDatum = txtFotoErstellDatum->text();
+        t.lblExif[size_t(i)] = win.fraKamera->lblExif[size_t(i)]->text();
+    t.software = win.staExif->panelText(2);
+    t.fotoErstellDatum = win.txtFotoErstellDatum->text();
     CameraPanel::ExiftoolDatenabgleich(rows, t);
     for (int i = 0; i < CameraPanel::LabelCount; ++i)
-        fraKamera->lblExif[size_t(i)]->setText(t.lblExif[size_t(i)]);
-    staExif->setPanelText(2, t.software);
-    txtFotoErstellDatum->setText(t.fotoErstellDatum);
+        win.fraKamera->lblExif[size_t(i)]->setText(t.lblExif[size_t(i)]);
+    win.staExif->setPanelText(2, t.software);
+    win.txtFotoErstellDatum->setText(t.fotoErstellDatum);
     // The main image's group at the top of the tab.
     if (rows.isEmpty())
         return;
-    lvwExifTool->scrollToBottom();
+    win.lvwExifTool->scrollToBottom();
     const int ifd0 = CameraPanel::ifd0Row(rows);
     if (ifd0 >= 0)
-        lvwExifTool->scrollTo(lvwExifTool->items().index(ifd0, 0), QAbstractItemView::PositionAtTop);
+        win.lvwExifTool->scrollTo(win.lvwExifTool->items().index(ifd0, 0), QAbstractItemView::PositionAtTop);
 }
 
-void frmWallpapers::ExifToolLaden()
+void ExifCommands::ExifToolLaden()
 {
-    m_current->loadExif();
+    win.current->loadExif();
 }
 
-void frmWallpapers::showExifRows(const QList<ExifTab::TabRow> &rows, const std::optional<BoxMessage> &hung)
+void ExifCommands::showExifRows(const QList<ExifTab::TabRow> &rows, const std::optional<BoxMessage> &hung)
 {
     fillExifTab(rows);
     if (hung)
-        showBox(*hung);  // ExifTool hung and was ended
+        win.showBox(*hung);  // ExifTool hung and was ended
     ExiftoolDatenabgleich();
 }
 
-void frmWallpapers::mnuFotoTXT_Click()
+void ExifCommands::mnuFotoTXT_Click()
 {
     // Only "Ja" starts the runs; a box closed without an answer starts none.
-    if (!ExifTab::fotoTxtAgreed(showBox(ExifTab::fotoTxtQuestion())))
+    if (!ExifTab::fotoTxtAgreed(win.showBox(ExifTab::fotoTxtQuestion())))
         return;
     ExifToolLoader::Batch batch;
     {
         const WaitCursor hourglass;
-        const int remembered = lvwBilder->selectedItem();
-        lvwBilder->clearSelection();
+        const int remembered = win.lvwBilder->selectedItem();
+        win.lvwBilder->clearSelection();
         QStringList pictures;
-        const ListViewModel &items = lvwBilder->items();
+        const ListViewModel &items = win.lvwBilder->items();
         for (int row = 1; row <= items.count(); ++row)
             pictures.append(m_state.PfadBildOrdner + items.text(row, 1));
 
         QProgressDialog progress(QStringLiteral("ExifTool-Textdateien werden erstellt ..."),
-                                 QStringLiteral("Abbrechen"), 0, int(pictures.size()), this);
+                                 QStringLiteral("Abbrechen"), 0, int(pictures.size()), win.form);
         progress.setWindowTitle(ExifTab::fotoTxtQuestion().title);
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(500);
@@ -207,47 +213,47 @@ void frmWallpapers::mnuFotoTXT_Click()
         // a second: ExifTool kept open takes a few milliseconds a picture, far less than
         // showing each one would.
         QElapsedTimer sinceShown;
-        batch = m_current->exifLoader().createTextFiles(pictures, [&](int done, int total) {
+        batch = win.current->exifLoader().createTextFiles(pictures, [&](int done, int total) {
             if (done < total && sinceShown.isValid() && sinceShown.elapsed() < kFotoTxtShowEveryMs)
                 return !progress.wasCanceled();
             if (shown > 0)
-                lvwBilder->setSelected(shown, false);
+                win.lvwBilder->setSelected(shown, false);
             shown = done < total ? done + 1 : 0;
             if (shown > 0) {
-                lvwBilder->setSelectedItem(shown);
-                lvwBilder->ensureVisible(shown);
+                win.lvwBilder->setSelectedItem(shown);
+                win.lvwBilder->ensureVisible(shown);
             }
             progress.setValue(done);
             sinceShown.start();
             return !progress.wasCanceled();
         });
         progress.reset();
-        lvwBilder->clearSelection();
+        win.lvwBilder->clearSelection();
         if (remembered > 0)
-            lvwBilder->setSelectedItem(remembered);
+            win.lvwBilder->setSelectedItem(remembered);
     }
     if (batch.busy)
         return;  // ExifTool runs for the preview; the command can be given again
     if (!batch.hung.isEmpty())
-        showBox(ExifTab::hungMessage(batch.hung.join(QStringLiteral("\r\n")), ExifTab::TimeoutMs));
-    showBox(ExifTab::fotoTxtReport(batch.created));
+        win.showBox(ExifTab::hungMessage(batch.hung.join(QStringLiteral("\r\n")), ExifTab::TimeoutMs));
+    win.showBox(ExifTab::fotoTxtReport(batch.created));
 }
 
-void frmWallpapers::mnuExifTool_Click()
+void ExifCommands::mnuExifTool_Click()
 {
-    const ExifTab::TagscopeSource source = ExifTab::tagscopeSource(tabBilder->selectedTab());
+    const ExifTab::TagscopeSource source = ExifTab::tagscopeSource(win.tabBilder->selectedTab());
     QString picture;
     if (source.pictureFrom) {
-        const ListView *list = listTabs->list(int(*source.pictureFrom) + 1);
+        const ListView *list = win.listTabs->list(int(*source.pictureFrom) + 1);
         if (const int row = list->selectedItem())
             picture = m_state.PfadBildOrdner + list->items().text(row, 1);
     }
     if (source.focus)
-        listTabs->list(int(*source.focus) + 1)->setFocus();
+        win.listTabs->list(int(*source.focus) + 1)->setFocus();
     const QString program = ExifTab::tagscopeProgram();
     if (program.isEmpty())
         return;
     // Tagscope runs on its own; nothing waits for it.
-    m_current->processRunner().startDetached(program, ExifTab::tagscopeArguments(picture));
+    win.current->processRunner().startDetached(program, ExifTab::tagscopeArguments(picture));
     QCoreApplication::processEvents();
 }

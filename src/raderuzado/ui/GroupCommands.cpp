@@ -1,7 +1,11 @@
 // Picture groups: loading a group ticks exactly its members, saving one writes the names
 // of the ticked entries.
-#include "raderuzado/ui/frmWallpapers.h"
+#include "raderuzado/ui/GroupCommands.h"
+#include "raderuzado/ui/RaderuzadoState.h"
+#include "raderuzado/ui/WallpapersParts.h"
+#include "raderuzado/ui/DisplayCommands.h"
 
+#include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -12,6 +16,7 @@
 #include "raderuzado/ui/PanelBar.h"
 #include "raderuzado/ui/PictureListView.h"
 #include "raderuzado/ui/WaitCursor.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 
 namespace {
 
@@ -39,16 +44,27 @@ QString chooseGroupFile(QWidget *owner, bool save, const QString &folder, const 
 
 }  // namespace
 
-void frmWallpapers::mnuBildgruppeLaden_Click()
+GroupCommands::GroupCommands(WallpapersParts &win) : win(win), m_state(win.state) {}
+
+void GroupCommands::connectGroupCommands()
 {
-    const int tab = tabBilder->selectedTab();
+    for (auto [entry, handler] : {std::pair{win.menus->mnuBildgruppeLaden, &GroupCommands::mnuBildgruppeLaden_Click},
+                                  std::pair{win.menus->mnuBildgruppeSpeichern, &GroupCommands::mnuBildgruppeSpeichern_Click}}) {
+        entry->setEnabled(true);
+        connect(entry, &QAction::triggered, this, handler);
+    }
+}
+
+void GroupCommands::mnuBildgruppeLaden_Click()
+{
+    const int tab = win.tabBilder->selectedTab();
     if (tab == 2 || tab == 5)
         return;
-    const QString path = chooseGroupFile(this, false, m_state.programFolder, QString());
+    const QString path = chooseGroupFile(win.form, false, m_state.programFolder, QString());
     if (path.isEmpty())
         return;
 
-    ListeBereit = false;
+    win.ListeBereit = false;
     PictureGroup::ReadResult read;
     {
         const WaitCursor hourglass;
@@ -56,63 +72,63 @@ void frmWallpapers::mnuBildgruppeLaden_Click()
         read = PictureGroup::read(path);
         if (read.ok) {
             const QString name = PictureGroup::groupName(path);
-            const QList<bool> ticks = PictureGroup::ticksFor(ModelRows<ListViewModel>(lvwBilder->items()), read.names);
+            const QList<bool> ticks = PictureGroup::ticksFor(ModelRows<ListViewModel>(win.lvwBilder->items()), read.names);
             for (int row = 1; row <= int(ticks.size()); ++row)
-                lvwBilder->setEntryChecked(row, ticks[row - 1]);
-            staBar->setPanelText(9, name);
-            Gruppenname = name;
-            GruppenDatei = path;
-            m_groupOnDisk = read.onDisk;
+                win.lvwBilder->setEntryChecked(row, ticks[row - 1]);
+            win.staBar->setPanelText(9, name);
+            win.Gruppenname = name;
+            win.GruppenDatei = path;
+            win.groupOnDisk = read.onDisk;
         }
     }
-    ListeBereit = true;
+    win.ListeBereit = true;
     if (!read.ok) {
-        modMsgKesp::ErrorBox(this, kAccessError, read.error, PictureGroup::LoadErrorTitle);
+        modMsgKesp::ErrorBox(win.form, kAccessError, read.error, PictureGroup::LoadErrorTitle);
         return;
     }
-    staBarAktuell();
+    win.display->staBarAktuell();
 }
 
-void frmWallpapers::mnuBildgruppeSpeichern_Click()
+void GroupCommands::mnuBildgruppeSpeichern_Click()
 {
-    const int tab = tabBilder->selectedTab();
+    const int tab = win.tabBilder->selectedTab();
     if (tab == 2 || tab == 5)
         return;
-    const QString chosen = chooseGroupFile(this, true, m_state.programFolder,
-                                           PictureGroup::proposedFileName(staBar->panelText(9)));
+    const QString chosen = chooseGroupFile(win.form, true, m_state.programFolder,
+                                           PictureGroup::proposedFileName(win.staBar->panelText(9)));
     if (chosen.isEmpty())
         return;
     const QString path = PictureGroup::savePath(chosen);
     const QFileInfo target(path);
     if (target.exists() || target.isSymLink()) {
         // Only "Ja" replaces the old group; closing the box keeps it.
-        modMsgKesp::MsgKesp(this, PictureGroup::OverwriteQuestion, MsgButtons::YesNo | MsgIcon::Question,
+        modMsgKesp::MsgKesp(win.form, PictureGroup::OverwriteQuestion, MsgButtons::YesNo | MsgIcon::Question,
                             MsgDefault::No, PictureGroup::OverwriteTitle, 1);
         if (!PictureGroup::mayOverwrite(modMsgKesp::LetzteAntwort()))
             return;
     }
 
-    ListeBereit = false;
+    win.ListeBereit = false;
     AtomicSave::Result written;
     {
         const WaitCursor hourglass;
-        const ListViewModel &items = lvwBilder->items();
+        const ListViewModel &items = win.lvwBilder->items();
         QStringList ticked;
         for (int row = 1; row <= items.count(); ++row)
             if (items.isChecked(row))
                 ticked.append(items.text(row, 1));
         written = PictureGroup::write(path, ticked);
     }
-    ListeBereit = true;
+    win.ListeBereit = true;
     if (!written.ok) {
-        modMsgKesp::ErrorBox(this, kAccessError, path + QStringLiteral(": ") + written.error,
+        modMsgKesp::ErrorBox(win.form, kAccessError, path + QStringLiteral(": ") + written.error,
                              PictureGroup::SaveErrorTitle);
         return;
     }
     const QString name = PictureGroup::groupName(path);
-    staBar->setPanelText(9, name);
-    Gruppenname = name;
-    GruppenDatei = path;
-    m_groupOnDisk = FileStamp::of(path);
-    staBarAktuell();
+    win.staBar->setPanelText(9, name);
+    win.Gruppenname = name;
+    win.GruppenDatei = path;
+    win.groupOnDisk = FileStamp::of(path);
+    win.display->staBarAktuell();
 }

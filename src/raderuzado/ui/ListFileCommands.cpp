@@ -1,6 +1,10 @@
 // The picture list file "Wallpaper.ini": reading it into the picture list, writing it back,
 // and its backup copy.
-#include "raderuzado/ui/frmWallpapers.h"
+#include "raderuzado/ui/ListFileCommands.h"
+#include "raderuzado/ui/RaderuzadoState.h"
+#include "raderuzado/ui/WallpapersParts.h"
+#include "raderuzado/ui/DisplayCommands.h"
+#include "raderuzado/ui/SearchCommands.h"
 
 #include <QApplication>
 
@@ -20,32 +24,34 @@ constexpr int kIndexOutOfBounds = 35600;
 
 }  // namespace
 
-PictureList frmWallpapers::pictureList() const
+ListFileCommands::ListFileCommands(WallpapersParts &win) : win(win), m_state(win.state) {}
+
+PictureList ListFileCommands::pictureList() const
 {
-    return listOf(lvwBilder);
+    return listOf(win.lvwBilder);
 }
 
-PictureList frmWallpapers::listOf(const PictureListView *lvw) const
+PictureList ListFileCommands::listOf(const PictureListView *lvw) const
 {
     PictureList list;
     list.rows = lvw->items().rows();  // the texts are shared, not copied
-    list.Gruppenname = Gruppenname;
-    list.AktuelleBildNr = AktuelleBildNr;
-    list.loadedCompletely = m_listLoadedCompletely;
-    if (lvw == lvwBilder) {
-        list.kept = m_listKept;
-        list.onDisk = m_listOnDisk;
-        list.beside = m_listBeside;
+    list.Gruppenname = win.Gruppenname;
+    list.AktuelleBildNr = win.AktuelleBildNr;
+    list.loadedCompletely = win.listLoadedCompletely;
+    if (lvw == win.lvwBilder) {
+        list.kept = win.listKept;
+        list.onDisk = win.listOnDisk;
+        list.beside = win.listBeside;
     }
     return list;
 }
 
-void frmWallpapers::lvw_ReadData(PictureListView *lvw, const QString &sDataFile)
+void ListFileCommands::lvw_ReadData(PictureListView *lvw, const QString &sDataFile)
 {
     using namespace PictureListFile;
-    ListeBereit = false;
-    lvwSuchliste->items().clear();
-    lvwVerlauf->items().clear();
+    win.ListeBereit = false;
+    win.lvwSuchliste->items().clear();
+    win.lvwVerlauf->items().clear();
     lvw->items().setSortOrder(Qt::AscendingOrder);
     ReadResult read;
     {
@@ -54,104 +60,104 @@ void frmWallpapers::lvw_ReadData(PictureListView *lvw, const QString &sDataFile)
         read = PictureListFile::lvw_ReadData(sDataFile, m_state.PfadBildOrdner,
                                              m_state.settings->text(QStringLiteral("BildChangeNr")), Shape::Rows);
         // Until a read ends well, what is in the list is not the whole collection.
-        m_listLoadedCompletely = read.list.loadedCompletely;
-        m_listOnDisk = read.list.onDisk;
-        m_listBeside = FileStamp();
-        m_listKept = read.list.kept;
+        win.listLoadedCompletely = read.list.loadedCompletely;
+        win.listOnDisk = read.list.onDisk;
+        win.listBeside = FileStamp();
+        win.listKept = read.list.kept;
         if (read.status == ReadResult::Status::FileMissing) {
-            ListeBereit = true;
+            win.ListeBereit = true;
             return;
         }
-        Gruppenname = read.list.Gruppenname;
-        AktuelleBildNr = read.list.AktuelleBildNr;
+        win.Gruppenname = read.list.Gruppenname;
+        win.AktuelleBildNr = read.list.AktuelleBildNr;
         lvw->setRows(std::move(read.list.rows));
-        BildAnzahl = lvw->items().count();
+        win.BildAnzahl = lvw->items().count();
     }
     if (read.status == ReadResult::Status::Failed) {
-        ListeBereit = true;
+        win.ListeBereit = true;
         if (read.error.number != kIndexOutOfBounds)
-            message(read.error.message(), MsgIcon::Exclamation, ReadErrorTitle, DialogColors::ErrorBackOrange);
+            win.message(read.error.message(), MsgIcon::Exclamation, ReadErrorTitle, DialogColors::ErrorBackOrange);
         return;
     }
     // The current entry is selected.
     if (lvw->items().count() > 0) {
         lvw->clearSelection();
-        if (AktuelleBildNr == 0)
-            AktuelleBildNr = 1;
-        lvw->setSelectedItem(AktuelleBildNr);
+        if (win.AktuelleBildNr == 0)
+            win.AktuelleBildNr = 1;
+        lvw->setSelectedItem(win.AktuelleBildNr);
     }
     // Pictures that are gone: reported once a run, and then left out of the file at once.
-    const MissingReport missing = missingReport(read, FehlendeGemeldet, tabBilder->selectedTab() == 1);
+    const MissingReport missing = missingReport(read, FehlendeGemeldet, win.tabBilder->selectedTab() == 1);
     if (missing.show)
-        message(missingPicturesMessage(read.missing, m_state.PfadBildOrdner), MsgIcon::Information, MissingTitle,
+        win.message(missingPicturesMessage(read.missing, m_state.PfadBildOrdner), MsgIcon::Information, MissingTitle,
                 DialogColors::ErrorBackOrange);
     if (missing.rewrite) {
         const WaitCursor hourglass;
         const WriteResult written = rewriteWithoutMissing(pictureList(), m_state.PfadBildOrdner);
         listWritten(written);
     }
-    ListeBereit = true;
-    MonatListeLaden();
-    staBarAktuell();
+    win.ListeBereit = true;
+    win.search->MonatListeLaden();
+    win.display->staBarAktuell();
 }
 
-void frmWallpapers::lvw_WriteData(PictureListView *lvw, const QString &sDataFile)
+void ListFileCommands::lvw_WriteData(PictureListView *lvw, const QString &sDataFile)
 {
     using namespace PictureListFile;
-    ListeBereit = false;
+    win.ListeBereit = false;
     WriteResult written;
     {
         const WaitCursor hourglass;
         const PictureList list = listOf(lvw);
         written = PictureListFile::lvw_WriteData(list, sDataFile);
         if (written.ok) {
-            BildAnzahl = list.BildAnzahl();
+            win.BildAnzahl = list.BildAnzahl();
             // Without a selected row the file is whole; only the panel stays as it was.
-            if (const int selected = lvwBilder->selectedItem())
-                staBar->setPanelText(5, QStringLiteral("Bild ") + QString::number(selected));
-            staBar->setPanelText(7, QString::number(lvwBilder->items().count()) + QStringLiteral(" Bilder"));
+            if (const int selected = win.lvwBilder->selectedItem())
+                win.staBar->setPanelText(5, QStringLiteral("Bild ") + QString::number(selected));
+            win.staBar->setPanelText(7, QString::number(win.lvwBilder->items().count()) + QStringLiteral(" Bilder"));
         }
     }
-    ListeBereit = true;
+    win.ListeBereit = true;
     listWritten(written);
 }
 
-void frmWallpapers::listWritten(const PictureListFile::WriteResult &written)
+void ListFileCommands::listWritten(const PictureListFile::WriteResult &written)
 {
     if (written.ok || !written.error.isSet()) {
-        m_listOnDisk = written.onDisk;
-        m_listBeside = written.beside;
+        win.listOnDisk = written.onDisk;
+        win.listBeside = written.beside;
     }
     if (written.ok) {
         if (!written.notice.isEmpty())
-            message(written.notice, MsgIcon::Information, PictureListFile::FileName, DialogColors::ErrorBackOrange);
+            win.message(written.notice, MsgIcon::Information, PictureListFile::FileName, DialogColors::ErrorBackOrange);
         return;
     }
     // A list whose folder was missing when it was read: only an empty list goes unsaid.
     if (!written.notice.isEmpty()) {
-        if (lvwBilder->items().count() > 0 || !m_listKept.isEmpty())
-            message(written.notice, MsgIcon::Exclamation, PictureListFile::FileName, DialogColors::ErrorBackOrange);
+        if (win.lvwBilder->items().count() > 0 || !win.listKept.isEmpty())
+            win.message(written.notice, MsgIcon::Exclamation, PictureListFile::FileName, DialogColors::ErrorBackOrange);
         return;
     }
-    message(written.error.message(), MsgIcon::Exclamation, PictureListFile::WriteErrorTitle,
+    win.message(written.error.message(), MsgIcon::Exclamation, PictureListFile::WriteErrorTitle,
             DialogColors::ErrorBackOrange);
 }
 
-void frmWallpapers::KopieWallpaperINI()
+void ListFileCommands::KopieWallpaperINI()
 {
     const PictureListFile::BackupResult backup = PictureListFile::KopieWallpaperINI(m_state.PfadBildOrdner);
     if (backup.outcome == PictureListFile::BackupResult::Outcome::Failed) {
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
-        modMsgKesp::ErrorBox(this, 75, backup.error, PictureListFile::BackupErrorTitle);
+        modMsgKesp::ErrorBox(win.form, 75, backup.error, PictureListFile::BackupErrorTitle);
     }
 }
 
-void frmWallpapers::mnuWallpaperIniSave_Click()
+void ListFileCommands::mnuWallpaperIniSave_Click()
 {
     // Says what really happened: "kopiert" only when the copy exists.
     const PictureListFile::BackupResult backup = PictureListFile::KopieWallpaperINI(m_state.PfadBildOrdner);
-    modMsgKesp::MsgKesp(this, backup.notice(m_state.PfadBildOrdner),
+    modMsgKesp::MsgKesp(win.form, backup.notice(m_state.PfadBildOrdner),
                         backup.ok() ? MsgIcon::Information : MsgIcon::Exclamation, MsgDefault::Ok,
                         PictureListFile::SaveCommandTitle, 1, DialogColors::Back, DialogColors::Text);
 }

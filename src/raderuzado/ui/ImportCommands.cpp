@@ -1,6 +1,10 @@
 // The import of new pictures: the file types, the new entries, the history, the loaded
 // group's file and, once the parameter editor is there, the new entries' parameters.
-#include "raderuzado/ui/frmWallpapers.h"
+#include "raderuzado/ui/ImportCommands.h"
+#include "raderuzado/ui/RaderuzadoState.h"
+#include "raderuzado/ui/WallpapersParts.h"
+#include "raderuzado/ui/DisplayCommands.h"
+#include "raderuzado/ui/PictureCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,48 +52,43 @@ Import::Result listOffWindowThread(const QString &folder, const QString &joined,
 
 }  // namespace
 
-void frmWallpapers::connectCollectionCommands()
+ImportCommands::ImportCommands(WallpapersParts &win) : win(win), m_state(win.state) {}
+
+void ImportCommands::connectCollectionCommands()
 {
-    const auto bind = [this](QAction *entry, void (frmWallpapers::*handler)()) {
+    const auto bind = [this](QAction *entry, void (ImportCommands::*handler)()) {
         entry->setEnabled(true);
         connect(entry, &QAction::triggered, this, handler);
     };
-    bind(menus->mnuAutoImport, &frmWallpapers::mnuAutoImport_Click);
-    bind(menus->mnuBildgruppeLaden, &frmWallpapers::mnuBildgruppeLaden_Click);
-    bind(menus->mnuBildgruppeSpeichern, &frmWallpapers::mnuBildgruppeSpeichern_Click);
-    bind(menus->mnuTabelleFixen, &frmWallpapers::mnuTabelleFixen_Click);
-    bind(menus->mnuGUIDanalle, &frmWallpapers::mnuGUIDanalle_Click);
-    bind(menus->mnuEntfernen, &frmWallpapers::mnuEntfernen_Click);
-    bind(menus->mnuCopyMarkBilder, &frmWallpapers::mnuCopyMarkBilder_Click);
-    bind(menus->mnuCopyMarkListenEintraege, &frmWallpapers::mnuCopyMarkListenEintraege_Click);
-    bind(menus->mnuCopyMarkNamen, &frmWallpapers::mnuCopyMarkNamen_Click);
-    bind(menus->mnuSpalteninhaltKill, &frmWallpapers::mnuSpalteninhaltKill_Click);
+    bind(win.menus->mnuAutoImport, &ImportCommands::mnuAutoImport_Click);
+    bind(win.menus->mnuTabelleFixen, &ImportCommands::mnuTabelleFixen_Click);
+    bind(win.menus->mnuGUIDanalle, &ImportCommands::mnuGUIDanalle_Click);
     // "Neue", "Bildgr. open" and "Bildgr. save" run these entries and follow their state.
 }
 
-void frmWallpapers::mnuAutoImport_Click()
+void ImportCommands::mnuAutoImport_Click()
 {
-    const int tab = tabBilder->selectedTab();
+    const int tab = win.tabBilder->selectedTab();
     if (tab == 2 || tab == 5)
         return;
 
     // The file types; Exit, Escape and the close box choose none.
     ImportExtensions::Checks checks{};
     {
-        frmExtension dialog(*m_state.settings, m_state.PfadBildOrdner, this);
+        frmExtension dialog(*m_state.settings, m_state.PfadBildOrdner, win.form);
         dialog.adjustSize();  // its own size, so that it can be centred
-        modFormUtils::PositionForm(&dialog, this, QStringLiteral("center"), 10);
+        modFormUtils::PositionForm(&dialog, win.form, QStringLiteral("center"), 10);
         if (dialog.exec() == QDialog::Accepted)
             checks = dialog.checks();
     }
     const QString joined = ImportExtensions::joinedPatterns(checks);
     if (joined.isEmpty()) {
-        modMsgKesp::MsgKesp(this, Import::countMessage(0), MsgIcon::Information, MsgDefault::Ok, Import::CountTitle, 1);
+        modMsgKesp::MsgKesp(win.form, Import::countMessage(0), MsgIcon::Information, MsgDefault::Ok, Import::CountTitle, 1);
         m_state.ImportParameterLauf = false;
         return;
     }
 
-    ListViewModel &items = lvwBilder->items();
+    ListViewModel &items = win.lvwBilder->items();
     Import::Result result;
     {
         const WaitCursor hourglass;
@@ -102,15 +101,15 @@ void frmWallpapers::mnuAutoImport_Click()
     }
     if (!result.ok()) {
         m_state.ImportParameterLauf = false;
-        ListeBereit = true;
-        modMsgKesp::MsgKesp(this, QString::number(kAccessError) + u' ' + result.error, MsgIcon::Exclamation,
+        win.ListeBereit = true;
+        modMsgKesp::MsgKesp(win.form, QString::number(kAccessError) + u' ' + result.error, MsgIcon::Exclamation,
                             MsgDefault::Ok, Import::ErrorTitle, 1, DialogColors::ErrorBackOrange, DialogColors::Text);
         return;
     }
 
     {
         const WaitCursor hourglass;
-        lvwBilder->clearSelection();
+        win.lvwBilder->clearSelection();
         if (!result.added.isEmpty()) {
             // Appended at the end while the sorting is off, then sorted in with the rest.
             items.setSorted(false);
@@ -118,7 +117,7 @@ void frmWallpapers::mnuAutoImport_Click()
             std::unique_ptr<QProgressDialog> progress;
             if (result.added.size() >= kProgressFrom) {
                 progress = std::make_unique<QProgressDialog>(QStringLiteral("Neue Wallpaper werden eingetragen ..."),
-                                                             QString(), 0, int(result.added.size()), this);
+                                                             QString(), 0, int(result.added.size()), win.form);
                 progress->setWindowTitle(Import::CountTitle);
                 progress->setWindowModality(Qt::WindowModal);
                 progress->setMinimumDuration(0);
@@ -133,38 +132,38 @@ void frmWallpapers::mnuAutoImport_Click()
             }
             progress.reset();
             const int last = items.count();
-            lvwBilder->selectionModel()->select(QItemSelection(items.indexOf(first), items.indexOf(last)),
+            win.lvwBilder->selectionModel()->select(QItemSelection(items.indexOf(first), items.indexOf(last)),
                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
-            lvwBilder->ensureVisible(last);
-            lvwVerlauf->items().appendRows(std::move(history));
+            win.lvwBilder->ensureVisible(last);
+            win.lvwVerlauf->items().appendRows(std::move(history));
             items.setSorted(true);
             QCoreApplication::processEvents();
         }
-        const QList<int> selected = lvwBilder->selectedRows();
+        const QList<int> selected = win.lvwBilder->selectedRows();
         if (!selected.isEmpty()) {
             const int shown = selected.constFirst();
-            lvwBilder->ensureVisible(shown);
-            lvwBilder->setSelectedItem(shown);
-            WallpaperAnzeigen(shown);
+            win.lvwBilder->ensureVisible(shown);
+            win.lvwBilder->setSelectedItem(shown);
+            win.display->WallpaperAnzeigen(shown);
         }
     }
-    staBarAktuell();
+    win.display->staBarAktuell();
 
     const int count = result.count();
-    modMsgKesp::MsgKesp(this, Import::countMessage(count, result.keptUpperCase, result.unlistable),
+    modMsgKesp::MsgKesp(win.form, Import::countMessage(count, result.keptUpperCase, result.unlistable),
                         MsgIcon::Information, MsgDefault::Ok, Import::CountTitle, 1);
-    if (staBar->panelText(9).isEmpty())
-        staBar->setPanelText(9, PictureGroup::NoGroup);
+    if (win.staBar->panelText(9).isEmpty())
+        win.staBar->setPanelText(9, PictureGroup::NoGroup);
 
     // The loaded group takes in the new pictures, ticked as they are.
-    const QString group = staBar->panelText(9);
-    const QString groupPath = PictureGroup::fileFor(group, GruppenDatei, m_state.programFolder);
+    const QString group = win.staBar->panelText(9);
+    const QString groupPath = PictureGroup::fileFor(group, win.GruppenDatei, m_state.programFolder);
     if (Import::rewritesGroup(group, count) && groupPath.isEmpty()) {
         // A group name from a list file is never a path outside the program folder.
-        modMsgKesp::MsgKesp(this, PictureGroup::notPlainNameMessage(group), MsgIcon::Exclamation, MsgDefault::Ok,
+        modMsgKesp::MsgKesp(win.form, PictureGroup::notPlainNameMessage(group), MsgIcon::Exclamation, MsgDefault::Ok,
                             Import::ErrorTitle, 1, DialogColors::ErrorBackOrange, DialogColors::Text);
     } else if (Import::rewritesGroup(group, count)) {
-        ListeBereit = false;
+        win.ListeBereit = false;
         PictureGroup::RewriteResult written;
         const QString path = groupPath;
         {
@@ -174,58 +173,58 @@ void frmWallpapers::mnuAutoImport_Click()
                 if (items.isChecked(row))
                     ticked.append(items.text(row, 1));
             // The group file is replaced only while it is the one loaded or saved here.
-            written = PictureGroup::rewrite(path, ticked, path == GruppenDatei ? m_groupOnDisk : FileStamp());
+            written = PictureGroup::rewrite(path, ticked, path == win.GruppenDatei ? win.groupOnDisk : FileStamp());
         }
-        ListeBereit = true;
-        m_groupOnDisk = written.onDisk;
+        win.ListeBereit = true;
+        win.groupOnDisk = written.onDisk;
         if (!written.notice.isEmpty())
-            modMsgKesp::MsgKesp(this, written.notice, MsgIcon::Information, MsgDefault::Ok, Import::ErrorTitle, 1,
+            modMsgKesp::MsgKesp(win.form, written.notice, MsgIcon::Information, MsgDefault::Ok, Import::ErrorTitle, 1,
                                 DialogColors::ErrorBackOrange, DialogColors::Text);
         if (!written.ok) {
             m_state.ImportParameterLauf = false;
-            modMsgKesp::MsgKesp(this,
+            modMsgKesp::MsgKesp(win.form,
                                 QString::number(kAccessError) + u' ' + path + QStringLiteral(": ") + written.error,
                                 MsgIcon::Exclamation, MsgDefault::Ok, Import::ErrorTitle, 1,
                                 DialogColors::ErrorBackOrange, DialogColors::Text);
-            staBarAktuell();
+            win.display->staBarAktuell();
             return;
         }
-        GruppenDatei = path;
-        staBarAktuell();
+        win.GruppenDatei = path;
+        win.display->staBarAktuell();
     }
 
-    if (count > 0 && ImportParameterEditor)
+    if (count > 0 && win.ImportParameterEditor)
         ImportParameterEingeben(count);
     m_state.ImportParameterLauf = false;
-    staBarAktuell();
+    win.display->staBarAktuell();
 }
 
-void frmWallpapers::ImportParameterEingeben(int count)
+void ImportCommands::ImportParameterEingeben(int count)
 {
-    modMsgKesp::MsgKesp(this, Import::parameterQuestion(count), MsgButtons::YesNo | MsgIcon::Question, MsgDefault::Yes,
+    modMsgKesp::MsgKesp(win.form, Import::parameterQuestion(count), MsgButtons::YesNo | MsgIcon::Question, MsgDefault::Yes,
                         Import::ParameterTitle, 1);
     if (modMsgKesp::LetzteAntwort() != QStringLiteral("Ja"))
         return;
     m_state.ImportAbbruch = false;
     // The new entries, which the import left selected, in list order.
-    const QList<int> rows = lvwBilder->selectedRows();
+    const QList<int> rows = win.lvwBilder->selectedRows();
     QStringList names;
     for (int row : rows)
-        names.append(lvwBilder->items().text(row, 1));
+        names.append(win.lvwBilder->items().text(row, 1));
     for (qsizetype i = 0; i < rows.size(); ++i) {
         // The editor saves the list; a row that moved or went is not edited blindly.
         const int row = rows[i];
-        if (lvwBilder->items().text(row, 1) != names[i])
+        if (win.lvwBilder->items().text(row, 1) != names[i])
             continue;
-        lvwBilder->setSelectedItem(row);
-        lvwBilder->ensureVisible(row);
+        win.lvwBilder->setSelectedItem(row);
+        win.lvwBilder->ensureVisible(row);
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
-        WallpaperAnzeigen(row);
+        win.display->WallpaperAnzeigen(row);
         m_state.ImportParameterLauf = true;
-        ImportParameterEditor();
+        win.ImportParameterEditor();
         if (m_state.ImportAbbruch) {
-            staBarAktuell();
+            win.display->staBarAktuell();
             m_state.ImportAbbruch = false;
             m_state.ImportParameterLauf = false;
             return;

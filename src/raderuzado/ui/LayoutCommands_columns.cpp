@@ -1,6 +1,9 @@
 // The lists' columns: widths and the picture list's column order across runs, grid lines,
 // and sorting by a click on a column header.
-#include "raderuzado/ui/frmWallpapers.h"
+#include "raderuzado/ui/LayoutCommands.h"
+#include "raderuzado/ui/WallpapersParts.h"
+#include "raderuzado/ui/DisplayCommands.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -21,106 +24,106 @@ ListView *columnList(const ListTabs &tabs, ColumnLayout::List list)
 
 }  // namespace
 
-void frmWallpapers::connectColumnHandlers()
+void LayoutCommands::connectColumnHandlers()
 {
     // The picture, search and month lists sort by their first column from the start; the
     // folder list only after its first header click.
-    for (ListView *list : {static_cast<ListView *>(lvwBilder), static_cast<ListView *>(lvwSuchliste), lvwMonat}) {
+    for (ListView *list : {static_cast<ListView *>(win.lvwBilder), static_cast<ListView *>(win.lvwSuchliste), win.lvwMonat}) {
         list->items().setSortKey(0);
         list->items().setSortOrder(Qt::AscendingOrder);
         list->items().setSorted(true);
     }
-    connect(lvwBilder, &ListView::columnClick, this, &frmWallpapers::lvwBilder_ColumnClick);
-    connect(lvwSuchliste, &ListView::columnClick, this, &frmWallpapers::lvwSuchliste_ColumnClick);
-    connect(lvwOrdner, &ListView::columnClick, this, &frmWallpapers::lvwOrdner_ColumnClick);
-    connect(lvwMonat, &ListView::columnClick, this, &frmWallpapers::lvwMonat_ColumnClick);
-    menus->mnuGitterlinien->setEnabled(true);
-    connect(menus->mnuGitterlinien, &QAction::triggered, this, &frmWallpapers::mnuGitterlinien_Click);
+    connect(win.lvwBilder, &ListView::columnClick, this, &LayoutCommands::lvwBilder_ColumnClick);
+    connect(win.lvwSuchliste, &ListView::columnClick, this, &LayoutCommands::lvwSuchliste_ColumnClick);
+    connect(win.lvwOrdner, &ListView::columnClick, this, &LayoutCommands::lvwOrdner_ColumnClick);
+    connect(win.lvwMonat, &ListView::columnClick, this, &LayoutCommands::lvwMonat_ColumnClick);
+    win.menus->mnuGitterlinien->setEnabled(true);
+    connect(win.menus->mnuGitterlinien, &QAction::triggered, this, &LayoutCommands::mnuGitterlinien_Click);
 }
 
-void frmWallpapers::resetSortForFolderSwitch()
+void LayoutCommands::resetSortForFolderSwitch()
 {
     m_columnSort.resetKeysForFolderSwitch();
-    for (ListView *list : {static_cast<ListView *>(lvwBilder), static_cast<ListView *>(lvwSuchliste), lvwVerlauf,
-                           lvwMonat})
+    for (ListView *list : {static_cast<ListView *>(win.lvwBilder), static_cast<ListView *>(win.lvwSuchliste), win.lvwVerlauf,
+                           win.lvwMonat})
         list->items().setSortKey(0);
-    for (ListView *list : {static_cast<ListView *>(lvwSuchliste), lvwMonat})
+    for (ListView *list : {static_cast<ListView *>(win.lvwSuchliste), win.lvwMonat})
         for (int c = 2; c <= list->items().columns(); ++c)
             list->items().setHeaderIcon(c, QIcon());
 }
 
-void frmWallpapers::lvw_SpaltenfolgeSetzen(const QString &order)
+void LayoutCommands::lvw_SpaltenfolgeSetzen(const QString &order)
 {
     if (order.isEmpty())
         return;
     // A value that does not fit the columns leaves the designed order; it never stops the
     // start and never moves half the columns.
-    const ColumnLayout::ColumnOrder parsed = ColumnLayout::parseColOrder(order, lvwBilder->items().columns());
-    lvwBilder->setColOrder(parsed.positions);
-    lvwSuchliste->setColOrder(parsed.positions);
+    const ColumnLayout::ColumnOrder parsed = ColumnLayout::parseColOrder(order, win.lvwBilder->items().columns());
+    win.lvwBilder->setColOrder(parsed.positions);
+    win.lvwSuchliste->setColOrder(parsed.positions);
 }
 
-std::optional<QString> frmWallpapers::lvw_SpaltenfolgeLesen() const
+std::optional<QString> LayoutCommands::lvw_SpaltenfolgeLesen() const
 {
-    return ColumnLayout::lvw_SpaltenfolgeLesen(lvwBilder->colOrder());
+    return ColumnLayout::lvw_SpaltenfolgeLesen(win.lvwBilder->colOrder());
 }
 
-void frmWallpapers::lvw_SpaltenbreiteLaden()
+void LayoutCommands::lvw_SpaltenbreiteLaden()
 {
     for (const ColumnLayout::WidthKey &key : ColumnLayout::restoreKeys()) {
-        ListView *list = columnList(*listTabs, key.list);
+        ListView *list = columnList(*win.listTabs, key.list);
         if (!list || key.column > list->items().columns())
             continue;
         if (const std::optional<double> twips = ColumnLayout::storedWidth(*m_state.settings, key)) {
-            list->setColWidth(key.column, modFormUtils::twipsToPixelsX(*twips, this));
+            list->setColWidth(key.column, modFormUtils::twipsToPixelsX(*twips, win.form));
             m_loadedWidths.remember(key.key, *twips, list->colWidth(key.column));
         }
     }
 }
 
-void frmWallpapers::lvw_SpaltenbreiteSpeichern()
+void LayoutCommands::lvw_SpaltenbreiteSpeichern()
 {
     for (const ColumnLayout::WidthKey &key : ColumnLayout::storeKeys()) {
-        const ListView *list = columnList(*listTabs, key.list);
+        const ListView *list = columnList(*win.listTabs, key.list);
         if (!list || key.column > list->items().columns())
             continue;
         const int pixels = list->colWidth(key.column);
-        const double twips = m_loadedWidths.toStore(key.key, pixels, modFormUtils::pixelsToTwipsX(pixels, this));
+        const double twips = m_loadedWidths.toStore(key.key, pixels, modFormUtils::pixelsToTwipsX(pixels, win.form));
         m_state.settings->setText(key.key, ColumnLayout::widthText(twips));
     }
 }
 
-void frmWallpapers::mnuGitterlinien_Click()
+void LayoutCommands::mnuGitterlinien_Click()
 {
     // The entry has toggled its check mark already; the lists and the setting follow it.
-    const bool on = menus->mnuGitterlinien->isChecked();
-    for (ListView *list : {static_cast<ListView *>(lvwBilder), static_cast<ListView *>(lvwSuchliste), lvwVerlauf,
-                           lvwOrdner, lvwMonat})
+    const bool on = win.menus->mnuGitterlinien->isChecked();
+    for (ListView *list : {static_cast<ListView *>(win.lvwBilder), static_cast<ListView *>(win.lvwSuchliste), win.lvwVerlauf,
+                           win.lvwOrdner, win.lvwMonat})
         list->setGridLines(on);
     m_state.settings->setFlag(QStringLiteral("Gitterlinien"), on);
 }
 
-void frmWallpapers::lvwBilder_ColumnClick(int column)
+void LayoutCommands::lvwBilder_ColumnClick(int column)
 {
-    sortByColumn(lvwBilder, ColumnSort::SortList::Bilder, column);
+    sortByColumn(win.lvwBilder, ColumnSort::SortList::Bilder, column);
 }
 
-void frmWallpapers::lvwSuchliste_ColumnClick(int column)
+void LayoutCommands::lvwSuchliste_ColumnClick(int column)
 {
-    sortByColumn(lvwSuchliste, ColumnSort::SortList::Suchliste, column);
+    sortByColumn(win.lvwSuchliste, ColumnSort::SortList::Suchliste, column);
 }
 
-void frmWallpapers::lvwOrdner_ColumnClick(int column)
+void LayoutCommands::lvwOrdner_ColumnClick(int column)
 {
-    sortByColumn(lvwOrdner, ColumnSort::SortList::Ordner, column);
+    sortByColumn(win.lvwOrdner, ColumnSort::SortList::Ordner, column);
 }
 
-void frmWallpapers::lvwMonat_ColumnClick(int column)
+void LayoutCommands::lvwMonat_ColumnClick(int column)
 {
-    sortByColumn(lvwMonat, ColumnSort::SortList::Monat, column);
+    sortByColumn(win.lvwMonat, ColumnSort::SortList::Monat, column);
 }
 
-void frmWallpapers::sortByColumn(ListView *list, ColumnSort::SortList which, int column)
+void LayoutCommands::sortByColumn(ListView *list, ColumnSort::SortList which, int column)
 {
     ListViewModel &items = list->items();
     // Others change the lists' sorting too (loading a list file sorts ascending, the import
@@ -156,7 +159,7 @@ void frmWallpapers::sortByColumn(ListView *list, ColumnSort::SortList which, int
     if (!click.showFirstEntry)
         return;
     if (which == ColumnSort::SortList::Bilder)
-        WallpaperAnzeigen(1);
+        win.display->WallpaperAnzeigen(1);
     else
-        WallpaperAnzeigenSuchliste(1);
+        win.display->WallpaperAnzeigenSuchliste(1);
 }

@@ -1,0 +1,20 @@
+#pragma once
+#include <QObject>
+
+struct WallpapersParts;
+struct RaderuzadoState;
+
+// Loading and saving picture groups.
+class GroupCommands : public QObject
+{
+public:
+    explicit GroupCommands(WallpapersParts &win);
+
+    void connectGroupCommands();
+    void mnuBildgruppeLaden_Click();
+    void mnuBildgruppeSpeichern_Click();
+
+private:
+    WallpapersParts &win;
+    RaderuzadoState &m_state;
+};
