@@ -248,3 +248,25 @@ TEST_F(ImportWindow, ManyNewPicturesAreAllAddedTickedAndSelected)
     EXPECT_TRUE(lvwBilder()->items().isChecked(250));
     EXPECT_EQ(lvwVerlauf()->items().count(), 250);
 }
+
+// The end of the session while the folder is being listed: the list is saved as it was, and
+// the import stops there instead of adding to a list nobody will save and asking the user.
+TEST_F(ImportWindow, AnEndWhileTheFolderIsListedStopsTheImport)
+{
+    sampleCollection();
+    ASSERT_TRUE(start());
+    const int rows = lvwBilder()->items().count();
+    QFile::copy(pictures + QStringLiteral("Winterfeld.jpg"), pictures + QStringLiteral("Neu im Ordner.jpg"));
+    whenModal<frmExtension>([this](frmExtension *d) {
+        d->chkExtension[0]->click();
+        d->cmdOK->click();
+        // Handled at the first place after the dialog where the import lets events run.
+        QTimer::singleShot(0, window.get(), [this] { window->endSession(); });
+    });
+    const QByteArray before = readBytes(listFile());
+    window->importer().mnuAutoImport_Click();
+    EXPECT_TRUE(window->isUnloaded());
+    EXPECT_EQ(countMessage(), QStringLiteral("<none>"));
+    EXPECT_EQ(lvwBilder()->items().count(), rows);
+    EXPECT_EQ(readBytes(listFile()), before);
+}

@@ -1,24 +1,24 @@
 // The preview of the chosen picture and the status panels around it.
 #include "raderuzado/ui/DisplayCommands.h"
-#include "raderuzado/ui/RaderuzadoState.h"
-#include "raderuzado/ui/WallpapersParts.h"
-#include "raderuzado/ui/ExifCommands.h"
-#include "raderuzado/ui/FolderCommands.h"
-#include "raderuzado/ui/LayoutCommands.h"
-#include "raderuzado/ui/PictureCommands.h"
 
 #include <QLabel>
 
 #include "controls/TabStrip.h"
 #include "raderuzado/core/CurrentPicture.h"
 #include "raderuzado/ui/CameraFrame.h"
+#include "raderuzado/ui/ExifCommands.h"
+#include "raderuzado/ui/FolderCommands.h"
 #include "raderuzado/ui/InfoLines.h"
+#include "raderuzado/ui/LayoutCommands.h"
 #include "raderuzado/ui/ListTabs.h"
 #include "raderuzado/ui/PanelBar.h"
 #include "raderuzado/ui/PictureBox.h"
+#include "raderuzado/ui/PictureCommands.h"
 #include "raderuzado/ui/PictureListView.h"
 #include "raderuzado/ui/PreviewBand.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 #include "raderuzado/ui/WaitCursor.h"
+#include "raderuzado/ui/WallpapersParts.h"
 
 using PictureDisplay::ShowProcedure;
 

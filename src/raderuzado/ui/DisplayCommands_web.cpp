@@ -1,8 +1,5 @@
 // The picture's web link: the online icon and the link label open it after a question.
 #include "raderuzado/ui/DisplayCommands.h"
-#include "raderuzado/ui/WallpapersParts.h"
-#include "raderuzado/ui/HelpMenuCommands.h"
-#include "raderuzado/ui/RaderuzadoState.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,8 +9,11 @@
 #include "common/ui/modMsgKesp.h"
 #include "raderuzado/core/WebLink.h"
 #include "raderuzado/ui/CameraFrame.h"
+#include "raderuzado/ui/HelpMenuCommands.h"
 #include "raderuzado/ui/InfoLines.h"
 #include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/RaderuzadoState.h"
+#include "raderuzado/ui/WallpapersParts.h"
 
 namespace {
 

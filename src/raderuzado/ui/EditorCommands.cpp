@@ -1,13 +1,6 @@
 // The parameter editor for the selected picture (F7, the tool button, a double click, the
 // import) and the direct code input (F9).
 #include "raderuzado/ui/EditorCommands.h"
-#include "raderuzado/ui/RaderuzadoState.h"
-#include "raderuzado/ui/WallpapersParts.h"
-#include "raderuzado/ui/SurfaceCommands.h"
-#include "raderuzado/ui/ExifCommands.h"
-#include "raderuzado/ui/ListFileCommands.h"
-#include "raderuzado/ui/PictureCommands.h"
-#include "raderuzado/ui/SearchCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,11 +13,18 @@
 #include "raderuzado/core/CurrentPicture.h"
 #include "raderuzado/core/Search.h"
 #include "raderuzado/ui/CameraFrame.h"
+#include "raderuzado/ui/ExifCommands.h"
+#include "raderuzado/ui/frmParameter.h"
+#include "raderuzado/ui/ListFileCommands.h"
 #include "raderuzado/ui/PanelBar.h"
 #include "raderuzado/ui/PictureBox.h"
+#include "raderuzado/ui/PictureCommands.h"
 #include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/RaderuzadoState.h"
+#include "raderuzado/ui/SearchCommands.h"
+#include "raderuzado/ui/SurfaceCommands.h"
 #include "raderuzado/ui/WallpaperMenus.h"
-#include "raderuzado/ui/frmParameter.h"
+#include "raderuzado/ui/WallpapersParts.h"
 
 namespace {
 

@@ -1,9 +1,6 @@
 // The EXIF summary around the preview, the camera panel, ExifTool's text file in the EXIF
 // tab, and Tagscope.
 #include "raderuzado/ui/ExifCommands.h"
-#include "raderuzado/ui/RaderuzadoState.h"
-#include "raderuzado/ui/WallpapersParts.h"
-#include "raderuzado/ui/DisplayCommands.h"
 
 #include <algorithm>
 
@@ -22,11 +19,14 @@
 #include "raderuzado/core/ExifSummary.h"
 #include "raderuzado/core/ExifTab.h"
 #include "raderuzado/ui/CameraFrame.h"
+#include "raderuzado/ui/DisplayCommands.h"
 #include "raderuzado/ui/ListTabs.h"
 #include "raderuzado/ui/PanelBar.h"
 #include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 #include "raderuzado/ui/WaitCursor.h"
 #include "raderuzado/ui/WallpaperMenus.h"
+#include "raderuzado/ui/WallpapersParts.h"
 
 namespace {
 

@@ -1,11 +1,5 @@
 // The folder list (one file per computer) and the switch between picture folders.
 #include "raderuzado/ui/FolderCommands.h"
-#include "raderuzado/ui/RaderuzadoState.h"
-#include "raderuzado/ui/WallpapersParts.h"
-#include "raderuzado/ui/DisplayCommands.h"
-#include "raderuzado/ui/ImportCommands.h"
-#include "raderuzado/ui/LayoutCommands.h"
-#include "raderuzado/ui/ListFileCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,11 +16,17 @@
 #include "controls/ListView.h"
 #include "controls/TabStrip.h"
 #include "raderuzado/core/FolderSwitch.h"
+#include "raderuzado/ui/DisplayCommands.h"
+#include "raderuzado/ui/ImportCommands.h"
+#include "raderuzado/ui/LayoutCommands.h"
+#include "raderuzado/ui/ListFileCommands.h"
 #include "raderuzado/ui/ListTabs.h"
 #include "raderuzado/ui/PanelBar.h"
 #include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 #include "raderuzado/ui/WaitCursor.h"
 #include "raderuzado/ui/WallpaperMenus.h"
+#include "raderuzado/ui/WallpapersParts.h"
 
 FolderCommands::FolderCommands(WallpapersParts &win) : win(win), m_state(win.state) {}
 

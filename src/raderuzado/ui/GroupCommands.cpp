@@ -1,9 +1,6 @@
 // Picture groups: loading a group ticks exactly its members, saving one writes the names
 // of the ticked entries.
 #include "raderuzado/ui/GroupCommands.h"
-#include "raderuzado/ui/RaderuzadoState.h"
-#include "raderuzado/ui/WallpapersParts.h"
-#include "raderuzado/ui/DisplayCommands.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -13,10 +10,13 @@
 #include "collection/SearchRows.h"
 #include "common/ui/modMsgKesp.h"
 #include "controls/TabStrip.h"
+#include "raderuzado/ui/DisplayCommands.h"
 #include "raderuzado/ui/PanelBar.h"
 #include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 #include "raderuzado/ui/WaitCursor.h"
 #include "raderuzado/ui/WallpaperMenus.h"
+#include "raderuzado/ui/WallpapersParts.h"
 
 namespace {
 

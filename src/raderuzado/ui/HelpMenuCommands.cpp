@@ -1,9 +1,6 @@
 // The "&?" menu's help, tips, version and web-page commands, the read-me, and the entries
 // that are kept hidden and do nothing.
 #include "raderuzado/ui/HelpMenuCommands.h"
-#include "raderuzado/ui/RaderuzadoState.h"
-#include "raderuzado/ui/WallpapersParts.h"
-#include "common/ui/frmInfo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,14 +8,17 @@
 #include <QTimer>
 
 #include "common/ui/DialogColors.h"
+#include "common/ui/frmInfo.h"
 #include "common/ui/modFormUtils.h"
 #include "common/ui/modMsgKesp.h"
 #include "platform/ProcessRunner.h"
 #include "platform/TextFile.h"
 #include "raderuzado/core/CurrentPicture.h"
 #include "raderuzado/core/HelpCommands.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 #include "raderuzado/ui/Tipbox.h"
 #include "raderuzado/ui/WallpaperMenus.h"
+#include "raderuzado/ui/WallpapersParts.h"
 
 HelpMenuCommands::HelpMenuCommands(WallpapersParts &win) : win(win), m_state(win.state) {}
 

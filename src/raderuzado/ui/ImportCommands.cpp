@@ -1,10 +1,6 @@
 // The import of new pictures: the file types, the new entries, the history, the loaded
 // group's file and, once the parameter editor is there, the new entries' parameters.
 #include "raderuzado/ui/ImportCommands.h"
-#include "raderuzado/ui/RaderuzadoState.h"
-#include "raderuzado/ui/WallpapersParts.h"
-#include "raderuzado/ui/DisplayCommands.h"
-#include "raderuzado/ui/PictureCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,11 +16,15 @@
 #include "controls/TabStrip.h"
 #include "raderuzado/core/Import.h"
 #include "raderuzado/core/ImportExtensions.h"
+#include "raderuzado/ui/DisplayCommands.h"
 #include "raderuzado/ui/frmExtension.h"
 #include "raderuzado/ui/PanelBar.h"
+#include "raderuzado/ui/PictureCommands.h"
 #include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 #include "raderuzado/ui/WaitCursor.h"
 #include "raderuzado/ui/WallpaperMenus.h"
+#include "raderuzado/ui/WallpapersParts.h"
 
 namespace {
 
@@ -81,6 +81,8 @@ void ImportCommands::mnuAutoImport_Click()
         if (dialog.exec() == QDialog::Accepted)
             checks = dialog.checks();
     }
+    if (win.unloaded)
+        return;
     const QString joined = ImportExtensions::joinedPatterns(checks);
     if (joined.isEmpty()) {
         modMsgKesp::MsgKesp(win.form, Import::countMessage(0), MsgIcon::Information, MsgDefault::Ok, Import::CountTitle, 1);
@@ -98,6 +100,11 @@ void ImportCommands::mnuAutoImport_Click()
             entryTexts.append(items.text(row, 1));
         result = listOffWindowThread(m_state.PfadBildOrdner, joined, entryTexts);
         QCoreApplication::processEvents();
+    }
+    // Told to quit meanwhile: the list was saved as it was, and stays so.
+    if (win.unloaded) {
+        m_state.ImportParameterLauf = false;
+        return;
     }
     if (!result.ok()) {
         m_state.ImportParameterLauf = false;
@@ -138,6 +145,12 @@ void ImportCommands::mnuAutoImport_Click()
             win.lvwVerlauf->items().appendRows(std::move(history));
             items.setSorted(true);
             QCoreApplication::processEvents();
+        }
+        // The progress and the pass above ran events: an end that came there has saved the
+        // list already, and nothing after it would reach the file.
+        if (win.unloaded) {
+            m_state.ImportParameterLauf = false;
+            return;
         }
         const QList<int> selected = win.lvwBilder->selectedRows();
         if (!selected.isEmpty()) {

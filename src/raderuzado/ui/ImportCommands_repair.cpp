@@ -1,9 +1,5 @@
 // The bulk repairs of the picture list: the table repair and GUIDs for all.
 #include "raderuzado/ui/ImportCommands.h"
-#include "raderuzado/ui/WallpapersParts.h"
-#include "raderuzado/ui/SurfaceCommands.h"
-#include "raderuzado/ui/DisplayCommands.h"
-#include "raderuzado/ui/RaderuzadoState.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,9 +9,13 @@
 #include "common/ui/modMsgKesp.h"
 #include "platform/ProcessRunner.h"
 #include "raderuzado/core/TableRepair.h"
+#include "raderuzado/ui/DisplayCommands.h"
 #include "raderuzado/ui/PictureListEdits.h"
 #include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/RaderuzadoState.h"
+#include "raderuzado/ui/SurfaceCommands.h"
 #include "raderuzado/ui/WaitCursor.h"
+#include "raderuzado/ui/WallpapersParts.h"
 
 namespace {
 

@@ -2,9 +2,6 @@
 // height, and the splitter between the lists and the preview. The arithmetic is
 // WindowLayout's, in twips; here it meets the screen's pixels.
 #include "raderuzado/ui/LayoutCommands.h"
-#include "raderuzado/ui/RaderuzadoState.h"
-#include "raderuzado/ui/WallpapersParts.h"
-#include "raderuzado/ui/DisplayCommands.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -16,13 +13,16 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "common/ui/OuterPlacement.h"
 #include "common/ui/modFormUtils.h"
+#include "common/ui/OuterPlacement.h"
 #include "raderuzado/core/WindowLayout.h"
+#include "raderuzado/ui/DisplayCommands.h"
 #include "raderuzado/ui/PictureBox.h"
 #include "raderuzado/ui/PreviewBand.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 #include "raderuzado/ui/SplitterLabel.h"
 #include "raderuzado/ui/WallpaperMenus.h"
+#include "raderuzado/ui/WallpapersParts.h"
 
 using modFormUtils::pixelsToTwipsX;
 using modFormUtils::pixelsToTwipsY;

@@ -1,9 +1,6 @@
 // The lists' columns: widths and the picture list's column order across runs, grid lines,
 // and sorting by a click on a column header.
 #include "raderuzado/ui/LayoutCommands.h"
-#include "raderuzado/ui/WallpapersParts.h"
-#include "raderuzado/ui/DisplayCommands.h"
-#include "raderuzado/ui/RaderuzadoState.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -11,9 +8,12 @@
 #include "common/ui/modFormUtils.h"
 #include "controls/ListView.h"
 #include "raderuzado/core/ColumnLayout.h"
+#include "raderuzado/ui/DisplayCommands.h"
 #include "raderuzado/ui/ListTabs.h"
 #include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 #include "raderuzado/ui/WallpaperMenus.h"
+#include "raderuzado/ui/WallpapersParts.h"
 
 namespace {
 

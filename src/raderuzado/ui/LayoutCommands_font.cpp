@@ -1,7 +1,5 @@
 // "&Programmschrift...": the program font of the lists and the camera panel's labels.
 #include "raderuzado/ui/LayoutCommands.h"
-#include "raderuzado/ui/WallpapersParts.h"
-#include "raderuzado/ui/RaderuzadoState.h"
 
 #include <QAction>
 #include <QFontDialog>
@@ -14,7 +12,9 @@
 #include "raderuzado/ui/CameraFrame.h"
 #include "raderuzado/ui/ListTabs.h"
 #include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 #include "raderuzado/ui/WallpaperMenus.h"
+#include "raderuzado/ui/WallpapersParts.h"
 
 void LayoutCommands::connectFontCommand()
 {

@@ -1,10 +1,6 @@
 // The picture list file "Wallpaper.ini": reading it into the picture list, writing it back,
 // and its backup copy.
 #include "raderuzado/ui/ListFileCommands.h"
-#include "raderuzado/ui/RaderuzadoState.h"
-#include "raderuzado/ui/WallpapersParts.h"
-#include "raderuzado/ui/DisplayCommands.h"
-#include "raderuzado/ui/SearchCommands.h"
 
 #include <QApplication>
 
@@ -12,10 +8,14 @@
 #include "common/ui/DialogColors.h"
 #include "common/ui/modMsgKesp.h"
 #include "controls/TabStrip.h"
+#include "raderuzado/ui/DisplayCommands.h"
 #include "raderuzado/ui/ListTabs.h"
 #include "raderuzado/ui/PanelBar.h"
 #include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/RaderuzadoState.h"
+#include "raderuzado/ui/SearchCommands.h"
 #include "raderuzado/ui/WaitCursor.h"
+#include "raderuzado/ui/WallpapersParts.h"
 
 namespace {
 

@@ -1,8 +1,5 @@
 // The paint-program slots of "&Bildbearbeit.": add, remove and start with the picture.
 #include "raderuzado/ui/OutsideProgramCommands.h"
-#include "raderuzado/ui/RaderuzadoState.h"
-#include "raderuzado/ui/WallpapersParts.h"
-#include "controls/PlainText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,12 +9,15 @@
 #include "common/ui/DialogColors.h"
 #include "common/ui/modMsgKesp.h"
 #include "controls/ListView.h"
+#include "controls/PlainText.h"
 #include "controls/TabStrip.h"
 #include "platform/ProcessRunner.h"
 #include "raderuzado/core/CurrentPicture.h"
 #include "raderuzado/core/PaintSlots.h"
 #include "raderuzado/ui/ListTabs.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 #include "raderuzado/ui/WallpaperMenus.h"
+#include "raderuzado/ui/WallpapersParts.h"
 
 OutsideProgramCommands::OutsideProgramCommands(WallpapersParts &win) : win(win), m_state(win.state) {}
 

@@ -1,8 +1,6 @@
 // Outside programs: the associated program (F8), the desktop's file manager, Glassfold
 // and the backup command.
 #include "raderuzado/ui/OutsideProgramCommands.h"
-#include "raderuzado/ui/WallpapersParts.h"
-#include "raderuzado/ui/RaderuzadoState.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,7 +15,9 @@
 #include "raderuzado/core/CurrentPicture.h"
 #include "raderuzado/ui/ListTabs.h"
 #include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 #include "raderuzado/ui/WallpaperMenus.h"
+#include "raderuzado/ui/WallpapersParts.h"
 
 namespace {
 

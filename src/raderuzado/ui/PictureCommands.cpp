@@ -1,10 +1,6 @@
 // Deleting the selected pictures to the trash and renaming the selected picture; both
 // change files on disk, so the list file is written at once afterwards.
 #include "raderuzado/ui/PictureCommands.h"
-#include "raderuzado/ui/RaderuzadoState.h"
-#include "raderuzado/ui/WallpapersParts.h"
-#include "raderuzado/ui/DisplayCommands.h"
-#include "raderuzado/ui/FolderCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,9 +11,13 @@
 #include "common/ui/SoundPlayer.h"
 #include "platform/PlainFileName.h"
 #include "raderuzado/core/DeleteRename.h"
+#include "raderuzado/ui/DisplayCommands.h"
+#include "raderuzado/ui/FolderCommands.h"
 #include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 #include "raderuzado/ui/WaitCursor.h"
 #include "raderuzado/ui/WallpaperMenus.h"
+#include "raderuzado/ui/WallpapersParts.h"
 
 namespace {
 

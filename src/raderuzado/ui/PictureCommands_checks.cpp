@@ -1,14 +1,14 @@
 // The six check-mark commands of the menu "&Wallpaper". They act on the picture list,
 // whatever tab is shown, and keep column "X" in step with every tick.
 #include "raderuzado/ui/PictureCommands.h"
-#include "raderuzado/ui/WallpapersParts.h"
-#include "raderuzado/ui/DisplayCommands.h"
-#include "raderuzado/ui/RaderuzadoState.h"
 
 #include <QApplication>
 #include <QSet>
 
+#include "raderuzado/ui/DisplayCommands.h"
 #include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/RaderuzadoState.h"
+#include "raderuzado/ui/WallpapersParts.h"
 
 namespace {
 

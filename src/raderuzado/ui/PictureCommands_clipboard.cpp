@@ -1,8 +1,6 @@
 // The copy commands of "&Bearbeiten": picture, info, file name, coordinates, GUID, the
 // EXIF summary and the photo-post text.
 #include "raderuzado/ui/PictureCommands.h"
-#include "raderuzado/ui/WallpapersParts.h"
-#include "raderuzado/ui/RaderuzadoState.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -17,7 +15,9 @@
 #include "raderuzado/ui/CameraFrame.h"
 #include "raderuzado/ui/ListTabs.h"
 #include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 #include "raderuzado/ui/WallpaperMenus.h"
+#include "raderuzado/ui/WallpapersParts.h"
 
 namespace {
 

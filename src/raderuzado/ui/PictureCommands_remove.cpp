@@ -1,9 +1,6 @@
 // Commands on the selected rows: removing picture-list entries, copying the selected
 // pictures into a folder, copying rows or names to the clipboard, and the column editor.
 #include "raderuzado/ui/PictureCommands.h"
-#include "raderuzado/ui/WallpapersParts.h"
-#include "raderuzado/ui/DisplayCommands.h"
-#include "raderuzado/ui/RaderuzadoState.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,10 +15,13 @@
 #include "common/ui/modOrdner.h"
 #include "controls/TabStrip.h"
 #include "raderuzado/core/Removal.h"
+#include "raderuzado/ui/DisplayCommands.h"
 #include "raderuzado/ui/frmSpalteLeer.h"
 #include "raderuzado/ui/ListTabs.h"
 #include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 #include "raderuzado/ui/WaitCursor.h"
+#include "raderuzado/ui/WallpapersParts.h"
 
 namespace {
 

@@ -2,10 +2,6 @@
 // What to find, and where, is decided in raderuzado_core (Search, SearchList, History);
 // the handlers here ask, select, show and report.
 #include "raderuzado/ui/SearchCommands.h"
-#include "raderuzado/ui/RaderuzadoState.h"
-#include "raderuzado/ui/WallpapersParts.h"
-#include "raderuzado/ui/SurfaceCommands.h"
-#include "raderuzado/ui/DisplayCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,10 +16,14 @@
 #include "raderuzado/core/MonthList.h"
 #include "raderuzado/core/Search.h"
 #include "raderuzado/core/SearchList.h"
+#include "raderuzado/ui/DisplayCommands.h"
 #include "raderuzado/ui/ListTabs.h"
 #include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/RaderuzadoState.h"
+#include "raderuzado/ui/SurfaceCommands.h"
 #include "raderuzado/ui/WaitCursor.h"
 #include "raderuzado/ui/WallpaperMenus.h"
+#include "raderuzado/ui/WallpapersParts.h"
 
 namespace {
 

@@ -1,9 +1,6 @@
 // The month list (tab 5): the pictures taken in the current calendar month of any year,
 // and its click, which finds the picture in the picture list.
 #include "raderuzado/ui/SearchCommands.h"
-#include "raderuzado/ui/WallpapersParts.h"
-#include "raderuzado/ui/ExifCommands.h"
-#include "raderuzado/ui/RaderuzadoState.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,8 +9,11 @@
 #include "controls/ListView.h"
 #include "raderuzado/core/MonthList.h"
 #include "raderuzado/core/Search.h"
+#include "raderuzado/ui/ExifCommands.h"
 #include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 #include "raderuzado/ui/WallpaperMenus.h"
+#include "raderuzado/ui/WallpapersParts.h"
 
 void SearchCommands::MonatListeLaden()
 {

@@ -1,11 +1,6 @@
 // The command surface (tool buttons, the Copy drop-down, the copy buttons, opening a main
 // menu) and the events of the picture list, the search list and the history list.
 #include "raderuzado/ui/SurfaceCommands.h"
-#include "raderuzado/ui/RaderuzadoState.h"
-#include "raderuzado/ui/WallpapersParts.h"
-#include "raderuzado/ui/DisplayCommands.h"
-#include "raderuzado/ui/OutsideProgramCommands.h"
-#include "raderuzado/ui/SearchCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,12 +17,17 @@
 #include "controls/PlainText.h"
 #include "controls/TabStrip.h"
 #include "raderuzado/core/ClipboardTexts.h"
+#include "raderuzado/ui/DisplayCommands.h"
 #include "raderuzado/ui/InfoLines.h"
 #include "raderuzado/ui/ListTabs.h"
+#include "raderuzado/ui/OutsideProgramCommands.h"
 #include "raderuzado/ui/PanelBar.h"
 #include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/RaderuzadoState.h"
+#include "raderuzado/ui/SearchCommands.h"
 #include "raderuzado/ui/ToolButtonRow.h"
 #include "raderuzado/ui/WallpaperMenus.h"
+#include "raderuzado/ui/WallpapersParts.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 // The command surfaces: which menu entries and tool buttons run what, and the tab strip.
 #include "raderuzado/ui/SurfaceCommands.h"
-#include "raderuzado/ui/WallpapersParts.h"
-#include "raderuzado/ui/DisplayCommands.h"
-#include "raderuzado/ui/RaderuzadoState.h"
 
 #include <QAction>
 #include <QMenu>
 
 #include "controls/CommandButton.h"
 #include "controls/TabStrip.h"
+#include "raderuzado/ui/DisplayCommands.h"
 #include "raderuzado/ui/HelpMenuCommands.h"
 #include "raderuzado/ui/ListFileCommands.h"
 #include "raderuzado/ui/ListTabs.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 #include "raderuzado/ui/ToolButtonRow.h"
 #include "raderuzado/ui/WallpaperMenus.h"
+#include "raderuzado/ui/WallpapersParts.h"
 
 void SurfaceCommands::connectCommands()
 {

@@ -2,11 +2,6 @@
 // settings, save as, the maximum size, the print preview and the full-screen view. The
 // window only hands its lists to WallpaperCommands and follows up on what a command decided.
 #include "raderuzado/ui/WallpaperHandlers.h"
-#include "raderuzado/ui/RaderuzadoState.h"
-#include "raderuzado/ui/WallpapersParts.h"
-#include "raderuzado/ui/DisplayCommands.h"
-#include "raderuzado/ui/ListFileCommands.h"
-#include "raderuzado/ui/SearchCommands.h"
 
 #include <QAction>
 #include <QEvent>
@@ -15,10 +10,15 @@
 
 #include "controls/ListView.h"
 #include "controls/TabStrip.h"
+#include "raderuzado/ui/DisplayCommands.h"
+#include "raderuzado/ui/ListFileCommands.h"
 #include "raderuzado/ui/ListTabs.h"
 #include "raderuzado/ui/PictureBox.h"
 #include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/RaderuzadoState.h"
+#include "raderuzado/ui/SearchCommands.h"
 #include "raderuzado/ui/WallpaperMenus.h"
+#include "raderuzado/ui/WallpapersParts.h"
 
 namespace {
 

@@ -101,6 +101,9 @@ struct WallpapersParts
     FileStamp listBeside;
     QList<PictureEntry> listKept;
     bool sessionEnding = false;  // nobody may be asked any more
+    // The unload handler has run: a command that let events run stops where it is, since
+    // what it would change now is never saved.
+    bool unloaded = false;
     bool shiftOnList = false;    // Shift went down on the picture or search list
     std::unique_ptr<OuterPlacement> placement;
     // The chosen picture. BildWahl and the other show procedures tell it what was chosen;

@@ -36,7 +36,7 @@ public:
     void Form_Unload();
     void mnuBeenden_Click();
     void endSession();
-    bool isUnloaded() const { return m_unloaded; }
+    bool isUnloaded() const { return win.unloaded; }
     bool isPrimary() const { return m_primary; }
 
     // The controls, the shared state and the features.
@@ -82,6 +82,5 @@ private:
     RaderuzadoState &m_state;
     std::unique_ptr<WallpapersParts> m_parts;
     WallpapersParts &win;
-    bool m_unloaded = false;
     bool m_primary = false;
 };

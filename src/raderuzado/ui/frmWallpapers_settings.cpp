@@ -1,8 +1,5 @@
 // The window's settings at start (RegistryLesen) and the image-editor slot captions.
 #include "raderuzado/ui/frmWallpapers.h"
-#include "raderuzado/ui/LayoutCommands.h"
-#include "raderuzado/ui/OutsideProgramCommands.h"
-#include "raderuzado/ui/RaderuzadoState.h"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -15,9 +12,12 @@
 #include "controls/TabStrip.h"
 #include "raderuzado/core/WindowLayout.h"
 #include "raderuzado/ui/CameraFrame.h"
+#include "raderuzado/ui/LayoutCommands.h"
 #include "raderuzado/ui/ListTabs.h"
+#include "raderuzado/ui/OutsideProgramCommands.h"
 #include "raderuzado/ui/PanelBar.h"
 #include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 #include "raderuzado/ui/WallpaperMenus.h"
 
 void frmWallpapers::RegistryLesen()

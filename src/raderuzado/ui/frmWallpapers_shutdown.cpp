@@ -1,9 +1,5 @@
 // The end of the program: the unload handler, the Exit command and the end of the session.
 #include "raderuzado/ui/frmWallpapers.h"
-#include "raderuzado/ui/FolderCommands.h"
-#include "raderuzado/ui/LayoutCommands.h"
-#include "raderuzado/ui/ListFileCommands.h"
-#include "raderuzado/ui/RaderuzadoState.h"
 
 #include <QApplication>
 #include <QSplitter>
@@ -13,13 +9,17 @@
 #include "common/ui/modDesktop3Ui.h"
 #include "common/ui/modFormUtils.h"
 #include "common/ui/modMsgKesp.h"
+#include "raderuzado/ui/FolderCommands.h"
+#include "raderuzado/ui/LayoutCommands.h"
+#include "raderuzado/ui/ListFileCommands.h"
 #include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/RaderuzadoState.h"
 
 void frmWallpapers::Form_Unload()
 {
-    if (m_unloaded || !m_primary)
+    if (win.unloaded || !m_primary)
         return;
-    m_unloaded = true;
+    win.unloaded = true;
     RaderuzadoSettings &settings = *m_state.settings;
     // A minimised window keeps the last normal or maximised state stored.
     if (isMaximized()) {
@@ -62,7 +62,7 @@ void frmWallpapers::mnuBeenden_Click()
 
 void frmWallpapers::endSession()
 {
-    if (!m_primary || m_unloaded)
+    if (!m_primary || win.unloaded)
         return;
     // Nobody is there to answer a box now: problems go to the error output.
     win.sessionEnding = true;

@@ -1,12 +1,5 @@
 // Start-up, single instance, command line, activation and the storage-location command.
 #include "raderuzado/ui/frmWallpapers.h"
-#include "raderuzado/ui/DisplayCommands.h"
-#include "raderuzado/ui/ExifCommands.h"
-#include "raderuzado/ui/FolderCommands.h"
-#include "raderuzado/ui/LayoutCommands.h"
-#include "raderuzado/ui/ListFileCommands.h"
-#include "raderuzado/ui/RaderuzadoState.h"
-#include "raderuzado/ui/SearchCommands.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -18,8 +11,15 @@
 #include "common/ui/modFormUtils.h"
 #include "common/ui/modMsgKesp.h"
 #include "raderuzado/core/RaderuzadoSettings.h"
+#include "raderuzado/ui/DisplayCommands.h"
+#include "raderuzado/ui/ExifCommands.h"
+#include "raderuzado/ui/FolderCommands.h"
 #include "raderuzado/ui/frmSpeicherpfad.h"
+#include "raderuzado/ui/LayoutCommands.h"
+#include "raderuzado/ui/ListFileCommands.h"
 #include "raderuzado/ui/PictureListView.h"
+#include "raderuzado/ui/RaderuzadoState.h"
+#include "raderuzado/ui/SearchCommands.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ bool frmWallpapers::Form_Load()
         win.listFile->lvw_ReadData(win.lvwBilder, listFile);
     // Pending events (a quit from a second start) may end the start here.
     QCoreApplication::processEvents();
-    if (m_unloaded)
+    if (win.unloaded)
         return false;
     // The very first start asks where data and settings go.
     if (!settings.flag(QStringLiteral("FirstStart"))) {
@@ -77,7 +77,7 @@ bool frmWallpapers::Form_Load()
             QApplication::restoreOverrideCursor();
         mnuEinstellungen_Click();
         settings.setFlag(QStringLiteral("FirstStart"), true);
-        if (m_unloaded)
+        if (win.unloaded)
             return false;
     }
     // The settings, the current picture, its ExifTool data and the folder list.
@@ -88,14 +88,14 @@ bool frmWallpapers::Form_Load()
     win.folders->OrdnerlisteLaden();
     // Without an entry of that number the start ends here, silently.
     if (win.AktuelleBildNr < 1 || win.AktuelleBildNr > win.lvwBilder->items().count())
-        return !m_unloaded;
+        return !win.unloaded;
     win.lvwBilder->ensureVisible(win.AktuelleBildNr);
     // The camera panel of the selected picture.
     if (const int selected = win.lvwBilder->selectedItem())
         win.exif->IsoBlendeVerschluss(m_state.PfadBildOrdner + win.lvwBilder->items().text(selected, 1));
     // A command from the command line.
     CommandAbfrage();
-    return !m_unloaded;
+    return !win.unloaded;
 }
 
 bool frmWallpapers::Mehrfachstart()
