@@ -38,7 +38,7 @@ TEST(ExifToolIntegration, RealRunsWriteReadAndCleanUp)
     const QString german = h.pictures.filePath(QStringLiteral("Urlaub 2023/IMG.1.txt"));
     ASSERT_EQ(w.ExifTextDatei, german);
     ASSERT_TRUE(QFile::exists(german));
-    const ListViewModel &items = w.lvwExifTool->items();
+    const ListViewModel &items = w.ui.lvwExifTool->items();
     ASSERT_GT(items.count(), 10);
     int make = 0;
     for (int row = 1; row <= items.count(); ++row) {
@@ -48,20 +48,20 @@ TEST(ExifToolIntegration, RealRunsWriteReadAndCleanUp)
     ASSERT_GT(make, 0);
     EXPECT_TRUE(items.isBold(make));
     EXPECT_EQ(items.text(make, 2), QStringLiteral(" Canon"));
-    EXPECT_EQ(w.lblExif[5]->text(), QStringLiteral("Canon EOS 80D"));
-    EXPECT_EQ(w.lblExif[0]->text(), QStringLiteral("f/5.6"));
-    EXPECT_EQ(w.lblExif[3]->text(), QStringLiteral("200"));
-    EXPECT_EQ(w.lblExif[10]->text(), QStringLiteral("Automatisch"));
+    EXPECT_EQ(w.ui.lblExif[5]->text(), QStringLiteral("Canon EOS 80D"));
+    EXPECT_EQ(w.ui.lblExif[0]->text(), QStringLiteral("f/5.6"));
+    EXPECT_EQ(w.ui.lblExif[3]->text(), QStringLiteral("200"));
+    EXPECT_EQ(w.ui.lblExif[10]->text(), QStringLiteral("Automatisch"));
 
     // English: the report replaces the German one beside the picture, and no part file stays.
-    w.cboSprache->setCurrentIndex(1);
+    w.ui.cboSprache->setCurrentIndex(1);
     w.cboSprache_Click();
     EXPECT_EQ(w.ExifTextDatei, german);
     EXPECT_TRUE(TestSupport::readBytes(german).contains("Camera Model Name"));
     EXPECT_EQ(QDir(h.pictures.filePath(QStringLiteral("Urlaub 2023"))).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"IMG.1.jpeg", "IMG.1.txt"}));
-    EXPECT_EQ(w.lblExif[5]->text(), QStringLiteral("Canon EOS 80D"));
-    EXPECT_EQ(w.lblExif[10]->text(), QStringLiteral("Auto"));
+    EXPECT_EQ(w.ui.lblExif[5]->text(), QStringLiteral("Canon EOS 80D"));
+    EXPECT_EQ(w.ui.lblExif[10]->text(), QStringLiteral("Auto"));
 
     const QString english = w.ExifTextDatei;
     w.close();

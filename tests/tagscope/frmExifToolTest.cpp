@@ -45,8 +45,8 @@ TEST(frmExifTool, StartsWithoutCommandLineEmpty)
     TagscopeHarness h;
     h.open();
     h.window->CommandAbfrage(QString());
-    EXPECT_EQ(h.window->lvwExifTool->items().count(), 0);
-    EXPECT_TRUE(h.window->txtBildpfad->text().isEmpty());
+    EXPECT_EQ(h.window->ui.lvwExifTool->items().count(), 0);
+    EXPECT_TRUE(h.window->ui.txtBildpfad->text().isEmpty());
     EXPECT_TRUE(h.exiftool->calls.isEmpty());
 }
 
@@ -55,12 +55,12 @@ TEST(frmExifTool, FirstStartUsesTheDefaults)
     TagscopeHarness h;
     h.open();
     frmExifTool &w = *h.window;
-    EXPECT_EQ(w.cboSprache->currentText(), QStringLiteral("en"));
-    EXPECT_EQ(w.cboSprache->count(), 15);
-    EXPECT_FALSE(w.chkExiftool->isChecked());
-    EXPECT_FALSE(w.chkTXT->isChecked());
-    EXPECT_FALSE(w.chkSort->isChecked());
-    EXPECT_EQ(w.lvwExifTool->colWidth(1), modFormUtils::twipsToPixelsX(2000, &w));
+    EXPECT_EQ(w.ui.cboSprache->currentText(), QStringLiteral("en"));
+    EXPECT_EQ(w.ui.cboSprache->count(), 15);
+    EXPECT_FALSE(w.ui.chkExiftool->isChecked());
+    EXPECT_FALSE(w.ui.chkTXT->isChecked());
+    EXPECT_FALSE(w.ui.chkSort->isChecked());
+    EXPECT_EQ(w.ui.lvwExifTool->colWidth(1), modFormUtils::twipsToPixelsX(2000, &w));
     // The designed place and size, as far as the screen has room for them (this test screen
     // is lower than the designed window): the window stays whole on it.
     const QRect area = w.screen()->availableGeometry();
@@ -75,7 +75,7 @@ TEST(frmExifTool, FirstStartUsesTheDefaults)
     EXPECT_TRUE(area.contains(outer));
     EXPECT_EQ(h.state.settings->value(QStringLiteral("ProgrammName")), QStringLiteral("T a g s c o p e"));
     EXPECT_EQ(h.state.settings->value(QStringLiteral("ErscheinungsJahr")), QStringLiteral("2023"));
-    EXPECT_EQ(w.lvwExifTool->items().headerText(1), QStringLiteral("Lable"));
+    EXPECT_EQ(w.ui.lvwExifTool->items().headerText(1), QStringLiteral("Lable"));
 }
 
 TEST(frmExifTool, ExistingReportIsShownWithoutRunningAndSurvivesTheExit)
@@ -89,13 +89,13 @@ TEST(frmExifTool, ExistingReportIsShownWithoutRunningAndSurvivesTheExit)
 
     frmExifTool &w = *h.window;
     EXPECT_TRUE(h.exiftool->calls.isEmpty());
-    EXPECT_EQ(w.txtBildpfad->text(), picture);
+    EXPECT_EQ(w.ui.txtBildpfad->text(), picture);
     EXPECT_EQ(w.ExifTextDatei, cache);
-    ASSERT_EQ(w.lvwExifTool->items().count(), 73);
-    EXPECT_TRUE(w.optExif[2]->isChecked());  // the stored group, "Exif" by default
-    EXPECT_EQ(w.lblExif[5]->text(), QStringLiteral("Canon EOS 80D"));
-    EXPECT_EQ(w.lblExif[2]->text(), QStringLiteral("35.0 mm x 1.6 = 56 mm KB"));
-    EXPECT_FALSE(w.imgFoto->pixmap().isNull());
+    ASSERT_EQ(w.ui.lvwExifTool->items().count(), 73);
+    EXPECT_TRUE(w.ui.optExif[2]->isChecked());  // the stored group, "Exif" by default
+    EXPECT_EQ(w.ui.lblExif[5]->text(), QStringLiteral("Canon EOS 80D"));
+    EXPECT_EQ(w.ui.lblExif[2]->text(), QStringLiteral("35.0 mm x 1.6 = 56 mm KB"));
+    EXPECT_FALSE(w.ui.imgFoto->pixmap().isNull());
 
     const QByteArray before = TestSupport::readBytes(cache);
     w.close();
@@ -130,7 +130,7 @@ TEST(frmExifTool, ReportGoesBesideThePictureInEveryLanguage)
         EXPECT_EQ(args[7], picture);
         EXPECT_EQ(h.window->ExifTextDatei, report);
         EXPECT_EQ(TestSupport::readBytes(report), h.exiftool->reports.value(QString::fromLatin1(c.language)));
-        EXPECT_EQ(h.window->lvwExifTool->items().count(), 73);
+        EXPECT_EQ(h.window->ui.lvwExifTool->items().count(), 73);
         EXPECT_EQ(h.folderFiles(), (QStringList{"IMG_0815.jpeg", "IMG_0815.txt"}));
         EXPECT_TRUE(h.state.reports->privateFolder().isEmpty());
 
@@ -143,7 +143,7 @@ TEST(frmExifTool, ReportGoesBesideThePictureInEveryLanguage)
         h.open();
         h.window->CommandAbfrage(picture);
         EXPECT_EQ(h.exiftool->calls.size(), c.keep ? 0 : 1);
-        EXPECT_EQ(h.window->lvwExifTool->items().count(), 73);
+        EXPECT_EQ(h.window->ui.lvwExifTool->items().count(), 73);
     }
 }
 
@@ -162,7 +162,7 @@ TEST(frmExifTool, NotesBesideThePictureAreNeverReplacedAndTheirStandInGoesWithTh
     const QString folder = h.state.reports->privateFolder();
     ASSERT_FALSE(folder.isEmpty());
     EXPECT_TRUE(h.window->ExifTextDatei.startsWith(folder));
-    EXPECT_EQ(h.window->lvwExifTool->items().count(), 73);
+    EXPECT_EQ(h.window->ui.lvwExifTool->items().count(), 73);
     h.window->close();
     EXPECT_EQ(TestSupport::readBytes(notes), QByteArray("Einkaufen: Brot\r\n"));
     EXPECT_FALSE(QDir(folder).exists());
@@ -177,7 +177,7 @@ TEST(frmExifTool, AFailedRunLeavesNoTextFile)
     h.open();
     h.window->CommandAbfrage(picture);
     EXPECT_EQ(h.folderFiles(), QStringList{"Abend.jpg"});
-    EXPECT_EQ(h.window->lvwExifTool->items().count(), 0);
+    EXPECT_EQ(h.window->ui.lvwExifTool->items().count(), 0);
 
     h.exiftool->reports[QStringLiteral("en")] = "---- IFD0 ----\r\nMake : Canon\r\n";
     h.exiftool->result.exitCode = 1;
@@ -203,9 +203,9 @@ TEST(frmExifTool, ChoosingALanguageRunsAgainAndRemovesOnlyOwnReports)
     h.window->CommandAbfrage(picture);  // English, beside the picture
     ASSERT_EQ(TestSupport::readBytes(report), h.exiftool->reports.value(QStringLiteral("en")));
 
-    h.window->lblExif[11]->setText(QStringLiteral("kept"));
+    h.window->ui.lblExif[11]->setText(QStringLiteral("kept"));
     h.exiftool->reports.remove(QStringLiteral("de"));  // this run writes nothing
-    h.window->cboSprache->setCurrentIndex(0);  // "de"
+    h.window->ui.cboSprache->setCurrentIndex(0);  // "de"
     h.window->cboSprache_Click();
     EXPECT_FALSE(QFile::exists(report));  // ours, and "TXT save" is off
     EXPECT_EQ(h.state.settings->value(QStringLiteral("TagscopeSprache")), QStringLiteral("de"));
@@ -215,15 +215,15 @@ TEST(frmExifTool, ChoosingALanguageRunsAgainAndRemovesOnlyOwnReports)
     h.exiftool->reports[QStringLiteral("de")] = TestSupport::readBytes(TestSupport::fixture(QStringLiteral("tagscope/IMG_0815_de.txt")));
     h.window->cboSprache_Click();
     EXPECT_EQ(h.window->ExifTextDatei, report);
-    EXPECT_EQ(h.window->lvwExifTool->items().count(), 73);
-    EXPECT_EQ(h.window->lblExif[11]->text(), QStringLiteral("11.65 m"));
+    EXPECT_EQ(h.window->ui.lvwExifTool->items().count(), 73);
+    EXPECT_EQ(h.window->ui.lblExif[11]->text(), QStringLiteral("11.65 m"));
 
     // A report that was there before this start is replaced by a run but never deleted.
     h.window->close();
     TestSupport::writeBytes(report, h.exiftool->reports.value(QStringLiteral("de")));
     h.open();
     h.window->CommandAbfrage(picture);
-    h.window->cboSprache->setCurrentIndex(1);  // "en"
+    h.window->ui.cboSprache->setCurrentIndex(1);  // "en"
     h.window->cboSprache_Click();
     EXPECT_EQ(TestSupport::readBytes(report), h.exiftool->reports.value(QStringLiteral("en")));
     h.window->close();
@@ -238,14 +238,14 @@ TEST(frmExifTool, TypedLanguageIsCheckedBeforeExifToolSeesIt)
     h.open();
     h.window->CommandAbfrage(picture);
     DialogSeam seam({QStringLiteral("Ok")});
-    h.window->cboSprache->setEditText(QStringLiteral("-k"));
+    h.window->ui.cboSprache->setEditText(QStringLiteral("-k"));
     h.window->cmdExif_Click();
     EXPECT_TRUE(h.exiftool->calls.isEmpty());
     ASSERT_EQ(seam.requests().size(), 1);
     EXPECT_TRUE(seam.requests()[0].prompt.contains(QStringLiteral("\"-k\"")));
 
     // A code that is not in the list, but well formed, runs and is not stored.
-    h.window->cboSprache->setEditText(QStringLiteral("cs"));
+    h.window->ui.cboSprache->setEditText(QStringLiteral("cs"));
     h.window->cmdExif_Click();
     ASSERT_EQ(h.exiftool->calls.size(), 1);
     EXPECT_EQ(h.exiftool->calls[0].arguments[1], QStringLiteral("cs"));
@@ -261,7 +261,7 @@ TEST(frmExifTool, MissingPictureOnTheCommandLineIsReported)
     ASSERT_EQ(seam.requests().size(), 1);
     EXPECT_EQ(seam.requests()[0].title, QStringLiteral("frmExifTool_CommandAbfrage"));
     EXPECT_EQ(seam.requests()[0].style, 4);
-    EXPECT_EQ(h.window->lvwExifTool->items().count(), 0);
+    EXPECT_EQ(h.window->ui.lvwExifTool->items().count(), 0);
     EXPECT_TRUE(h.exiftool->calls.isEmpty());
 }
 
@@ -272,11 +272,11 @@ TEST(frmExifTool, HeaderClicksSortBothWaysAndListSortRestoresTheFileOrder)
     h.open();
     h.window->CommandAbfrage(picture);
     frmExifTool &w = *h.window;
-    ListViewModel &items = w.lvwExifTool->items();
+    ListViewModel &items = w.ui.lvwExifTool->items();
     ASSERT_EQ(items.count(), 73);
 
     w.lvwExifTool_ColumnClick();
-    EXPECT_TRUE(w.chkSort->isChecked());
+    EXPECT_TRUE(w.ui.chkSort->isChecked());
     EXPECT_TRUE(items.isSorted());
     EXPECT_EQ(items.sortOrder(), Qt::DescendingOrder);
     EXPECT_TRUE(items.hasHeaderIcon(1));
@@ -295,7 +295,7 @@ TEST(frmExifTool, HeaderClicksSortBothWaysAndListSortRestoresTheFileOrder)
     EXPECT_TRUE(QGuiApplication::clipboard()->text().endsWith(
         QStringLiteral("Y Resolution                    \t 96\r\n")));
 
-    w.chkSort->setChecked(false);
+    w.ui.chkSort->setChecked(false);
     EXPECT_FALSE(items.isSorted());
     EXPECT_FALSE(items.hasHeaderIcon(1));
     EXPECT_EQ(items.text(1, 2), QStringLiteral("---- ExifTool ----"));
@@ -308,10 +308,10 @@ TEST(frmExifTool, StoredListSortSortsFromTheFirstFill)
     h.state.settings->setValue(QStringLiteral("ExiftoolSort"), QStringLiteral("1"));
     const QString picture = h.makePicture(QStringLiteral("IMG_0815.jpg"));
     h.open();
-    EXPECT_TRUE(h.window->chkSort->isChecked());
-    EXPECT_TRUE(h.window->lvwExifTool->items().hasHeaderIcon(2));
+    EXPECT_TRUE(h.window->ui.chkSort->isChecked());
+    EXPECT_TRUE(h.window->ui.lvwExifTool->items().hasHeaderIcon(2));
     h.window->CommandAbfrage(picture);
-    EXPECT_EQ(h.window->lvwExifTool->items().text(h.window->lvwExifTool->items().count(), 1).trimmed(),
+    EXPECT_EQ(h.window->ui.lvwExifTool->items().text(h.window->ui.lvwExifTool->items().count(), 1).trimmed(),
               QStringLiteral("Y Resolution"));
 }
 
@@ -323,19 +323,19 @@ TEST(frmExifTool, GroupButtonsJumpAndRememberOnlyFoundGroups)
     h.window->CommandAbfrage(picture);
     frmExifTool &w = *h.window;
 
-    w.optExif[4]->click();  // Iptc
+    w.ui.optExif[4]->click();  // Iptc
     EXPECT_EQ(h.state.settings->value(QStringLiteral("optExif")), QStringLiteral("4"));
-    w.optExif[0]->click();
+    w.ui.optExif[0]->click();
     EXPECT_EQ(h.state.settings->value(QStringLiteral("optExif")), QStringLiteral("0"));
-    EXPECT_EQ(w.lvwExifTool->selectedItem(), 1);
+    EXPECT_EQ(w.ui.lvwExifTool->selectedItem(), 1);
 
     // A report without the ExifIFD group: the jump finds nothing and stores nothing.
     TestSupport::writeBytes(w.ExifTextDatei, "---- File ----\nFile Type : JPEG\n---- Composite ----\nImage Size : 64x48\n");
     w.cmdAnzeigen_Click();
-    ASSERT_EQ(w.lvwExifTool->items().count(), 4);
-    w.optExif[2]->click();
+    ASSERT_EQ(w.ui.lvwExifTool->items().count(), 4);
+    w.ui.optExif[2]->click();
     EXPECT_EQ(h.state.settings->value(QStringLiteral("optExif")), QStringLiteral("0"));
-    w.optExif[5]->click();
+    w.ui.optExif[5]->click();
     EXPECT_EQ(h.state.settings->value(QStringLiteral("optExif")), QStringLiteral("5"));
 }
 
@@ -360,16 +360,16 @@ TEST(frmExifTool, CopyTextsAreByteExact)
         EXPECT_EQ(clipboard->text().toUtf8(), copyOfEveryLine(h.exiftool->reports.value(QStringLiteral("en"))));
     }
     {
-        w.lvwExifTool->clearSelection();
-        w.lvwExifTool->setSelected(2, true);
-        w.lvwExifTool->setSelected(4, true);
+        w.ui.lvwExifTool->clearSelection();
+        w.ui.lvwExifTool->setSelected(2, true);
+        w.ui.lvwExifTool->setSelected(4, true);
         DialogSeam seam({QStringLiteral("Nein")});
         w.cmdCopy_Click();
         EXPECT_EQ(clipboard->text().toUtf8(), QByteArray("ExifTool Version Number         \t 12.57\r\n"
                                                          "File Name                       \t IMG_0815.jpg\r\n"));
     }
     {
-        w.lvwExifTool->clearSelection();
+        w.ui.lvwExifTool->clearSelection();
         DialogSeam seam({QStringLiteral("Nein")});
         w.cmdCopy_Click();
         EXPECT_EQ(clipboard->text(), QString());
@@ -392,20 +392,20 @@ TEST(frmExifTool, FileButtonDeletesOnlyTheOwnReportOfTheOldPicture)
     h.open();
     h.window->CommandAbfrage(first);
     EXPECT_EQ(h.window->ExifTextDatei, h.pictures.filePath(QStringLiteral("README.txt")));
-    h.window->lblExif[11]->setText(QStringLiteral("11.65 m"));
+    h.window->ui.lblExif[11]->setText(QStringLiteral("11.65 m"));
 
     h.window->chooseFile = [](const QString &) { return QString(); };
     h.window->cmdDatei_Click();  // cancelled: nothing changes
-    EXPECT_EQ(h.window->txtBildpfad->text(), first);
+    EXPECT_EQ(h.window->ui.txtBildpfad->text(), first);
     EXPECT_TRUE(QFile::exists(h.pictures.filePath(QStringLiteral("README.txt"))));
 
     h.exiftool->reports[QStringLiteral("de")] = "---- IFD0 ----\nMake : X\n";
     h.window->chooseFile = [&](const QString &) { return second; };
     h.window->cmdDatei_Click();
-    EXPECT_EQ(h.window->txtBildpfad->text(), second);
+    EXPECT_EQ(h.window->ui.txtBildpfad->text(), second);
     EXPECT_FALSE(QFile::exists(h.pictures.filePath(QStringLiteral("README.txt"))));
-    EXPECT_EQ(h.window->lblExif[0]->text(), QString());
-    EXPECT_EQ(h.window->lblExif[11]->text(), QString());  // the second picture has none
+    EXPECT_EQ(h.window->ui.lblExif[0]->text(), QString());
+    EXPECT_EQ(h.window->ui.lblExif[11]->text(), QString());  // the second picture has none
     h.window->close();
     EXPECT_EQ(h.folderFiles(), (QStringList{"RE.txt", "README", "Zweites.jpg"}));
     EXPECT_EQ(TestSupport::readBytes(h.pictures.filePath(QStringLiteral("RE.txt"))), QByteArray("unrelated"));
@@ -421,7 +421,7 @@ TEST(frmExifTool, MakerLinkAndThumbnail)
     h.window->lblExif_Click(5);
     EXPECT_EQ(h.shell->calls, QStringList{"openAddress https://www.canon.com"});
 
-    h.window->lblExif[5]->setText(QStringLiteral("evil.example/x?y Model"));
+    h.window->ui.lblExif[5]->setText(QStringLiteral("evil.example/x?y Model"));
     h.window->lblExif_Click(5);
     EXPECT_EQ(h.shell->calls.size(), 1);
 
@@ -435,7 +435,7 @@ TEST(frmExifTool, MakerLinkAndThumbnail)
     EXPECT_TRUE(h.shell->calls.last().startsWith(QStringLiteral("openDocument ") + h.pictures.path()));
 
     h.shell->calls.clear();
-    h.window->txtBildpfad->setText(QStringLiteral("   "));
+    h.window->ui.txtBildpfad->setText(QStringLiteral("   "));
     h.window->imgFoto_Click();
     EXPECT_TRUE(h.shell->calls.isEmpty());
 }
@@ -449,8 +449,8 @@ TEST(frmExifTool, CameraPictureComesFromTheProgramFolder)
     const QString picture = h.makePicture(QStringLiteral("IMG_0815.jpg"));
     h.open();
     h.window->CommandAbfrage(picture);
-    EXPECT_FALSE(h.window->picKamera->pixmap().isNull());
-    EXPECT_TRUE(h.window->picObjektiv->pixmap().isNull());
+    EXPECT_FALSE(h.window->ui.picKamera->pixmap().isNull());
+    EXPECT_TRUE(h.window->ui.picObjektiv->pixmap().isNull());
 }
 
 TEST(frmExifTool, SortedListStillPrefersTheStandardGroups)
@@ -462,11 +462,11 @@ TEST(frmExifTool, SortedListStillPrefersTheStandardGroups)
     const QString picture = h.makePicture(QStringLiteral("DSC_0042.jpg"));
     h.open();
     h.window->CommandAbfrage(picture);
-    ASSERT_TRUE(h.window->lvwExifTool->items().isSorted());
-    EXPECT_EQ(h.window->lblExif[3]->text(), QStringLiteral("100"));
-    EXPECT_EQ(h.window->lblExif[0]->text(), QStringLiteral("f/0.64"));
-    EXPECT_EQ(h.window->lblExif[9]->text(), QStringLiteral("Manual"));
-    EXPECT_EQ(h.window->lblExif[5]->text(), QStringLiteral("NIKON D750"));
+    ASSERT_TRUE(h.window->ui.lvwExifTool->items().isSorted());
+    EXPECT_EQ(h.window->ui.lblExif[3]->text(), QStringLiteral("100"));
+    EXPECT_EQ(h.window->ui.lblExif[0]->text(), QStringLiteral("f/0.64"));
+    EXPECT_EQ(h.window->ui.lblExif[9]->text(), QStringLiteral("Manual"));
+    EXPECT_EQ(h.window->ui.lblExif[5]->text(), QStringLiteral("NIKON D750"));
 }
 
 // Values from a report are text: markup in them is shown as it stands and loads nothing
@@ -483,14 +483,14 @@ TEST(frmExifTool, ReportValuesAreShownAsPlainText)
     h.open();
     h.window->CommandAbfrage(picture);
     frmExifTool &w = *h.window;
-    ASSERT_EQ(w.lblExif[5]->textFormat(), Qt::PlainText);
-    EXPECT_EQ(w.lblExif[5]->text(), QStringLiteral("<b>X</b> <img src=\"/dev/zero\">"));
-    EXPECT_EQ(w.lblExif[3]->text(), QStringLiteral("<h1>100</h1>"));
-    for (QLabel *label : std::initializer_list<QLabel *>{w.lblExif[0], w.lblExif[3], w.lblExif[4], w.lblExif[5],
-                                                         w.lblExif[11], w.imgFoto, w.picKamera, w.picObjektiv})
+    ASSERT_EQ(w.ui.lblExif[5]->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w.ui.lblExif[5]->text(), QStringLiteral("<b>X</b> <img src=\"/dev/zero\">"));
+    EXPECT_EQ(w.ui.lblExif[3]->text(), QStringLiteral("<h1>100</h1>"));
+    for (QLabel *label : std::initializer_list<QLabel *>{w.ui.lblExif[0], w.ui.lblExif[3], w.ui.lblExif[4], w.ui.lblExif[5],
+                                                         w.ui.lblExif[11], w.ui.imgFoto, w.ui.picKamera, w.ui.picObjektiv})
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
     // Laid out and painted as the characters they are.
-    const QLabel *iso = w.lblExif[3];
+    const QLabel *iso = w.ui.lblExif[3];
     EXPECT_EQ(iso->sizeHint().width() - iso->contentsMargins().left() - iso->contentsMargins().right()
                   - 2 * iso->margin(),
               iso->fontMetrics().horizontalAdvance(iso->text()));
@@ -506,7 +506,7 @@ TEST(frmExifTool, TheValueColumnTakesTheFreeWidth)
     h.window->show();
     h.window->CommandAbfrage(picture);
     QApplication::processEvents();
-    const ListView &list = *h.window->lvwExifTool;
+    const ListView &list = *h.window->ui.lvwExifTool;
     // At least the stored width (wider where the labels need it, see below).
     EXPECT_GE(list.colWidth(1), modFormUtils::twipsToPixelsX(2000, h.window.get()));
     EXPECT_EQ(list.colWidth(1) + list.colWidth(2), list.viewport()->width());
@@ -521,8 +521,8 @@ TEST(frmExifTool, SettingsAreWrittenAtExit)
 {
     TagscopeHarness h;
     h.open();
-    h.window->lvwExifTool->setColWidth(1, 300);
-    h.window->chkExiftool->setChecked(true);
+    h.window->ui.lvwExifTool->setColWidth(1, 300);
+    h.window->ui.chkExiftool->setChecked(true);
     EXPECT_EQ(h.state.settings->value(QStringLiteral("ExiftoolCheck")), QStringLiteral("1"));
     h.window->close();
     EXPECT_EQ(h.state.settings->value(QStringLiteral("ExiftoolHeader1")),
@@ -542,10 +542,10 @@ TEST(frmExifTool, ThePanelShowsOnlyTheShownPicturesValues)
         TestSupport::readBytes(TestSupport::fixture(QStringLiteral("exiftool/Panasonic_DMC-TZ7_en.txt")));
     h.open();
     h.window->CommandAbfrage(first);
-    EXPECT_EQ(h.window->lblExif[5]->text(), QStringLiteral("Panasonic DMC-TZ7"));
-    EXPECT_EQ(h.window->lblExif[2]->text(), QStringLiteral("4.1 mm x 6.1 = 25 mm KB"));
-    EXPECT_EQ(h.window->lblExif[10]->text(), QStringLiteral("Auto"));
-    EXPECT_EQ(h.window->lblExif[11]->text(), QStringLiteral("1.60 m"));
+    EXPECT_EQ(h.window->ui.lblExif[5]->text(), QStringLiteral("Panasonic DMC-TZ7"));
+    EXPECT_EQ(h.window->ui.lblExif[2]->text(), QStringLiteral("4.1 mm x 6.1 = 25 mm KB"));
+    EXPECT_EQ(h.window->ui.lblExif[10]->text(), QStringLiteral("Auto"));
+    EXPECT_EQ(h.window->ui.lblExif[11]->text(), QStringLiteral("1.60 m"));
 
     h.exiftool->reports[QStringLiteral("en")] =
         TestSupport::readBytes(TestSupport::fixture(QStringLiteral("exiftool/Motorola_XT912_en.txt")));
@@ -560,7 +560,7 @@ TEST(frmExifTool, ThePanelShowsOnlyTheShownPicturesValues)
         {6, ""},      {7, ""},         {8, ""},             {9, ""},    {10, ""}, {11, ""},
     };
     for (const auto &s : shown)
-        EXPECT_EQ(h.window->lblExif[size_t(s.label)]->text(), QString::fromUtf8(s.text)) << "lblExif(" << s.label << ")";
+        EXPECT_EQ(h.window->ui.lblExif[size_t(s.label)]->text(), QString::fromUtf8(s.text)) << "lblExif(" << s.label << ")";
     h.window->close();
 }
 
@@ -594,7 +594,7 @@ TEST(frmExifTool, EscapeThatClosesTheLanguageListClosesOnlyTheList)
     h.open();
     h.window->show();
     QApplication::setActiveWindow(h.window.get());
-    QComboBox *languages = h.window->cboSprache;
+    QComboBox *languages = h.window->ui.cboSprache;
     languages->setFocus();
     languages->showPopup();
     QApplication::processEvents();
@@ -623,7 +623,7 @@ TEST(frmExifTool, LabelsAreShownWholeWhereTheListHasRoom)
     h.window->show();
     h.window->CommandAbfrage(picture);
     QApplication::processEvents();
-    const ListView &list = *h.window->lvwExifTool;
+    const ListView &list = *h.window->ui.lvwExifTool;
     const int need = list.colContentWidth(1);
     ASSERT_GT(need, modFormUtils::twipsToPixelsX(2000, h.window.get()));  // the stored width cuts them
     EXPECT_GE(list.colWidth(1), std::min(need, list.width() / 2));

@@ -25,6 +25,7 @@
 #include "controls/ListView.h"
 #include "tagscope/core/TagList.h"
 #include "tagscope/ui/ClickLabel.h"
+#include "tagscope/ui/TagscopeHelpMenu.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ frmExifTool::frmExifTool(TagscopeState &state, QWidget *parent) : QMainWindow(pa
         QPointer<frmExifTool> self(this);
         m_state.shell->openFailed = [self](const QString &what, const QString &why) {
             if (self)
-                self->openProblem(what, why);
+                self->m_help->openProblem(what, why);
         };
     }
     chooseFile = [this](const QString &startPath) {
@@ -111,56 +112,56 @@ frmExifTool::~frmExifTool() = default;
 void frmExifTool::buildControls()
 {
     QWidget *c = m_central;
-    txtBildpfad = new CaptionTextBox(QStringLiteral("Photo:"), c);
-    txtBildpfad->setAutoSelectClick(true);
-    txtBildpfad->setGeometry(twipsRect(150, 150, 9765, 360, this));
+    ui.txtBildpfad = new CaptionTextBox(QStringLiteral("Photo:"), c);
+    ui.txtBildpfad->setAutoSelectClick(true);
+    ui.txtBildpfad->setGeometry(twipsRect(150, 150, 9765, 360, this));
 
-    cmdDatei = new CommandButton(c);
-    cmdDatei->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    cmdDatei->setGeometry(twipsRect(10050, 150, 390, 360, this));
-    connect(cmdDatei, &QToolButton::clicked, this, &frmExifTool::cmdDatei_Click);
+    ui.cmdDatei = new CommandButton(c);
+    ui.cmdDatei->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    ui.cmdDatei->setGeometry(twipsRect(10050, 150, 390, 360, this));
+    connect(ui.cmdDatei, &QToolButton::clicked, this, &frmExifTool::cmdDatei_Click);
 
-    imgFoto = new ClickLabel(c);
-    imgFoto->setToolTip(QStringLiteral(" Show with MS Photo "));
-    imgFoto->setCursor(Qt::UpArrowCursor);
-    imgFoto->setAlignment(Qt::AlignCenter);
-    imgFoto->setGeometry(twipsRect(150, 3900, 2888, 1740, this));
-    connect(imgFoto, &ClickLabel::mouseDown, this, [this] { imgFoto->move(imgFoto->pos() + QPoint(1, 1)); });
-    connect(imgFoto, &ClickLabel::mouseUp, this, [this] { imgFoto->move(imgFoto->pos() - QPoint(1, 1)); });
-    connect(imgFoto, &ClickLabel::clicked, this, &frmExifTool::imgFoto_Click);
+    ui.imgFoto = new ClickLabel(c);
+    ui.imgFoto->setToolTip(QStringLiteral(" Show with MS Photo "));
+    ui.imgFoto->setCursor(Qt::UpArrowCursor);
+    ui.imgFoto->setAlignment(Qt::AlignCenter);
+    ui.imgFoto->setGeometry(twipsRect(150, 3900, 2888, 1740, this));
+    connect(ui.imgFoto, &ClickLabel::mouseDown, this, [this] { ui.imgFoto->move(ui.imgFoto->pos() + QPoint(1, 1)); });
+    connect(ui.imgFoto, &ClickLabel::mouseUp, this, [this] { ui.imgFoto->move(ui.imgFoto->pos() - QPoint(1, 1)); });
+    connect(ui.imgFoto, &ClickLabel::clicked, this, &frmExifTool::imgFoto_Click);
 
-    chkExiftool = checkBox(c, QStringLiteral("ExifTool show"), QStringLiteral(" the Dos window remains open "));
-    place(chkExiftool, 3255, 4050, 1545, 315, nullptr, this);
-    chkTXT = checkBox(c, QStringLiteral("TXT save"),
+    ui.chkExiftool = checkBox(c, QStringLiteral("ExifTool show"), QStringLiteral(" the Dos window remains open "));
+    place(ui.chkExiftool, 3255, 4050, 1545, 315, nullptr, this);
+    ui.chkTXT = checkBox(c, QStringLiteral("TXT save"),
                       QStringLiteral(" do not delete the text file created by ExifTool  "));
-    place(chkTXT, 4950, 4050, 1215, 315, chkExiftool, this);
-    chkSort = checkBox(c, QStringLiteral("List sort"), QString());
-    place(chkSort, 6255, 4050, 1125, 315, chkTXT, this);
-    connect(chkExiftool, &QCheckBox::toggled, this, &frmExifTool::chkExiftool_Click);
-    connect(chkTXT, &QCheckBox::toggled, this, &frmExifTool::chkTXT_Click);
-    connect(chkSort, &QCheckBox::toggled, this, &frmExifTool::chkSort_Click);
+    place(ui.chkTXT, 4950, 4050, 1215, 315, ui.chkExiftool, this);
+    ui.chkSort = checkBox(c, QStringLiteral("List sort"), QString());
+    place(ui.chkSort, 6255, 4050, 1125, 315, ui.chkTXT, this);
+    connect(ui.chkExiftool, &QCheckBox::toggled, this, &frmExifTool::chkExiftool_Click);
+    connect(ui.chkTXT, &QCheckBox::toggled, this, &frmExifTool::chkTXT_Click);
+    connect(ui.chkSort, &QCheckBox::toggled, this, &frmExifTool::chkSort_Click);
 
-    cboSprache = new QComboBox(c);
-    cboSprache->setEditable(true);
-    cboSprache->setInsertPolicy(QComboBox::NoInsert);
-    cboSprache->setToolTip(QStringLiteral(" Language "));
-    cboSprache->setFont(sizedFont(9.75));
-    place(cboSprache, 7425, 4000, 765, 375, chkSort, this);
-    connect(cboSprache, &QComboBox::activated, this, &frmExifTool::cboSprache_Click);
+    ui.cboSprache = new QComboBox(c);
+    ui.cboSprache->setEditable(true);
+    ui.cboSprache->setInsertPolicy(QComboBox::NoInsert);
+    ui.cboSprache->setToolTip(QStringLiteral(" Language "));
+    ui.cboSprache->setFont(sizedFont(9.75));
+    place(ui.cboSprache, 7425, 4000, 765, 375, ui.chkSort, this);
+    connect(ui.cboSprache, &QComboBox::activated, this, &frmExifTool::cboSprache_Click);
 
-    cmdExif = button(c, QStringLiteral("ExifTool"), QStringLiteral(" generate Exif data again "));
-    cmdExif->setGeometry(twipsRect(3255, 4575, 1065, 430, this));
-    cmdAnzeigen = button(c, QStringLiteral("Show"), QStringLiteral(" show exif data again "));
-    cmdAnzeigen->setGeometry(twipsRect(4565, 4575, 1065, 430, this));
-    cmdCopy = button(c, QStringLiteral("Copy"), QString());
-    cmdCopy->setGeometry(twipsRect(5875, 4575, 1065, 430, this));
-    cmdExit = button(c, QStringLiteral("End"), QString());
-    cmdExit->setGeometry(twipsRect(7185, 4575, 1065, 435, this));
-    cmdExit->setCancel(true);
-    connect(cmdExif, &QToolButton::clicked, this, &frmExifTool::cmdExif_Click);
-    connect(cmdAnzeigen, &QToolButton::clicked, this, &frmExifTool::cmdAnzeigen_Click);
-    connect(cmdCopy, &QToolButton::clicked, this, &frmExifTool::cmdCopy_Click);
-    connect(cmdExit, &QToolButton::clicked, this, &QWidget::close);
+    ui.cmdExif = button(c, QStringLiteral("ExifTool"), QStringLiteral(" generate Exif data again "));
+    ui.cmdExif->setGeometry(twipsRect(3255, 4575, 1065, 430, this));
+    ui.cmdAnzeigen = button(c, QStringLiteral("Show"), QStringLiteral(" show exif data again "));
+    ui.cmdAnzeigen->setGeometry(twipsRect(4565, 4575, 1065, 430, this));
+    ui.cmdCopy = button(c, QStringLiteral("Copy"), QString());
+    ui.cmdCopy->setGeometry(twipsRect(5875, 4575, 1065, 430, this));
+    ui.cmdExit = button(c, QStringLiteral("End"), QString());
+    ui.cmdExit->setGeometry(twipsRect(7185, 4575, 1065, 435, this));
+    ui.cmdExit->setCancel(true);
+    connect(ui.cmdExif, &QToolButton::clicked, this, &frmExifTool::cmdExif_Click);
+    connect(ui.cmdAnzeigen, &QToolButton::clicked, this, &frmExifTool::cmdAnzeigen_Click);
+    connect(ui.cmdCopy, &QToolButton::clicked, this, &frmExifTool::cmdCopy_Click);
+    connect(ui.cmdExit, &QToolButton::clicked, this, &QWidget::close);
 
     m_optGroup = new QButtonGroup(this);
     int left = 3255;  // the row starts beside the thumbnail, under the buttons
@@ -175,37 +176,28 @@ void frmExifTool::buildControls()
         opt->setGeometry(twipsRect(left, 5250, width, 315, this));
         left += width + 90;
         m_optGroup->addButton(opt, i);
-        optExif[size_t(i)] = opt;
+        ui.optExif[size_t(i)] = opt;
     }
-    optExif[0]->setChecked(true);
+    ui.optExif[0]->setChecked(true);
     connect(m_optGroup, &QButtonGroup::idClicked, this, &frmExifTool::optExif_Click);
 
-    lvwExifTool = new ListView(c);
-    lvwExifTool->items().setColumns({QStringLiteral("Lable"), QStringLiteral("Value")});
-    lvwExifTool->setColWidth(1, twipsToPixelsX(4000, this));
-    lvwExifTool->setColWidth(2, twipsToPixelsX(6000, this));
-    lvwExifTool->setMultiSelect(true);
+    ui.lvwExifTool = new ListView(c);
+    ui.lvwExifTool->items().setColumns({QStringLiteral("Lable"), QStringLiteral("Value")});
+    ui.lvwExifTool->setColWidth(1, twipsToPixelsX(4000, this));
+    ui.lvwExifTool->setColWidth(2, twipsToPixelsX(6000, this));
+    ui.lvwExifTool->setMultiSelect(true);
     // Values are long ("Program AE", dates, lens names): the value column takes the width
     // the label column leaves, instead of cutting text beside an empty half of the list.
-    lvwExifTool->header()->setStretchLastSection(true);
-    lvwExifTool->setGeometry(twipsRect(150, 5700, 10380, 5595, this));
-    connect(lvwExifTool, &ListView::columnClick, this, &frmExifTool::lvwExifTool_ColumnClick);
+    ui.lvwExifTool->header()->setStretchLastSection(true);
+    ui.lvwExifTool->setGeometry(twipsRect(150, 5700, 10380, 5595, this));
+    connect(ui.lvwExifTool, &ListView::columnClick, this, &frmExifTool::lvwExifTool_ColumnClick);
 }
 
 void frmExifTool::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("&End"), this, &QWidget::close);
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("Info"), this, &frmExifTool::mnuInfo_Click);
-    help->addAction(QStringLiteral("Website"), this, &frmExifTool::mnuWebsite_Click);
-    help->addAction(QStringLiteral("Donation"), this, &frmExifTool::mnuSpenden_Click);
-    help->addAction(QStringLiteral("License of us"), this, &frmExifTool::mnuNutzungslizenz_Click);
-    mnuUpdateExiftool = help->addAction(QStringLiteral("Update Exiftool"), this, &frmExifTool::mnuUpdateExiftool_Click);
-    mnuUpdateExiftool->setVisible(false);
-    mnuUpdateExiftool->setEnabled(false);
-    help->addAction(QStringLiteral("Update Tagscope"), this, &frmExifTool::mnuUpdate_Click);
-    help->addAction(QStringLiteral("Send problem report"), this, &frmExifTool::mnuProblemreport_Click);
+    m_help = std::make_unique<TagscopeHelpMenu>(m_state, this, menuBar());
 }
 
 QString frmExifTool::setting(const Key &key) const
@@ -225,9 +217,9 @@ void frmExifTool::Form_Load()
     setSetting(ErscheinungsJahr, QString::fromLatin1(ErscheinungsJahrValue));
     RegistryLesen();
     lvw_SpaltenbreiteLaden();
-    cboSprache->clear();
-    cboSprache->addItems(ExifToolText::languageCodes());
-    cboSprache->setCurrentText(setting(TagscopeSprache));
+    ui.cboSprache->clear();
+    ui.cboSprache->addItems(ExifToolText::languageCodes());
+    ui.cboSprache->setCurrentText(setting(TagscopeSprache));
 }
 
 void frmExifTool::RegistryLesen()
@@ -247,32 +239,32 @@ void frmExifTool::RegistryLesen()
     font.setFamilies(QStringList{setting(ProgSchriftName)} + dialogFont().families());
     if (const auto size = toNumber(setting(ProgSchriftSize)); size && *size > 0 && *size < 200)
         font.setPointSizeF(*size);
-    txtBildpfad->setFont(font);
-    lvwExifTool->setFont(txtBildpfad->font());
+    ui.txtBildpfad->setFont(font);
+    ui.lvwExifTool->setFont(ui.txtBildpfad->font());
 
     // A changed box runs its handler, as a click would.
     if (const auto v = toWholeNumber(setting(ExiftoolCheck)))
-        chkExiftool->setChecked(*v != 0);
+        ui.chkExiftool->setChecked(*v != 0);
     if (const auto v = toWholeNumber(setting(TXTcheck)))
-        chkTXT->setChecked(*v != 0);
+        ui.chkTXT->setChecked(*v != 0);
     if (const auto v = toWholeNumber(setting(ExiftoolSort)))
-        chkSort->setChecked(*v != 0);
+        ui.chkSort->setChecked(*v != 0);
 }
 
 void frmExifTool::lvw_SpaltenbreiteLaden()
 {
     const Key *keys[] = {&ExiftoolHeader1, &ExiftoolHeader2};
-    for (int i = 1; i <= lvwExifTool->items().columns() && i <= 2; ++i) {
+    for (int i = 1; i <= ui.lvwExifTool->items().columns() && i <= 2; ++i) {
         if (const auto w = number(*m_state.settings, *keys[i - 1]); w && *w >= 0)
-            lvwExifTool->setColWidth(i, twipsToPixelsX(*w, this));
+            ui.lvwExifTool->setColWidth(i, twipsToPixelsX(*w, this));
     }
 }
 
 void frmExifTool::lvw_SpaltenbreiteSpeichern()
 {
     const Key *keys[] = {&ExiftoolHeader1, &ExiftoolHeader2};
-    for (int i = 1; i <= lvwExifTool->items().columns() && i <= 2; ++i)
-        setSetting(*keys[i - 1], numberText(pixelsToTwipsX(lvwExifTool->colWidth(i), this)));
+    for (int i = 1; i <= ui.lvwExifTool->items().columns() && i <= 2; ++i)
+        setSetting(*keys[i - 1], numberText(pixelsToTwipsX(ui.lvwExifTool->colWidth(i), this)));
 }
 
 void frmExifTool::CommandAbfrage(const QString &commandLine)
@@ -280,7 +272,7 @@ void frmExifTool::CommandAbfrage(const QString &commandLine)
     if (commandLine.isEmpty())
         return;
     const QString picture = QFileInfo(QString(commandLine).remove(u'"')).absoluteFilePath();
-    txtBildpfad->setText(picture);
+    ui.txtBildpfad->setText(picture);
     ExifTextDatei = ReportFiles::cachedReport(picture);
     m_reportPicture = picture;
     if (ExifToolText::isUsableReport(ExifTextDatei)) {
@@ -297,15 +289,15 @@ void frmExifTool::cmdDatei_Click()
 {
     if (m_running)
         return;
-    const QString chosen = chooseFile ? chooseFile(txtBildpfad->text()) : QString();
+    const QString chosen = chooseFile ? chooseFile(ui.txtBildpfad->text()) : QString();
     if (chosen.isEmpty())
         return;  // cancelled: nothing changes
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (!chkTXT->isChecked())
+    if (!ui.chkTXT->isChecked())
         m_state.reports->removeIfOwn(ExifTextDatei);
-    lvwExifTool->items().clear();
+    ui.lvwExifTool->items().clear();
     const QString picture = QFileInfo(chosen).absoluteFilePath();
-    txtBildpfad->setText(picture);
+    ui.txtBildpfad->setText(picture);
     clearCameraLabels();
     ExifTextDatei = ReportFiles::cachedReport(picture);
     m_reportPicture = picture;
@@ -318,18 +310,18 @@ void frmExifTool::cmdDatei_Click()
 
 void frmExifTool::chkExiftool_Click()
 {
-    setSetting(ExiftoolCheck, chkExiftool->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    setSetting(ExiftoolCheck, ui.chkExiftool->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void frmExifTool::chkTXT_Click()
 {
-    setSetting(TXTcheck, chkTXT->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    setSetting(TXTcheck, ui.chkTXT->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void frmExifTool::chkSort_Click()
 {
-    ListViewModel &items = lvwExifTool->items();
-    if (!chkSort->isChecked()) {
+    ListViewModel &items = ui.lvwExifTool->items();
+    if (!ui.chkSort->isChecked()) {
         items.clearHeaderIcons();
         items.setSorted(false);
         cmdAnzeigen_Click();  // back to the file's order
@@ -338,7 +330,7 @@ void frmExifTool::chkSort_Click()
         items.setHeaderIcon(1, ListView::arrowIcon(true));
         items.setHeaderIcon(2, ListView::arrowIcon(true));
     }
-    setSetting(ExiftoolSort, chkSort->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    setSetting(ExiftoolSort, ui.chkSort->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void frmExifTool::resizeEvent(QResizeEvent *event)
@@ -353,23 +345,23 @@ void frmExifTool::Form_Resize()
         return;
     const int innerWidth = pixelsToTwipsX(m_central->width(), this);
     const int innerHeight = pixelsToTwipsY(m_central->height(), this);
-    const int listTop = pixelsToTwipsY(lvwExifTool->y(), this);
+    const int listTop = pixelsToTwipsY(ui.lvwExifTool->y(), this);
     // A size that would not be positive leaves the control as it was.
     const int listWidth = innerWidth - 300;
     if (listWidth > 0) {
-        lvwExifTool->resize(twipsToPixelsX(listWidth, this), lvwExifTool->height());
-        fraKamera->resize(lvwExifTool->width(), fraKamera->height());
+        ui.lvwExifTool->resize(twipsToPixelsX(listWidth, this), ui.lvwExifTool->height());
+        ui.fraKamera->resize(ui.lvwExifTool->width(), ui.fraKamera->height());
     }
-    const int fileLeft = innerWidth - pixelsToTwipsX(cmdDatei->width(), this) - 150;
+    const int fileLeft = innerWidth - pixelsToTwipsX(ui.cmdDatei->width(), this) - 150;
     if (fileLeft > 0)
-        cmdDatei->move(twipsToPixelsX(fileLeft, this), cmdDatei->y());
-    const int pathWidth = pixelsToTwipsX(cmdDatei->x(), this) - 250;
+        ui.cmdDatei->move(twipsToPixelsX(fileLeft, this), ui.cmdDatei->y());
+    const int pathWidth = pixelsToTwipsX(ui.cmdDatei->x(), this) - 250;
     if (pathWidth > 0)
-        txtBildpfad->resize(twipsToPixelsX(pathWidth, this), txtBildpfad->height());
+        ui.txtBildpfad->resize(twipsToPixelsX(pathWidth, this), ui.txtBildpfad->height());
     const int listHeight = innerHeight - listTop - 100;
     if (listHeight > 0)
-        lvwExifTool->resize(lvwExifTool->width(), twipsToPixelsY(listHeight, this));
-    lvwExifTool->widenToContents(1, lvwExifTool->width() / 2);
+        ui.lvwExifTool->resize(ui.lvwExifTool->width(), twipsToPixelsY(listHeight, this));
+    ui.lvwExifTool->widenToContents(1, ui.lvwExifTool->width() / 2);
 }
 
 void frmExifTool::closeEvent(QCloseEvent *event)
@@ -386,59 +378,19 @@ void frmExifTool::Form_Unload()
     setSetting(ExiftoolHeight, numberText(pixelsToTwipsY(height(), this)));
     setSetting(ExiftoolWidth, numberText(pixelsToTwipsX(width(), this)));
     lvw_SpaltenbreiteSpeichern();
-    if (!chkTXT->isChecked())
+    if (!ui.chkTXT->isChecked())
         m_state.reports->removeIfOwn(ExifTextDatei);
     // A report that could not go beside its picture does not outlive the window.
     m_state.reports->removePrivateFolder();
     m_closed = true;
 }
 
-void frmExifTool::mnuInfo_Click()
-{
-    frmInfo::ShowAbout(this, *m_state.settings);
-}
-
-void frmExifTool::mnuUpdate_Click()
-{
-    const QString answer = modMsgKesp::MsgKesp(
-        this, QStringLiteral("aktuelle Version: ") + QApplication::applicationVersion(),
-        MsgButtons::OkExit | MsgIcon::Information, MsgDefault::Ok, QStringLiteral("Programminformation"), 1);
-    if (answer == QLatin1String("Ok"))
-        openPage(Update);
-}
-
-void frmExifTool::mnuWebsite_Click() { openPage(Website); }
-void frmExifTool::mnuSpenden_Click() { openPage(Spenden); }
-void frmExifTool::mnuNutzungslizenz_Click() { openPage(Nutzungslizenz); }
-void frmExifTool::mnuUpdateExiftool_Click() { openPage(UpdateExiftool); }
-void frmExifTool::mnuProblemreport_Click() { openPage(Problemreport); }
-
-void frmExifTool::openPage(const Key &key)
-{
-    const QString address = setting(key).trimmed();
-    if (address.isEmpty()) {
-        modMsgKesp::MsgKesp(this, QStringLiteral("No web address is set for this page."), MsgIcon::Information,
-                            MsgDefault::Ok, QStringLiteral("Tagscope"), 1);
-        return;
-    }
-    if (!m_state.shell->openAddress(address))  // refuses anything but http, https and mailto
-        openProblem(address, m_state.shell->openProblem());
-}
-
-void frmExifTool::openProblem(const QString &what, const QString &why)
-{
-    QString text = QStringLiteral("Could not open:\r\n") + what;
-    if (!why.isEmpty())
-        text += QStringLiteral("\r\n\r\n") + why;
-    modMsgKesp::MsgKesp(this, text, MsgIcon::Exclamation, MsgDefault::Ok, QStringLiteral("Tagscope"), 1);
-}
-
 void frmExifTool::setBusy(bool busy)
 {
     m_running = busy;
-    cmdExif->setEnabled(!busy);
-    cmdDatei->setEnabled(!busy);
-    cboSprache->setEnabled(!busy);
+    ui.cmdExif->setEnabled(!busy);
+    ui.cmdDatei->setEnabled(!busy);
+    ui.cboSprache->setEnabled(!busy);
     if (busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
@@ -447,5 +399,5 @@ void frmExifTool::setBusy(bool busy)
 
 QString frmExifTool::pictureAbsolute() const
 {
-    return QFileInfo(txtBildpfad->text()).absoluteFilePath();
+    return QFileInfo(ui.txtBildpfad->text()).absoluteFilePath();
 }

@@ -2,6 +2,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "tagscope/core/TagRow.h"
 #include "tagscope/core/TagscopeCameraPanel.h"
@@ -20,6 +21,30 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QRadioButton;
+class TagscopeHelpMenu;
+
+// The window's controls, under the names they have always had.
+struct ExifToolControls
+{
+    CaptionTextBox *txtBildpfad = nullptr;
+    CommandButton *cmdDatei = nullptr;
+    QFrame *fraKamera = nullptr;
+    std::array<ClickLabel *, TagscopeCameraPanel::LabelCount> lblExif{};
+    QLabel *picKamera = nullptr;
+    QLabel *picObjektiv = nullptr;
+    std::array<QLabel *, 10> imgIcon{};
+    ClickLabel *imgFoto = nullptr;
+    QCheckBox *chkExiftool = nullptr;
+    QCheckBox *chkTXT = nullptr;
+    QCheckBox *chkSort = nullptr;
+    QComboBox *cboSprache = nullptr;
+    CommandButton *cmdExif = nullptr;
+    CommandButton *cmdAnzeigen = nullptr;
+    CommandButton *cmdCopy = nullptr;
+    CommandButton *cmdExit = nullptr;
+    std::array<QRadioButton *, 6> optExif{};
+    ListView *lvwExifTool = nullptr;
+};
 
 // Tagscope's one window: the picture path, the camera panel with the thumbnail, the
 // ExifTool commands and the tag list. Its procedures keep their names; the logic behind
@@ -44,13 +69,6 @@ public:
     void chkExiftool_Click();
     void chkTXT_Click();
     void chkSort_Click();
-    void mnuInfo_Click();
-    void mnuUpdate_Click();
-    void mnuWebsite_Click();
-    void mnuSpenden_Click();
-    void mnuNutzungslizenz_Click();
-    void mnuUpdateExiftool_Click();
-    void mnuProblemreport_Click();
 
     // ExifTool runs (frmExifTool_run.cpp)
     void cmdExif_Click();
@@ -70,26 +88,9 @@ public:
     // The current picture's report file.
     QString ExifTextDatei;
 
-    // Controls
-    CaptionTextBox *txtBildpfad = nullptr;
-    CommandButton *cmdDatei = nullptr;
-    QFrame *fraKamera = nullptr;
-    std::array<ClickLabel *, TagscopeCameraPanel::LabelCount> lblExif{};
-    QLabel *picKamera = nullptr;
-    QLabel *picObjektiv = nullptr;
-    std::array<QLabel *, 10> imgIcon{};
-    ClickLabel *imgFoto = nullptr;
-    QCheckBox *chkExiftool = nullptr;
-    QCheckBox *chkTXT = nullptr;
-    QCheckBox *chkSort = nullptr;
-    QComboBox *cboSprache = nullptr;
-    CommandButton *cmdExif = nullptr;
-    CommandButton *cmdAnzeigen = nullptr;
-    CommandButton *cmdCopy = nullptr;
-    CommandButton *cmdExit = nullptr;
-    std::array<QRadioButton *, 6> optExif{};
-    ListView *lvwExifTool = nullptr;
-    QAction *mnuUpdateExiftool = nullptr;
+    // The controls, and the help menu with its commands.
+    ExifToolControls ui;
+    TagscopeHelpMenu &help() { return *m_help; }
 
     // The open-file dialog; tests put their own chooser here. Empty text: cancelled.
     std::function<QString(const QString &startPath)> chooseFile;
@@ -109,9 +110,6 @@ private:
     void buildMenus();
     void clearCameraLabels();
     void setBusy(bool busy);
-    void openPage(const TagscopeSettings::Key &key);
-    // What could not be opened and why: a refused opening, or one that failed afterwards.
-    void openProblem(const QString &what, const QString &why);
     void showThumbnail(const QString &picturePath);
     QString pictureAbsolute() const;
     QString setting(const TagscopeSettings::Key &key) const;
@@ -123,4 +121,5 @@ private:
     QString m_reportPicture;  // the path box text ExifTextDatei belongs to
     bool m_running = false;
     bool m_closed = false;
+    std::unique_ptr<TagscopeHelpMenu> m_help;
 };

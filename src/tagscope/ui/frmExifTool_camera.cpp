@@ -14,6 +14,7 @@
 #include "controls/CaptionTextBox.h"
 #include "tagscope/ui/ClickLabel.h"
 #include "tagscope/ui/frmExifTool.h"
+#include "tagscope/ui/TagscopeHelpMenu.h"
 
 namespace {
 
@@ -71,38 +72,38 @@ QString iconSign(int label)
 
 void frmExifTool::buildCameraPanel()
 {
-    fraKamera = new QFrame(m_central);
-    fraKamera->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
-    fraKamera->setBackgroundRole(QPalette::Base);
-    fraKamera->setAutoFillBackground(true);
-    fraKamera->setGeometry(modFormUtils::twipsRect(150, 600, 10380, 3240, this));
+    ui.fraKamera = new QFrame(m_central);
+    ui.fraKamera->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+    ui.fraKamera->setBackgroundRole(QPalette::Base);
+    ui.fraKamera->setAutoFillBackground(true);
+    ui.fraKamera->setGeometry(modFormUtils::twipsRect(150, 600, 10380, 3240, this));
 
     QFont labelFont = dialogFont();
     labelFont.setPointSizeF(11.25);
     for (int i = 0; i < TagscopeCameraPanel::LabelCount; ++i) {
-        auto *label = new ClickLabel(fraKamera);
+        auto *label = new ClickLabel(ui.fraKamera);
         label->setFont(labelFont);
-        lblExif[size_t(i)] = label;
+        ui.lblExif[size_t(i)] = label;
         connect(label, &ClickLabel::clicked, this, [this, i] { lblExif_Click(i); });
     }
-    ClickLabel *maker = lblExif[TagscopeCameraPanel::MakerLabel];
+    ClickLabel *maker = ui.lblExif[TagscopeCameraPanel::MakerLabel];
     QPalette linkPalette = maker->palette();
     linkPalette.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
     maker->setPalette(linkPalette);
     maker->setCursor(Qt::UpArrowCursor);
     maker->setGeometry(12, 8, 585, 24);
-    lblExif[TagscopeCameraPanel::LensLabel]->setGeometry(12, 34, 585, 22);
+    ui.lblExif[TagscopeCameraPanel::LensLabel]->setGeometry(12, 34, 585, 22);
 
-    picKamera = new QLabel(fraKamera);
-    picKamera->setTextFormat(Qt::PlainText);
-    picKamera->setToolTip(QStringLiteral(" B 111 x H 77 Pixel "));
-    picKamera->setAlignment(Qt::AlignCenter);
-    picKamera->setGeometry(12, 66, 111, 77);
-    picObjektiv = new QLabel(fraKamera);
-    picObjektiv->setTextFormat(Qt::PlainText);
-    picObjektiv->setToolTip(QStringLiteral(" B 77 x H 111 Pixel "));
-    picObjektiv->setAlignment(Qt::AlignCenter);
-    picObjektiv->setGeometry(605, 8, 77, 111);
+    ui.picKamera = new QLabel(ui.fraKamera);
+    ui.picKamera->setTextFormat(Qt::PlainText);
+    ui.picKamera->setToolTip(QStringLiteral(" B 111 x H 77 Pixel "));
+    ui.picKamera->setAlignment(Qt::AlignCenter);
+    ui.picKamera->setGeometry(12, 66, 111, 77);
+    ui.picObjektiv = new QLabel(ui.fraKamera);
+    ui.picObjektiv->setTextFormat(Qt::PlainText);
+    ui.picObjektiv->setToolTip(QStringLiteral(" B 77 x H 111 Pixel "));
+    ui.picObjektiv->setAlignment(Qt::AlignCenter);
+    ui.picObjektiv->setGeometry(605, 8, 77, 111);
 
     // Two columns of five values, each behind its icon.
     struct Place { int label; int column; int row; };
@@ -115,19 +116,19 @@ void frmExifTool::buildCameraPanel()
                                            [label](const Place &p) { return p.label == label; });
         const int x = place.column == 0 ? 140 : 395;
         const int y = 64 + place.row * 29;
-        auto *icon = new QLabel(fraKamera);
+        auto *icon = new QLabel(ui.fraKamera);
         icon->setPixmap(iconPicture(iconSign(label)));
         icon->setToolTip(TagscopeCameraPanel::iconTooltip(label));
         icon->setGeometry(x, y, 22, 22);
-        imgIcon[size_t(k)] = icon;
-        lblExif[size_t(label)]->setGeometry(x + 28, y - 1, place.column == 0 ? 225 : 180, 24);
+        ui.imgIcon[size_t(k)] = icon;
+        ui.lblExif[size_t(label)]->setGeometry(x + 28, y - 1, place.column == 0 ? 225 : 180, 24);
     }
 }
 
 void frmExifTool::clearCameraLabels()
 {
     // While ExifTool runs for another picture, the panel shows nothing of the last one.
-    for (QLabel *label : lblExif)
+    for (QLabel *label : ui.lblExif)
         label->clear();
 }
 
@@ -135,30 +136,30 @@ void frmExifTool::Kamera()
 {
     const TagscopeCameraPanel::Fill fill = TagscopeCameraPanel::Kamera(rowsInViewOrder(), m_state.programFolder);
     for (int i = 0; i < TagscopeCameraPanel::LabelCount; ++i)
-        lblExif[size_t(i)]->setText(fill.labels[size_t(i)]);
-    picKamera->setPixmap(fitted(loadPicture(fill.cameraPicture), picKamera->size()));
-    picObjektiv->setPixmap(fitted(loadPicture(fill.lensPicture), picObjektiv->size()));
+        ui.lblExif[size_t(i)]->setText(fill.labels[size_t(i)]);
+    ui.picKamera->setPixmap(fitted(loadPicture(fill.cameraPicture), ui.picKamera->size()));
+    ui.picObjektiv->setPixmap(fitted(loadPicture(fill.lensPicture), ui.picObjektiv->size()));
 }
 
 void frmExifTool::lblExif_Click(int index)
 {
     if (index != TagscopeCameraPanel::MakerLabel)
         return;
-    const QString address = TagscopeCameraPanel::makerAddress(lblExif[size_t(index)]->text());
+    const QString address = TagscopeCameraPanel::makerAddress(ui.lblExif[size_t(index)]->text());
     if (!address.isEmpty() && !m_state.shell->openAddress(address))
-        openProblem(address, m_state.shell->openProblem());
+        m_help->openProblem(address, m_state.shell->openProblem());
 }
 
 void frmExifTool::showThumbnail(const QString &picturePath)
 {
     const QImage image = loadPicture(picturePath);
     if (!image.isNull())  // an unreadable picture leaves the previous one
-        imgFoto->setPixmap(fitted(image, imgFoto->size()));
+        ui.imgFoto->setPixmap(fitted(image, ui.imgFoto->size()));
 }
 
 void frmExifTool::imgFoto_Click()
 {
-    if (ExifToolText::trimBlanks(txtBildpfad->text()).isEmpty())
+    if (ExifToolText::trimBlanks(ui.txtBildpfad->text()).isEmpty())
         return;
     const QString picture = pictureAbsolute();
     const QString program = QFileInfo(picture).isFile()
@@ -168,9 +169,9 @@ void frmExifTool::imgFoto_Click()
         // No program for it, or the picture is gone: show its folder instead.
         const QString folder = QFileInfo(picture).absolutePath();
         if (!QFileInfo(folder).isDir())
-            openProblem(picture, QStringLiteral("Neither the picture nor its folder exists."));
+            m_help->openProblem(picture, QStringLiteral("Neither the picture nor its folder exists."));
         else if (!m_state.shell->openDocument(folder))
-            openProblem(folder, m_state.shell->openProblem());
+            m_help->openProblem(folder, m_state.shell->openProblem());
         return;
     }
     if (!m_state.runner->startDetached(program, {picture})) {

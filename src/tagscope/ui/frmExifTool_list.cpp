@@ -16,10 +16,10 @@
 
 void frmExifTool::cmdAnzeigen_Click()
 {
-    const QString pathText = txtBildpfad->text();
+    const QString pathText = ui.txtBildpfad->text();
     if (ExifToolText::trimBlanks(pathText).isEmpty())
         return;
-    ListViewModel &items = lvwExifTool->items();
+    ListViewModel &items = ui.lvwExifTool->items();
     items.clear();
     // The report belongs to the picture it was made for; a path typed since names its
     // own text file.
@@ -42,13 +42,13 @@ void frmExifTool::cmdAnzeigen_Click()
     QApplication::restoreOverrideCursor();
     // Labels whole where the list has room beside the values ("Exposure Time", not
     // "Exposure Ti…" beside an empty half of the list).
-    lvwExifTool->widenToContents(1, lvwExifTool->width() / 2);
+    ui.lvwExifTool->widenToContents(1, ui.lvwExifTool->width() / 2);
 
     showThumbnail(pictureAbsolute());
 
     const auto stored = TagscopeSettings::toWholeNumber(setting(TagscopeSettings::OptExif));
-    if (stored && *stored >= 0 && *stored < int(optExif.size())) {
-        optExif[size_t(*stored)]->setChecked(true);
+    if (stored && *stored >= 0 && *stored < int(ui.optExif.size())) {
+        ui.optExif[size_t(*stored)]->setChecked(true);
         optExif_Click(*stored);
     }
     Kamera();
@@ -56,18 +56,18 @@ void frmExifTool::cmdAnzeigen_Click()
 
 void frmExifTool::optExif_Click(int index)
 {
-    const ListViewModel &items = lvwExifTool->items();
+    const ListViewModel &items = ui.lvwExifTool->items();
     if (index == 0) {
         if (items.count() > 0) {
-            lvwExifTool->setSelectedItem(1);
-            lvwExifTool->ensureVisible(1);
+            ui.lvwExifTool->setSelectedItem(1);
+            ui.lvwExifTool->ensureVisible(1);
         }
         setSetting(TagscopeSettings::OptExif, QStringLiteral("0"));
         return;
     }
     // From the end back up to the header: the group then starts at the top of the list.
     if (items.count() > 0)
-        lvwExifTool->ensureVisible(items.count());
+        ui.lvwExifTool->ensureVisible(items.count());
     QStringList values;
     values.reserve(items.count());
     for (int row = 1; row <= items.count(); ++row)
@@ -75,15 +75,15 @@ void frmExifTool::optExif_Click(int index)
     const int found = TagList::groupRow(values, index);
     if (found < 0)
         return;
-    lvwExifTool->ensureVisible(found + 1);
+    ui.lvwExifTool->ensureVisible(found + 1);
     setSetting(TagscopeSettings::OptExif, QString::number(index));
 }
 
 void frmExifTool::lvwExifTool_ColumnClick()
 {
-    ListViewModel &items = lvwExifTool->items();
+    ListViewModel &items = ui.lvwExifTool->items();
     items.setSorted(true);
-    chkSort->setChecked(true);  // runs its handler when it was not ticked
+    ui.chkSort->setChecked(true);  // runs its handler when it was not ticked
     items.clearHeaderIcons();
     const bool descending = items.sortOrder() == Qt::AscendingOrder;
     items.setSortOrder(descending ? Qt::DescendingOrder : Qt::AscendingOrder);
@@ -109,7 +109,7 @@ void frmExifTool::cmdCopy_Click()
 
 QList<TagRow> frmExifTool::rowsInViewOrder() const
 {
-    const ListViewModel &items = lvwExifTool->items();
+    const ListViewModel &items = ui.lvwExifTool->items();
     QList<TagRow> rows;
     rows.reserve(items.count());
     for (int row = 1; row <= items.count(); ++row)
@@ -120,9 +120,9 @@ QList<TagRow> frmExifTool::rowsInViewOrder() const
 QList<bool> frmExifTool::selectedInViewOrder() const
 {
     QList<bool> selected;
-    const int n = lvwExifTool->items().count();
+    const int n = ui.lvwExifTool->items().count();
     selected.reserve(n);
     for (int row = 1; row <= n; ++row)
-        selected.append(lvwExifTool->isSelected(row));
+        selected.append(ui.lvwExifTool->isSelected(row));
     return selected;
 }

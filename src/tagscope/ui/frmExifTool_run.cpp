@@ -14,9 +14,9 @@
 
 void frmExifTool::cmdExif_Click()
 {
-    if (ExifToolText::trimBlanks(txtBildpfad->text()).isEmpty() || m_running)
+    if (ExifToolText::trimBlanks(ui.txtBildpfad->text()).isEmpty() || m_running)
         return;
-    const QString language = cboSprache->currentText();
+    const QString language = ui.cboSprache->currentText();
     if (!ExifToolText::isLanguageCode(language)) {
         modMsgKesp::MsgKesp(
             this,
@@ -33,14 +33,14 @@ void frmExifTool::cmdExif_Click()
     }
 
     // The path box's text as it stands (a blank at its end is part of the name).
-    const QString pathText = txtBildpfad->text();
+    const QString pathText = ui.txtBildpfad->text();
     const QString picture = pictureAbsolute();
     ReportFiles &reports = *m_state.reports;
     const ReportFiles::Run reportRun = reports.prepare(picture);
     if (reportRun.report.isEmpty())
         return;  // no place for the report
     const ExifRun::Plan plan = ExifRun::plan(m_state.exiftool, m_state.terminal, picture, language,
-                                             chkExiftool->isChecked(), reportRun.target, reportRun.report);
+                                             ui.chkExiftool->isChecked(), reportRun.target, reportRun.report);
 
     QPointer<frmExifTool> alive(this);
     setBusy(true);
@@ -54,7 +54,7 @@ void frmExifTool::cmdExif_Click()
     const QString report = reportRun.report;
     if (m_closed) {
         // The window closed while ExifTool ran: what the run left is removed as at exit.
-        if (!chkTXT->isChecked())
+        if (!ui.chkTXT->isChecked())
             reports.removeIfOwn(report);
         return;
     }
@@ -67,10 +67,10 @@ void frmExifTool::cboSprache_Click()
 {
     if (m_running)
         return;
-    if (!chkTXT->isChecked())
+    if (!ui.chkTXT->isChecked())
         m_state.reports->removeIfOwn(ExifTextDatei);
-    lvwExifTool->items().clear();
+    ui.lvwExifTool->items().clear();
     clearCameraLabels();
-    setSetting(TagscopeSettings::TagscopeSprache, cboSprache->currentText());
+    setSetting(TagscopeSettings::TagscopeSprache, ui.cboSprache->currentText());
     cmdExif_Click();
 }
