@@ -90,7 +90,7 @@ struct TrayFixture : ::testing::Test
     QStringList captions() const
     {
         QStringList list;
-        for (const QAction *a : tray->mnuDatei->actions()) {
+        for (const QAction *a : tray->menu.mnuDatei->actions()) {
             if (a->isVisible())
                 list << (a->isSeparator() ? QStringLiteral("-") : a->text());
         }
@@ -126,11 +126,11 @@ TEST_F(TrayFixture, ScreenshotOfTheMenu)
     if (folder.isEmpty())
         GTEST_SKIP() << "SUITE_SCREENSHOT_DIR is not set";
     QDir().mkpath(folder);
-    tray->mnuPausieren->setChecked(true);
-    tray->mnuDatei->popup(QPoint(50, 50));
+    tray->menu.mnuPausieren->setChecked(true);
+    tray->menu.mnuDatei->popup(QPoint(50, 50));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(tray->mnuDatei->grab().save(folder + QStringLiteral("/dawnshift-menu.png")));
-    tray->mnuDatei->hide();
+    EXPECT_TRUE(tray->menu.mnuDatei->grab().save(folder + QStringLiteral("/dawnshift-menu.png")));
+    tray->menu.mnuDatei->hide();
     EXPECT_TRUE(frmTrayIcon::dawnshiftIcon().pixmap(64, 64).save(folder + QStringLiteral("/dawnshift-icon.png")));
 
     // The two messages of the list reader, as they stand at log-on.
@@ -158,12 +158,12 @@ TEST_F(TrayFixture, ScreenshotOfTheMenu)
 
 TEST_F(TrayFixture, PauseTwiceResumesAndChangesAtOnce)
 {
-    tray->mnuPausieren->trigger();
+    tray->menu.mnuPausieren->trigger();
     EXPECT_TRUE(loop->state().pubbPause);
-    EXPECT_TRUE(tray->mnuPausieren->isChecked());
-    tray->mnuPausieren->trigger();
+    EXPECT_TRUE(tray->menu.mnuPausieren->isChecked());
+    tray->menu.mnuPausieren->trigger();
     EXPECT_FALSE(loop->state().pubbPause);
-    EXPECT_FALSE(tray->mnuPausieren->isChecked());
+    EXPECT_FALSE(tray->menu.mnuPausieren->isChecked());
     clock.advance(1);
     loop->tick();
     EXPECT_EQ(setter.paths.last(), pictures + QStringLiteral("zwei.jpg"));
@@ -172,7 +172,7 @@ TEST_F(TrayFixture, PauseTwiceResumesAndChangesAtOnce)
 TEST_F(TrayFixture, NewIntervalFromTheInputBox)
 {
     seam.answer(QString());  // cancelled
-    tray->mnuIntervall->trigger();
+    tray->menu.mnuIntervall->trigger();
     EXPECT_EQ(lastRequest().kind, DialogSeam::Request::Input);
     EXPECT_EQ(lastRequest().title, QStringLiteral("Intervall in Sekunden"));
     EXPECT_EQ(lastRequest().defaultText, QStringLiteral("3600"));
@@ -180,19 +180,19 @@ TEST_F(TrayFixture, NewIntervalFromTheInputBox)
     EXPECT_EQ(loop->state().Intervall, 3600);
 
     seam.answer(QStringLiteral("1"));
-    tray->mnuIntervall->trigger();
+    tray->menu.mnuIntervall->trigger();
     EXPECT_EQ(settings.value(QStringLiteral("Intervall"), {}), QStringLiteral("2"));
 
     QSignalSpy unloaded(tray.get(), &frmTrayIcon::unloaded);
     seam.answer(QStringLiteral("0"));
-    tray->mnuIntervall->trigger();
+    tray->menu.mnuIntervall->trigger();
     EXPECT_EQ(settings.value(QStringLiteral("Intervall"), {}), QStringLiteral("0"));
     EXPECT_EQ(unloaded.size(), 1);  // Dawnshift ends
 }
 
 TEST_F(TrayFixture, CurrentPictureGoesToTheClipboard)
 {
-    tray->mnuWallpaperAktuell->trigger();
+    tray->menu.mnuWallpaperAktuell->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("eins.jpg"));
     const DialogSeam::Request &r = lastRequest();
     EXPECT_EQ(r.title, QStringLiteral("aktuelles Wallpaper"));
@@ -205,14 +205,14 @@ TEST_F(TrayFixture, CurrentPictureGoesToTheClipboard)
 TEST_F(TrayFixture, LastWallpaperDoesNothingBeforeASecondPass)
 {
     const qsizetype asked = seam.requests().size();
-    tray->mnuLastWallpaper->trigger();
+    tray->menu.mnuLastWallpaper->trigger();
     EXPECT_EQ(seam.requests().size(), asked);
     EXPECT_EQ(setter.paths.size(), 1);
 
     tray->runCommand(TrayCommands::Next);
     clock.advance(1);
     loop->tick();
-    tray->mnuLastWallpaper->trigger();
+    tray->menu.mnuLastWallpaper->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("eins.jpg"));
     EXPECT_EQ(lastRequest().title, QStringLiteral("letztes Wallpaper"));
     EXPECT_TRUE(lastRequest().prompt.endsWith(QStringLiteral("eins.jpg\r\n\r\nBild-Nr.: 1")));
@@ -225,7 +225,7 @@ TEST_F(TrayFixture, LastWallpaperThatCannotBeConvertedIsSetAsItIs)
     loop->tick();
     TestSupport::writeBytes(pictures + QStringLiteral("eins.jpg"), "kein Bild");
     const qsizetype asked = seam.requests().size();
-    tray->mnuLastWallpaper->trigger();
+    tray->menu.mnuLastWallpaper->trigger();
     ASSERT_EQ(seam.requests().size(), asked + 2);
     const DialogSeam::Request &error = seam.requests()[asked];
     EXPECT_EQ(error.title, QStringLiteral("frmTrayIcon_mnuLastWallpaper_Click"));
@@ -238,7 +238,7 @@ TEST_F(TrayFixture, LastWallpaperThatCannotBeConvertedIsSetAsItIs)
 TEST_F(TrayFixture, PaintPrograms)
 {
     // An existing program gets the current picture as its own argument.
-    tray->mnuPaintprog[1]->trigger();
+    tray->menu.mnuPaintprog[1]->trigger();
     ASSERT_EQ(runner.calls.size(), 1);
     EXPECT_EQ(runner.calls[0].program, paint);
     EXPECT_EQ(runner.calls[0].arguments, QStringList{pictures + QStringLiteral("eins.jpg")});
@@ -246,13 +246,13 @@ TEST_F(TrayFixture, PaintPrograms)
 
     // A removed program: asked; "Ja" shows "leer" for the rest of the run, nothing is stored.
     seam.answer(QStringLiteral("Ja"));
-    tray->mnuPaintprog[3]->trigger();
+    tray->menu.mnuPaintprog[3]->trigger();
     EXPECT_EQ(lastRequest().style, 21);
     EXPECT_EQ(lastRequest().defaultButton, 1);
     EXPECT_EQ(lastRequest().title, QStringLiteral("mnuPaintprog_Click"));
     EXPECT_TRUE(lastRequest().prompt.endsWith(
         QStringLiteral("\r\n\r\nBildbearbeitungsprogramm nicht gefunden, soll der Menüeintrag gelöscht werden ?")));
-    EXPECT_EQ(tray->mnuPaintprog[3]->text(), QStringLiteral("leer"));
+    EXPECT_EQ(tray->menu.mnuPaintprog[3]->text(), QStringLiteral("leer"));
     EXPECT_EQ(settings.value(QStringLiteral("Bildbearbeitung 3"), {}), dir.path() + QStringLiteral("/entfernt"));
     EXPECT_EQ(runner.calls.size(), 1);
 }
@@ -271,7 +271,7 @@ TEST_F(TrayFixture, APaintProgramPathIsShownAsItIs)
     setup.prompts = &prompts;
     tray = std::make_unique<frmTrayIcon>(setup);
     tray->Form_Load();
-    QAction *entry = tray->mnuPaintprog[2];
+    QAction *entry = tray->menu.mnuPaintprog[2];
     EXPECT_TRUE(entry->isVisible());
     EXPECT_EQ(entry->iconText(), path);  // the caption without its shortcut marks
     EXPECT_EQ(entry->toolTip(), path);
@@ -281,10 +281,10 @@ TEST_F(TrayFixture, ANameThatLeadsOutOfThePictureFolderIsRefused)
 {
     loop->state().lvwBilder[0].Wallpaper = QStringLiteral("../../etc/passwd");
     shell.associated = QStringLiteral("/usr/bin/true");
-    tray->mnuPaintprog[1]->trigger();
-    tray->mnuExiftool->trigger();
-    tray->mnuAssoProgShow->trigger();
-    tray->mnuMSfotos->trigger();
+    tray->menu.mnuPaintprog[1]->trigger();
+    tray->menu.mnuExiftool->trigger();
+    tray->menu.mnuAssoProgShow->trigger();
+    tray->menu.mnuMSfotos->trigger();
     EXPECT_TRUE(runner.calls.isEmpty());
     EXPECT_TRUE(shell.calls.isEmpty());
     ASSERT_GE(seam.requests().size(), 4);
@@ -292,20 +292,20 @@ TEST_F(TrayFixture, ANameThatLeadsOutOfThePictureFolderIsRefused)
     EXPECT_EQ(lastRequest().style, 3);
 
     loop->state().lvwBilder[0].Wallpaper = QStringLiteral("Unterordner/bild.jpg");
-    tray->mnuExiftool->trigger();
+    tray->menu.mnuExiftool->trigger();
     EXPECT_TRUE(runner.calls.isEmpty());
 }
 
 TEST_F(TrayFixture, AssociatedProgram)
 {
     shell.associated = QString();
-    tray->mnuAssoProgShow->trigger();
+    tray->menu.mnuAssoProgShow->trigger();
     EXPECT_EQ(lastRequest().prompt, QStringLiteral("Keine assoziierte Anwendung zu diesem Dateityp ermittelt.\r\n\r\neins.jpg"));
     EXPECT_EQ(lastRequest().title, QStringLiteral("frmTrayIcon_mnuAssoProgShow_Click"));
     EXPECT_TRUE(runner.calls.isEmpty());
 
     shell.associated = QStringLiteral("/usr/bin/eog");
-    tray->mnuAssoProgShow->trigger();
+    tray->menu.mnuAssoProgShow->trigger();
     ASSERT_EQ(runner.calls.size(), 1);
     EXPECT_EQ(runner.calls[0].program, QStringLiteral("/usr/bin/eog"));
     EXPECT_EQ(runner.calls[0].arguments, QStringList{pictures + QStringLiteral("eins.jpg")});
@@ -313,7 +313,7 @@ TEST_F(TrayFixture, AssociatedProgram)
 
 TEST_F(TrayFixture, HelpExplainsTheMouseButtons)
 {
-    tray->mnuHilfe->trigger();
+    tray->menu.mnuHilfe->trigger();
     EXPECT_EQ(lastRequest().prompt,
               QStringLiteral("  linke Maustaste = Exif-Fenster anzeigen\r\nrechte Maustaste = PopUp-Menü anzeigen"));
     EXPECT_EQ(lastRequest().title, QStringLiteral("Maustastensteuerung"));
@@ -327,7 +327,7 @@ TEST_F(TrayFixture, CommandsFromALaterStart)
     EXPECT_FALSE(tray->runCommand(QString()));
 
     EXPECT_TRUE(tray->runCommand(QStringLiteral("pause")));
-    EXPECT_TRUE(tray->mnuPausieren->isChecked());
+    EXPECT_TRUE(tray->menu.mnuPausieren->isChecked());
     EXPECT_TRUE(tray->runCommand(QStringLiteral("interval 120")));
     EXPECT_EQ(loop->state().Intervall, 120);
     EXPECT_TRUE(seam.requests().isEmpty());  // given on the command line: no input box

@@ -47,7 +47,7 @@ frmTrayIcon::frmTrayIcon(const Setup &setup, QWidget *parent) : QWidget(parent),
     if (m_setup.prompts)
         m_setup.prompts->setAnchor(this);
     createMenu();
-    connect(m_setup.loop, &ChangeLoop::pauseChanged, this, [this](bool paused) { mnuPausieren->setChecked(paused); });
+    connect(m_setup.loop, &ChangeLoop::pauseChanged, this, [this](bool paused) { menu.mnuPausieren->setChecked(paused); });
     // The loop's end is the window's unload, which ends the program.
     connect(m_setup.loop, &ChangeLoop::ended, this, &frmTrayIcon::Form_Unload);
 }
@@ -56,43 +56,43 @@ frmTrayIcon::~frmTrayIcon()
 {
     if (m_setup.prompts)
         m_setup.prompts->setAnchor(nullptr);
-    delete mnuDatei;
+    delete menu.mnuDatei;
 }
 
 void frmTrayIcon::createMenu()
 {
-    mnuDatei = new QMenu(QStringLiteral("&Datei"));
+    menu.mnuDatei = new QMenu(QStringLiteral("&Datei"));
     auto add = [this](const QString &caption, void (frmTrayIcon::*handler)()) {
-        QAction *a = mnuDatei->addAction(caption);
+        QAction *a = menu.mnuDatei->addAction(caption);
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    mnuWallpapers = add(QStringLiteral("&Raderuzado"), &frmTrayIcon::mnuWallpapers_Click);
-    mnuWallpaperReload = add(QStringLiteral("Wallpaper reload"), &frmTrayIcon::mnuWallpaperReload_Click);
-    mnuDatei->addSeparator();
-    mnuLastWallpaper = add(QStringLiteral("letztes Wallpaper"), &frmTrayIcon::mnuLastWallpaper_Click);
-    mnuWallpaperAktuell = add(QStringLiteral("aktuelles Wallpaper..."), &frmTrayIcon::mnuWallpaperAktuell_Click);
-    mnuNext = add(QStringLiteral("&nächstes Wallpaper"), &frmTrayIcon::mnuNext_Click);
-    mnuDatei->addSeparator();
-    mnuPausieren = add(QStringLiteral("pausieren"), &frmTrayIcon::mnuPausieren_Click);
+    menu.mnuWallpapers = add(QStringLiteral("&Raderuzado"), &frmTrayIcon::mnuWallpapers_Click);
+    menu.mnuWallpaperReload = add(QStringLiteral("Wallpaper reload"), &frmTrayIcon::mnuWallpaperReload_Click);
+    menu.mnuDatei->addSeparator();
+    menu.mnuLastWallpaper = add(QStringLiteral("letztes Wallpaper"), &frmTrayIcon::mnuLastWallpaper_Click);
+    menu.mnuWallpaperAktuell = add(QStringLiteral("aktuelles Wallpaper..."), &frmTrayIcon::mnuWallpaperAktuell_Click);
+    menu.mnuNext = add(QStringLiteral("&nächstes Wallpaper"), &frmTrayIcon::mnuNext_Click);
+    menu.mnuDatei->addSeparator();
+    menu.mnuPausieren = add(QStringLiteral("pausieren"), &frmTrayIcon::mnuPausieren_Click);
     // The check mark follows the pause (pauseChanged), not the click.
-    mnuPausieren->setCheckable(true);
-    mnuDatei->addSeparator();
+    menu.mnuPausieren->setCheckable(true);
+    menu.mnuDatei->addSeparator();
     for (int n = 1; n <= DawnshiftSettings::PaintProgramCount; ++n) {
-        QAction *a = mnuDatei->addAction(DawnshiftSettings::EmptyPaintProgram);
+        QAction *a = menu.mnuDatei->addAction(DawnshiftSettings::EmptyPaintProgram);
         a->setVisible(false);
         connect(a, &QAction::triggered, this, [this, n] { mnuPaintprog_Click(n); });
-        mnuPaintprog[n] = a;
+        menu.mnuPaintprog[n] = a;
     }
-    mnuDatei->addSeparator();
-    mnuIntervall = add(QStringLiteral("neuer &Intervall..."), &frmTrayIcon::mnuIntervall_Click);
-    mnuMSfotos = add(QStringLiteral("mit MS Fotos anzeigen"), &frmTrayIcon::mnuMSfotos_Click);
-    mnuAssoProgShow = add(QStringLiteral("mit asso. Prog. anzeigen"), &frmTrayIcon::mnuAssoProgShow_Click);
-    mnuWallpaperBildNr = add(QStringLiteral("Bild-Nr. von Raderuzado übernehmen"), &frmTrayIcon::mnuWallpaperBildNr_Click);
-    mnuDatei->addSeparator();
-    mnuExiftool = add(QStringLiteral("Exif &Tool"), &frmTrayIcon::mnuExiftool_Click);
-    mnuHilfe = add(QStringLiteral("&Hilfe"), &frmTrayIcon::mnuHilfe_Click);
-    mnuExit = add(QStringLiteral("&Beenden"), &frmTrayIcon::mnuExit_Click);
+    menu.mnuDatei->addSeparator();
+    menu.mnuIntervall = add(QStringLiteral("neuer &Intervall..."), &frmTrayIcon::mnuIntervall_Click);
+    menu.mnuMSfotos = add(QStringLiteral("mit MS Fotos anzeigen"), &frmTrayIcon::mnuMSfotos_Click);
+    menu.mnuAssoProgShow = add(QStringLiteral("mit asso. Prog. anzeigen"), &frmTrayIcon::mnuAssoProgShow_Click);
+    menu.mnuWallpaperBildNr = add(QStringLiteral("Bild-Nr. von Raderuzado übernehmen"), &frmTrayIcon::mnuWallpaperBildNr_Click);
+    menu.mnuDatei->addSeparator();
+    menu.mnuExiftool = add(QStringLiteral("Exif &Tool"), &frmTrayIcon::mnuExiftool_Click);
+    menu.mnuHilfe = add(QStringLiteral("&Hilfe"), &frmTrayIcon::mnuHilfe_Click);
+    menu.mnuExit = add(QStringLiteral("&Beenden"), &frmTrayIcon::mnuExit_Click);
 }
 
 QIcon frmTrayIcon::dawnshiftIcon()
@@ -133,7 +133,7 @@ void frmTrayIcon::Form_Load()
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         m_tray = new QSystemTrayIcon(dawnshiftIcon(), this);
         m_tray->setToolTip(Tip);
-        m_tray->setContextMenu(mnuDatei);
+        m_tray->setContextMenu(menu.mnuDatei);
         connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
             if (reason == QSystemTrayIcon::Trigger)
                 mnuExiftool_Click();
@@ -157,8 +157,8 @@ void frmTrayIcon::RegistryLesen()
 {
     for (int n = 1; n <= DawnshiftSettings::PaintProgramCount; ++n) {
         m_paintPaths[n] = DawnshiftSettings::readBildbearbeitung(*m_setup.settings, n);
-        mnuPaintprog[n]->setText(menuCaption(m_paintPaths[n]));
-        mnuPaintprog[n]->setVisible(m_paintPaths[n] != DawnshiftSettings::EmptyPaintProgram);
+        menu.mnuPaintprog[n]->setText(menuCaption(m_paintPaths[n]));
+        menu.mnuPaintprog[n]->setVisible(m_paintPaths[n] != DawnshiftSettings::EmptyPaintProgram);
     }
 }
 
@@ -292,7 +292,7 @@ void frmTrayIcon::mnuNext_Click()
 void frmTrayIcon::mnuPausieren_Click()
 {
     m_setup.loop->togglePause();
-    mnuPausieren->setChecked(m_setup.loop->state().pubbPause);
+    menu.mnuPausieren->setChecked(m_setup.loop->state().pubbPause);
 }
 
 void frmTrayIcon::mnuPaintprog_Click(int n)
@@ -310,8 +310,8 @@ void frmTrayIcon::mnuPaintprog_Click(int n)
         m.title = QStringLiteral("mnuPaintprog_Click");
         m.placed = true;
         if (m_setup.prompts->message(m) == u"Ja") {
-            mnuPaintprog[n]->setText(DawnshiftSettings::EmptyPaintProgram);
-            mnuPaintprog[n]->setChecked(false);
+            menu.mnuPaintprog[n]->setText(DawnshiftSettings::EmptyPaintProgram);
+            menu.mnuPaintprog[n]->setChecked(false);
         }
         return;
     }

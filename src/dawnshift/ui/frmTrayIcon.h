@@ -13,6 +13,26 @@ class SettingsStore;
 class Shell;
 class TrayPrompts;
 
+// The tray menu mnuDatei and its entries, under the names they have always had.
+struct TrayMenuEntries
+{
+    QMenu *mnuDatei = nullptr;
+    QAction *mnuWallpapers = nullptr;
+    QAction *mnuWallpaperReload = nullptr;
+    QAction *mnuLastWallpaper = nullptr;
+    QAction *mnuWallpaperAktuell = nullptr;
+    QAction *mnuNext = nullptr;
+    QAction *mnuPausieren = nullptr;
+    std::array<QAction *, 10> mnuPaintprog{};  // 1 to 9 used
+    QAction *mnuIntervall = nullptr;
+    QAction *mnuMSfotos = nullptr;
+    QAction *mnuAssoProgShow = nullptr;
+    QAction *mnuWallpaperBildNr = nullptr;
+    QAction *mnuExiftool = nullptr;
+    QAction *mnuHilfe = nullptr;
+    QAction *mnuExit = nullptr;
+};
+
 // Dawnshift's hidden window: the tray icon (tip " Dawnshift ") and its menu mnuDatei,
 // whose commands steer the change loop. Never shown. Without a tray on the desktop it has
 // no icon; the same commands then come from a later start (runCommand).
@@ -47,21 +67,8 @@ public:
     QSystemTrayIcon *trayIcon() const { return m_tray; }
     static QIcon dawnshiftIcon();
 
-    QMenu *mnuDatei = nullptr;
-    QAction *mnuWallpapers = nullptr;
-    QAction *mnuWallpaperReload = nullptr;
-    QAction *mnuLastWallpaper = nullptr;
-    QAction *mnuWallpaperAktuell = nullptr;
-    QAction *mnuNext = nullptr;
-    QAction *mnuPausieren = nullptr;
-    std::array<QAction *, 10> mnuPaintprog{};  // 1 to 9 used
-    QAction *mnuIntervall = nullptr;
-    QAction *mnuMSfotos = nullptr;
-    QAction *mnuAssoProgShow = nullptr;
-    QAction *mnuWallpaperBildNr = nullptr;
-    QAction *mnuExiftool = nullptr;
-    QAction *mnuHilfe = nullptr;
-    QAction *mnuExit = nullptr;
+    // The tray menu and its entries.
+    TrayMenuEntries menu;
 
     void mnuWallpapers_Click();
     void mnuWallpaperReload_Click();
