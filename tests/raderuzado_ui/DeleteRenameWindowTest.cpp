@@ -167,3 +167,27 @@ TEST_F(DeleteRenameWindow, DotsInsideANameKeepTheEntryUsable)
     EXPECT_TRUE(fakeShell()->calls.contains(QStringLiteral("moveToTrash ") + pictures + otherName));
     EXPECT_EQ(entryTexts().size(), all.size() - 2);
 }
+
+// Events run while the pictures go to the trash (the list is repainted); the list may be
+// sorted meanwhile. Each row that goes is the one of the picture that went.
+TEST_F(DeleteRenameWindow, AListSortedWhileDeletingLosesOnlyTheDeletedEntries)
+{
+    QTemporaryDir data;
+    ScopedEnv env("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    sampleCollection();
+    ASSERT_TRUE(start());
+    state->shell = std::make_unique<XdgShell>();
+    const QStringList all = entryTexts();
+    ASSERT_EQ(all.size(), 7);
+    select({2, 5});
+    seam->answer(QStringLiteral("Ja"));
+    // A click on the name column's header (the other way round) while the first file goes.
+    QTimer::singleShot(0, window.get(), [this] { window->layoutCommands().lvwBilder_ColumnClick(1); });
+    window->pictures().mnuLoeschen_Click();
+    QStringList left = entryTexts();
+    ASSERT_GT(left.first(), left.last());  // the sort came in between
+    left.sort();
+    EXPECT_EQ(left, (QStringList{all[0], all[2], all[3], all[5], all[6]}));
+    for (const QString &name : left)
+        EXPECT_TRUE(QFileInfo::exists(pictures + name)) << name.toStdString();
+}

@@ -28,6 +28,15 @@ void renameError(QWidget *owner, int number, const QString &description)
                         DeleteRename::RenameErrorTitle, 1, DialogColors::ErrorBackOrange, DialogColors::Text);
 }
 
+// The first row whose name is `text`; 0 when none is.
+int rowOfText(const ListViewModel &items, const QString &text)
+{
+    for (int row = 1, n = items.count(); row <= n; ++row)
+        if (items.text(row, 1) == text)
+            return row;
+    return 0;
+}
+
 }  // namespace
 
 PictureCommands::PictureCommands(WallpapersParts &win) : win(win), m_state(win.state) {}
@@ -84,16 +93,25 @@ void PictureCommands::mnuLoeschen_Click()
         QString failure;
         {
             const WaitCursor hourglass;
-            for (int row : std::as_const(rows)) {
-                const TrashResult trashed = trashPicture(*m_state.shell, m_state.PfadBildOrdner, items.text(row, 1));
+            QStringList names;
+            for (int row : std::as_const(rows))
+                names.append(items.text(row, 1));
+            for (qsizetype i = 0; i < names.size(); ++i) {
+                const TrashResult trashed = trashPicture(*m_state.shell, m_state.PfadBildOrdner, names[i]);
                 // A picture still in place keeps its row: the list must not lose it.
                 if (!trashed.pictureGone) {
                     failure = trashed.error;
                     break;
                 }
                 SoundPlayer::play(DeleteSound);
-                QCoreApplication::processEvents();
-                items.removeRows({row});
+                // The list is repainted as it shrinks; input waits until the command ends.
+                // A timer may still sort the list, so the row is found again by its name.
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                int row = rows[i];
+                if (row > items.count() || items.text(row, 1) != names[i])
+                    row = rowOfText(items, names[i]);
+                if (row > 0)
+                    items.removeRows({row});
                 removed = true;
             }
             win.display->clearPreview();
