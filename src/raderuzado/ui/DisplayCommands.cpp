@@ -24,6 +24,13 @@ using PictureDisplay::ShowProcedure;
 
 DisplayCommands::DisplayCommands(WallpapersParts &win) : win(win), m_state(win.state) {}
 
+void DisplayCommands::connectEntries()
+{
+    connectCurrentPicture();
+    connectDisplayHandlers();
+    connectWebCommands();
+}
+
 void DisplayCommands::connectDisplayHandlers()
 {
     // The captions the panels show before anything is shown.

@@ -18,6 +18,8 @@ class DisplayCommands : public QObject
 public:
     explicit DisplayCommands(WallpapersParts &win);
 
+    // Connects the feature's menu entries and controls to its procedures.
+    void connectEntries();
     void imgOnline_MouseDown(Qt::MouseButton Button);
     void imgOnline_MouseMove();
     void imgOnline_MouseUp(Qt::MouseButton Button);
@@ -34,10 +36,6 @@ public:
     // Empties the preview and drops a decode still running (imgBild->clear() alone would
     // let that picture arrive afterwards).
     void clearPreview();
-    void connectWebCommands();
-    // The show procedures' listeners on the chosen picture, then the display's own handlers.
-    void connectCurrentPicture();
-    void connectDisplayHandlers();
     void removeMissingEntry(int row, const QString &name);
     void refreshPreviewSize();
     std::optional<PictureEntry> selectedEntry(const PictureListView *list) const;
@@ -45,6 +43,9 @@ public:
 private:
     WallpapersParts &win;
     RaderuzadoState &m_state;
+    void connectCurrentPicture();
+    void connectDisplayHandlers();
+    void connectWebCommands();
     QString webLink() const;
     void openWebLinkAfterQuestion();
     void applyPanels(const PictureDisplay::StatusPanels &panels);

@@ -46,7 +46,7 @@ QString directPrompt()
 
 EditorCommands::EditorCommands(WallpapersParts &win) : win(win), m_state(win.state) {}
 
-void EditorCommands::connectParameterCommands()
+void EditorCommands::connectEntries()
 {
     m_parameterMemory = std::make_unique<ParameterRecord::Memory>();
     win.menus->mnuParameter->setEnabled(true);

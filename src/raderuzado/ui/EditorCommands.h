@@ -13,9 +13,10 @@ class EditorCommands : public QObject
 public:
     explicit EditorCommands(WallpapersParts &win);
 
+    // Connects the feature's menu entries and controls to its procedures.
+    void connectEntries();
     void mnuParameter_Click();
     void mnuParameterDirekteingabe_Click();
-    void connectParameterCommands();
 
 private:
     WallpapersParts &win;

@@ -62,7 +62,7 @@ private:
 
 ExifCommands::ExifCommands(WallpapersParts &win) : win(win), m_state(win.state) {}
 
-void ExifCommands::connectExifHandlers()
+void ExifCommands::connectEntries()
 {
     win.menus->mnuFotoTXT->setEnabled(true);
     connect(win.menus->mnuFotoTXT, &QAction::triggered, this, &ExifCommands::mnuFotoTXT_Click);

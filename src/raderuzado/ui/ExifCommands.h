@@ -21,6 +21,8 @@ class ExifCommands : public QObject
 public:
     explicit ExifCommands(WallpapersParts &win);
 
+    // Connects the feature's menu entries and controls to its procedures.
+    void connectEntries();
     void IsoBlendeVerschluss(const QString &DateiName);
     void IsoBlendeVerschlussSuchliste(const QString &DateiName);
     void ExifKamera();
@@ -31,7 +33,6 @@ public:
     void mnuExifTool_Click();
     // The runner ExifTool and Tagscope start with (tests give a fake); not owned.
     void setProcessRunner(ProcessRunner *runner);
-    void connectExifHandlers();
     // The entry the camera panel describes after a summary, by the tab shown.
     std::optional<PictureEntry> cameraEntry(bool searchListVariant) const;
 

@@ -30,7 +30,7 @@
 
 FolderCommands::FolderCommands(WallpapersParts &win) : win(win), m_state(win.state) {}
 
-void FolderCommands::connectFolderHandlers()
+void FolderCommands::connectEntries()
 {
     const auto bind = [this](QAction *entry, void (FolderCommands::*handler)()) {
         entry->setEnabled(true);

@@ -16,6 +16,8 @@ class FolderCommands : public QObject
 public:
     explicit FolderCommands(WallpapersParts &win);
 
+    // Connects the feature's menu entries and controls to its procedures.
+    void connectEntries();
     void OrdnerlisteLaden();
     void OrdnerlisteSpeichern();
     void mnuBildPfad_Click();
@@ -24,7 +26,6 @@ public:
     void mnuOrdnerPfadKill_Click();
     void mnuListToOtherFolder_Click();
     void mnuOrdnerAuslagern_Click();
-    void connectFolderHandlers();
     // Writes the picture list before a folder switch; false when the switch must stop.
     bool saveListBeforeSwitch();
     bool OrdnerAusListe = false;

@@ -46,7 +46,7 @@ QString chooseGroupFile(QWidget *owner, bool save, const QString &folder, const 
 
 GroupCommands::GroupCommands(WallpapersParts &win) : win(win), m_state(win.state) {}
 
-void GroupCommands::connectGroupCommands()
+void GroupCommands::connectEntries()
 {
     for (auto [entry, handler] : {std::pair{win.menus->mnuBildgruppeLaden, &GroupCommands::mnuBildgruppeLaden_Click},
                                   std::pair{win.menus->mnuBildgruppeSpeichern, &GroupCommands::mnuBildgruppeSpeichern_Click}}) {

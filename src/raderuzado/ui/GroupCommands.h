@@ -10,7 +10,8 @@ class GroupCommands : public QObject
 public:
     explicit GroupCommands(WallpapersParts &win);
 
-    void connectGroupCommands();
+    // Connects the feature's menu entries and controls to its procedures.
+    void connectEntries();
     void mnuBildgruppeLaden_Click();
     void mnuBildgruppeSpeichern_Click();
 

@@ -22,10 +22,12 @@
 
 HelpMenuCommands::HelpMenuCommands(WallpapersParts &win) : win(win), m_state(win.state) {}
 
-void HelpMenuCommands::connectHelpCommands()
+void HelpMenuCommands::connectEntries()
 {
     const std::pair<QAction *, void (HelpMenuCommands::*)()> commands[] = {
         {win.menus->mnuHilfe, &HelpMenuCommands::mnuHilfe_Click},
+        {win.menus->mnuFAQ, &HelpMenuCommands::mnuFAQ_Click},
+        {win.menus->mnuInfo, &HelpMenuCommands::mnuInfo_Click},
         {win.menus->mnuSchnellstart, &HelpMenuCommands::mnuSchnellstart_Click},
         {win.menus->mnuTips, &HelpMenuCommands::mnuTips_Click},
         {win.menus->mnuReadMe, &HelpMenuCommands::mnuReadMe_Click},

@@ -14,6 +14,8 @@ class HelpMenuCommands : public QObject
 public:
     explicit HelpMenuCommands(WallpapersParts &win);
 
+    // Connects the feature's menu entries and controls to its procedures.
+    void connectEntries();
     void mnuFAQ_Click();
     void mnuInfo_Click();
     void mnuHilfe_Click();
@@ -29,7 +31,6 @@ public:
     void mnuUpdateCheck_Click();
     void mnuUpdateCheckAllwaysOff_Click();
     void trmKontrolle_Timer();
-    void connectHelpCommands();
     // What could not be opened and why (a shell that refused or failed later).
     void openProblem(const QString &what, const QString &why);
 

@@ -54,7 +54,7 @@ Import::Result listOffWindowThread(const QString &folder, const QString &joined,
 
 ImportCommands::ImportCommands(WallpapersParts &win) : win(win), m_state(win.state) {}
 
-void ImportCommands::connectCollectionCommands()
+void ImportCommands::connectEntries()
 {
     const auto bind = [this](QAction *entry, void (ImportCommands::*handler)()) {
         entry->setEnabled(true);

@@ -10,11 +10,12 @@ class ImportCommands : public QObject
 public:
     explicit ImportCommands(WallpapersParts &win);
 
+    // Connects the feature's menu entries and controls to its procedures.
+    void connectEntries();
     void mnuAutoImport_Click();
     void mnuTabelleFixen_Click();
     void TabelleFixen();
     void mnuGUIDanalle_Click();
-    void connectCollectionCommands();
 
 private:
     WallpapersParts &win;

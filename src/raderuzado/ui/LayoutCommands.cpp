@@ -31,6 +31,13 @@ using modFormUtils::twipsToPixelsY;
 
 LayoutCommands::LayoutCommands(WallpapersParts &win) : win(win), m_state(win.state) {}
 
+void LayoutCommands::connectEntries()
+{
+    connectLayoutHandlers();
+    connectColumnHandlers();
+    connectFontCommand();
+}
+
 void LayoutCommands::connectLayoutHandlers()
 {
     // The designed places until the settings give the splitter its own.

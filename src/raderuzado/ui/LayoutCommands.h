@@ -20,6 +20,8 @@ class LayoutCommands : public QObject
 public:
     explicit LayoutCommands(WallpapersParts &win);
 
+    // Connects the feature's menu entries and controls to its procedures.
+    void connectEntries();
     void mnuProgSchrift_Click();
     void Form_Resize();
     void lblScrollHorizontal_MouseDown();
@@ -37,11 +39,8 @@ public:
     void lvwMonat_ColumnClick(int column);
     // ScrollLeft and ScrollHeight at start (RegistryLesen).
     void applySplitterAtStart(double scrollLeft, double scrollHeight);
-    void connectFontCommand();
     int splitterLeftTwips() const;
     int splitterHeightTwips() const;
-    void connectLayoutHandlers();
-    void connectColumnHandlers();
     void resetSortForFolderSwitch();
     bool ScrollAktiv = false;
     int LetzterSortKey = 0;
@@ -52,6 +51,9 @@ public:
 private:
     WallpapersParts &win;
     RaderuzadoState &m_state;
+    void connectLayoutHandlers();
+    void connectColumnHandlers();
+    void connectFontCommand();
     std::optional<QFont> chooseFont(const QFont &start);
     int bandLeft() const;  // the middle band's left edge in the window, pixels
     std::optional<double> previewRatio() const;

@@ -2,6 +2,8 @@
 // and its backup copy.
 #include "raderuzado/ui/ListFileCommands.h"
 
+#include <QAction>
+
 #include <QApplication>
 
 #include "collection/PictureListFile.h"
@@ -15,6 +17,7 @@
 #include "raderuzado/ui/RaderuzadoState.h"
 #include "raderuzado/ui/SearchCommands.h"
 #include "raderuzado/ui/WaitCursor.h"
+#include "raderuzado/ui/WallpaperMenus.h"
 #include "raderuzado/ui/WallpapersParts.h"
 
 namespace {
@@ -25,6 +28,12 @@ constexpr int kIndexOutOfBounds = 35600;
 }  // namespace
 
 ListFileCommands::ListFileCommands(WallpapersParts &win) : win(win), m_state(win.state) {}
+
+void ListFileCommands::connectEntries()
+{
+    win.menus->mnuWallpaperIniSave->setEnabled(true);
+    connect(win.menus->mnuWallpaperIniSave, &QAction::triggered, this, &ListFileCommands::mnuWallpaperIniSave_Click);
+}
 
 PictureList ListFileCommands::pictureList() const
 {

@@ -15,6 +15,8 @@ class ListFileCommands : public QObject
 public:
     explicit ListFileCommands(WallpapersParts &win);
 
+    // Connects the feature's menu entries and controls to its procedures.
+    void connectEntries();
     void lvw_ReadData(PictureListView *lvw, const QString &sDataFile);
     void lvw_WriteData(PictureListView *lvw, const QString &sDataFile);
     void KopieWallpaperINI();

@@ -21,6 +21,12 @@
 
 OutsideProgramCommands::OutsideProgramCommands(WallpapersParts &win) : win(win), m_state(win.state) {}
 
+void OutsideProgramCommands::connectEntries()
+{
+    connectProgramCommands();
+    connectOutsideCommands();
+}
+
 void OutsideProgramCommands::connectProgramCommands()
 {
     win.menus->mnuBildProgNeu->setEnabled(true);

@@ -12,6 +12,8 @@ class OutsideProgramCommands : public QObject
 public:
     explicit OutsideProgramCommands(WallpapersParts &win);
 
+    // Connects the feature's menu entries and controls to its procedures.
+    void connectEntries();
     void EBVaktuell();
     void mnuBildProgNeu_Click();
     void mnuBildProgKill_Click();
@@ -22,8 +24,6 @@ public:
     void mnuBackup_Click();
     // The caption of an image-editor slot's button: the program's file name without ".exe".
     static QString slotButtonCaption(const QString &slotCaption);
-    void connectProgramCommands();
-    void connectOutsideCommands();
     // The program last added or started; the stored text, trailing blank and all.
     QString Programmpfad;
     // Chooses the program file for the add command ("" when cancelled); tests answer it.
@@ -32,6 +32,8 @@ public:
 private:
     WallpapersParts &win;
     RaderuzadoState &m_state;
+    void connectProgramCommands();
+    void connectOutsideCommands();
     QString chooseProgramFile();
     void storeSlot(int n, const QString &value);
     void refreshSlots();

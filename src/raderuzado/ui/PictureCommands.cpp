@@ -41,6 +41,12 @@ int rowOfText(const ListViewModel &items, const QString &text)
 
 PictureCommands::PictureCommands(WallpapersParts &win) : win(win), m_state(win.state) {}
 
+void PictureCommands::connectEntries()
+{
+    connectDeleteCommands();
+    connectClipboardCommands();
+}
+
 void PictureCommands::connectDeleteCommands()
 {
     win.menus->mnuLoeschen->setEnabled(true);

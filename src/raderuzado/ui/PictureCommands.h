@@ -15,6 +15,8 @@ class PictureCommands : public QObject
 public:
     explicit PictureCommands(WallpapersParts &win);
 
+    // Connects the feature's menu entries and controls to its procedures.
+    void connectEntries();
     void mnuHaekchenAlle_Click();
     void mnuHaekchenMarkiertAlle_Click();
     void mnuHaekchenOhne_Click();
@@ -35,15 +37,15 @@ public:
     void mnuKopierenGUID_Click();
     void mnuKopierenExif_Click();
     void mnuKopierenExifInstagram_Click();
-    void connectDeleteCommands();
     // The renamed entry takes its new name and place in the sorted list, selected and in
     // view; the list file is written at once. Returns the entry's new row.
     int showRenamedEntry(int row, const QString &newName);
-    void connectClipboardCommands();
 
 private:
     WallpapersParts &win;
     RaderuzadoState &m_state;
+    void connectDeleteCommands();
+    void connectClipboardCommands();
     void applyCheckMarks(bool onlySelected, int treatment);
     // After a delete or rename: the list file written at once, the current number kept
     // within the list.

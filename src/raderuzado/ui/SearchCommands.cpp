@@ -33,7 +33,7 @@ using PictureRows = ModelRows<ListViewModel>;
 
 SearchCommands::SearchCommands(WallpapersParts &win) : win(win), m_state(win.state) {}
 
-void SearchCommands::connectSearchCommands()
+void SearchCommands::connectEntries()
 {
     const auto bind = [this](QAction *entry, void (SearchCommands::*handler)()) {
         entry->setEnabled(true);

@@ -14,6 +14,8 @@ class SearchCommands : public QObject
 public:
     explicit SearchCommands(WallpapersParts &win);
 
+    // Connects the feature's menu entries and controls to its procedures.
+    void connectEntries();
     void lvwVerlauf_MouseUp(Qt::MouseButton Button);
     void Suchen();
     void mnuSuchen_Click();
@@ -27,7 +29,6 @@ public:
     void MonatListeLaden();
     void MonatBildAnzeigen();
     void lvwMonat_ItemClick();
-    void connectSearchCommands();
     // Carries out what a search decided; `countsBeforeMessage` for F4.
     void applySearch(const Search::Outcome &outcome, bool countsBeforeMessage = false);
     bool SucheAusVerlauf = false;

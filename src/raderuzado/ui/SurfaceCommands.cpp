@@ -96,8 +96,9 @@ private:
 
 SurfaceCommands::SurfaceCommands(WallpapersParts &win) : win(win), m_state(win.state) {}
 
-void SurfaceCommands::connectCommandSurface()
+void SurfaceCommands::connectEntries()
 {
+    connect(win.tabBilder, &TabStrip::tabClick, this, &SurfaceCommands::tabBilder_Click);
     // Each tool button carries the menu entry it runs, and is there when that entry is.
     win.toolBar->carry(win.menus->entries());
     connect(win.toolBar, &ToolButtonRow::buttonClick, this, &SurfaceCommands::cmdButton_Click);
@@ -383,3 +384,17 @@ void SurfaceCommands::lvwSuchliste_MouseDown(Qt::MouseButton Button)
     if (Button == Qt::RightButton)
         showContextMenu(win.menus->mnuSuchlisteNeu, win.menus->mnuSuchlisteNeu1);
 }
+
+void SurfaceCommands::tabBilder_Click()
+{
+    // The selected tab carries the mark; the month list switches the Exif tab off.
+    for (int tab = 1; tab <= ListTabs::TabCount; ++tab)
+        win.tabBilder->setBold(tab, false);
+    win.tabBilder->setTabOn(6, true);
+    const int selected = win.tabBilder->selectedTab();
+    win.tabBilder->setBold(selected, true);
+    if (selected == 5)
+        win.tabBilder->setTabOn(6, false);
+    win.display->staBarAktuell();
+}
+

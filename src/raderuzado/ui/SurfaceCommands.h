@@ -16,6 +16,8 @@ class SurfaceCommands : public QObject
 public:
     explicit SurfaceCommands(WallpapersParts &win);
 
+    // Connects the feature's menu entries and controls to its procedures.
+    void connectEntries();
     void tabBilder_Click();
     void cmdButton_Click(int Index);
     void cmdButton_DropDownClick(int Index, int Item, const QString &Caption);
@@ -32,8 +34,6 @@ public:
     void lvwSuchliste_KeyDown(int KeyCode);
     void lvwSuchliste_KeyUp(int KeyCode);
     void lvwSuchliste_MouseDown(Qt::MouseButton Button);
-    void connectCommands();
-    void connectCommandSurface();
     void menuOpenSteps();
     // Tab `tab` selected and the only one marked; optionally the Exif switch on.
     void markTab(int tab, bool exifSwitchOn);

@@ -61,7 +61,7 @@ QStringList entryTexts(const ListView *list)
 
 WallpaperHandlers::WallpaperHandlers(WallpapersParts &win) : win(win), m_state(win.state) {}
 
-void WallpaperHandlers::connectWallpaperHandlers()
+void WallpaperHandlers::connectEntries()
 {
     wallpaperCommands = std::make_unique<WallpaperCommands>(m_state, win.form);
 

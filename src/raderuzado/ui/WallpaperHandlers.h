@@ -14,6 +14,8 @@ class WallpaperHandlers : public QObject
 public:
     explicit WallpaperHandlers(WallpapersParts &win);
 
+    // Connects the feature's menu entries and controls to its procedures.
+    void connectEntries();
     void mnuAnzeigen_Click();
     void mnuAnzeigeIntervall_Click();
     void mnuBildZufaellig_Click();
@@ -26,7 +28,6 @@ public:
     void mnuDrucken_Click();
     void imgBild_Click();
     void mnuVollbildanzeige_Click();
-    void connectWallpaperHandlers();
     std::unique_ptr<WallpaperCommands> wallpaperCommands;
 
 private:

@@ -80,30 +80,35 @@ frmWallpapers::frmWallpapers(RaderuzadoState &state, QWidget *parent)
     win.help = std::make_unique<HelpMenuCommands>(win);
     win.surface = std::make_unique<SurfaceCommands>(win);
     win.wallpaper = std::make_unique<WallpaperHandlers>(win);
-    // The commands connect once every feature exists: some of them reach another.
-    win.surface->connectCommands();
+    // Entries whose commands are not part of this program stay visible but disabled, so
+    // that nothing pretends to work; each feature enables the entries it serves. The
+    // features connect once all of them exist, since a command may reach another feature.
+    for (QAction *entry : win.menus->entries())
+        entry->setEnabled(false);
+    for (CommandButton *button : win.cmdButton)
+        button->setEnabled(false);
+    for (CommandButton *button : win.cmdCopy)
+        button->setEnabled(false);
+    win.menus->mnuBeenden->setEnabled(true);
     connect(win.menus->mnuBeenden, &QAction::triggered, this, &frmWallpapers::mnuBeenden_Click);
+    win.menus->mnuEinstellungen->setEnabled(true);
     connect(win.menus->mnuEinstellungen, &QAction::triggered, this, &frmWallpapers::mnuEinstellungen_Click);
-    win.importer->connectCollectionCommands();
-    win.groups->connectGroupCommands();
-    win.editor->connectParameterCommands();
-    win.pictures->connectDeleteCommands();
-    win.pictures->connectClipboardCommands();
-    win.programs->connectProgramCommands();
-    win.programs->connectOutsideCommands();
-    win.help->connectHelpCommands();
-    win.display->connectWebCommands();
-    win.layoutCommands->connectFontCommand();
-    win.surface->connectCommandSurface();
-    win.search->connectSearchCommands();
-    win.wallpaper->connectWallpaperHandlers();
     win.current = new CurrentPicture(m_state.programFolder, this);
-    win.display->connectCurrentPicture();
-    win.layoutCommands->connectLayoutHandlers();
-    win.layoutCommands->connectColumnHandlers();
-    win.display->connectDisplayHandlers();
-    win.exif->connectExifHandlers();
-    win.folders->connectFolderHandlers();
+    win.importer->connectEntries();
+    win.groups->connectEntries();
+    win.editor->connectEntries();
+    win.pictures->connectEntries();
+    win.programs->connectEntries();
+    win.help->connectEntries();
+    win.listFile->connectEntries();
+    win.display->connectEntries();
+    win.layoutCommands->connectEntries();
+    win.search->connectEntries();
+    win.wallpaper->connectEntries();
+    win.exif->connectEntries();
+    win.folders->connectEntries();
+    // Last: the tool buttons take the state of the entries they carry.
+    win.surface->connectEntries();
     win.programs->EBVaktuell();  // every slot "leer" until the settings are read
     // An opening handed to the desktop that fails afterwards is said, not swallowed.
     if (m_state.shell) {
