@@ -1,5 +1,5 @@
 // The command surface (tool buttons, the Copy drop-down, the copy buttons, opening a main
-// menu) and the events of the picture list, the search list and the history list.
+// menu), the tab strip and the events of the picture list, the search list and the history.
 #include "raderuzado/ui/SurfaceCommands.h"
 
 #include <QAction>
