@@ -358,7 +358,8 @@ void frmDruckvorschau::cmdDrucken_Click()
     paintPage(painter, printer, picture);
     painter.end();
     busy.release();
-    QCoreApplication::processEvents();
+    // No events before the box: a click that came while the page printed would print
+    // again inside this print; the box, modal, holds it off.
     modMsgKesp::MsgKesp(this, QStringLiteral("Druckvorgang abgeschlossen."), MsgIcon::Information, MsgDefault::Ok,
                         QStringLiteral("Drucken"), 1);
 }
