@@ -26,7 +26,8 @@ QString frmLensdeck::findProgram(const QString &given, const QString &name) cons
 
 void frmLensdeck::mnuOptionen_Click()
 {
-    // Events run before the dialog holds the input: a second click meets the first here.
+    // The window leaves the top before the dialog shows. Events run then, before the
+    // dialog holds the input: a second click meets the first here, a quit may come.
     if (m_optionsOpen)
         return;
     m_optionsOpen = true;
@@ -39,7 +40,6 @@ void frmLensdeck::mnuOptionen_Click()
         modFormUtils::PositionForm(&dialog, this, QStringLiteral("center"), 10);
         dialog.exec();
     }
-    QCoreApplication::processEvents();
     m_optionsOpen = false;
     if (m_unloading)
         return;
