@@ -358,8 +358,8 @@ void frmDruckvorschau::cmdDrucken_Click()
     paintPage(painter, printer, picture);
     painter.end();
     busy.release();
-    // No events before the box: a click that came while the page printed would print
-    // again inside this print; the box, modal, holds it off.
+    // The box comes at once, modal: a click that came while the page printed must not
+    // print again inside this print.
     modMsgKesp::MsgKesp(this, QStringLiteral("Druckvorgang abgeschlossen."), MsgIcon::Information, MsgDefault::Ok,
                         QStringLiteral("Drucken"), 1);
 }

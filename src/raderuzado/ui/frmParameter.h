@@ -87,8 +87,6 @@ public:
     void txtGeoLang_ButtonClick();
     void coordinate_LostFocus(CaptionTextBox *box);
     void CaptionClick(CaptionTextBox *box);
-    // The pressed look: one pixel right and down for a moment, the window running on.
-    void showPressed(QWidget *box);
     void txtGUID_ButtonClick();
     void txtDatum_ButtonClick();
     // The photo link and its site label (frmParameter_web.cpp)
@@ -130,6 +128,8 @@ private:
     void connectLookups();
     void connectTools();
     void connectWeb();
+    // The pressed look: one pixel right and down for a moment, the window running on.
+    void showPressed(QWidget *box);
     void connectLastPhoto();
     ExifToolLoader &loader();
     void fillExifList(const QString &textFile);
