@@ -2,9 +2,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/ui/DialogSeam.h"
+#include "common/ui/modDesktop3Ui.h"
 #include "controls/CaptionTextBox.h"
 #include "controls/CommandButton.h"
 #include "raderuzado/ui/frmSpalteLeer.h"
@@ -153,4 +155,24 @@ TEST_F(ColumnEditorDialog, InfoAndScreenshot)
     if (!folder.isEmpty()) {
         EXPECT_TRUE(shot.save(folder + QStringLiteral("/frmSpalteLeer.png")));
     }
+}
+
+TEST_F(ColumnEditorDialog, WhenTheProgramEndsDuringAPassItClosesAfterItWithoutABoxToAnswer)
+{
+    frmSpalteLeer d(list, program());
+    d.show();
+    check(d, {QStringLiteral("Info")});
+    // The pass lets events run: the end of the program (the session ends) comes then.
+    QTimer::singleShot(0, [] { modDesktop3::UnloadAllForms(); });
+    run(d, QStringLiteral("ab"), QStringLiteral("cd"));
+    EXPECT_TRUE(seam.requests().isEmpty());
+    EXPECT_FALSE(d.isVisible());
+
+    // The close box alone waits for the pass and closes nothing.
+    d.show();
+    QTimer::singleShot(0, [&] { d.close(); });
+    run(d, QStringLiteral("cd"), QStringLiteral("ef"));
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_EQ(seam.requests().size(), 1);
+    EXPECT_EQ(seam.requests().first().title, QStringLiteral("Info"));
 }

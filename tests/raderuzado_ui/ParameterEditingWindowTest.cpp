@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include "collection/LookupList.h"
 #include "common/ui/modFormUtils.h"
@@ -351,6 +352,32 @@ TEST_F(ParameterEditing, CoordinatesAreFilteredCleanedPastedAndCopied)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("45.1234 7.6543"));
 }
 
+TEST_F(ParameterEditing, ThePressedLookLetsTheWindowRunAndASecondClickOrTheWindowsEndDoNoHarm)
+{
+    auto d = open();
+    d->show();
+    CaptionTextBox *guid = box(d.get(), "txtGUID");
+    const QPoint at = guid->pos();
+    Q_EMIT guid->captionClick();
+    EXPECT_EQ(guid->pos(), at + QPoint(1, 1));  // pressed, and the handler has returned
+    Q_EMIT guid->captionClick();
+    EXPECT_EQ(guid->pos(), at + QPoint(1, 1));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), guid->text());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guid->pos() == at; }, 10000));
+    // Back once only: still there when a later moment has come.
+    bool later = false;
+    QTimer::singleShot(300, [&] { later = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return later; }, 10000));
+    EXPECT_EQ(guid->pos(), at);
+
+    // The window goes while a box looks pressed.
+    Q_EMIT guid->captionClick();
+    d.reset();
+    later = false;
+    QTimer::singleShot(300, [&] { later = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return later; }, 10000));
+}
+
 TEST_F(ParameterEditing, CaptionClicksCopyAndTheBoxComesBack)
 {
     auto d = open();
@@ -359,7 +386,7 @@ TEST_F(ParameterEditing, CaptionClicksCopyAndTheBoxComesBack)
     const QPoint at = guid->pos();
     Q_EMIT guid->captionClick();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), guid->text());
-    EXPECT_EQ(guid->pos(), at);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guid->pos() == at; }, 10000));
     Q_EMIT guid->buttonClick();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("GUID: ") + guid->text());
     CaptionTextBox *info = box(d.get(), "txtInfo");

@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QTest>
 
 #include "controls/CaptionTextBox.h"
 #include "controls/CommandButton.h"
@@ -103,7 +104,7 @@ TEST_F(ParameterWeb, ACaptionClickCopiesTheLinkAndTheEmptyBoxDoesNothing)
     const QPoint at = www(1)->pos();
     Q_EMIT www(1)->captionClick();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
-    EXPECT_EQ(www(1)->pos(), at);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return www(1)->pos() == at; }, 10000));
     Q_EMIT www(0)->captionClick();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral(" https://example.org/foto"));
     www(0)->setText(QString());

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QScreen>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QRadioButton>
@@ -217,6 +218,37 @@ TEST_F(PrintPreviewDialog, PrintingSavesTheValuesAndPrintsTheAdjustedPicture)
     EXPECT_EQ(d->printImage(), d->previewImage());
     EXPECT_EQ(d->printImage(), adjusted(*d, {10, -5, -3, 0, 40, 0}));
     EXPECT_NE(d->printImage(), d->snapshotImage());
+}
+
+TEST_F(PrintPreviewDialog, AClickThatCameWhileThePagePrintedDoesNotPrintAgainInsideThePrint)
+{
+    picture(QStringLiteral("see.jpg"), {64, 48});
+    auto d = open();
+    d->show();
+    auto *button = control<CommandButton>(*d, QStringLiteral("cmdDrucken"));
+    bool inFirst = false;
+    int asked = 0;
+    int askedInsideTheFirst = 0;
+    d->printDialog = [&](QPrinter &printer) {
+        ++asked;
+        if (inFirst && asked > 1)
+            ++askedInsideTheFirst;
+        if (asked == 1) {
+            // The user clicks again while the page goes to the printer.
+            const QPointF at = QRectF(button->rect()).center();
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(button, new QMouseEvent(type, at, button->mapToGlobal(at), Qt::LeftButton,
+                                                                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                                    Qt::NoModifier));
+        }
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.path() + QStringLiteral("/druck%1.pdf").arg(asked));
+        return true;
+    };
+    inFirst = true;
+    d->cmdDrucken_Click();
+    inFirst = false;
+    EXPECT_EQ(askedInsideTheFirst, 0);
 }
 
 TEST_F(PrintPreviewDialog, ThePageHasTheFittedPictureInsideOneCentimetre)

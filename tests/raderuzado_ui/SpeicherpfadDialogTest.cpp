@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include "common/ui/modDesktop3Ui.h"
 #include "controls/CaptionTextBox.h"
 #include "controls/CommandButton.h"
 #include "raderuzado/ui/frmSpeicherpfad.h"
@@ -169,4 +171,21 @@ TEST_F(SpeicherpfadDialog, APlaceTheSystemDoesNotNameIsRefusedWithANote)
     ASSERT_EQ(seam->requests().size(), 1);
     EXPECT_TRUE(seam->requests()[0].prompt.contains(QStringLiteral("nicht eingerichtet")));
     EXPECT_TRUE(storedSetting(QStringLiteral("EinstellungSpeicherPfad")).isEmpty());
+}
+
+TEST_F(SpeicherpfadDialog, WhenTheProgramEndsDuringTheCopyNothingIsSwitchedAndNoBoxWaits)
+{
+    seam->answer(QStringLiteral("Ja"));
+    auto d = open();
+    d->show();
+    chooseFreeFolder(*d, target.path());
+    // The copy lets events run: the end of the program (the session ends) comes then, and
+    // the program saves into the place it has.
+    QTimer::singleShot(0, [] { modDesktop3::UnloadAllForms(); });
+    d->cmdOK_Click();
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("Programmordner kopieren")});  // the question only
+    EXPECT_TRUE(storedSetting(QStringLiteral("EinstellungSpeicherPfad")).isEmpty());
+    EXPECT_TRUE(storedSetting(QStringLiteral("EinstellungSpeicherOrt")).isEmpty());
+    EXPECT_TRUE(state->EinstellungSpeicherPfad.isEmpty());
+    EXPECT_FALSE(d->isVisible());
 }

@@ -1,6 +1,5 @@
 #include "dawnshift/ui/DawnshiftApp.h"
 
-#include <QCoreApplication>
 #include <QTextStream>
 #include <memory>
 
@@ -56,7 +55,6 @@ private:
         m_instance = SingleInstance::create(kTitle);
         if (!m_instance->tryBecomePrimary()) {
             m_instance->sendToPrimary(SingleInstance::Activate);
-            QCoreApplication::processEvents();
             m_start.ended();
             return;
         }

@@ -149,7 +149,6 @@ void frmTrayIcon::Form_Unload()
     m_unloaded = true;
     if (m_tray)
         m_tray->hide();
-    QCoreApplication::processEvents();
     Q_EMIT unloaded();
 }
 
@@ -368,7 +367,6 @@ void frmTrayIcon::mnuExiftool_Click()
     const QString program = ProcessRunner::findProgram(QStringLiteral("tagscope"));
     if (!program.isEmpty())
         m_setup.runner->startDetached(program, {picture});
-    QCoreApplication::processEvents();
 }
 
 void frmTrayIcon::mnuHilfe_Click()

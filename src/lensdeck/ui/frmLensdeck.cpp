@@ -180,6 +180,10 @@ void frmLensdeck::createControls()
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(1000);
     connect(Timer2, &QTimer::timeout, this, &frmLensdeck::Timer2_Timer);
+    SkyferryWait = new QTimer(this);
+    SkyferryWait->setObjectName(QStringLiteral("SkyferryWait"));
+    SkyferryWait->setInterval(50);
+    connect(SkyferryWait, &QTimer::timeout, this, &frmLensdeck::SkyferryWait_Timer);
 }
 
 void frmLensdeck::createMenu()
@@ -213,7 +217,9 @@ bool frmLensdeck::Mehrfachstart()
     if (m_setup.instance->tryBecomePrimary())
         return false;
     m_setup.instance->sendToPrimary(SingleInstance::Activate);
-    QCoreApplication::processEvents();
+    // The wait for the answer ran events: a quit that came then needs no note.
+    if (m_unloading)
+        return true;
     // The first Lensdeck stays above other windows; the note must stand above it.
     QTimer::singleShot(0, [] {
         // On the window itself: hiding the box to change its flags would close it.
@@ -235,19 +241,19 @@ bool frmLensdeck::Form_Load()
     show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // Events run here: a quit (SIGTERM, a later start's "quit") may end the start at each
-    // of these places, before anything is started.
+    // of these places, before anything is started. Clicks and keys wait for the start's end.
     const auto toldToQuit = [this] {
         if (m_unloading)
             QApplication::restoreOverrideCursor();
         return m_unloading;
     };
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (toldToQuit())
         return false;
 
     if (!QFileInfo(m_setup.queueFolder).isDir()) {
         QDir().mkpath(m_setup.queueFolder);
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (toldToQuit())
             return false;
         if (!QFileInfo(m_setup.queueFolder).isDir()) {
@@ -269,7 +275,7 @@ bool frmLensdeck::Form_Load()
                        : m_source->description();
     showStatus();
     m_source->start();
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (toldToQuit())
         return false;
     QApplication::restoreOverrideCursor();
@@ -360,6 +366,7 @@ void frmLensdeck::Form_Unload()
     cmdVideo->setChecked(false);
     Timer1->stop();
     Timer2->stop();
+    SkyferryWait->stop();
     if (m_source)
         m_source->stop();
     if (m_loaded) {

@@ -77,7 +77,9 @@ public:
     void cmdVideo_MouseDown();
     void Timer1_Timer();
     void Timer2_Timer();
-    // Skyferry: started when FTP is on, closed through its own channel ("quit").
+    // Skyferry: started when FTP is on, closed through its own channel ("quit"). After a
+    // "quit" the new one starts once the old one has let go of its place (at most 5 s
+    // later) while the window runs on; false only when no Skyferry program was found.
     bool FTPstarten();
     void FTPbeenden();
     void NetSend();
@@ -107,6 +109,8 @@ private:
     void applyTimers();
     void SetTopmost(bool on);
     void Form_Unload();
+    bool skyferryPlaceFree() const;
+    void SkyferryWait_Timer();
     void onCommand(const QString &command);
     void reportPhotoErrors(const QStringList &errors);
     void logLines(const QStringList &lines);
@@ -141,6 +145,11 @@ private:
     bool m_unloading = false;
     bool m_loaded = false;
     bool m_skyferryAskedToQuit = false;
+    // A Skyferry start waiting for the old one to end.
+    QString m_skyferryWaiting;
+    qint64 m_skyferryWaitSince = 0;
+    // The options dialog is open or about to be: a second command waits for its end.
+    bool m_optionsOpen = false;
     std::unique_ptr<OuterPlacement> m_placement;
     double m_scale = 1.0;  // of the picture and its buttons
 
@@ -152,6 +161,7 @@ private:
     CommandButton *cmdFoto1 = nullptr;
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
+    QTimer *SkyferryWait = nullptr;
     QAction *mnuOptionen = nullptr;
     QAction *mnuStartBildNr = nullptr;
     QAction *mnuMonitorStandby = nullptr;

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QThread>
 #include <QTimer>
 
 #include "common/ui/CloseAllForms.h"
@@ -27,16 +26,21 @@ QString frmLensdeck::findProgram(const QString &given, const QString &name) cons
 
 void frmLensdeck::mnuOptionen_Click()
 {
+    // The window leaves the top before the dialog shows. Events run then, before the
+    // dialog holds the input: a second click meets the first here, a quit may come.
+    if (m_optionsOpen)
+        return;
+    m_optionsOpen = true;
     Timer1->stop();
     FTPbeenden();
     SetTopmost(false);
     QCoreApplication::processEvents();
-    {
+    if (!m_unloading) {
         frmOptionen dialog(*m_setup.settings, *m_setup.vault, this);
         modFormUtils::PositionForm(&dialog, this, QStringLiteral("center"), 10);
         dialog.exec();
     }
-    QCoreApplication::processEvents();
+    m_optionsOpen = false;
     if (m_unloading)
         return;
     readSettings(false);
@@ -53,23 +57,43 @@ bool frmLensdeck::FTPstarten()
         return false;
     // A Skyferry asked to end a moment ago may still hold its place; a new one started
     // before it is gone would only wake the old one and end.
-    if (m_skyferryAskedToQuit) {
-        m_skyferryAskedToQuit = false;
-        QLockFile lock(SingleInstance::lockPath(QStringLiteral("Skyferry")));
-        for (int i = 0; i < 100; ++i) {
-            if (lock.tryLock(0)) {
-                lock.unlock();
-                break;
-            }
-            QCoreApplication::processEvents();
-            QThread::msleep(50);
-        }
+    if (m_skyferryAskedToQuit && !skyferryPlaceFree()) {
+        m_skyferryWaiting = program;
+        m_skyferryWaitSince = elapsed();
+        SkyferryWait->start();
+        return true;
     }
+    m_skyferryAskedToQuit = false;
     return m_setup.runner->startDetached(program, m_setup.skyferryArguments, m_setup.programFolder);
+}
+
+bool frmLensdeck::skyferryPlaceFree() const
+{
+    QLockFile lock(SingleInstance::lockPath(QStringLiteral("Skyferry")));
+    if (!lock.tryLock(0))
+        return false;
+    lock.unlock();
+    return true;
+}
+
+void frmLensdeck::SkyferryWait_Timer()
+{
+    constexpr qint64 longestWaitMs = 5000;
+    if (m_unloading) {
+        SkyferryWait->stop();
+        return;
+    }
+    if (!skyferryPlaceFree() && elapsed() - m_skyferryWaitSince < longestWaitMs)
+        return;
+    SkyferryWait->stop();
+    m_skyferryAskedToQuit = false;
+    m_setup.runner->startDetached(m_skyferryWaiting, m_setup.skyferryArguments, m_setup.programFolder);
 }
 
 void frmLensdeck::FTPbeenden()
 {
+    // A start still waiting is dropped; the old Skyferry may still be ending.
+    SkyferryWait->stop();
     // Only Skyferry is asked, through its own channel; no other window is touched.
     if (m_setup.skyferryChannel->sendToPrimary(SingleInstance::Quit, 1000))
         m_skyferryAskedToQuit = true;
@@ -90,9 +114,7 @@ void frmLensdeck::mnuBilderBetrachten_Click()
     if (!jpegs.isEmpty())
         arguments.append(m_config.BildOrdner + jpegs.first());
     m_setup.runner->startDetached(program, arguments, m_config.BildOrdner);
-    QCoreApplication::processEvents();
     modLensdeck1::CloseAllForms();
-    QCoreApplication::processEvents();
 }
 
 void frmLensdeck::mnuFTPLogAnzeigen_Click()
@@ -124,5 +146,4 @@ void frmLensdeck::mnuBeenden_Click()
 {
     modLensdeck1::CloseAllForms();
     Form_Unload();  // also while the window is not shown yet
-    QCoreApplication::processEvents();
 }

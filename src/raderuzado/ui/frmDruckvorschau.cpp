@@ -358,7 +358,8 @@ void frmDruckvorschau::cmdDrucken_Click()
     paintPage(painter, printer, picture);
     painter.end();
     busy.release();
-    QCoreApplication::processEvents();
+    // The box comes at once, modal: a click that came while the page printed must not
+    // print again inside this print.
     modMsgKesp::MsgKesp(this, QStringLiteral("Druckvorgang abgeschlossen."), MsgIcon::Information, MsgDefault::Ok,
                         QStringLiteral("Drucken"), 1);
 }

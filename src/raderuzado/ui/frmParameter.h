@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QPixmap>
+#include <QSet>
 #include <array>
 #include <functional>
 #include <memory>
@@ -127,6 +128,8 @@ private:
     void connectLookups();
     void connectTools();
     void connectWeb();
+    // The pressed look: one pixel right and down for a moment, the window running on.
+    void showPressed(QWidget *box);
     void connectLastPhoto();
     ExifToolLoader &loader();
     void fillExifList(const QString &textFile);
@@ -138,6 +141,7 @@ private:
     bool m_confirmed = false;
     bool m_unloaded = false;
     bool m_exifLoaded = false;
+    QSet<QWidget *> m_pressed;  // boxes showing the pressed look
     std::array<LookupList::List, 4> m_lists;  // GeoDaten, Bahnhof, KBS, IBNR
     ExifToolLoader *m_loader = nullptr;
     std::unique_ptr<ProcessRunner> m_ownRunner;

@@ -1,5 +1,4 @@
 // The record: the selected entry into the boxes, and OK, the boxes back into the entry.
-#include <QCoreApplication>
 #include <QLabel>
 
 #include "common/ui/DialogColors.h"
@@ -47,6 +46,5 @@ void frmParameter::cmdOK_Click()
     }
     m_memory.LetztesFoto = ParameterRecord::lastPhotoOf(b);
     m_confirmed = true;
-    QCoreApplication::processEvents();
     accept();
 }

@@ -3,7 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QStyle>
-#include <QThread>
+#include <QTimer>
 
 #include "common/ui/DialogColors.h"
 #include "common/ui/modMsgKesp.h"
@@ -69,14 +69,26 @@ void frmParameter::txtGeoLang_ButtonClick()
 
 void frmParameter::CaptionClick(CaptionTextBox *box)
 {
-    // The pressed look: one pixel right and down while the copy is made.
-    box->move(box->pos() + QPoint(1, 1));
+    showPressed(box);
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(box->text());
-    box->repaint();
-    QThread::msleep(80);
-    box->move(box->pos() - QPoint(1, 1));
+}
+
+void frmParameter::showPressed(QWidget *box)
+{
+    // A click while the box still looks pressed leaves it there; it goes back once, not
+    // at all when it is gone with its window, and stays where a new layout put it.
+    if (m_pressed.contains(box))
+        return;
+    m_pressed.insert(box);
+    const QPoint home = box->pos();
+    box->move(home + QPoint(1, 1));
+    QTimer::singleShot(80, box, [this, box, home] {
+        if (box->pos() == home + QPoint(1, 1))
+            box->move(home);
+        m_pressed.remove(box);
+    });
 }
 
 void frmParameter::txtGUID_ButtonClick()

@@ -3,7 +3,6 @@
 
 #include <QLabel>
 #include <QStyle>
-#include <QThread>
 
 #include "common/ui/DialogColors.h"
 #include "common/ui/modMsgKesp.h"
@@ -34,10 +33,7 @@ void frmParameter::picWebsite_Click()
     // A missing list gives an empty label, as a link of no known site does.
     txtWWW[1]->setText(WebLink::siteLabel(
         txtWWW[0]->text(), WebLink::readSiteNames(m_state.programFolder + WebLink::SiteFile)));
-    picWebsite->move(picWebsite->pos() + QPoint(1, 1));
-    picWebsite->repaint();
-    QThread::msleep(80);
-    picWebsite->move(picWebsite->pos() - QPoint(1, 1));
+    showPressed(picWebsite);
     if (OnlineIconShown)
         OnlineIconShown(!txtWWW[1]->text().isEmpty());
 }
@@ -65,10 +61,7 @@ void frmParameter::txtWWW_CaptionClick(int Index)
         CaptionClick(box);
         return;
     }
-    box->move(box->pos() + QPoint(1, 1));  // the label box: the pressed look alone
-    box->repaint();
-    QThread::msleep(80);
-    box->move(box->pos() - QPoint(1, 1));
+    showPressed(box);  // the label box: the pressed look alone
 }
 
 void frmParameter::txtWWW_LostFocus()

@@ -7,6 +7,7 @@
 
 #include "common/ui/DialogColors.h"
 #include "common/ui/DialogFont.h"
+#include "common/ui/modDesktop3Ui.h"
 #include "common/ui/modFormUtils.h"
 #include "common/ui/modMsgKesp.h"
 #include "controls/CaptionTextBox.h"
@@ -138,6 +139,7 @@ void frmSpalteLeer::cmdOK_Click()
     if (m_running)
         return;
     m_running = true;
+    m_endDuringPass = false;
     const QString S = txtSuchen->text();
     const QString R = txtErsetzen->text();
     for (CaptionTextBox *b : {txtSuchen, txtErsetzen})
@@ -167,6 +169,11 @@ void frmSpalteLeer::cmdOK_Click()
     for (CommandButton *b : {cmdOK, cmdInfo, cmdExit})
         b->setEnabled(true);
     m_running = false;
+    if (m_endDuringPass) {
+        // Nobody is left to answer the box.
+        QDialog::reject();
+        return;
+    }
 
     modMsgKesp::MsgKesp(this, counts.message(), MsgIcon::Information, MsgDefault::Ok, ColumnContentsEditor::InfoTitle,
                         1, DialogColors::Back, DialogColors::Text);
@@ -187,4 +194,6 @@ void frmSpalteLeer::reject()
 {
     if (!m_running)
         QDialog::reject();
+    else if (modDesktop3::UnloadingAllForms())
+        m_endDuringPass = true;
 }

@@ -37,7 +37,8 @@ public:
     CommandButton *cmdInfo = nullptr;
     CommandButton *cmdExit = nullptr;
 
-    // Neither Escape nor the close box ends the dialog while OK works through the list.
+    // Neither Escape nor the close box ends the dialog while OK works through the list;
+    // the end of the program closes it once the pass is through, without its box.
     void reject() override;
 
 private:
@@ -45,4 +46,5 @@ private:
 
     PictureListView &m_list;
     bool m_running = false;
+    bool m_endDuringPass = false;
 };

@@ -63,7 +63,9 @@ private:
     // The data folder of the selected choice; "" after a note that says why there is none.
     QString chosenFolder();
     void store(const QString &dataFolder);
-    // Runs a copy with the progress bar; the failures, one a line.
+    // Runs a copy with the progress bar; the failures, one a line. Events run meanwhile:
+    // the window, disabled, takes no input, but the end of the program closes it, and
+    // then nothing is switched and no box is shown (`m_closedDuringCopy`).
     QStringList copy(const modSpeicherpfad::CopyPlan &plan);
     QString ask(const QString &prompt, MsgStyle style, MsgDefault defaultButton, const QString &title);
     void restartNotice();
@@ -71,4 +73,5 @@ private:
     RaderuzadoState &m_state;
     QString m_currentFolder;
     bool m_normalising = false;
+    bool m_closedDuringCopy = false;
 };

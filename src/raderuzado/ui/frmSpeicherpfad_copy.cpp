@@ -47,6 +47,9 @@ void frmSpeicherpfad::cmdOK_Click()
     if (answer == QLatin1String("Ja")) {
         // The copy comes first: the new place is stored only when everything arrived.
         const QStringList failures = copy(folderCopyPlan(m_currentFolder, target));
+        // The program saved into the place it has: that place stays.
+        if (m_closedDuringCopy)
+            return;
         if (!failures.isEmpty()) {
             modMsgKesp::MsgKesp(
                 this,
@@ -111,6 +114,8 @@ void frmSpeicherpfad::cmdUpdate_Click()
         for (const CopyItem &item : plan.files)
             plan.folders.append(QFileInfo(item.target).absolutePath());
     const QStringList failures = copy(plan);
+    if (m_closedDuringCopy)
+        return;
     if (!failures.isEmpty()) {
         modMsgKesp::MsgKesp(this,
                             QStringLiteral("Nicht alle Dateien wurden an den Speicherort kopiert:") + kCrLf + kCrLf +
@@ -128,8 +133,10 @@ void frmSpeicherpfad::cmdUpdate_Click()
 
 QStringList frmSpeicherpfad::copy(const CopyPlan &plan)
 {
+    m_closedDuringCopy = false;
     if (plan.files.isEmpty() && plan.folders.isEmpty())
         return plan.problems;
+    const QMetaObject::Connection closing = connect(this, &QDialog::finished, this, [this] { m_closedDuringCopy = true; });
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setEnabled(false);  // no second command while the copy lets the window repaint
     ProgressBar1->setValue(0);
@@ -140,6 +147,7 @@ QStringList frmSpeicherpfad::copy(const CopyPlan &plan)
         ProgressBar2->setValue(std::min(done, std::max(0, count - 1)));
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
+    disconnect(closing);
     ProgressBar2->hide();
     setEnabled(true);
     QApplication::restoreOverrideCursor();
