@@ -255,5 +255,4 @@ void ExifCommands::mnuExifTool_Click()
         return;
     // Tagscope runs on its own; nothing waits for it.
     win.current->processRunner().startDetached(program, ExifTab::tagscopeArguments(picture));
-    QCoreApplication::processEvents();
 }

@@ -60,7 +60,6 @@ void OutsideProgramCommands::storeSlot(int n, const QString &value)
 
 void OutsideProgramCommands::refreshSlots()
 {
-    QCoreApplication::processEvents();
     for (int n = 1; n <= PaintSlots::Count; ++n) {
         QAction *entry = win.menus->mnuPaintprog[size_t(n)];
         const QString stored = m_state.settings->text(SettingsTable::bildbearbeitungKey(n));

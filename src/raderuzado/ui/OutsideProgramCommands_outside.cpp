@@ -51,7 +51,6 @@ void OutsideProgramCommands::mnuAssoProgShow_Click()
     const QString name = win.lvwBilder->items().text(row, 1);
     const QString picture = m_state.PfadBildOrdner + name;
     const QString program = m_state.shell->associatedProgram(picture);
-    QCoreApplication::processEvents();
     if (program.isEmpty()) {
         modMsgKesp::MsgKesp(win.form, kNoAssociation + QStringLiteral("\r\n\r\n") + name, MsgIcon::Exclamation,
                             MsgDefault::Ok, kAssociatedTitle, 1, DialogColors::ErrorBackOrange, DialogColors::Text);
@@ -87,7 +86,6 @@ void OutsideProgramCommands::mnuGlassfold_Click()
     const QString viewer = ProcessRunner::findProgram(QStringLiteral("glassfold"));
     if (!viewer.isEmpty())
         win.current->processRunner().startDetached(viewer, {m_state.PfadBildOrdner + list->items().text(row, 1)});
-    QCoreApplication::processEvents();
 }
 
 void OutsideProgramCommands::mnuBackup_Click()
@@ -102,6 +100,5 @@ void OutsideProgramCommands::mnuBackup_Click()
     const QString backupProgram = ProcessRunner::findProgram(QStringLiteral("korvanta"));
     if (!backupProgram.isEmpty())
         win.current->processRunner().startDetached(backupProgram, {});
-    QCoreApplication::processEvents();
     win.exitProgram();
 }
