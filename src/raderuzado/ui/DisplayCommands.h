@@ -20,6 +20,7 @@ public:
 
     // Connects the feature's menu entries and controls to its procedures.
     void connectEntries();
+
     void imgOnline_MouseDown(Qt::MouseButton Button);
     void imgOnline_MouseMove();
     void imgOnline_MouseUp(Qt::MouseButton Button);

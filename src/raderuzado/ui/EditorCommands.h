@@ -15,6 +15,7 @@ public:
 
     // Connects the feature's menu entries and controls to its procedures.
     void connectEntries();
+
     void mnuParameter_Click();
     void mnuParameterDirekteingabe_Click();
 

@@ -23,6 +23,7 @@ public:
 
     // Connects the feature's menu entries and controls to its procedures.
     void connectEntries();
+
     void IsoBlendeVerschluss(const QString &DateiName);
     void IsoBlendeVerschlussSuchliste(const QString &DateiName);
     void ExifKamera();

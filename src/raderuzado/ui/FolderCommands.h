@@ -18,6 +18,7 @@ public:
 
     // Connects the feature's menu entries and controls to its procedures.
     void connectEntries();
+
     void OrdnerlisteLaden();
     void OrdnerlisteSpeichern();
     void mnuBildPfad_Click();

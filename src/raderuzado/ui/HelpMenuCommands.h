@@ -16,6 +16,7 @@ public:
 
     // Connects the feature's menu entries and controls to its procedures.
     void connectEntries();
+
     void mnuFAQ_Click();
     void mnuInfo_Click();
     void mnuHilfe_Click();

@@ -12,6 +12,7 @@ public:
 
     // Connects the feature's menu entries and controls to its procedures.
     void connectEntries();
+
     void mnuAutoImport_Click();
     void mnuTabelleFixen_Click();
     void TabelleFixen();

@@ -22,6 +22,7 @@ public:
 
     // Connects the feature's menu entries and controls to its procedures.
     void connectEntries();
+
     void mnuProgSchrift_Click();
     void Form_Resize();
     void lblScrollHorizontal_MouseDown();

@@ -17,6 +17,7 @@ public:
 
     // Connects the feature's menu entries and controls to its procedures.
     void connectEntries();
+
     void lvw_ReadData(PictureListView *lvw, const QString &sDataFile);
     void lvw_WriteData(PictureListView *lvw, const QString &sDataFile);
     void KopieWallpaperINI();

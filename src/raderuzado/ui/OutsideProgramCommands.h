@@ -14,6 +14,7 @@ public:
 
     // Connects the feature's menu entries and controls to its procedures.
     void connectEntries();
+
     void EBVaktuell();
     void mnuBildProgNeu_Click();
     void mnuBildProgKill_Click();

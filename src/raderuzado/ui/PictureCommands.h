@@ -17,6 +17,7 @@ public:
 
     // Connects the feature's menu entries and controls to its procedures.
     void connectEntries();
+
     void mnuHaekchenAlle_Click();
     void mnuHaekchenMarkiertAlle_Click();
     void mnuHaekchenOhne_Click();

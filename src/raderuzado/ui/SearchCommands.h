@@ -16,6 +16,7 @@ public:
 
     // Connects the feature's menu entries and controls to its procedures.
     void connectEntries();
+
     void lvwVerlauf_MouseUp(Qt::MouseButton Button);
     void Suchen();
     void mnuSuchen_Click();

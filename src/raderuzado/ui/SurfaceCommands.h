@@ -18,6 +18,7 @@ public:
 
     // Connects the feature's menu entries and controls to its procedures.
     void connectEntries();
+
     void tabBilder_Click();
     void cmdButton_Click(int Index);
     void cmdButton_DropDownClick(int Index, int Item, const QString &Caption);

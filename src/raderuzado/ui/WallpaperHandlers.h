@@ -16,6 +16,7 @@ public:
 
     // Connects the feature's menu entries and controls to its procedures.
     void connectEntries();
+
     void mnuAnzeigen_Click();
     void mnuAnzeigeIntervall_Click();
     void mnuBildZufaellig_Click();
