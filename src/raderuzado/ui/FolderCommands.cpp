@@ -53,6 +53,17 @@ QList<FolderListFile::Entry> FolderCommands::folderEntries() const
     return entries;
 }
 
+FolderListFile::FolderList FolderCommands::folderList() const
+{
+    FolderListFile::FolderList list;
+    list.entries = folderEntries();
+    list.loadedCompletely = m_folderListComplete;
+    list.readFrom = m_folderListReadFrom;
+    list.onDisk = m_folderListOnDisk;
+    list.beside = m_folderListBeside;
+    return list;
+}
+
 void FolderCommands::showError(const ErrorReport &error)
 {
     BoxMessage m;
@@ -84,12 +95,7 @@ void FolderCommands::OrdnerlisteSpeichern()
 {
     const WaitCursor hourglass;
     m_state.OrdnerlistePfad = m_state.settings->text(QStringLiteral("Ordnerliste"));
-    FolderListFile::FolderList list;
-    list.entries = folderEntries();
-    list.loadedCompletely = m_folderListComplete;
-    list.readFrom = m_folderListReadFrom;
-    list.onDisk = m_folderListOnDisk;
-    list.beside = m_folderListBeside;
+    FolderListFile::FolderList list = folderList();
     const QString file = FolderSwitch::folderListFile(*m_state.settings, modDesktop3::ComputerName());
     // A list that did not load completely is never written over the file it came from, and
     // a file that changed on disk since it was read is never overwritten.
@@ -265,12 +271,7 @@ void FolderCommands::mnuOrdnerAuslagern_Click()
         modOrdner::BrowseForFolder(FolderSwitch::ChooserTitle, stored.isEmpty() ? m_state.PfadBildOrdner : stored);
     if (folder.isEmpty())
         return;
-    FolderListFile::FolderList list;
-    list.entries = folderEntries();
-    list.loadedCompletely = m_folderListComplete;
-    list.readFrom = m_folderListReadFrom;
-    list.onDisk = m_folderListOnDisk;
-    list.beside = m_folderListBeside;
+    FolderListFile::FolderList list = folderList();
     FolderSwitch::Move moved;
     {
         const WaitCursor hourglass;

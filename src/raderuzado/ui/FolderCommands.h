@@ -37,6 +37,8 @@ private:
     RaderuzadoState &m_state;
     void showError(const ErrorReport &error);
     QList<FolderListFile::Entry> folderEntries() const;
+    // The folder list as it would be written now, with what is known of its file.
+    FolderListFile::FolderList folderList() const;
     void showPicturesTab();
     bool m_folderListComplete = true;  // lvwOrdner stands for its whole file
     QString m_folderListReadFrom;
