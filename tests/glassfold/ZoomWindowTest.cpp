@@ -16,6 +16,8 @@
 #include "GlassfoldWindowFixture.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/frmGlassfold1.h"
+#include "glassfold/ui/PicturePages.h"
+#include "glassfold/ui/PictureZoom.h"
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -59,13 +61,13 @@ TEST_F(ZoomWindow, NaturalSizeZoomKeysAndClosing)
     auto *h = child<QScrollBar>(*w, "HScroll1");
     auto *v = child<QScrollBar>(*w, "VScroll1");
     ASSERT_TRUE(box && image && h && v);
-    EXPECT_FALSE(w->EinzelansichtOffen());
-    w->Picture2_KeyDown(Qt::Key_Space);  // closed: the keys do nothing
-    EXPECT_FALSE(w->EinzelansichtOffen());
+    EXPECT_FALSE(w->zoom().EinzelansichtOffen());
+    w->zoom().Picture2_KeyDown(Qt::Key_Space);  // closed: the keys do nothing
+    EXPECT_FALSE(w->zoom().EinzelansichtOffen());
 
     ASSERT_TRUE(w->findChild<QAction *>(QStringLiteral("mnuOriginalgroesse"))->isEnabled());
-    w->mnuOriginalgroesse_Click();
-    ASSERT_TRUE(w->EinzelansichtOffen());
+    w->zoom().mnuOriginalgroesse_Click();
+    ASSERT_TRUE(w->zoom().EinzelansichtOffen());
     EXPECT_EQ(image->size(), QSize(100, 60));
     EXPECT_NEAR(box->height(), modFormUtils::twipsToPixelsY(900 + 100, w.get()), 1);  // 100 twips more
     EXPECT_TRUE(h->isVisible());
@@ -73,43 +75,43 @@ TEST_F(ZoomWindow, NaturalSizeZoomKeysAndClosing)
 
     // Zoom in until the picture is larger than the box; every step keeps the proportions.
     for (int i = 0; i < 20; ++i)
-        w->Picture2_KeyDown(Qt::Key_Space);
+        w->zoom().Picture2_KeyDown(Qt::Key_Space);
     EXPECT_NEAR(double(image->width()) / image->height(), 100.0 / 60, 0.01);
     EXPECT_GT(h->maximum(), 0);
     EXPECT_GT(v->maximum(), 0);
 
     // The keys scroll and stop at the ends.
-    w->Picture2_KeyDown(Qt::Key_Left);
+    w->zoom().Picture2_KeyDown(Qt::Key_Left);
     EXPECT_EQ(h->value(), 0);
-    w->Picture2_KeyDown(Qt::Key_Right);
+    w->zoom().Picture2_KeyDown(Qt::Key_Right);
     EXPECT_EQ(h->value(), 300);
     EXPECT_EQ(image->x(), -modFormUtils::twipsToPixelsX(300, w.get()));
     for (int i = 0; i < 200; ++i)
-        w->Picture2_KeyDown(Qt::Key_PageDown);
+        w->zoom().Picture2_KeyDown(Qt::Key_PageDown);
     EXPECT_EQ(v->value(), v->maximum());
     EXPECT_NEAR(image->y() + image->height(), box->height(), 1);  // the lower edge is reached
 
-    w->Picture2_KeyDown(Qt::Key_Return);  // zoom 0
+    w->zoom().Picture2_KeyDown(Qt::Key_Return);  // zoom 0
     EXPECT_EQ(image->size(), QSize(100, 60));
-    w->Picture2_KeyDown(Qt::Key_Escape);
-    EXPECT_FALSE(w->EinzelansichtOffen());
+    w->zoom().Picture2_KeyDown(Qt::Key_Escape);
+    EXPECT_FALSE(w->zoom().EinzelansichtOffen());
     EXPECT_FALSE(image->isVisibleTo(w.get()));
 
     // A left click on the picture closes the view too.
-    w->mnuBildVergroessern_Click();
-    ASSERT_TRUE(w->EinzelansichtOffen());
+    w->zoom().mnuBildVergroessern_Click();
+    ASSERT_TRUE(w->zoom().EinzelansichtOffen());
     QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_FALSE(w->EinzelansichtOffen());
+    EXPECT_FALSE(w->zoom().EinzelansichtOffen());
 }
 
 TEST_F(ZoomWindow, EnlargedViewFitsTheWindowWithTheSameProportions)
 {
     picture(QStringLiteral("wide.png"), {400, 100});
     auto w = start(QStringLiteral("wide.png"));
-    w->mnuBildVergroessern_Click();
+    w->zoom().mnuBildVergroessern_Click();
     auto *box = child<QFrame>(*w, "Picture2");
     auto *image = child<QWidget>(*w, "Image2");
-    ASSERT_TRUE(w->EinzelansichtOffen());
+    ASSERT_TRUE(w->zoom().EinzelansichtOffen());
     EXPECT_NEAR(double(image->width()) / image->height(), 4.0, 0.05);
     EXPECT_LE(image->width(), box->width());
     EXPECT_LE(image->height(), box->height());
@@ -120,13 +122,13 @@ TEST_F(ZoomWindow, DeepZoomOfALargePictureKeepsMemoryFlat)
 {
     picture(QStringLiteral("big.png"), {6000, 400});
     auto w = start(QStringLiteral("big.png"));
-    w->mnuOriginalgroesse_Click();
-    ASSERT_TRUE(w->EinzelansichtOffen());
+    w->zoom().mnuOriginalgroesse_Click();
+    ASSERT_TRUE(w->zoom().EinzelansichtOffen());
     auto *h = child<QScrollBar>(*w, "HScroll1");
     auto *image = child<QWidget>(*w, "Image2");
     const long before = residentKb();
     for (int i = 0; i < 20; ++i) {
-        w->mnuZoomPlus_Click();
+        w->zoom().mnuZoomPlus_Click();
         image->repaint();
     }
     // A scaled copy would take 98000 x 6500 pixels; drawing through a transform takes none.
@@ -141,7 +143,7 @@ TEST_F(ZoomWindow, TheScrollBarsLieAboveTheBox)
 {
     picture(QStringLiteral("a.png"), {3000, 2000});
     auto w = start(QStringLiteral("a.png"));
-    w->mnuOriginalgroesse_Click();
+    w->zoom().mnuOriginalgroesse_Click();
     auto *h = child<QScrollBar>(*w, "HScroll1");
     auto *box = child<QFrame>(*w, "Picture2");
     ASSERT_TRUE(h->geometry().intersects(box->geometry()));
@@ -165,13 +167,13 @@ TEST_F(ZoomWindow, TheViewStaysLeftOfTheListAndAboveTheStatusBar)
     auto *splitter = child<QWidget>(*w, "picScrollH");
     ASSERT_TRUE(splitter->isVisible());
 
-    const QList<void (frmGlassfold1::*)()> openings{&frmGlassfold1::mnuBildVergroessern_Click,
-                                                    &frmGlassfold1::mnuOriginalgroesse_Click};
+    const QList<void (PictureZoom::*)()> openings{&PictureZoom::mnuBildVergroessern_Click,
+                                                  &PictureZoom::mnuOriginalgroesse_Click};
     for (const QString &file : {QStringLiteral("large.png"), QStringLiteral("small.png")}) {
         for (int k = 0; k < openings.size(); ++k) {
             state.AktuellerDateiname = file;
-            w->Image1_MouseUp(file == QStringLiteral("large.png") ? 0 : 1, Qt::LeftButton, {});
-            (w.get()->*openings[k])();
+            w->pages().Image1_MouseUp(file == QStringLiteral("large.png") ? 0 : 1, Qt::LeftButton, {});
+            (w->zoom().*openings[k])();
             for (int zoom = 0; zoom < 3; ++zoom) {
                 for (const char *name : {"Picture2", "HScroll1", "VScroll1"}) {
                     const QRect r = child<QWidget>(*w, name)->geometry();
@@ -179,9 +181,9 @@ TEST_F(ZoomWindow, TheViewStaysLeftOfTheListAndAboveTheStatusBar)
                     EXPECT_LE(r.x() + r.width(), splitter->x() + 1) << what;
                     EXPECT_LE(r.y() + r.height(), staBar->y() + 1) << what;
                 }
-                w->mnuZoomPlus_Click();
+                w->zoom().mnuZoomPlus_Click();
             }
-            w->Picture2_KeyDown(Qt::Key_Escape);
+            w->zoom().Picture2_KeyDown(Qt::Key_Escape);
         }
     }
 }
