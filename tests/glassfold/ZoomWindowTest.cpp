@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +19,7 @@
 #include "glassfold/ui/frmGlassfold1.h"
 #include "glassfold/ui/PicturePages.h"
 #include "glassfold/ui/PictureZoom.h"
+#include "glassfold/ui/ZoomImage.h"
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -186,4 +188,30 @@ TEST_F(ZoomWindow, TheViewStaysLeftOfTheListAndAboveTheStatusBar)
             w->zoom().Picture2_KeyDown(Qt::Key_Escape);
         }
     }
+}
+
+TEST_F(ZoomWindow, ClicksQueuedWhileAPictureIsEnlargedRunAfterTheViewStands)
+{
+    picture(QStringLiteral("a_wide.png"), {400, 100});
+    picture(QStringLiteral("b_tall.png"), {100, 400});
+    auto w = start(QStringLiteral("a_wide.png"));
+    w->pages().Image1_MouseUp(0, Qt::LeftButton, {});
+    // A double click on the tall picture's thumbnail waits in the queue while the wide one
+    // is decoded and laid out.
+    QLabel *tall = cell(*w, 1);
+    ASSERT_EQ(tall->toolTip(), QStringLiteral("b_tall.png"));
+    const QPointF at(2, 2);
+    QCoreApplication::postEvent(tall, new QMouseEvent(QEvent::MouseButtonRelease, at, tall->mapToGlobal(at),
+                                                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(tall, new QMouseEvent(QEvent::MouseButtonDblClick, at, tall->mapToGlobal(at),
+                                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    w->zoom().mnuBildVergroessern_Click();
+    auto *image = child<ZoomImage>(*w, "Image2");
+    EXPECT_NEAR(double(image->width()) / image->height(), 4.0, 0.05);
+    EXPECT_EQ(image->picture().width() > image->picture().height(), true);
+
+    // Then the double click shows the tall picture at its own size, in its own shape.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return image->size() == QSize(100, 400); }, 5000))
+        << image->width() << "x" << image->height();
+    EXPECT_EQ(image->picture().size(), QSize(100, 400));
 }

@@ -3,7 +3,6 @@
 #include "glassfold/ui/PictureZoom.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -149,7 +148,6 @@ void PictureZoom::mnuBildVergroessern_Click()
     const qreal ratio = m_window.devicePixelRatioF();
     const QSize shown(int(twipsToPixelsX(e.picture.width, &m_window) * ratio), int(twipsToPixelsY(e.picture.height, &m_window) * ratio));
     loadZoomPicture(known && !shown.isEmpty() ? m_zoomNatural.scaled(shown, Qt::KeepAspectRatioByExpanding) : QSize());
-    QApplication::processEvents();
     if (!known)
         e = enlarged(m_zoomPicture.size());
     m_image2Size = e.picture;
@@ -162,7 +160,6 @@ void PictureZoom::mnuOriginalgroesse_Click()
     m_zoomPath = m_parts.pages->currentPicturePath();
     m_zoomNatural = m_zoomPath.isEmpty() ? QSize() : UprightPicture::size(m_zoomPath);
     loadZoomPicture(QSize());
-    QApplication::processEvents();
     mnuZoom0_Click();
     m_window.unsetCursor();
 }
@@ -239,7 +236,6 @@ void PictureZoom::Finish(const ZoomView::Layout &laid)
     VScroll1->raise();
     HScroll1->raise();
     Picture2->setFocus();
-    QApplication::processEvents();
     m_window.unsetCursor();
 }
 

@@ -13,7 +13,8 @@ class ZoomImage;
 struct GlassfoldWindowParts;
 
 // The single-picture view over the page (Picture2 with Image2 and its scroll bars):
-// enlarged or natural size, zoom steps, scrolling and closing.
+// enlarged or natural size, zoom steps, scrolling and closing. Its commands run whole, with
+// no events run inside them: a click or key that comes meanwhile meets the finished view.
 class PictureZoom : public QObject
 {
     Q_OBJECT
