@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 #include "glassfold/ui/modGlassfold0.h"
 #include "glassfold/ui/FolderCommands.h"
 #include "glassfold/ui/PictureFileCommands.h"
+#include "glassfold/ui/PicturePages.h"
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -123,6 +126,28 @@ TEST_F(FileCommands, RenameRefusesTakenAndUnsafeNames)
     EXPECT_FALSE(exists("b.png"));
     EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("Urlaub.png"));
     EXPECT_TRUE(w->folders().File1().contains(QStringLiteral("Urlaub.png")));
+}
+
+TEST_F(FileCommands, AClickQueuedDuringARenameRunsAfterIt)
+{
+    auto w = start();  // the page starts at b.png: then c.png
+    w->pages().Image1_MouseUp(0, Qt::LeftButton, {});
+    ASSERT_EQ(state.AktuellerDateiname, QStringLiteral("b.png"));
+    QLabel *next = cell(*w, 1);
+    ASSERT_EQ(next->toolTip(), QStringLiteral("c.png"));
+    const QPointF at(2, 2);
+    QCoreApplication::postEvent(next, new QMouseEvent(QEvent::MouseButtonRelease, at, next->mapToGlobal(at),
+                                                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    DialogSeam seam({QStringLiteral("b2")});
+    w->files().mnuBilDUmbenennen_Click();
+    EXPECT_TRUE(exists("b2.png"));
+    EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("b2.png"));
+    // The click comes after the rename: the picture clicked is the current one.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state.AktuellerDateiname == QStringLiteral("c.png"); }, 5000))
+        << state.AktuellerDateiname.toStdString();
+    ASSERT_TRUE(filled(*w));
+    EXPECT_EQ(cell(*w, 0)->toolTip(), QStringLiteral("b2.png"));
+    EXPECT_EQ(cell(*w, 1)->toolTip(), QStringLiteral("c.png"));
 }
 
 TEST_F(FileCommands, ClipboardCommands)

@@ -125,7 +125,6 @@ void FolderCommands::mnuLaden_Click()
             if (!state.AktuellerPfad.endsWith(QLatin1Char('/')))
                 state.AktuellerPfad += QLatin1Char('/');
         }
-        QCoreApplication::processEvents();
         window.setCursor(Qt::WaitCursor);
         VerzPfadMerken(state.AktuellerPfad);
         state.AktuellerDateiname = QFileInfo(m_dialogFileName).fileName();
@@ -143,7 +142,9 @@ void FolderCommands::mnuLaden_Click()
     m_parts.file1 = FolderListing::list(state.AktuellerPfad, pattern);
     filBilder->clear();
     filBilder->addItems(m_parts.file1);
-    QCoreApplication::processEvents();
+    // The window's pending size and state arrive before the page is laid out for them.
+    // No input runs here; a refill a size change starts is replaced by the layout below.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     // The named picture is the selected entry; a name the folder lacks names no picture.
     const int named = FolderListing::indexOf(m_parts.file1, state.AktuellerDateiname);
     if (named < 0)

@@ -2,7 +2,6 @@
 #include "glassfold/ui/OutsidePrograms.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QAudioOutput>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -111,7 +110,6 @@ void OutsidePrograms::mnuBildProgLoeschen_Click()
     slot->setText(PaintPrograms::Free);
     slot->setChecked(false);
     m_parts.settings.setValue(G::numbered(G::Bildbearbeitung, *n), PaintPrograms::Free);
-    QApplication::processEvents();
     rebuildPaintEntries();
 }
 
@@ -136,7 +134,6 @@ void OutsidePrograms::mnuBildProgPfad_Click()
         m_parts.menus->mnuPaintprog[size_t(*n)]->setText(m_aktuellesZeichenprogramm);
         m_parts.settings.setValue(G::numbered(G::Bildbearbeitung, *n), m_aktuellesZeichenprogramm);
     }
-    QApplication::processEvents();
     rebuildPaintEntries();
 }
 
@@ -184,7 +181,6 @@ void OutsidePrograms::mnuExiftool_Click()
     if (program.isEmpty() || !isPlainFileName(name))
         return;
     startProgram(program, {m_parts.state.AktuellerPfad + name});
-    QApplication::processEvents();
 }
 
 void OutsidePrograms::mnuLensdeck_Click()
@@ -201,7 +197,6 @@ void OutsidePrograms::mnuLensdeck_Click()
         return;
     }
     startProgram(program, {});
-    QApplication::processEvents();
     m_parts.quit();
 }
 

@@ -2,8 +2,8 @@
 #include "glassfold/ui/PictureFileCommands.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -155,7 +155,6 @@ void PictureFileCommands::mnuBilDUmbenennen_Click()
             return;
         }
         m_parts.folders->rereadLists();
-        QApplication::processEvents();
         state.AktuellerDateiname = name;
         if (const int shown = m_parts.pages->AktuellerBildIndex(); shown >= 0 && shown <= 217)
             m_parts.pages->cell(shown)->setToolTip(name);

@@ -2,8 +2,8 @@
 #include "glassfold/ui/PictureOutput.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QImageWriter>
@@ -128,7 +128,6 @@ void PictureOutput::mnuBildEinfuegen_Click()
     m_bildEingefuegt = true;
     mnuSpeichernBMP_Click();
     m_parts.folders->rereadLists();
-    QApplication::processEvents();
     if (m_parts.ordnerGeoeffnet)
         m_parts.pages->mnuAktualisieren_Click();
 }
@@ -200,7 +199,6 @@ void PictureOutput::mnuDesktopHintergrundbild_Click()
         ok = false;
         error = setter->lastError();
     }
-    QApplication::processEvents();
     m_parts.window.unsetCursor();
     if (!ok)
         modMsgKesp::ErrorBox(&m_parts.window, 75, error.isEmpty() ? QStringLiteral("Das Bild konnte nicht geladen werden.") : error,

@@ -74,6 +74,7 @@ protected:
 
 private:
     void buildControls();
+    void waitForFirstToEnd();
     void Form_Resize();
     void picScrollH_MouseDown();
     void picScrollH_MouseMove(double xTwips);

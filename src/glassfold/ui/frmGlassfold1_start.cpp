@@ -2,8 +2,8 @@
 #include "glassfold/ui/frmGlassfold1.h"
 
 #include <QAction>
-#include <QDeadlineTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QWindowStateChangeEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QScreen>
-#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -56,16 +55,13 @@ void frmGlassfold1::Mehrfachstart()
         // Only the running Glassfold is asked to quit; it saves its settings as its own
         // Exit does. Its settings are read only once it has ended, or the wait gave up.
         m_instance->sendToPrimary(SingleInstance::Quit);
-        const QDeadlineTimer deadline(quitWaitMs);
-        while (!m_instance->tryBecomePrimary() && !deadline.hasExpired() && !m_unloaded) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(20);
-        }
+        waitForFirstToEnd();
         if (m_unloaded)
             return;  // told to quit while it waited
         modMsgKesp::MsgKesp(this, QStringLiteral("Glassfold läuft bereits!"), MsgIcon::Exclamation, MsgDefault::Ok,
                             QStringLiteral("Hinweis"), 1, DialogColors::vbColor(0xC0E0FF),
                             DialogColors::vbColor(0x352300));
+        // What the notice left pending runs; a quit among it stops the start (Form_Load).
         QCoreApplication::processEvents();
         m_parts->settings.sync();  // the settings the first one has just written
     }
@@ -78,6 +74,27 @@ void frmGlassfold1::Mehrfachstart()
             activateWindow();
         }
     });
+}
+
+void frmGlassfold1::waitForFirstToEnd()
+{
+    if (m_unloaded || m_instance->tryBecomePrimary())
+        return;
+    // The running one ends without a word: its lock is looked at until this start may
+    // listen in its place, the time is up, or this program is told to quit (its end runs
+    // Form_Unload, which says `unloaded`). No window of this start is shown yet, so no
+    // input can come in.
+    QEventLoop wait;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, &wait, [this, &wait] {
+        if (m_instance->tryBecomePrimary())
+            wait.quit();
+    });
+    QTimer::singleShot(quitWaitMs, &wait, &QEventLoop::quit);
+    connect(this, &frmGlassfold1::unloaded, &wait, &QEventLoop::quit);
+    poll.start();
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void frmGlassfold1::RegistryLesen()
