@@ -10,5 +10,9 @@ namespace SoundPlayer {
 // the running sound.
 void play(const QString &fileName);
 void stop();
+// At the end of the program: a sound still being read is let finish reading, for a few
+// seconds at most, and the player goes. Qt's sample cache hangs an end that comes while
+// its reader is busy. Runs events other than input while it waits.
+void finish();
 
 }  // namespace SoundPlayer
