@@ -3,7 +3,7 @@
 
 // Wave sounds of the program folder, played asynchronously through one player per
 // program, as the system's sound call did: a new sound ends the running one. A missing
-// file or a machine without audio stays silent; nothing here ever waits for the sound.
+// file or a machine without audio stays silent; playing never waits for the sound.
 namespace SoundPlayer {
 
 // Plays ProgramFolder::path() + fileName; an empty name or a missing file only stops
