@@ -10,13 +10,13 @@
 #include <QListWidget>
 #include <QMainWindow>
 
-#include "common/ui/DialogColors.h"
 #include "common/core/NumberText.h"
+#include "common/ui/DialogColors.h"
 #include "common/ui/modFormUtils.h"
 #include "common/ui/modMsgKesp.h"
+#include "glassfold/core/GlassfoldPages.h"
 #include "glassfold/core/GlassfoldSettings.h"
 #include "glassfold/core/GlassfoldWindowSettings.h"
-#include "glassfold/core/GlassfoldPages.h"
 #include "glassfold/ui/GlassfoldMenus.h"
 #include "glassfold/ui/GlassfoldWindowParts.h"
 #include "glassfold/ui/PicturePages.h"

@@ -11,15 +11,15 @@
 #include <QMainWindow>
 
 #include "common/ui/DialogColors.h"
+#include "common/ui/modFormUtils.h"
 #include "common/ui/modMsgKesp.h"
+#include "glassfold/core/FileNameSearch.h"
 #include "glassfold/core/FolderListing.h"
 #include "glassfold/core/GlassfoldPages.h"
 #include "glassfold/core/GlassfoldSettings.h"
 #include "glassfold/core/GlassfoldState.h"
-#include "glassfold/core/RememberedFolders.h"
-#include "common/ui/modFormUtils.h"
-#include "glassfold/core/FileNameSearch.h"
 #include "glassfold/core/GlassfoldWindowSettings.h"
+#include "glassfold/core/RememberedFolders.h"
 #include "glassfold/ui/DisplayOptions.h"
 #include "glassfold/ui/GlassfoldMenus.h"
 #include "glassfold/ui/GlassfoldStatusBars.h"

@@ -10,15 +10,15 @@
 #include <QVBoxLayout>
 #include <QVideoWidget>
 
-#include "common/ui/DialogColors.h"
 #include "common/core/MsgStyle.h"
 #include "common/core/modDesktop3.h"
+#include "common/ui/DialogColors.h"
 #include "common/ui/modMsgKesp.h"
 #include "glassfold/core/FileNameRules.h"
 #include "glassfold/core/GlassfoldSettings.h"
 #include "glassfold/core/GlassfoldState.h"
-#include "glassfold/core/PaintPrograms.h"
 #include "glassfold/core/GlassfoldWindowSettings.h"
+#include "glassfold/core/PaintPrograms.h"
 #include "glassfold/ui/GlassfoldMenus.h"
 #include "glassfold/ui/GlassfoldStatusBars.h"
 #include "glassfold/ui/GlassfoldWindowParts.h"

@@ -9,9 +9,9 @@
 #include <QListWidget>
 #include <QMainWindow>
 
+#include "common/core/MsgStyle.h"
 #include "common/ui/DialogColors.h"
 #include "common/ui/SoundPlayer.h"
-#include "common/core/MsgStyle.h"
 #include "common/ui/modMsgKesp.h"
 #include "glassfold/core/FileNameRules.h"
 #include "glassfold/core/FolderListing.h"

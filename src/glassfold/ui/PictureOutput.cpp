@@ -14,8 +14,8 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
-#include "common/ui/DialogColors.h"
 #include "common/core/MsgStyle.h"
+#include "common/ui/DialogColors.h"
 #include "common/ui/modMsgKesp.h"
 #include "glassfold/core/FileNameRules.h"
 #include "glassfold/core/GlassfoldSettings.h"
