@@ -21,6 +21,8 @@
 
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/frmGlassfold1.h"
+#include "glassfold/ui/FolderCommands.h"
+#include "glassfold/ui/PicturePages.h"
 #include "platform/SettingsStore.h"
 #include "fakes/MemorySettingsStore.h"
 
@@ -96,18 +98,18 @@ double fillFirstPage(const QString &cacheRoot)
     GlassfoldState state;
     frmGlassfold1 w(state, settings);
     w.Form_Load({});
-    w.thumbnailCacheRoot = cacheRoot;
-    w.openDialog = [](const QString &) { return frmGlassfold1::OpenChoice{g_dir + fileName(0), 4}; };
+    w.pages().thumbnailCacheRoot = cacheRoot;
+    w.folders().openDialog = [](const QString &) { return FolderCommands::OpenChoice{g_dir + fileName(0), 4}; };
     w.show();
     QElapsedTimer t;
     t.start();
-    w.mnuLaden_Click();
+    w.folders().mnuLaden_Click();
     // Each decoded picture posts an event, so waiting for events wakes as it arrives.
-    while (w.SeiteLaedt())
+    while (w.pages().SeiteLaedt())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double seconds = t.nsecsElapsed() / 1e9;
-    if (w.BilderAufSeite() != 216 || w.File1().size() != kFiles)
-        std::fprintf(stderr, "unexpected page: %d a page, %d files\n", w.BilderAufSeite(), int(w.File1().size()));
+    if (w.pages().BilderAufSeite() != 216 || w.folders().File1().size() != kFiles)
+        std::fprintf(stderr, "unexpected page: %d a page, %d files\n", w.pages().BilderAufSeite(), int(w.folders().File1().size()));
     return seconds;
 }
 

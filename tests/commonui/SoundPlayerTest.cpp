@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include <unistd.h>
 
 #include "common/ui/frmMsgKesp.h"
 #include "common/ui/modMsgKesp.h"
@@ -81,4 +83,26 @@ TEST(Sounds, PlayingNeverWaitsWithOrWithoutFilesOrAudio)
     for (const char *name : Sounds)
         QFile::remove(ProgramFolder::path() + QLatin1String(name));
     QFile::remove(ProgramFolder::path() + QStringLiteral("Zehn Minuten.wav"));
+}
+
+TEST(SoundsDeathTest, AProgramEndsWhileItsSoundIsStillBeingRead)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The end comes while the sound is read, as when a program is told to quit the moment
+    // its message box sounds: at one moment after another, each in a program of its own.
+    // One that hangs is ended by the alarm.
+    for (int us = 0; us < 4000; us += 100) {
+        EXPECT_EXIT(
+            {
+                ::alarm(10);
+                QDir().mkpath(ProgramFolder::path());
+                TestSupport::writeBytes(ProgramFolder::path() + QStringLiteral("Ende.wav"), silentWave(5));
+                SoundPlayer::play(QStringLiteral("Ende.wav"));
+                ::usleep(useconds_t(us));
+                SoundPlayer::finish();
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << us << " microseconds after the sound started";
+    }
 }

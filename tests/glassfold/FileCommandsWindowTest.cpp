@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -16,6 +18,9 @@
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/frmGlassfold1.h"
 #include "glassfold/ui/modGlassfold0.h"
+#include "glassfold/ui/FolderCommands.h"
+#include "glassfold/ui/PictureFileCommands.h"
+#include "glassfold/ui/PicturePages.h"
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -51,19 +56,19 @@ TEST_F(FileCommands, DeleteAsksFirstAndMovesToTheTrash)
     ASSERT_EQ(state.AktuellerDateiname, QStringLiteral("b.png"));
     {
         DialogSeam seam({QStringLiteral("Nein")});
-        w->mnuBildLoeschen_Click();
+        w->files().mnuBildLoeschen_Click();
         ASSERT_EQ(seam.requests().size(), 1);
         EXPECT_EQ(seam.requests()[0].title, QStringLiteral("Bild löschen"));
     }
     EXPECT_TRUE(exists("b.png"));
     DialogSeam seam({QStringLiteral("Ja")});
-    w->mnuBildLoeschen_Click();
+    w->files().mnuBildLoeschen_Click();
     EXPECT_FALSE(exists("b.png"));
     EXPECT_TRUE(QFile::exists(trashed("b.png")));
-    EXPECT_EQ(w->File1(), (QStringList{QStringLiteral("a.png"), QStringLiteral("c.png")}));
+    EXPECT_EQ(w->folders().File1(), (QStringList{QStringLiteral("a.png"), QStringLiteral("c.png")}));
 
     state.AktuellerDateiname.clear();
-    w->mnuBildLoeschen_Click();
+    w->files().mnuBildLoeschen_Click();
     EXPECT_EQ(seam.requests().last().prompt, QStringLiteral("Kein Bild zum löschen markiert!"));
 }
 
@@ -72,12 +77,12 @@ TEST_F(FileCommands, DeleteListDefaultsToExitAndAsksAgainBeforeDeletingAtOnce)
     auto w = start();
     {
         DialogSeam seam({QStringLiteral("Exit")});
-        w->mnuBilderlisteLoeschen_Click();
+        w->files().mnuBilderlisteLoeschen_Click();
         EXPECT_EQ(seam.requests()[0].defaultButton, 3);  // Exit
     }
     {
         DialogSeam seam({QStringLiteral("Nein"), QStringLiteral("Nein")});
-        w->mnuBilderlisteLoeschen_Click();
+        w->files().mnuBilderlisteLoeschen_Click();
         EXPECT_EQ(seam.requests().size(), 2);
     }
     EXPECT_TRUE(exists("a.png") && exists("b.png") && exists("c.png"));
@@ -85,11 +90,11 @@ TEST_F(FileCommands, DeleteListDefaultsToExitAndAsksAgainBeforeDeletingAtOnce)
     // A listed file that is already gone is skipped and reported; the others go.
     ASSERT_TRUE(QFile::remove(pictures + QStringLiteral("a.png")));
     DialogSeam seam({QStringLiteral("Nein"), QStringLiteral("Ja"), QStringLiteral("Ok")});
-    w->mnuBilderlisteLoeschen_Click();
+    w->files().mnuBilderlisteLoeschen_Click();
     EXPECT_FALSE(exists("b.png") || exists("c.png"));
     ASSERT_EQ(seam.requests().size(), 3);
     EXPECT_TRUE(seam.requests()[2].prompt.contains(QStringLiteral("a.png")));
-    EXPECT_TRUE(w->File1().isEmpty());
+    EXPECT_TRUE(w->folders().File1().isEmpty());
 }
 
 TEST_F(FileCommands, RenameRefusesTakenAndUnsafeNames)
@@ -103,7 +108,7 @@ TEST_F(FileCommands, RenameRefusesTakenAndUnsafeNames)
     {
         DialogSeam seam({QStringLiteral(".x"), QString(), QStringLiteral("../y"), QString(), QStringLiteral("Abend\tTAB"),
                          QString(), QStringLiteral("a\nb"), QString(), QString()});
-        w->mnuBilDUmbenennen_Click();
+        w->files().mnuBilDUmbenennen_Click();
         ASSERT_EQ(seam.requests().size(), 9);
         EXPECT_TRUE(seam.requests()[1].prompt.contains(QStringLiteral("bereits vorhanden")));
         EXPECT_EQ(seam.requests()[2].defaultText, QStringLiteral("b.png"));
@@ -116,22 +121,44 @@ TEST_F(FileCommands, RenameRefusesTakenAndUnsafeNames)
     EXPECT_FALSE(exists("a\nb.png"));
 
     DialogSeam seam({QStringLiteral("Urlaub")});
-    w->mnuBilDUmbenennen_Click();
+    w->files().mnuBilDUmbenennen_Click();
     EXPECT_TRUE(exists("Urlaub.png"));
     EXPECT_FALSE(exists("b.png"));
     EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("Urlaub.png"));
-    EXPECT_TRUE(w->File1().contains(QStringLiteral("Urlaub.png")));
+    EXPECT_TRUE(w->folders().File1().contains(QStringLiteral("Urlaub.png")));
+}
+
+TEST_F(FileCommands, AClickQueuedDuringARenameRunsAfterIt)
+{
+    auto w = start();  // the page starts at b.png: then c.png
+    w->pages().Image1_MouseUp(0, Qt::LeftButton, {});
+    ASSERT_EQ(state.AktuellerDateiname, QStringLiteral("b.png"));
+    QLabel *next = cell(*w, 1);
+    ASSERT_EQ(next->toolTip(), QStringLiteral("c.png"));
+    const QPointF at(2, 2);
+    QCoreApplication::postEvent(next, new QMouseEvent(QEvent::MouseButtonRelease, at, next->mapToGlobal(at),
+                                                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    DialogSeam seam({QStringLiteral("b2")});
+    w->files().mnuBilDUmbenennen_Click();
+    EXPECT_TRUE(exists("b2.png"));
+    EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("b2.png"));
+    // The click comes after the rename: the picture clicked is the current one.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state.AktuellerDateiname == QStringLiteral("c.png"); }, 5000))
+        << state.AktuellerDateiname.toStdString();
+    ASSERT_TRUE(filled(*w));
+    EXPECT_EQ(cell(*w, 0)->toolTip(), QStringLiteral("b2.png"));
+    EXPECT_EQ(cell(*w, 1)->toolTip(), QStringLiteral("c.png"));
 }
 
 TEST_F(FileCommands, ClipboardCommands)
 {
     auto w = start();
     QClipboard *clipboard = QGuiApplication::clipboard();
-    w->mnuBildNameCopy_Click();
+    w->files().mnuBildNameCopy_Click();
     EXPECT_EQ(clipboard->text(), QStringLiteral("b.png"));
-    w->mnuBildKopieren_Click();
+    w->files().mnuBildKopieren_Click();
     EXPECT_EQ(clipboard->image().size(), QSize(40, 30));
-    w->mnuClipboardClear_Click();
+    w->files().mnuClipboardClear_Click();
     EXPECT_TRUE(clipboard->image().isNull());
     EXPECT_TRUE(clipboard->text().isEmpty());
 }

@@ -20,6 +20,10 @@
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/Suchform.h"
 #include "glassfold/ui/frmGlassfold1.h"
+#include "glassfold/ui/DisplayOptions.h"
+#include "glassfold/ui/FolderCommands.h"
+#include "glassfold/ui/PictureFileCommands.h"
+#include "glassfold/ui/PicturePages.h"
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -36,14 +40,14 @@ protected:
     std::unique_ptr<frmGlassfold1> start()
     {
         auto w = newWindow();
-        w->openDialog = [this](const QString &) { return choice; };
+        w->folders().openDialog = [this](const QString &) { return choice; };
         return w;
     }
     // Opens `file` of the pictures folder through the dialog and waits for the page.
     void open(frmGlassfold1 &w, const QString &file, int filter = 1)
     {
-        choice = frmGlassfold1::OpenChoice{pictures + file, filter};
-        w.mnuLaden_Click();
+        choice = FolderCommands::OpenChoice{pictures + file, filter};
+        w.folders().mnuLaden_Click();
         ASSERT_TRUE(filled(w));
     }
     QLabel *image(frmGlassfold1 &w, int i)
@@ -60,7 +64,7 @@ protected:
     QString value(const QString &key) { return settings.value(key, QString()); }
 
     DialogSeam seam;
-    std::optional<frmGlassfold1::OpenChoice> choice;
+    std::optional<FolderCommands::OpenChoice> choice;
 };
 
 }  // namespace
@@ -73,9 +77,9 @@ TEST_F(GlassfoldPage, OpenWithTheJpegFilterListsOnlyJpegsAndRemembersTheFolder)
     }
     auto w = start();
     open(*w, QStringLiteral("B.JPEG"), 4);
-    EXPECT_EQ(w->File1(), (QStringList{QStringLiteral("a.jpg"), QStringLiteral("B.JPEG")}));
+    EXPECT_EQ(w->folders().File1(), (QStringList{QStringLiteral("a.jpg"), QStringLiteral("B.JPEG")}));
     EXPECT_EQ(w->findChild<QListWidget *>(QStringLiteral("filBilder"))->count(), 2);
-    EXPECT_EQ(w->SeitenStart(), 1);
+    EXPECT_EQ(w->pages().SeitenStart(), 1);
     EXPECT_EQ(value(QStringLiteral("Pfad")), pictures);
     EXPECT_EQ(value(QStringLiteral("Verzeichnispfad 0")), pictures);
     EXPECT_EQ(w->findChild<QAction *>(QStringLiteral("mnuVerzPfadeMerken0"))->text(), pictures);
@@ -84,7 +88,7 @@ TEST_F(GlassfoldPage, OpenWithTheJpegFilterListsOnlyJpegsAndRemembersTheFolder)
 
     // Cancelling the dialog leaves an empty page and asks nothing.
     choice.reset();
-    w->mnuLaden_Click();
+    w->folders().mnuLaden_Click();
     EXPECT_EQ(visibleCells(*w), 0);
     EXPECT_TRUE(seam.requests().isEmpty());
 }
@@ -94,17 +98,17 @@ TEST_F(GlassfoldPage, PagesOfTwentyWithBothWrapQuestions)
     pictures30();
     auto w = start();
     open(*w, QStringLiteral("Bild 01.png"));
-    ASSERT_EQ(w->BilderProSeite(), 12);
-    EXPECT_EQ(w->Spalten(), 4);
-    EXPECT_NEAR(w->ZellenGroesse(), 1294, 2);  // 11000 x 8250 twips in whole pixels
-    ASSERT_EQ(w->BilderAufSeite(), 20);
+    ASSERT_EQ(w->pages().BilderProSeite(), 12);
+    EXPECT_EQ(w->pages().Spalten(), 4);
+    EXPECT_NEAR(w->pages().ZellenGroesse(), 1294, 2);  // 11000 x 8250 twips in whole pixels
+    ASSERT_EQ(w->pages().BilderAufSeite(), 20);
     EXPECT_EQ(visibleCells(*w), 20);
     EXPECT_EQ(image(*w, 19)->toolTip(), QStringLiteral("Bild 20.png"));
     EXPECT_FALSE(image(*w, 0)->pixmap().isNull());
 
-    w->mnuPfeilVor_Click();
+    w->pages().mnuPfeilVor_Click();
     ASSERT_TRUE(filled(*w));
-    EXPECT_EQ(w->SeitenStart(), 20);
+    EXPECT_EQ(w->pages().SeitenStart(), 20);
     EXPECT_EQ(visibleCells(*w), 10);
     EXPECT_EQ(image(*w, 0)->toolTip(), QStringLiteral("Bild 21.png"));
 
@@ -127,9 +131,9 @@ TEST_F(GlassfoldPage, PagesOfTwentyWithBothWrapQuestions)
         const qsizetype asked = seam.requests().size();
         if (c.prompt)
             seam.answer(QString::fromUtf8(c.answer));
-        c.forward ? w->mnuPfeilVor_Click() : w->mnuPfeilBack_Click();
+        c.forward ? w->pages().mnuPfeilVor_Click() : w->pages().mnuPfeilBack_Click();
         ASSERT_TRUE(filled(*w));
-        EXPECT_EQ(w->SeitenStart(), c.start) << c.answer;
+        EXPECT_EQ(w->pages().SeitenStart(), c.start) << c.answer;
         if (!c.prompt) {
             EXPECT_EQ(seam.requests().size(), asked);
             continue;
@@ -148,21 +152,21 @@ TEST_F(GlassfoldPage, PagingWaitsForTheFillAndEscapeStopsIt)
     pictures30();
     auto w = start();
     open(*w, QStringLiteral("Bild 01.png"));
-    w->BilderAnzeigen();
-    ASSERT_TRUE(w->SeiteLaedt());
-    w->mnuPfeilVor_Click();
-    EXPECT_EQ(w->SeitenStart(), 0);
+    w->pages().BilderAnzeigen();
+    ASSERT_TRUE(w->pages().SeiteLaedt());
+    w->pages().mnuPfeilVor_Click();
+    EXPECT_EQ(w->pages().SeitenStart(), 0);
     ASSERT_TRUE(filled(*w));
 
     // Escape while no fill runs stops the next fill right after its first picture.
-    w->filBilder_KeyUp(Qt::Key_Escape);
-    w->mnuAktualisieren_Click();
+    w->pages().filBilder_KeyUp(Qt::Key_Escape);
+    w->pages().mnuAktualisieren_Click();
     ASSERT_TRUE(filled(*w));
     EXPECT_EQ(visibleCells(*w), 1);
     EXPECT_TRUE(w->cursor().shape() == Qt::ArrowCursor);
     // A paging command clears the request.
-    w->filBilder_KeyUp(Qt::Key_Escape);
-    w->mnuPfeilVor_Click();
+    w->pages().filBilder_KeyUp(Qt::Key_Escape);
+    w->pages().mnuPfeilVor_Click();
     ASSERT_TRUE(filled(*w));
     EXPECT_EQ(visibleCells(*w), 10);
 }
@@ -175,10 +179,10 @@ TEST_F(GlassfoldPage, EmptyFolderPagesNowhere)
     auto w = start();
     open(*w, QStringLiteral("notes.txt"));
     for (int i = 0; i < 3; ++i) {
-        w->mnuPfeilBack_Click();
-        w->mnuPfeilVor_Click();
+        w->pages().mnuPfeilBack_Click();
+        w->pages().mnuPfeilVor_Click();
     }
-    EXPECT_EQ(w->SeitenStart(), 0);
+    EXPECT_EQ(w->pages().SeitenStart(), 0);
     EXPECT_EQ(visibleCells(*w), 0);
     EXPECT_TRUE(seam.requests().isEmpty());
 }
@@ -188,24 +192,24 @@ TEST_F(GlassfoldPage, SinglePictureFromAThumbnailAndARefreshKeepsIt)
     pictures30();
     auto w = start();
     open(*w, QStringLiteral("Bild 01.png"));
-    w->Image1_MouseUp(3, Qt::LeftButton, {});
+    w->pages().Image1_MouseUp(3, Qt::LeftButton, {});
     EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("Bild 04.png"));
     EXPECT_EQ(state.SuchBegriff, QStringLiteral("Bild 04.png"));
     EXPECT_EQ(w->findChild<QListWidget *>(QStringLiteral("filBilder"))->currentRow(), 3);
-    w->mnuBilder_Click(1);
+    w->pages().mnuBilder_Click(1);
     ASSERT_TRUE(filled(*w));
-    EXPECT_EQ(w->SeitenStart(), 3);
+    EXPECT_EQ(w->pages().SeitenStart(), 3);
     EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("Bild 04.png"));
     EXPECT_TRUE(image(*w, 217)->isVisibleTo(w.get()));
     EXPECT_EQ(value(QStringLiteral("Bilderanzahl")), QStringLiteral("1"));
-    w->mnuAktualisieren_Click();
+    w->pages().mnuAktualisieren_Click();
     ASSERT_TRUE(filled(*w));
-    EXPECT_EQ(w->SeitenStart(), 3);
+    EXPECT_EQ(w->pages().SeitenStart(), 3);
     EXPECT_EQ(image(*w, 217)->size(), QSize(64, 48));
     // Right in the list shows the next picture.
-    w->filBilder_KeyUp(Qt::Key_Right);
+    w->pages().filBilder_KeyUp(Qt::Key_Right);
     EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("Bild 05.png"));
-    w->mnuBilder_Click(40);  // while the single picture still decodes
+    w->pages().mnuBilder_Click(40);  // while the single picture still decodes
     ASSERT_TRUE(filled(*w));
     EXPECT_FALSE(image(*w, 217)->isVisibleTo(w.get()));
     EXPECT_EQ(value(QStringLiteral("Bilderanzahl")), QStringLiteral("40"));
@@ -218,11 +222,11 @@ TEST_F(GlassfoldPage, RememberedFolderThatIsGoneAsksToRemoveIt)
     open(*w, QStringLiteral("a.png"));
     const QString gone = dir.path() + QStringLiteral("/gone/");
     QDir().mkpath(dir.path() + QStringLiteral("/other"));
-    w->VerzPfadMerken(gone);
+    w->folders().VerzPfadMerken(gone);
     EXPECT_EQ(value(QStringLiteral("Verzeichnispfad 1")), pictures);
 
     seam.answer(QStringLiteral("Nein"));
-    w->mnuVerzPfadeMerken_Click(0);
+    w->folders().mnuVerzPfadeMerken_Click(0);
     ASSERT_EQ(seam.requests().size(), 1);
     EXPECT_EQ(seam.requests()[0].title, QStringLiteral("Kein Zugriff auf Ordner möglich"));
     EXPECT_EQ(seam.requests()[0].style, 22);
@@ -231,15 +235,15 @@ TEST_F(GlassfoldPage, RememberedFolderThatIsGoneAsksToRemoveIt)
     EXPECT_EQ(value(QStringLiteral("Verzeichnispfad 0")), gone);
 
     seam.answer(QStringLiteral("Ja"));
-    w->mnuVerzPfadeMerken_Click(0);
+    w->folders().mnuVerzPfadeMerken_Click(0);
     EXPECT_EQ(value(QStringLiteral("Verzeichnispfad 0")), QString());
     EXPECT_FALSE(w->findChild<QAction *>(QStringLiteral("mnuVerzPfadeMerken0"))->isVisible());
 
     // A folder that is there opens without the dialog and moves to the front.
     choice.reset();
-    w->mnuVerzPfadeMerken_Click(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->SeiteLaedt(); }, 30000));
-    EXPECT_EQ(w->File1(), QStringList{QStringLiteral("a.png")});
+    w->folders().mnuVerzPfadeMerken_Click(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->pages().SeiteLaedt(); }, 30000));
+    EXPECT_EQ(w->folders().File1(), QStringList{QStringLiteral("a.png")});
     EXPECT_EQ(value(QStringLiteral("Verzeichnispfad 0")), pictures);
     EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("a.png"));  // the dialog's last file
 }
@@ -253,9 +257,9 @@ TEST_F(GlassfoldPage, FileCommandsActOnTheListedFolderAfterARememberedOneWasGone
     open(*w, QStringLiteral("p006.png"));
     const QString work3 = dir.path() + QStringLiteral("/work3/");
     for (const QString &answer : {QStringLiteral("Ja"), QStringLiteral("Nein"), QString()}) {
-        w->VerzPfadMerken(work3);
+        w->folders().VerzPfadMerken(work3);
         seam.answer(answer);
-        w->mnuVerzPfadeMerken_Click(0);
+        w->folders().mnuVerzPfadeMerken_Click(0);
         EXPECT_EQ(state.AktuellerPfad, pictures) << answer.toStdString();
     }
     ASSERT_TRUE(QDir().mkpath(work3));
@@ -263,11 +267,11 @@ TEST_F(GlassfoldPage, FileCommandsActOnTheListedFolderAfterARememberedOneWasGone
 
     auto *list = w->findChild<QListWidget *>(QStringLiteral("filBilder"));
     list->setCurrentRow(0);
-    w->filBilder_MouseUp();
+    w->pages().filBilder_MouseUp();
     ASSERT_TRUE(filled(*w));
     ASSERT_EQ(state.AktuellerDateiname, QStringLiteral("p005.png"));
     seam.answer(QStringLiteral("Ja"));
-    w->mnuBildLoeschen_Click();
+    w->files().mnuBildLoeschen_Click();
     EXPECT_FALSE(QFile::exists(pictures + QStringLiteral("p005.png")));
     EXPECT_TRUE(QFile::exists(work3 + QStringLiteral("p005.png")));
 }
@@ -293,7 +297,7 @@ TEST_F(GlassfoldPage, TheCommandLineOpensThePictureNamedOrSaysItIsNotThere)
     for (const Case &c : cases) {
         const qsizetype before = seam.requests().size();
         auto w = std::make_unique<frmGlassfold1>(state, settings);
-        w->thumbnailCacheRoot = dir.path() + QStringLiteral("/cache/thumbnails");
+        w->pages().thumbnailCacheRoot = dir.path() + QStringLiteral("/cache/thumbnails");
         w->Form_Load({c.argument}, c.undecodable);
         w->show();
         ASSERT_TRUE(filled(*w));
@@ -303,12 +307,12 @@ TEST_F(GlassfoldPage, TheCommandLineOpensThePictureNamedOrSaysItIsNotThere)
             ASSERT_EQ(seam.requests().size(), before + 1) << what;
             EXPECT_EQ(seam.requests().back().title, QStringLiteral("frmGlassfold1_CommandAbfrage"));
             EXPECT_TRUE(seam.requests().back().prompt.startsWith(c.message)) << seam.requests().back().prompt.toStdString();
-            EXPECT_TRUE(w->File1().isEmpty()) << what;
+            EXPECT_TRUE(w->folders().File1().isEmpty()) << what;
             EXPECT_TRUE(state.AktuellerDateiname.isEmpty()) << what;
             EXPECT_FALSE(list->isVisibleTo(w.get())) << what;
         } else {
             EXPECT_EQ(seam.requests().size(), before) << what;
-            EXPECT_EQ(w->File1().size(), 3) << what;
+            EXPECT_EQ(w->folders().File1().size(), 3) << what;
             EXPECT_EQ(state.AktuellerDateiname, c.shown) << what;
             // A folder alone selects no entry.
             ASSERT_EQ(list->selectedItems().size(), c.argument.endsWith(u".png") ? 1 : 0) << what;
@@ -335,7 +339,7 @@ TEST_F(GlassfoldPage, OpeningAFolderNamesThePicturesItCannotShow)
     }
     auto w = start();
     open(*w, QStringLiteral("a.png"));
-    EXPECT_EQ(w->File1(), QStringList{QStringLiteral("a.png")});
+    EXPECT_EQ(w->folders().File1(), QStringList{QStringLiteral("a.png")});
     ASSERT_EQ(seam.requests().size(), 1);
     EXPECT_EQ(seam.requests()[0].title, QStringLiteral("Glassfold_mnuLaden_Click"));
     const QString prompt = seam.requests()[0].prompt;
@@ -347,7 +351,7 @@ TEST_F(GlassfoldPage, TheCurrentPictureIsTheSelectedOneAndOnlyThat)
     for (const char *name : {"p001.png", "p002.png", "p003.png"})
         picture(QLatin1String(name));
     auto w = std::make_unique<frmGlassfold1>(state, settings);
-    w->thumbnailCacheRoot = dir.path() + QStringLiteral("/cache/thumbnails");
+    w->pages().thumbnailCacheRoot = dir.path() + QStringLiteral("/cache/thumbnails");
     w->Form_Load({pictures + QStringLiteral("p002.png")});
     w->show();
     ASSERT_TRUE(filled(*w));
@@ -357,7 +361,7 @@ TEST_F(GlassfoldPage, TheCurrentPictureIsTheSelectedOneAndOnlyThat)
 
     // Twelve a page with the list focused; the list makes a row current on focus, but the
     // key released there keeps the picture shown.
-    w->mnuBilder_Click(12);
+    w->pages().mnuBilder_Click(12);
     ASSERT_TRUE(filled(*w));
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
@@ -366,7 +370,7 @@ TEST_F(GlassfoldPage, TheCurrentPictureIsTheSelectedOneAndOnlyThat)
     QTest::keyRelease(list, Qt::Key_F4, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("p002.png"));
     seam.answer(QStringLiteral("Nein"));
-    w->mnuBildLoeschen_Click();
+    w->files().mnuBildLoeschen_Click();
     ASSERT_EQ(seam.requests().size(), 1);
     EXPECT_TRUE(seam.requests()[0].prompt.startsWith(QStringLiteral("p002.png"))) << seam.requests()[0].prompt.toStdString();
 
@@ -374,7 +378,7 @@ TEST_F(GlassfoldPage, TheCurrentPictureIsTheSelectedOneAndOnlyThat)
     list->clearSelection();
     QTest::keyRelease(list, Qt::Key_F4, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_TRUE(state.AktuellerDateiname.isEmpty());
-    w->mnuBildLoeschen_Click();
+    w->files().mnuBildLoeschen_Click();
     ASSERT_EQ(seam.requests().size(), 2);
     EXPECT_EQ(seam.requests()[1].prompt, QStringLiteral("Kein Bild zum löschen markiert!"));
 }
@@ -385,7 +389,7 @@ TEST_F(GlassfoldPage, AfterADeleteAndARenameThePageFollowsTheList)
         picture(QStringLiteral("x%1.png").arg(i, 2, 10, QLatin1Char('0')));
     auto w = start();
     open(*w, QStringLiteral("x01.png"));
-    const int step = w->BilderAufSeite();
+    const int step = w->pages().BilderAufSeite();
     ASSERT_GE(step, 8);
     auto *list = w->findChild<QListWidget *>(QStringLiteral("filBilder"));
     const auto cellOf = [&](const QString &name) {
@@ -397,41 +401,41 @@ TEST_F(GlassfoldPage, AfterADeleteAndARenameThePageFollowsTheList)
     // Every shown cell holds the list entry at its page position.
     const auto pageFollows = [&] {
         for (int j = 0; j < 216; ++j) {
-            const int i = w->SeitenStart() + j;
-            if (image(*w, j)->isVisibleTo(w.get()) && (i >= w->File1().size() || image(*w, j)->toolTip() != w->File1()[i]))
+            const int i = w->pages().SeitenStart() + j;
+            if (image(*w, j)->isVisibleTo(w.get()) && (i >= w->folders().File1().size() || image(*w, j)->toolTip() != w->folders().File1()[i]))
                 return false;
         }
         return true;
     };
 
-    w->Image1_MouseUp(cellOf(QStringLiteral("x06.png")), Qt::LeftButton, {});
+    w->pages().Image1_MouseUp(cellOf(QStringLiteral("x06.png")), Qt::LeftButton, {});
     seam.answer(QStringLiteral("Ja"));
-    w->mnuBildLoeschen_Click();
+    w->files().mnuBildLoeschen_Click();
     ASSERT_TRUE(filled(*w));
     EXPECT_TRUE(pageFollows());
-    w->Image1_MouseUp(cellOf(QStringLiteral("x07.png")), Qt::LeftButton, {});
+    w->pages().Image1_MouseUp(cellOf(QStringLiteral("x07.png")), Qt::LeftButton, {});
     seam.answer(QStringLiteral("X07"));
-    w->mnuBilDUmbenennen_Click();
+    w->files().mnuBilDUmbenennen_Click();
     ASSERT_TRUE(filled(*w));
     EXPECT_TRUE(pageFollows());
     const int renamed = cellOf(QStringLiteral("X07.png"));
     ASSERT_GE(renamed, 0);
-    w->Image1_MouseUp(renamed, Qt::LeftButton, {});
+    w->pages().Image1_MouseUp(renamed, Qt::LeftButton, {});
     ASSERT_TRUE(list->currentItem());
     EXPECT_EQ(list->currentItem()->text(), QStringLiteral("X07.png"));
 
     // Paging on shows every picture once.
     QStringList seen;
-    for (int page = 0; page * step < w->File1().size(); ++page) {
+    for (int page = 0; page * step < w->folders().File1().size(); ++page) {
         for (int j = 0; j < step; ++j)
             if (image(*w, j)->isVisibleTo(w.get()))
                 seen << image(*w, j)->toolTip();
-        if ((page + 1) * step < w->File1().size()) {
-            w->mnuPfeilVor_Click();
+        if ((page + 1) * step < w->folders().File1().size()) {
+            w->pages().mnuPfeilVor_Click();
             ASSERT_TRUE(filled(*w));
         }
     }
-    EXPECT_EQ(seen, w->File1());
+    EXPECT_EQ(seen, w->folders().File1());
 }
 
 TEST_F(GlassfoldPage, FileNameSearchWithAndWithoutCaseAndContinued)
@@ -442,40 +446,40 @@ TEST_F(GlassfoldPage, FileNameSearchWithAndWithoutCaseAndContinued)
     open(*w, QStringLiteral("Haus.png"));
     bool caseOption = false, wholeWord = false;
     QString text;
-    w->searchDialog = [&](Suchform &d) {
+    w->folders().searchDialog = [&](Suchform &d) {
         d.textSuchen()->setText(text);
         d.grossKlein()->setChecked(caseOption);
         d.ganzesWort()->setChecked(wholeWord);
         d.findChild<QPushButton *>(QStringLiteral("Button_OK"))->click();
     };
     text = QStringLiteral("urlaub");
-    w->mnuSuchen_Click();
+    w->folders().mnuSuchen_Click();
     ASSERT_TRUE(filled(*w));
-    EXPECT_EQ(w->SeitenStart(), 1);
-    w->mnuWeiterSuchen_Click();
+    EXPECT_EQ(w->pages().SeitenStart(), 1);
+    w->folders().mnuWeiterSuchen_Click();
     ASSERT_TRUE(filled(*w));
-    EXPECT_EQ(w->SeitenStart(), 2);
-    w->mnuWeiterSuchen_Click();
+    EXPECT_EQ(w->pages().SeitenStart(), 2);
+    w->folders().mnuWeiterSuchen_Click();
     ASSERT_EQ(seam.requests().size(), 1);
     EXPECT_EQ(seam.requests()[0].prompt, QStringLiteral("Alles dursucht, Suche beendet."));
     EXPECT_EQ(seam.requests()[0].title, QStringLiteral("velmora"));
-    EXPECT_EQ(w->SeitenStart(), 2);  // no wrap-around
+    EXPECT_EQ(w->pages().SeitenStart(), 2);  // no wrap-around
 
     caseOption = true;
-    w->mnuSuchen_Click();
+    w->folders().mnuSuchen_Click();
     ASSERT_TRUE(filled(*w));
-    EXPECT_EQ(w->SeitenStart(), 2);
+    EXPECT_EQ(w->pages().SeitenStart(), 2);
 
     caseOption = false;
     wholeWord = true;
     text = QStringLiteral("Haus");
-    w->mnuSuchen_Click();
+    w->folders().mnuSuchen_Click();
     ASSERT_EQ(seam.requests().size(), 2);
     EXPECT_EQ(seam.requests()[1].prompt, QStringLiteral(" Haus  ist nicht vorhanden."));
 
     // Exit searches nothing and asks nothing.
-    w->searchDialog = [](Suchform &d) { d.findChild<QPushButton *>(QStringLiteral("Button_Exit"))->click(); };
-    w->mnuSuchen_Click();
+    w->folders().searchDialog = [](Suchform &d) { d.findChild<QPushButton *>(QStringLiteral("Button_Exit"))->click(); };
+    w->folders().mnuSuchen_Click();
     EXPECT_EQ(seam.requests().size(), 2);
     EXPECT_TRUE(state.SuchBegriff.isEmpty());
 }
@@ -492,16 +496,16 @@ TEST_F(GlassfoldPage, ThumbnailClicksAndTheFileList)
 
     // With frames on, a pressed thumbnail loses its frame until the button comes up.
     QLabel *cell = image(*w, 5);
-    w->Image1_MouseDown(5, Qt::LeftButton);
+    w->pages().Image1_MouseDown(5, Qt::LeftButton);
     EXPECT_EQ(cell->frameShape(), QFrame::NoFrame);
-    w->Image1_MouseUp(5, Qt::LeftButton, {});
+    w->pages().Image1_MouseUp(5, Qt::LeftButton, {});
     EXPECT_NE(cell->frameShape(), QFrame::NoFrame);
-    EXPECT_EQ(w->AktuellerBildIndex(), 5);
+    EXPECT_EQ(w->pages().AktuellerBildIndex(), 5);
     EXPECT_EQ(list->currentRow(), 5);
-    EXPECT_EQ(w->SeitenStart(), 0);  // a click neither moves nor refills the page
+    EXPECT_EQ(w->pages().SeitenStart(), 0);  // a click neither moves nor refills the page
 
     // The right button makes it current and opens the edit menu with its default item.
-    w->Image1_MouseUp(7, Qt::RightButton, w->mapToGlobal(QPoint(10, 10)));
+    w->pages().Image1_MouseUp(7, Qt::RightButton, w->mapToGlobal(QPoint(10, 10)));
     EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("Bild 08.png"));
     EXPECT_EQ(bearbeiten->defaultAction(), vergroessern);
     EXPECT_TRUE(bearbeiten->isVisible());
@@ -509,16 +513,16 @@ TEST_F(GlassfoldPage, ThumbnailClicksAndTheFileList)
 
     // A click in the list makes that picture the first of the page.
     list->setCurrentRow(12);
-    w->filBilder_MouseUp();
+    w->pages().filBilder_MouseUp();
     ASSERT_TRUE(filled(*w));
-    EXPECT_EQ(w->SeitenStart(), 12);
+    EXPECT_EQ(w->pages().SeitenStart(), 12);
     EXPECT_EQ(image(*w, 0)->toolTip(), QStringLiteral("Bild 13.png"));
     EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("Bild 13.png"));
 
     // Down pages forward; the new page start becomes the current file.
-    w->filBilder_KeyUp(Qt::Key_Down);
+    w->pages().filBilder_KeyUp(Qt::Key_Down);
     ASSERT_TRUE(filled(*w));
-    EXPECT_EQ(w->SeitenStart(), 29);  // 12 + 20 ran past the end; closing the question keeps the last
+    EXPECT_EQ(w->pages().SeitenStart(), 29);  // 12 + 20 ran past the end; closing the question keeps the last
     EXPECT_EQ(state.AktuellerDateiname, QStringLiteral("Bild 30.png"));
 }
 
@@ -528,21 +532,21 @@ TEST_F(GlassfoldPage, FittingAndTheDisplayOptionsOnThePage)
     picture(QStringLiteral("wide.png"), {300, 100});
     auto w = start();
     open(*w, QStringLiteral("small.png"));
-    const int cell = w->ZellenGroesse() / 15;  // pixels at 96 dots per inch
+    const int cell = w->pages().ZellenGroesse() / 15;  // pixels at 96 dots per inch
     EXPECT_EQ(image(*w, 0)->size(), QSize(64, 48));          // a small picture keeps its size
     EXPECT_EQ(image(*w, 1)->width(), cell);                  // a wide one fills the cell's width
     EXPECT_NEAR(image(*w, 1)->height(), cell / 3, 1);
 
-    w->mnuAlleBilderGleichGross_Click();
+    w->options().mnuAlleBilderGleichGross_Click();
     ASSERT_TRUE(filled(*w));
     EXPECT_EQ(image(*w, 0)->width(), cell);  // grown to the cell, in its own shape
     EXPECT_NEAR(image(*w, 0)->height(), cell * 3 / 4, 1);
 
     // The border option reaches every thumbnail at once, without a new page.
-    w->mnuBildRahmen_Click();
+    w->options().mnuBildRahmen_Click();
     EXPECT_EQ(image(*w, 0)->frameShape(), QFrame::NoFrame);
     EXPECT_EQ(image(*w, 200)->frameShape(), QFrame::NoFrame);
-    w->mnuBildRahmen_Click();
+    w->options().mnuBildRahmen_Click();
     EXPECT_NE(image(*w, 0)->frameShape(), QFrame::NoFrame);
 }
 
@@ -581,12 +585,12 @@ TEST_F(GlassfoldPage, IconFileSwitchesToIconModeButNotAnUpperCaseOne)
     }
     auto w = start();
     open(*w, QStringLiteral("Y.ICO"));
-    EXPECT_EQ(w->BilderProSeite(), 12);
+    EXPECT_EQ(w->pages().BilderProSeite(), 12);
     EXPECT_TRUE(w->findChild<QAction *>(QStringLiteral("mnuBildRahmen"))->isChecked());
 
     open(*w, QStringLiteral("x.ico"));
-    EXPECT_EQ(w->BilderProSeite(), 216);
-    EXPECT_EQ(w->RahmenStil(), 0);
+    EXPECT_EQ(w->pages().BilderProSeite(), 216);
+    EXPECT_EQ(w->options().RahmenStil(), 0);
     EXPECT_FALSE(w->findChild<QAction *>(QStringLiteral("mnuBildRahmen"))->isChecked());
     EXPECT_FALSE(w->findChild<QAction *>(QStringLiteral("mnuBildRahmen3d"))->isEnabled());
     EXPECT_EQ(image(*w, 0)->frameShape(), QFrame::NoFrame);
@@ -599,9 +603,9 @@ TEST_F(GlassfoldPage, ALowerWindowLaysThePageOutAgain)
     pictures30();
     auto w = start();
     open(*w, QStringLiteral("Bild 01.png"));
-    ASSERT_EQ(w->BilderAufSeite(), 20);
+    ASSERT_EQ(w->pages().BilderAufSeite(), 20);
     w->resize(w->width(), 80);  // lower than one row: still one row
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->BilderAufSeite() == 4; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->pages().BilderAufSeite() == 4; }, 30000));
     ASSERT_TRUE(filled(*w));
     EXPECT_EQ(visibleCells(*w), 4);
 
@@ -609,5 +613,5 @@ TEST_F(GlassfoldPage, ALowerWindowLaysThePageOutAgain)
     auto *list = w->findChild<QListWidget *>(QStringLiteral("filBilder"));
     QTest::keyRelease(list, Qt::Key_Space);
     ASSERT_TRUE(filled(*w));
-    EXPECT_EQ(w->SeitenStart(), 4);
+    EXPECT_EQ(w->pages().SeitenStart(), 4);
 }

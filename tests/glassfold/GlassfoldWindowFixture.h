@@ -12,6 +12,8 @@
 
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/frmGlassfold1.h"
+#include "glassfold/ui/FolderCommands.h"
+#include "glassfold/ui/PicturePages.h"
 #include "platform/SettingsStore.h"
 #include "fakes/MemorySettingsStore.h"
 
@@ -42,7 +44,7 @@ protected:
     {
         auto w = std::make_unique<frmGlassfold1>(state, settings);
         w->Form_Load({});
-        w->thumbnailCacheRoot = dir.path() + QStringLiteral("/cache/thumbnails");
+        w->pages().thumbnailCacheRoot = dir.path() + QStringLiteral("/cache/thumbnails");
         w->show();
         return w;
     }
@@ -50,14 +52,14 @@ protected:
     // Until the page and the single picture have been loaded.
     static bool filled(frmGlassfold1 &w)
     {
-        return QTest::qWaitFor([&] { return !w.SeiteLaedt() && !w.EinzelbildLaedt(); }, 30000);
+        return QTest::qWaitFor([&] { return !w.pages().SeiteLaedt() && !w.pages().EinzelbildLaedt(); }, 30000);
     }
 
     // Opens `file` of the pictures folder through the open dialog and waits for it.
     void openPicture(frmGlassfold1 &w, const QString &file)
     {
-        w.openDialog = [this, file](const QString &) { return frmGlassfold1::OpenChoice{pictures + file, 1}; };
-        w.mnuLaden_Click();
+        w.folders().openDialog = [this, file](const QString &) { return FolderCommands::OpenChoice{pictures + file, 1}; };
+        w.folders().mnuLaden_Click();
         EXPECT_TRUE(filled(w));
     }
 

@@ -20,6 +20,11 @@
 #include "glassfold/ui/frmDiashow.h"
 #include "glassfold/ui/frmGlassfoldVollbild.h"
 #include "glassfold/ui/frmGlassfold1.h"
+#include "glassfold/ui/DisplayOptions.h"
+#include "glassfold/ui/FolderCommands.h"
+#include "glassfold/ui/GlassfoldPlacement.h"
+#include "glassfold/ui/GlassfoldStatusBars.h"
+#include "glassfold/ui/PicturePages.h"
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
 #include "TiffBuilder.h"
@@ -109,8 +114,8 @@ TEST_F(GlassfoldWindow, FirstStartAndFirstCloseWriteTheSettings)
 {
     auto w = start();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Glassfold"));
-    EXPECT_FALSE(w->OrdnerGeoeffnet());
-    EXPECT_EQ(w->BilderProSeite(), 12);
+    EXPECT_FALSE(w->folders().OrdnerGeoeffnet());
+    EXPECT_EQ(w->pages().BilderProSeite(), 12);
     EXPECT_TRUE(find<QAction>(*w, "mnuBildRahmen")->isChecked());
     EXPECT_TRUE(find<QAction>(*w, "mnuFensterZentrieren")->isChecked());
     EXPECT_FALSE(find<QAction>(*w, "mnuPaintprog1")->isVisible());
@@ -119,7 +124,7 @@ TEST_F(GlassfoldWindow, FirstStartAndFirstCloseWriteTheSettings)
     EXPECT_EQ(find<QAction>(*w, "mnuBeenden")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
     EXPECT_EQ(value("ProgrammName"), QStringLiteral("G l a s s f o l d"));
     w->show();
-    const QRect outer = w->outerGeometry();
+    const QRect outer = w->placement().outerGeometry();
     w->close();
     EXPECT_TRUE(w->unloadedAlready());
     EXPECT_EQ(value("WindowState"), QStringLiteral("0"));
@@ -130,7 +135,7 @@ TEST_F(GlassfoldWindow, FirstStartAndFirstCloseWriteTheSettings)
     // The next start takes the same place again.
     auto again = start();
     again->show();
-    EXPECT_EQ(again->outerGeometry(), outer);
+    EXPECT_EQ(again->placement().outerGeometry(), outer);
 }
 
 TEST_F(GlassfoldWindow, MaximizedCloseKeepsTheNormalGeometry)
@@ -151,8 +156,8 @@ TEST_F(GlassfoldWindow, CommandLineOpensTheFolderWithTheStatusBarsFilled)
     f.write(cameraJpeg());
     f.close();
     auto w = start({pictures + name, QStringLiteral("5/300/1/0/1")});
-    EXPECT_TRUE(w->OrdnerGeoeffnet());
-    EXPECT_EQ(w->BilderProSeite(), 1);
+    EXPECT_TRUE(w->folders().OrdnerGeoeffnet());
+    EXPECT_EQ(w->pages().BilderProSeite(), 1);
     EXPECT_EQ(state.AktuellerPfad, pictures);
     EXPECT_EQ(state.CmdIntervall, QStringLiteral("5"));
     EXPECT_EQ(state.CmdErstesBild, QStringLiteral("1"));
@@ -171,10 +176,10 @@ TEST_F(GlassfoldWindow, CommandLineOpensTheFolderWithTheStatusBarsFilled)
     for (int p = 1; p <= 9; ++p)
         EXPECT_EQ(staExif->panelText(p), line[p - 1]) << p;
 
-    w->staBarClear();
+    w->status().staBarClear();
     EXPECT_EQ(staBar->panelText(1), QStringLiteral("Name  "));
     EXPECT_EQ(staExif->panelText(6), QStringLiteral("Verschluss:"));
-    w->KBMB(1536);
+    w->status().KBMB(1536);
     EXPECT_EQ(staBar->panelText(3), QStringLiteral("2 KB  "));
 }
 
@@ -219,19 +224,19 @@ TEST_F(GlassfoldWindow, BorderOptionsAndEqualSize)
     auto w = start();
     auto *rahmen3d = find<QAction>(*w, "mnuBildRahmen3d");
     find<QAction>(*w, "mnuBildRahmen")->trigger();
-    EXPECT_EQ(w->RahmenStil(), 0);
+    EXPECT_EQ(w->options().RahmenStil(), 0);
     EXPECT_FALSE(rahmen3d->isEnabled());
     EXPECT_EQ(value("Bilderrahmen"), QStringLiteral("0"));
-    w->mnuBildRahmen_Click();
+    w->options().mnuBildRahmen_Click();
     EXPECT_TRUE(rahmen3d->isEnabled());
     EXPECT_TRUE(rahmen3d->isChecked());
     rahmen3d->trigger();
-    EXPECT_EQ(w->Rahmen3D(), 0);
+    EXPECT_EQ(w->options().Rahmen3D(), 0);
     EXPECT_FALSE(rahmen3d->isChecked());
     EXPECT_EQ(value("Bilderrahmen3D"), QStringLiteral("0"));
-    w->mnuFensterZentrieren_Click();
+    w->placement().mnuFensterZentrieren_Click();
     EXPECT_EQ(value("FensterZentriert"), QStringLiteral("0"));
-    w->mnuAlleBilderGleichGross_Click();
+    w->options().mnuAlleBilderGleichGross_Click();
     EXPECT_TRUE(find<QAction>(*w, "mnuAlleBilderGleichGross")->isChecked());
     // Never stored: the next start begins unchecked, the stored options come back.
     auto next = start();
@@ -247,22 +252,22 @@ TEST_F(GlassfoldWindow, AMaximizedStartLaysOutForItsSizeAndSavesTheNormalPlaceIt
     settings.setValue(QStringLiteral("WindowState"), QStringLiteral("2"));
     settings.setValue(QStringLiteral("Bilderanzahl"), QStringLiteral("216"));
     auto w = start();
-    w->openDialog = [this](const QString &) { return frmGlassfold1::OpenChoice{pictures + QStringLiteral("b01.png"), 1}; };
+    w->folders().openDialog = [this](const QString &) { return FolderCommands::OpenChoice{pictures + QStringLiteral("b01.png"), 1}; };
     w->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->isMaximized(); }, 5000));
-    EXPECT_EQ(w->outerGeometry(), w->frameGeometry());
-    w->mnuLaden_Click();
-    const int maximizedCell = w->ZellenGroesse();
+    EXPECT_EQ(w->placement().outerGeometry(), w->frameGeometry());
+    w->folders().mnuLaden_Click();
+    const int maximizedCell = w->pages().ZellenGroesse();
 
     w->showNormal();
     const QRect stored(100 / 15, 100 / 15, 11000 / 15, 8250 / 15);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->frameGeometry() == stored; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->ZellenGroesse() != maximizedCell; }, 5000));
-    EXPECT_LT(w->ZellenGroesse(), maximizedCell);  // the smaller window, the smaller cells
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->pages().ZellenGroesse() != maximizedCell; }, 5000));
+    EXPECT_LT(w->pages().ZellenGroesse(), maximizedCell);  // the smaller window, the smaller cells
     w->setGeometry(50, 40, 600, 450);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->geometry() == QRect(50, 40, 600, 450); }, 5000));
     const QRect placed = w->frameGeometry();
-    EXPECT_EQ(w->outerGeometry(), placed);
+    EXPECT_EQ(w->placement().outerGeometry(), placed);
     w->close();
     EXPECT_EQ(value("WindowState"), QStringLiteral("0"));
     EXPECT_EQ(value("GlassfoldFormWidth").toInt(), placed.width() * 15);
@@ -284,8 +289,8 @@ TEST_F(GlassfoldWindow, TheWindowFitsItsScreenAndSoDoesWhatItSaves)
         settings.setValue(QStringLiteral("GlassfoldFormWidth"), QString::number((screen.width() + 200) * 15));
         auto w = start(single ? QStringList{pictures + QStringLiteral("gross.png")} : QStringList{});
         w->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !w->EinzelbildLaedt(); }, 5000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w->outerGeometry() == w->frameGeometry(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w->pages().EinzelbildLaedt(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->placement().outerGeometry() == w->frameGeometry(); }, 5000));
         EXPECT_TRUE(screen.contains(w->frameGeometry())) << single;
         w->close();
         EXPECT_LE(value("GlassfoldFormHeight").toInt(), screen.height() * 15) << single;
@@ -297,44 +302,44 @@ TEST_F(GlassfoldWindow, FixedStartSize)
 {
     auto w = start();
     w->showMaximized();
-    w->mnuFormStartFix_Click();  // maximized: only the switch is written
+    w->placement().mnuFormStartFix_Click();  // maximized: only the switch is written
     EXPECT_EQ(value("FormStartFix"), QStringLiteral("true"));
     EXPECT_FALSE(settings.contains(QStringLiteral("FormFixLeft")));
-    w->mnuFormStartFix_Click();
+    w->placement().mnuFormStartFix_Click();
     EXPECT_EQ(value("FormStartFix"), QStringLiteral("false"));
     w->showNormal();
     w->move(300, 200);
-    w->mnuFormStartFix_Click();
-    EXPECT_EQ(value("FormFixLeft").toInt(), w->outerGeometry().left() * 15);
+    w->placement().mnuFormStartFix_Click();
+    EXPECT_EQ(value("FormFixLeft").toInt(), w->placement().outerGeometry().left() * 15);
     EXPECT_EQ(value("WindowState"), QStringLiteral("0"));
 }
 
 TEST_F(GlassfoldWindow, FontAndColourDialogs)
 {
     auto w = start();
-    w->colorDialog = [] { return std::nullopt; };
-    w->mnuHintergrundFarbe_Click();
+    w->options().colorDialog = [] { return std::nullopt; };
+    w->options().mnuHintergrundFarbe_Click();
     EXPECT_FALSE(settings.contains(QStringLiteral("Hintergrundfarbe")));
-    w->colorDialog = [] { return QColor(0x12, 0x34, 0x56); };
-    w->mnuHintergrundFarbe_Click();
+    w->options().colorDialog = [] { return QColor(0x12, 0x34, 0x56); };
+    w->options().mnuHintergrundFarbe_Click();
     EXPECT_EQ(value("Hintergrundfarbe"), QString::number(0x563412));
 
     // A cancelled font dialog writes the unchanged values all the same.
-    w->fontDialog = [](const frmGlassfold1::FontChoice &) { return std::nullopt; };
-    w->mnuSchrift_Click();
+    w->options().fontDialog = [](const DisplayOptions::FontChoice &) { return std::nullopt; };
+    w->options().mnuSchrift_Click();
     ASSERT_EQ(seam.requests().size(), 1);
     EXPECT_EQ(seam.requests()[0].prompt, QStringLiteral("Schriftname: Segoe UI\r\nSchriftgröße: 10"));
     EXPECT_EQ(seam.requests()[0].title, QStringLiteral("aktuelle Schriftart"));
     EXPECT_EQ(value("ForeColor"), QStringLiteral("11447982"));
     EXPECT_EQ(value("FontItalic"), QStringLiteral("False"));
-    w->fontDialog = [](const frmGlassfold1::FontChoice &startValues) {
-        frmGlassfold1::FontChoice c = startValues;
+    w->options().fontDialog = [](const DisplayOptions::FontChoice &startValues) {
+        DisplayOptions::FontChoice c = startValues;
         c.font.setPointSizeF(9.75);
         c.font.setItalic(true);
         c.color = QColor(0x10, 0x20, 0x30);
         return std::optional(c);
     };
-    w->mnuSchrift_Click();
+    w->options().mnuSchrift_Click();
     EXPECT_EQ(value("FontSize"), QStringLiteral("9,75"));
     EXPECT_EQ(value("FontItalic"), QStringLiteral("True"));
     EXPECT_EQ(value("ForeColor"), QString::number(0x302010));

@@ -15,6 +15,8 @@
 #include "glassfold/ui/ZoomImage.h"
 #include "glassfold/ui/frmDiashow.h"
 #include "glassfold/ui/frmGlassfoldVollbild.h"
+#include "glassfold/ui/PicturePages.h"
+#include "glassfold/ui/PictureZoom.h"
 
 namespace {
 
@@ -118,8 +120,8 @@ TEST_F(LargePictures, SinglePictureAndEnlargedViewDecodeAtTheShownSize)
     openPicture(*w, Cases[0].name);
     for (int i = 0; i < int(std::size(Cases)); ++i) {
         const Case &c = Cases[i];
-        w->Image1_MouseUp(i, Qt::LeftButton, {});
-        w->mnuBildVergroessern_Click();
+        w->pages().Image1_MouseUp(i, Qt::LeftButton, {});
+        w->zoom().mnuBildVergroessern_Click();
         auto *enlarged = w->findChild<ZoomImage *>(QStringLiteral("Image2"));
         if (c.upright.isEmpty()) {
             EXPECT_TRUE(enlarged->picture().isNull()) << qPrintable(c.name);
@@ -133,8 +135,8 @@ TEST_F(LargePictures, SinglePictureAndEnlargedViewDecodeAtTheShownSize)
         QTest::keyClick(w->findChild<QWidget *>(QStringLiteral("Picture2")), Qt::Key_Escape);
     }
 
-    w->Image1_MouseUp(0, Qt::LeftButton, {});
-    w->mnuBilder_Click(1);
+    w->pages().Image1_MouseUp(0, Qt::LeftButton, {});
+    w->pages().mnuBilder_Click(1);
     for (int i = 0; i < int(std::size(Cases)); ++i) {
         ASSERT_TRUE(filled(*w));
         const Case &c = Cases[i];
@@ -152,7 +154,7 @@ TEST_F(LargePictures, SinglePictureAndEnlargedViewDecodeAtTheShownSize)
             EXPECT_TRUE(decodedForScreen(single->pixmap().size(), w.get())) << qPrintable(c.name);
         }
         if (i + 1 < int(std::size(Cases)))
-            w->filBilder_KeyUp(Qt::Key_Right);
+            w->pages().filBilder_KeyUp(Qt::Key_Right);
     }
 }
 
@@ -209,8 +211,8 @@ TEST_F(LargePictures, NaturalSizeBeyondTheLimitShowsReducedAndSaysSo)
     QImageReader::setAllocationLimit(16);
     auto w = newWindow();
     openPicture(*w, Cases[0].name);
-    w->Image1_MouseUp(0, Qt::LeftButton, {});
-    w->mnuOriginalgroesse_Click();
+    w->pages().Image1_MouseUp(0, Qt::LeftButton, {});
+    w->zoom().mnuOriginalgroesse_Click();
     auto *natural = w->findChild<ZoomImage *>(QStringLiteral("Image2"));
     EXPECT_EQ(natural->note(), UprightPicture::shownReducedText({9000, 6000}));
     EXPECT_EQ(natural->picture().size(), QSize(2250, 1500));
@@ -220,7 +222,7 @@ TEST_F(LargePictures, NaturalSizeBeyondTheLimitShowsReducedAndSaysSo)
 
     // The enlarged view needs no more than it shows; a zoom step beyond it decodes again.
     QImageReader::setAllocationLimit(limit);
-    w->mnuBildVergroessern_Click();
+    w->zoom().mnuBildVergroessern_Click();
     const QSize enlarged = natural->picture().size();
     EXPECT_EQ(natural->note(), QString());
     EXPECT_TRUE(decodedForScreen(enlarged, w.get()));

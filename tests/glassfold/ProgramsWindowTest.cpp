@@ -16,6 +16,7 @@
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/core/PaintPrograms.h"
 #include "glassfold/ui/frmGlassfold1.h"
+#include "glassfold/ui/OutsidePrograms.h"
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -34,7 +35,7 @@ protected:
     std::unique_ptr<frmGlassfold1> start()
     {
         auto w = newWindow();
-        w->programStarter = [this](const QString &program, const QStringList &arguments) {
+        w->programs().programStarter = [this](const QString &program, const QStringList &arguments) {
             started.append(QStringList{program} + arguments);
             return true;
         };
@@ -69,14 +70,14 @@ TEST_F(Programs, AddStartAndRemoveAPaintProgram)
     for (int n : {1, 2, 4, 5})
         settings.setValue(QStringLiteral("Bildbearbeitung %1").arg(n), QStringLiteral("/x%1 ").arg(n));
     auto w = start();
-    w->programDialog = [this](const QString &) { return paint; };
-    w->mnuBildProgPfad_Click();
+    w->programs().programDialog = [this](const QString &) { return paint; };
+    w->programs().mnuBildProgPfad_Click();
     EXPECT_EQ(slot(3), paint + QLatin1Char(' '));
     EXPECT_TRUE(entry(*w, 3)->isVisible());
 
     // The stored blank is trimmed for the existence test and the start; the picture is one
     // argument, blanks and all.
-    w->mnuPaintprog_Click(3);
+    w->programs().mnuPaintprog_Click(3);
     ASSERT_EQ(started.size(), 1);
     EXPECT_EQ(started[0], (QStringList{paint, pictures + QStringLiteral("b.png")}));
     EXPECT_TRUE(entry(*w, 3)->isChecked());
@@ -84,17 +85,17 @@ TEST_F(Programs, AddStartAndRemoveAPaintProgram)
     // A program that is gone: "Ja" frees the slot.
     {
         DialogSeam seam({QStringLiteral("Ja")});
-        w->mnuPaintprog_Click(1);
+        w->programs().mnuPaintprog_Click(1);
         ASSERT_EQ(seam.requests().size(), 1);
         EXPECT_EQ(slot(1), QStringLiteral("leer"));
     }
     EXPECT_EQ(started.size(), 1);
 
     DialogSeam seam({QStringLiteral("2.5"), QStringLiteral("21"), QString()});
-    w->mnuBildProgLoeschen_Click();
+    w->programs().mnuBildProgLoeschen_Click();
     EXPECT_EQ(slot(2), QStringLiteral("leer"));
     EXPECT_FALSE(entry(*w, 2)->isVisible());
-    w->mnuBildProgLoeschen_Click();  // 21 names no slot
+    w->programs().mnuBildProgLoeschen_Click();  // 21 names no slot
     EXPECT_EQ(seam.requests().last().title, QStringLiteral("Glassfold_BildProgLoeschen_Click"));
     EXPECT_EQ(slot(4), QStringLiteral("/x4 "));
 }
@@ -105,8 +106,8 @@ TEST_F(Programs, NamesLeavingTheFolderNeverReachAProgram)
     auto w = start();
     state.AktuellerDateiname = QStringLiteral("../../etc/passwd");
     DialogSeam seam;
-    w->mnuPaintprog_Click(1);
-    w->mnuAssoProgShow_Click();
+    w->programs().mnuPaintprog_Click(1);
+    w->programs().mnuAssoProgShow_Click();
     EXPECT_TRUE(started.isEmpty());
     ASSERT_EQ(seam.requests().size(), 2);
     EXPECT_TRUE(seam.requests()[1].prompt.startsWith(QStringLiteral("Keine assoziierte Anwendung")));
@@ -116,7 +117,7 @@ TEST_F(Programs, ContactPageOnlyWithAnAddress)
 {
     auto w = start();
     DialogSeam seam;
-    w->mnuProblembericht_Click();
+    w->programs().mnuProblembericht_Click();
     ASSERT_EQ(seam.requests().size(), 1);
     EXPECT_TRUE(seam.requests()[0].prompt.contains(QStringLiteral("keine Adresse")));
     EXPECT_EQ(seam.requests()[0].title, QStringLiteral("Problembericht senden"));
@@ -131,7 +132,7 @@ TEST_F(Programs, LensdeckNotFoundSaysWhereItLooked)
     qputenv("SUITE_PROGRAM_DIR", empty.toLocal8Bit());
     auto w = start();
     DialogSeam seam;
-    w->mnuLensdeck_Click();
+    w->programs().mnuLensdeck_Click();
     if (had)
         qputenv("SUITE_PROGRAM_DIR", ownDir);
     else
@@ -167,14 +168,14 @@ TEST_F(Programs, TheExifReaderOpensOverTheMainWindow)
 TEST_F(Programs, VideosShareOneWindow)
 {
     auto w = start();
-    w->videoDialog = [](const QString &) { return QString(); };
-    w->mnuVideoAbspielen_Click();  // cancelled
-    EXPECT_FALSE(w->videoPlayer());
+    w->programs().videoDialog = [](const QString &) { return QString(); };
+    w->programs().mnuVideoAbspielen_Click();  // cancelled
+    EXPECT_FALSE(w->programs().videoPlayer());
     int calls = 0;
-    w->videoDialog = [&](const QString &) -> QString { return dir.path() + QStringLiteral("/v%1.avi").arg(++calls); };
-    w->mnuVideoAbspielen_Click();
-    w->mnuVideoAbspielen_Click();
+    w->programs().videoDialog = [&](const QString &) -> QString { return dir.path() + QStringLiteral("/v%1.avi").arg(++calls); };
+    w->programs().mnuVideoAbspielen_Click();
+    w->programs().mnuVideoAbspielen_Click();
     EXPECT_EQ(w->findChildren<QWidget *>(QStringLiteral("Video")).size(), 1);
-    ASSERT_TRUE(w->videoPlayer());
-    EXPECT_TRUE(w->videoPlayer()->source().toLocalFile().endsWith(QStringLiteral("/v2.avi")));
+    ASSERT_TRUE(w->programs().videoPlayer());
+    EXPECT_TRUE(w->programs().videoPlayer()->source().toLocalFile().endsWith(QStringLiteral("/v2.avi")));
 }

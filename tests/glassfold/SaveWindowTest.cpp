@@ -18,6 +18,8 @@
 #include "GlassfoldWindowFixture.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/frmGlassfold1.h"
+#include "glassfold/ui/FolderCommands.h"
+#include "glassfold/ui/PictureOutput.h"
 #include "platform/SettingsStore.h"
 #include "platform/WallpaperSetter.h"
 #include "fakes/FakeWallpaperSetter.h"
@@ -35,11 +37,11 @@ protected:
     std::unique_ptr<frmGlassfold1> start()
     {
         auto w = newWindow();
-        w->saveDialog = [this](const QString &, const QString &name) -> std::optional<frmGlassfold1::OpenChoice> {
+        w->output().saveDialog = [this](const QString &, const QString &name) -> std::optional<PictureOutput::SaveChoice> {
             offered = name;
             if (!saveChoice)
                 return std::nullopt;
-            return frmGlassfold1::OpenChoice{pictures + *saveChoice, saveFilter};
+            return PictureOutput::SaveChoice{pictures + *saveChoice, saveFilter};
         };
         openPicture(*w, QStringLiteral("b.png"));
         return w;
@@ -55,12 +57,12 @@ protected:
 TEST_F(SaveCommands, SaveAsWritesTheChosenTypeAndAsksBeforeOverwriting)
 {
     auto w = start();
-    w->mnuSpeichernBMP_Click();  // cancelled: nothing, not even the folder setting
+    w->output().mnuSpeichernBMP_Click();  // cancelled: nothing, not even the folder setting
     EXPECT_EQ(settings.value(QStringLiteral("BMPpfad"), QStringLiteral("none")), QStringLiteral("none"));
 
     saveChoice = QStringLiteral("b.png");
     saveFilter = 2;
-    w->mnuSpeichernBMP_Click();
+    w->output().mnuSpeichernBMP_Click();
     EXPECT_EQ(offered, QStringLiteral("b.png"));
     EXPECT_EQ(QImageReader(pictures + QStringLiteral("b.jpg")).format(), QByteArray("jpeg"));
 
@@ -72,7 +74,7 @@ TEST_F(SaveCommands, SaveAsWritesTheChosenTypeAndAsksBeforeOverwriting)
     saveChoice = QStringLiteral(".h.gif");
     saveFilter = 3;
     DialogSeam seam({QStringLiteral("Nein")});
-    w->mnuSpeichernBMP_Click();
+    w->output().mnuSpeichernBMP_Click();
     ASSERT_EQ(seam.requests().size(), 1);
     EXPECT_EQ(seam.requests()[0].defaultButton, 2);
     ASSERT_TRUE(hidden.open(QIODevice::ReadOnly));
@@ -82,7 +84,7 @@ TEST_F(SaveCommands, SaveAsWritesTheChosenTypeAndAsksBeforeOverwriting)
 TEST_F(SaveCommands, TheSaveDialogNamesEachTypeWithItsPatternOnce)
 {
     auto w = start();
-    w->saveDialog = nullptr;
+    w->output().saveDialog = nullptr;
     QStringList filters;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -92,7 +94,7 @@ TEST_F(SaveCommands, TheSaveDialogNamesEachTypeWithItsPatternOnce)
         }
     });
     poll.start(20);
-    w->mnuSpeichernBMP_Click();
+    w->output().mnuSpeichernBMP_Click();
     EXPECT_EQ(filters, (QStringList{QStringLiteral("Bitmap (*.bmp)"), QStringLiteral("JEPG (*.jpg)"),
                                     QStringLiteral("GIF (*.gif)"), QStringLiteral("PNG (*.png)")}));
 }
@@ -103,7 +105,7 @@ TEST_F(SaveCommands, PasteSavesAsNonameWithTheTypesExtension)
     QGuiApplication::clipboard()->clear();
     {
         DialogSeam seam;
-        w->mnuBildEinfuegen_Click();
+        w->output().mnuBildEinfuegen_Click();
         ASSERT_EQ(seam.requests().size(), 1);
         EXPECT_EQ(seam.requests()[0].prompt, QStringLiteral("Die Zwischenablage enthält kein Bild."));
     }
@@ -111,10 +113,10 @@ TEST_F(SaveCommands, PasteSavesAsNonameWithTheTypesExtension)
     pasted.fill(Qt::red);
     QGuiApplication::clipboard()->setImage(pasted);
     saveChoice = QStringLiteral("noname 0");
-    w->mnuBildEinfuegen_Click();
+    w->output().mnuBildEinfuegen_Click();
     EXPECT_EQ(offered, QStringLiteral("noname 0"));
     EXPECT_EQ(QImage(pictures + QStringLiteral("noname 0.bmp")).size(), QSize(20, 10));
-    EXPECT_TRUE(w->File1().contains(QStringLiteral("noname 0.bmp")));
+    EXPECT_TRUE(w->folders().File1().contains(QStringLiteral("noname 0.bmp")));
 }
 
 TEST_F(SaveCommands, PrintFitsThePictureInsideTheMargins)
@@ -124,13 +126,13 @@ TEST_F(SaveCommands, PrintFitsThePictureInsideTheMargins)
     ASSERT_TRUE(big.save(pictures + QStringLiteral("b.png"), "PNG"));
     auto w = start();
     const QString pdf = dir.path() + QStringLiteral("/out.pdf");
-    w->printerDialog = [&](QPrinter &printer) {
+    w->output().printerDialog = [&](QPrinter &printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         printer.setPageMargins(QMarginsF(0, 0, 0, 0));
         return true;
     };
-    w->mnuBildDrucken_Click();
+    w->output().mnuBildDrucken_Click();
     ASSERT_TRUE(QFile::exists(pdf));
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
@@ -164,16 +166,16 @@ TEST_F(SaveCommands, WallpaperCopyGoesToTheCacheAndIsSet)
 {
     auto w = start();
     FakeWallpaperSetter setter;
-    w->wallpaperSetter = &setter;
+    w->output().wallpaperSetter = &setter;
     // Exit, and Escape or closing the box (the empty answer), set nothing.
     for (const QString &no : {QStringLiteral("Exit"), QString()}) {
         DialogSeam seam({no});
-        w->mnuDesktopHintergrundbild_Click();
+        w->output().mnuDesktopHintergrundbild_Click();
         EXPECT_EQ(seam.requests().size(), 1);
         EXPECT_TRUE(setter.paths.isEmpty()) << no.toStdString();
     }
     DialogSeam seam({QStringLiteral("Ok")});
-    w->mnuDesktopHintergrundbild_Click();
+    w->output().mnuDesktopHintergrundbild_Click();
     ASSERT_EQ(setter.paths.size(), 1);
     const QString cache = QString::fromLocal8Bit(qgetenv("XDG_CACHE_HOME"));
     EXPECT_TRUE(setter.paths[0].startsWith(cache + QStringLiteral("/raderuzado-suite/")));

@@ -12,6 +12,8 @@
 #include "glassfold/ui/ZoomImage.h"
 #include "glassfold/ui/frmDiashow.h"
 #include "glassfold/ui/frmGlassfoldVollbild.h"
+#include "glassfold/ui/PicturePages.h"
+#include "glassfold/ui/PictureZoom.h"
 
 namespace {
 
@@ -68,16 +70,16 @@ TEST_F(UprightViews, ThumbnailsSinglePictureAndEnlargedView)
         EXPECT_TRUE(sameShape(thumb->size(), s.upright)) << qPrintable(s.name);
         EXPECT_TRUE(OrientedPicture::isUpright(thumb->pixmap().toImage())) << qPrintable(s.name);
 
-        w->Image1_MouseUp(i, Qt::LeftButton, {});
-        w->mnuBildVergroessern_Click();
+        w->pages().Image1_MouseUp(i, Qt::LeftButton, {});
+        w->zoom().mnuBildVergroessern_Click();
         auto *enlarged = w->findChild<ZoomImage *>(QStringLiteral("Image2"));
         EXPECT_TRUE(sameShape(enlarged->size(), s.upright)) << qPrintable(s.name);
         EXPECT_TRUE(OrientedPicture::isUpright(enlarged->picture())) << qPrintable(s.name);
         QTest::keyClick(w->findChild<QWidget *>(QStringLiteral("Picture2")), Qt::Key_Escape);
     }
 
-    w->Image1_MouseUp(0, Qt::LeftButton, {});
-    w->mnuBilder_Click(1);
+    w->pages().Image1_MouseUp(0, Qt::LeftButton, {});
+    w->pages().mnuBilder_Click(1);
     for (int i = 0; i < int(std::size(Samples)); ++i) {
         ASSERT_TRUE(filled(*w));
         const Sample &s = Samples[i];
@@ -91,7 +93,7 @@ TEST_F(UprightViews, ThumbnailsSinglePictureAndEnlargedView)
         EXPECT_LT(single->geometry().bottom(), w->findChild<QWidget *>(QStringLiteral("staBar"))->y())
             << qPrintable(s.name);
         if (i + 1 < int(std::size(Samples)))
-            w->filBilder_KeyUp(Qt::Key_Right);
+            w->pages().filBilder_KeyUp(Qt::Key_Right);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "common/ui/SoundPlayer.h"
 #include "common/ui/modMsgKesp.h"
 #include "platform/PictureAllocation.h"
 #include "platform/ProgramFolder.h"
@@ -32,7 +33,11 @@ int ProgramStart::run(int &argc, char **argv, const Program &program)
             std::fprintf(stderr, "%s: %s could not be copied to the program folder.\n", qPrintable(program.title),
                          qPrintable(file));
     }
-    return program.main(start);
+    const int code = program.main(start);
+    // The program's windows are gone: a late quit request has nothing left to end.
+    start.m_end = nullptr;
+    SoundPlayer::finish();
+    return code;
 }
 
 QStringList ProgramStart::arguments() const

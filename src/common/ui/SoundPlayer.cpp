@@ -1,9 +1,11 @@
 #include "common/ui/SoundPlayer.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 
 #include "platform/ProgramFolder.h"
@@ -40,6 +42,23 @@ void stop()
 {
     if (player())
         player()->stop();
+}
+
+void finish()
+{
+    QSoundEffect *p = player();
+    if (!p)
+        return;
+    // The sound's reader reports through queued signals, so events run here; input does
+    // not. A timer wakes the wait when nothing else comes.
+    QTimer wake;
+    wake.start(10);
+    QElapsedTimer clock;
+    clock.start();
+    while (p->status() == QSoundEffect::Loading && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    p->stop();
+    delete p;
 }
 
 }  // namespace SoundPlayer

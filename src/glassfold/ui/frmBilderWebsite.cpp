@@ -1,6 +1,5 @@
 #include "glassfold/ui/frmBilderWebsite.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QEvent>
@@ -367,7 +366,6 @@ void frmBilderWebsite::mnuBildVorgabe_Click(int item)
     VorgabeBreite = width;
     m_settings.setValue(HP::BildVorgabe.name, QString::number(width));
     setCursor(Qt::WaitCursor);
-    QApplication::processEvents();
     if (!m_state.AktuellerPfad.isEmpty())
         WebsiteErstellen(m_state.AktuellerPfad);
     unsetCursor();

@@ -7,6 +7,9 @@
 
 #include "common/ui/modFormUtils.h"
 #include "glassfold/core/GlassfoldLayout.h"
+#include "glassfold/ui/GlassfoldStatusBars.h"
+#include "glassfold/ui/GlassfoldWindowParts.h"
+#include "glassfold/ui/PicturePages.h"
 #include "glassfold/ui/StatusPanels.h"
 #include "platform/SettingsStore.h"
 
@@ -19,12 +22,7 @@ constexpr int StaBarHeight = 270;
 
 int frmGlassfold1::innerWidthTwips() const
 {
-    return pixelsToTwipsX(m_area->width(), this);
-}
-
-int frmGlassfold1::innerHeightTwips() const
-{
-    return pixelsToTwipsY(m_area->height(), this);
+    return pixelsToTwipsX(m_parts->area->width(), this);
 }
 
 void frmGlassfold1::resizeEvent(QResizeEvent *event)
@@ -35,36 +33,36 @@ void frmGlassfold1::resizeEvent(QResizeEvent *event)
 
 void frmGlassfold1::Form_Resize()
 {
-    if (isMinimized())
+    if (isMinimized() || !m_pages)
         return;
+    GlassfoldWindowParts &parts = *m_parts;
+    const QWidget *area = parts.area;
     const int W = innerWidthTwips();
-    const int H = innerHeightTwips();
+    const int H = pixelsToTwipsY(area->height(), this);
     // The two bars are docked at the top and the bottom edge.
-    staExif->setGeometry(0, 0, m_area->width(), twipsToPixelsY(StaExifHeight, this));
+    m_status->staExif->setGeometry(0, 0, area->width(), twipsToPixelsY(StaExifHeight, this));
     const int barHeight = twipsToPixelsY(StaBarHeight, this);
-    staBar->setGeometry(0, m_area->height() - barHeight, m_area->width(), barHeight);
-    const GlassfoldLayout::Resize r = GlassfoldLayout::sizesAfterResize(W, H, m_listWidth, StaBarHeight, StaExifHeight);
+    m_status->staBar->setGeometry(0, area->height() - barHeight, area->width(), barHeight);
+    const GlassfoldLayout::Resize r =
+        GlassfoldLayout::sizesAfterResize(W, H, parts.listWidth, StaBarHeight, StaExifHeight);
     m_splitterLeft = r.splitterLeft;
     const int top = twipsToPixelsY(GlassfoldLayout::ListTop, this);
+    QListWidget *filBilder = parts.filBilder;
+    QFrame *picScrollH = parts.picScrollH;
     const int height = r.listHeight ? twipsToPixelsY(*r.listHeight, this) : filBilder->height();
-    filBilder->setGeometry(twipsToPixelsX(r.listLeft, this), top, twipsToPixelsX(m_listWidth, this), height);
+    filBilder->setGeometry(twipsToPixelsX(r.listLeft, this), top, twipsToPixelsX(parts.listWidth, this), height);
     picScrollH->setGeometry(twipsToPixelsX(r.splitterLeft, this), top,
                             std::max(1, twipsToPixelsX(GlassfoldLayout::SplitterWidth, this)), height);
     picScrollHB->setGeometry(twipsToPixelsX(m_dragBarLeft, this), top,
                              std::max(1, twipsToPixelsX(GlassfoldLayout::DragBarWidth, this)), height);
     picScrollH->raise();
     picScrollHB->raise();
-    // A new size lays the page out again once the burst of size changes is over.
-    if (m_ordnerGeoeffnet && m_bilderProSeite != 1)
-        m_refill->start();
-    fitSinglePicture();
+    m_pages->windowResized();
 }
 
 bool frmGlassfold1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (pageEvent(watched, event) || singleViewEvent(watched, event))
-        return true;
-    if (watched == picScrollH) {
+    if (watched == m_parts->picScrollH) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             picScrollH_MouseDown();
@@ -104,8 +102,8 @@ void frmGlassfold1::picScrollH_MouseUp()
     if (!m_splitterAktiv)
         return;
     const GlassfoldLayout::Drop d = GlassfoldLayout::drop(m_dragBarLeft, innerWidthTwips());
-    m_listWidth = d.listWidth;
-    m_settings.setValue(QStringLiteral("filBilderWidth"), QString::number(m_listWidth));
+    m_parts->listWidth = d.listWidth;
+    m_parts->settings.setValue(QStringLiteral("filBilderWidth"), QString::number(d.listWidth));
     picScrollHB->hide();
     m_splitterAktiv = false;
     Form_Resize();

@@ -6,15 +6,15 @@
 
 #include "common/ui/CloseAllForms.h"
 #include "common/ui/modFormUtils.h"
-#include "glassfold/core/GlassfoldSettings.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/GlassfoldMenus.h"
+#include "glassfold/ui/GlassfoldPlacement.h"
+#include "glassfold/ui/GlassfoldWindowParts.h"
 #include "glassfold/ui/frmDiashow.h"
 #include "glassfold/ui/frmExifReader.h"
 #include "glassfold/ui/frmGlassfoldVollbild.h"
 #include "platform/SettingsStore.h"
 
-namespace G = GlassfoldSettings;
 using namespace modFormUtils;
 
 void frmGlassfold1::mnuBeenden_Click()
@@ -25,7 +25,7 @@ void frmGlassfold1::mnuBeenden_Click()
 
 void frmGlassfold1::mnuExif_Click()
 {
-    frmExifReader exif(m_state, m_settings, this);
+    frmExifReader exif(m_parts->state, m_parts->settings, this);
     // It keeps its stored size but opens over the main window.
     PositionForm(&exif, this, QStringLiteral("center"), 10);
     exif.exec();
@@ -39,20 +39,11 @@ void frmGlassfold1::Form_Unload()
     if (!m_settingsRead) {
         // Ended before it read its settings: it has nothing to save, and what another
         // Glassfold saved a moment ago stays.
-    } else if (windowState() & Qt::WindowMinimized) {
-        // Minimized: nothing is written.
-    } else if (windowState() & Qt::WindowMaximized) {
-        m_settings.setValue(G::WindowState.name, QStringLiteral("2"));
     } else {
-        const QRect r = outerGeometry();
-        m_settings.setValue(G::WindowState.name, QStringLiteral("0"));
-        m_settings.setValue(G::GlassfoldFormHeight.name, QString::number(pixelsToTwipsY(r.height(), this)));
-        m_settings.setValue(G::GlassfoldFormWidth.name, QString::number(pixelsToTwipsX(r.width(), this)));
-        m_settings.setValue(G::GlassfoldFormLeft.name, QString::number(pixelsToTwipsX(r.left(), this)));
-        m_settings.setValue(G::GlassfoldFormTop.name, QString::number(pixelsToTwipsY(r.top(), this)));
+        m_placement->save();
     }
     if (m_settingsRead)
-        m_settings.sync();
+        m_parts->settings.sync();
     // The viewer's other windows end with it.
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w != this && w->isVisible())
@@ -69,12 +60,12 @@ void frmGlassfold1::closeEvent(QCloseEvent *event)
 
 void frmGlassfold1::mnuVollbild_Click()
 {
-    auto *view = new frmGlassfoldVollbild(m_state, m_file1, menus->mnuBildRahmen->isChecked(), this);
+    auto *view = new frmGlassfoldVollbild(m_parts->state, m_parts->file1, m_parts->menus->mnuBildRahmen->isChecked(), this);
     view->Form_Load();
 }
 
 void frmGlassfold1::mnuDiashow_Click()
 {
-    auto *show = new frmDiashow(m_state, m_file1, m_settings, this);
+    auto *show = new frmDiashow(m_parts->state, m_parts->file1, m_parts->settings, this);
     show->Form_Load();
 }

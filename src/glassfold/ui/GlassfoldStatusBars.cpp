@@ -1,31 +1,46 @@
-// The file bar and the EXIF line.
-#include "glassfold/ui/frmGlassfold1.h"
+#include "glassfold/ui/GlassfoldStatusBars.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/core/StatusTexts.h"
 #include "glassfold/ui/StatusPanels.h"
 
-void frmGlassfold1::staBarClear()
+GlassfoldStatusBars::GlassfoldStatusBars(const GlassfoldState &state, QWidget *area)
+    : m_state(state)
+{
+    staExif = new StatusPanels(StatusTexts::exifBarDesign(), QStringLiteral("staExif"), area);
+    staBar = new StatusPanels(StatusTexts::fileBarDesign(), QStringLiteral("staBar"), area);
+    for (StatusPanels *bar : {staExif, staBar}) {
+        bar->setAutoFillBackground(true);
+        bar->setBackgroundRole(QPalette::Window);
+        QPalette p = bar->palette();
+        p.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+        p.setColor(QPalette::WindowText, Qt::black);
+        bar->setPalette(p);
+    }
+}
+
+void GlassfoldStatusBars::staBarClear()
 {
     staBar->setPanelTexts(StatusTexts::fileBarCleared());
     staExif->setPanelTexts(StatusTexts::exifBarCleared());
 }
 
-void frmGlassfold1::KBMB(double size)
+void GlassfoldStatusBars::KBMB(double size)
 {
     staBar->setPanelText(3, StatusTexts::KBMB(size));
 }
 
-void frmGlassfold1::IsoBlendeVerschluss()
+void GlassfoldStatusBars::IsoBlendeVerschluss()
 {
     for (int panel = 1; panel <= 8; ++panel)
         staExif->setPanelText(panel, QString());
     staExif->setPanelTexts(StatusTexts::exifLineOfFile(m_state.AktuellerPfad + m_state.AktuellerDateiname));
 }
 
-void frmGlassfold1::showPictureFile()
+void GlassfoldStatusBars::showPictureFile()
 {
     // The file panels of the current picture, in the order the selection writes them.
     const QFileInfo file(m_state.AktuellerPfad + m_state.AktuellerDateiname);

@@ -1,10 +1,11 @@
 // The file list, the thumbnails' mouse events and paging.
-#include "glassfold/ui/frmGlassfold1.h"
+#include "glassfold/ui/PicturePages.h"
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -12,7 +13,10 @@
 #include "common/ui/modMsgKesp.h"
 #include "glassfold/core/GlassfoldPages.h"
 #include "glassfold/core/GlassfoldState.h"
+#include "glassfold/ui/DisplayOptions.h"
 #include "glassfold/ui/GlassfoldMenus.h"
+#include "glassfold/ui/GlassfoldStatusBars.h"
+#include "glassfold/ui/GlassfoldWindowParts.h"
 
 namespace P = GlassfoldPages;
 
@@ -28,9 +32,10 @@ QString selectedName(const QListWidget *list)
 
 }  // namespace
 
-bool frmGlassfold1::pageEvent(QObject *watched, QEvent *event)
+bool PicturePages::eventFilter(QObject *watched, QEvent *event)
 {
     const auto type = event->type();
+    QListWidget *filBilder = m_parts.filBilder;
     if (watched == filBilder && type == QEvent::KeyRelease) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (!key->isAutoRepeat())
@@ -61,12 +66,13 @@ bool frmGlassfold1::pageEvent(QObject *watched, QEvent *event)
             return false;
         return true;
     }
-    return false;
+    return QObject::eventFilter(watched, event);
 }
 
-void frmGlassfold1::filBilder_KeyUp(int KeyCode)
+void PicturePages::filBilder_KeyUp(int KeyCode)
 {
-    unsetCursor();
+    GlassfoldState &state = m_parts.state;
+    m_window.unsetCursor();
     switch (KeyCode) {
     case Qt::Key_Backspace:
     case Qt::Key_Left:
@@ -85,87 +91,127 @@ void frmGlassfold1::filBilder_KeyUp(int KeyCode)
         break;
     }
     if (m_bilderProSeite != 1) {
-        m_state.AktuellerDateiname = selectedName(filBilder);
-        if (m_state.AktuellerDateiname.isEmpty())
-            staBarClear();
+        state.AktuellerDateiname = selectedName(m_parts.filBilder);
+        if (state.AktuellerDateiname.isEmpty())
+            m_parts.status->staBarClear();
         else
-            showPictureFile();
+            m_parts.status->showPictureFile();
     }
-    m_state.SuchBegriff = m_state.AktuellerDateiname;
-    IsoBlendeVerschluss();
+    state.SuchBegriff = state.AktuellerDateiname;
+    m_parts.status->IsoBlendeVerschluss();
 }
 
-void frmGlassfold1::filBilder_MouseDown(Qt::MouseButton Button, QPoint at)
+void PicturePages::filBilder_MouseDown(Qt::MouseButton Button, QPoint at)
 {
     if (Button == Qt::RightButton)
-        menus->mnuBearbeiten->popup(at);
+        m_parts.menus->mnuBearbeiten->popup(at);
 }
 
-void frmGlassfold1::filBilder_MouseUp()
+void PicturePages::filBilder_MouseUp()
 {
     // A release outside any entry leaves the current file as it was.
+    QListWidget *filBilder = m_parts.filBilder;
     const QString name = selectedName(filBilder);
     if (name.isEmpty())
         return;
-    setCursor(Qt::WaitCursor);
-    m_state.AktuellerDateiname = name;
+    m_window.setCursor(Qt::WaitCursor);
+    m_parts.state.AktuellerDateiname = name;
     for (int i = 0; i < filBilder->count(); ++i) {
-        if (filBilder->item(i)->text() == m_state.AktuellerDateiname) {
+        if (filBilder->item(i)->text() == name) {
             m_seitenStart = i;
             BilderAnzeigen();
             break;
         }
     }
     if (m_bilderProSeite != 1)
-        showPictureFile();
-    IsoBlendeVerschluss();
+        m_parts.status->showPictureFile();
+    m_parts.status->IsoBlendeVerschluss();
     if (!m_seiteLaedt)
-        unsetCursor();
+        m_window.unsetCursor();
 }
 
-void frmGlassfold1::setBorder(QLabel *image, int style)
-{
-    if (style == 0)
-        image->setFrameStyle(QFrame::NoFrame);
-    else
-        image->setFrameStyle(m_rahmen3D == 1 ? QFrame::Panel | QFrame::Sunken : QFrame::Box | QFrame::Plain);
-}
-
-void frmGlassfold1::Image1_MouseDown(int Index, Qt::MouseButton Button)
+void PicturePages::Image1_MouseDown(int Index, Qt::MouseButton Button)
 {
     if (Button == Qt::LeftButton)
-        setBorder(Image1[size_t(Index)], menus->mnuBildRahmen->isChecked() ? 0 : 1);
+        m_parts.options->setBorder(Image1[size_t(Index)], m_parts.menus->mnuBildRahmen->isChecked() ? 0 : 1);
 }
 
-void frmGlassfold1::Image1_MouseUp(int Index, Qt::MouseButton Button, QPoint at)
+void PicturePages::Image1_MouseUp(int Index, Qt::MouseButton Button, QPoint at)
 {
+    GlassfoldState &state = m_parts.state;
+    GlassfoldMenus &menus = *m_parts.menus;
     QLabel *image = Image1[size_t(Index)];
-    m_state.AktuellerDateiname = image->toolTip();
-    m_state.SuchBegriff = m_state.AktuellerDateiname;
+    state.AktuellerDateiname = image->toolTip();
+    state.SuchBegriff = state.AktuellerDateiname;
     m_aktuellerBildIndex = Index;
     if (m_bilderProSeite != 1) {
         selectListEntry(m_seitenStart + Index);
-        showPictureFile();
+        m_parts.status->showPictureFile();
     }
     if (Button == Qt::LeftButton) {
-        setBorder(image, menus->mnuBildRahmen->isChecked() ? 1 : 0);
+        m_parts.options->setBorder(image, menus.mnuBildRahmen->isChecked() ? 1 : 0);
     } else if (Button == Qt::RightButton) {
-        menus->mnuBearbeiten->setDefaultAction(menus->mnuBildVergroessern);
-        menus->mnuBearbeiten->popup(at);
+        menus.mnuBearbeiten->setDefaultAction(menus.mnuBildVergroessern);
+        menus.mnuBearbeiten->popup(at);
     }
-    IsoBlendeVerschluss();
+    m_parts.status->IsoBlendeVerschluss();
 }
 
-void frmGlassfold1::Image1_DblClick(int)
+void PicturePages::Image1_DblClick(int)
 {
-    if (menus->mnuOriginalgroesse->isEnabled())
-        menus->mnuOriginalgroesse->trigger();
+    if (m_parts.menus->mnuOriginalgroesse->isEnabled())
+        m_parts.menus->mnuOriginalgroesse->trigger();
 }
 
-void frmGlassfold1::selectListEntry(int index)
+void PicturePages::selectListEntry(int index)
 {
-    if (index >= 0 && index < filBilder->count())
-        filBilder->setCurrentRow(index);
+    if (index >= 0 && index < m_parts.filBilder->count())
+        m_parts.filBilder->setCurrentRow(index);
+}
+
+void PicturePages::emptyPage(int frameStyle)
+{
+    stopFill();
+    for (int i = 0; i < P::Cells; ++i) {
+        QLabel *image = Image1[size_t(i)];
+        image->hide();
+        image->setScaledContents(true);
+        m_parts.options->setBorder(image, frameStyle);
+        image->setToolTip(QString());
+        image->clear();
+    }
+    m_aktuellerBildIndex = 0;
+    m_seitenStart = 0;
+}
+
+QString PicturePages::currentPicturePath() const
+{
+    const GlassfoldState &state = m_parts.state;
+    QString name;
+    if (m_aktuellerBildIndex >= 0 && m_aktuellerBildIndex < int(Image1.size()))
+        name = Image1[size_t(m_aktuellerBildIndex)]->toolTip();
+    if (name.isEmpty())
+        name = state.AktuellerDateiname;
+    return name.isEmpty() ? QString() : state.AktuellerPfad + name;
+}
+
+// Clicks and paging count in list positions: they must meet the pictures the page shows.
+void PicturePages::followList()
+{
+    if (!m_parts.ordnerGeoeffnet)
+        return;
+    const QStringList &file1 = m_parts.file1;
+    bool follows = true;
+    if (m_bilderProSeite == 1) {
+        follows = m_seitenStart < file1.size() && Image1[217]->toolTip() == file1[m_seitenStart];
+    } else {
+        for (int j = 0; follows && j < P::Cells && j < m_bilderAufSeite; ++j) {
+            const int i = m_seitenStart + j;
+            follows = Image1[size_t(j)]->toolTip() == (i < file1.size() ? file1[i] : QString());
+        }
+    }
+    if (!follows)
+        BilderAnzeigen();
 }
 
 namespace {
@@ -199,21 +245,21 @@ std::optional<int> pagedStart(QWidget *owner, int start, int count, int step, bo
 
 }  // namespace
 
-void frmGlassfold1::mnuPfeilBack_Click()
+void PicturePages::mnuPfeilBack_Click()
 {
     turnPage(false);
 }
 
-void frmGlassfold1::mnuPfeilVor_Click()
+void PicturePages::mnuPfeilVor_Click()
 {
     turnPage(true);
 }
 
-void frmGlassfold1::turnPage(bool forward)
+void PicturePages::turnPage(bool forward)
 {
     if (m_seiteLaedt)
         return;
-    const auto start = pagedStart(this, m_seitenStart, int(m_file1.size()),
+    const auto start = pagedStart(&m_window, m_seitenStart, int(m_parts.file1.size()),
                                   m_bilderProSeite == 1 ? 1 : m_bilderAufSeite, forward);
     if (!start)
         return;

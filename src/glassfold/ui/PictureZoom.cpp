@@ -1,12 +1,12 @@
 // The single-picture view over the page: enlarged or natural size, zoom steps, scrolling
 // and closing.
-#include "glassfold/ui/frmGlassfold1.h"
+#include "glassfold/ui/PictureZoom.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -17,6 +17,10 @@
 #include "glassfold/core/UprightPicture.h"
 #include "glassfold/core/ZoomView.h"
 #include "glassfold/ui/GlassfoldMenus.h"
+#include "glassfold/ui/GlassfoldPlacement.h"
+#include "glassfold/ui/GlassfoldStatusBars.h"
+#include "glassfold/ui/GlassfoldWindowParts.h"
+#include "glassfold/ui/PicturePages.h"
 #include "glassfold/ui/StatusPanels.h"
 #include "glassfold/ui/ZoomImage.h"
 
@@ -29,9 +33,11 @@ constexpr double BarThickness = 240;
 constexpr double EnlargedStart = 5000;
 }  // namespace
 
-void frmGlassfold1::buildSingleView()
+PictureZoom::PictureZoom(GlassfoldWindowParts &parts)
+    : m_parts(parts)
+    , m_window(parts.window)
 {
-    Picture2 = new QFrame(m_area);
+    Picture2 = new QFrame(parts.area);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setAutoFillBackground(true);
     QPalette p = Picture2->palette();
@@ -45,12 +51,12 @@ void frmGlassfold1::buildSingleView()
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->installEventFilter(this);
     Image2->hide();
-    HScroll1 = new QScrollBar(Qt::Horizontal, m_area);
+    HScroll1 = new QScrollBar(Qt::Horizontal, parts.area);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     HScroll1->setSingleStep(300);
     HScroll1->setPageStep(2000);
     HScroll1->hide();
-    VScroll1 = new QScrollBar(Qt::Vertical, m_area);
+    VScroll1 = new QScrollBar(Qt::Vertical, parts.area);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     VScroll1->setSingleStep(300);
     VScroll1->setPageStep(4000);
@@ -58,6 +64,7 @@ void frmGlassfold1::buildSingleView()
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
 
+    GlassfoldMenus *menus = parts.menus;
     menus->mnuBildVergroessern->setEnabled(true);
     menus->mnuOriginalgroesse->setEnabled(true);
     connect(menus->mnuBildVergroessern, &QAction::triggered, this, [this] { mnuBildVergroessern_Click(); });
@@ -69,22 +76,14 @@ void frmGlassfold1::buildSingleView()
     connect(menus->mnuZoomPlus, &QAction::triggered, this, [this] { mnuZoomPlus_Click(); });
 }
 
-bool frmGlassfold1::EinzelansichtOffen() const
+PictureZoom::~PictureZoom() = default;
+
+bool PictureZoom::EinzelansichtOffen() const
 {
-    return Picture2 && Picture2->isVisibleTo(this);
+    return Picture2 && Picture2->isVisibleTo(&m_window);
 }
 
-QString frmGlassfold1::currentPicturePath() const
-{
-    QString name;
-    if (m_aktuellerBildIndex >= 0 && m_aktuellerBildIndex < int(Image1.size()))
-        name = Image1[size_t(m_aktuellerBildIndex)]->toolTip();
-    if (name.isEmpty())
-        name = m_state.AktuellerDateiname;
-    return name.isEmpty() ? QString() : m_state.AktuellerPfad + name;
-}
-
-void frmGlassfold1::loadZoomPicture(QSize bound)
+void PictureZoom::loadZoomPicture(QSize bound)
 {
     m_zoomPicture = QImage();
     Image2->setPicture(QImage());  // the old picture goes before the new one is decoded
@@ -108,14 +107,14 @@ void frmGlassfold1::loadZoomPicture(QSize bound)
         m_zoomNatural = m_zoomPicture.size();
 }
 
-void frmGlassfold1::ensureZoomDetail()
+void PictureZoom::ensureZoomDetail()
 {
     // A picture decoded for a smaller view is decoded again when a step shows it larger.
     if (m_zoomPicture.isNull() || m_zoomPicture.size() == m_zoomNatural || !Image2->note().isEmpty())
         return;
-    const qreal ratio = devicePixelRatioF();
-    const QSize wanted(int(twipsToPixelsX(m_image2Size.width, this) * ratio),
-                       int(twipsToPixelsY(m_image2Size.height, this) * ratio));
+    const qreal ratio = m_window.devicePixelRatioF();
+    const QSize wanted(int(twipsToPixelsX(m_image2Size.width, &m_window) * ratio),
+                       int(twipsToPixelsY(m_image2Size.height, &m_window) * ratio));
     if (m_zoomPicture.width() >= wanted.width() && m_zoomPicture.height() >= wanted.height())
         return;
     const bool whole = wanted.width() >= m_zoomNatural.width() || wanted.height() >= m_zoomNatural.height();
@@ -123,33 +122,32 @@ void frmGlassfold1::ensureZoomDetail()
     Image2->setPicture(m_zoomPicture);
 }
 
-void frmGlassfold1::mnuBildVergroessern_Click()
+void PictureZoom::mnuBildVergroessern_Click()
 {
-    setCursor(Qt::WaitCursor);
-    m_zoomPath = currentPicturePath();
+    m_window.setCursor(Qt::WaitCursor);
+    m_zoomPath = m_parts.pages->currentPicturePath();
     m_zoomNatural = m_zoomPath.isEmpty() ? QSize() : UprightPicture::size(m_zoomPath);
     // The window's size as far as the free area allows: the grown picture and its bars
     // stay left of the list and above the status bar.
-    const QRect outer = outerGeometry();
+    const QRect outer = m_parts.placement->outerGeometry();
     const ZoomView::FreeArea free = zoomFreeArea();
-    const double width = std::min<double>(pixelsToTwipsX(outer.width(), this), free.right - BarThickness + 100);
-    const double height = std::min<double>(pixelsToTwipsY(outer.height(), this), free.bottom - BoxTop + 1100);
+    const double width = std::min<double>(pixelsToTwipsX(outer.width(), &m_window), free.right - BarThickness + 100);
+    const double height = std::min<double>(pixelsToTwipsY(outer.height(), &m_window), free.bottom - BoxTop + 1100);
     const auto enlarged = [&](QSize natural) {
         // Fitted into the 5000-twips square as a thumbnail is fitted into its cell.
         QSize start(0, 0);
         if (!natural.isEmpty()) {
-            start = GlassfoldPages::fit(pixelsToTwipsX(natural.width(), this), pixelsToTwipsY(natural.height(), this),
-                                        int(EnlargedStart), menus->mnuAlleBilderGleichGross->isChecked());
+            start = GlassfoldPages::fit(pixelsToTwipsX(natural.width(), &m_window), pixelsToTwipsY(natural.height(), &m_window),
+                                        int(EnlargedStart), m_parts.menus->mnuAlleBilderGleichGross->isChecked());
         }
         return ZoomView::enlarged(width, height, {double(start.width()), double(start.height())});
     };
     // Decoded at the size it is shown; a header without a size leaves the decoder to tell.
     const bool known = !m_zoomNatural.isEmpty();
     ZoomView::Enlarged e = enlarged(m_zoomNatural);
-    const qreal ratio = devicePixelRatioF();
-    const QSize shown(int(twipsToPixelsX(e.picture.width, this) * ratio), int(twipsToPixelsY(e.picture.height, this) * ratio));
+    const qreal ratio = m_window.devicePixelRatioF();
+    const QSize shown(int(twipsToPixelsX(e.picture.width, &m_window) * ratio), int(twipsToPixelsY(e.picture.height, &m_window) * ratio));
     loadZoomPicture(known && !shown.isEmpty() ? m_zoomNatural.scaled(shown, Qt::KeepAspectRatioByExpanding) : QSize());
-    QApplication::processEvents();
     if (!known)
         e = enlarged(m_zoomPicture.size());
     m_image2Size = e.picture;
@@ -157,39 +155,38 @@ void frmGlassfold1::mnuBildVergroessern_Click()
     Finish(e.layout);
 }
 
-void frmGlassfold1::mnuOriginalgroesse_Click()
+void PictureZoom::mnuOriginalgroesse_Click()
 {
-    m_zoomPath = currentPicturePath();
+    m_zoomPath = m_parts.pages->currentPicturePath();
     m_zoomNatural = m_zoomPath.isEmpty() ? QSize() : UprightPicture::size(m_zoomPath);
     loadZoomPicture(QSize());
-    QApplication::processEvents();
     mnuZoom0_Click();
-    unsetCursor();
+    m_window.unsetCursor();
 }
 
-void frmGlassfold1::mnuZoom0_Click()
+void PictureZoom::mnuZoom0_Click()
 {
-    setCursor(Qt::WaitCursor);
-    m_image2Size = ZoomView::Size{double(pixelsToTwipsX(m_zoomNatural.width(), this)),
-                                  double(pixelsToTwipsY(m_zoomNatural.height(), this))};
+    m_window.setCursor(Qt::WaitCursor);
+    m_image2Size = ZoomView::Size{double(pixelsToTwipsX(m_zoomNatural.width(), &m_window)),
+                                  double(pixelsToTwipsY(m_zoomNatural.height(), &m_window))};
     ensureZoomDetail();
     Image2->setPicture(m_zoomPicture);
     zoomLayout(true);
 }
 
-void frmGlassfold1::mnuZoomPlus_Click()
+void PictureZoom::mnuZoomPlus_Click()
 {
     zoomStep(true);
 }
 
-void frmGlassfold1::mnuZoomMinus_Click()
+void PictureZoom::mnuZoomMinus_Click()
 {
     zoomStep(false);
 }
 
-void frmGlassfold1::zoomStep(bool larger)
+void PictureZoom::zoomStep(bool larger)
 {
-    setCursor(Qt::WaitCursor);
+    m_window.setCursor(Qt::WaitCursor);
     for (QWidget *w : std::initializer_list<QWidget *>{VScroll1, HScroll1, Image2, Picture2})
         w->hide();
     m_image2Size = ZoomView::zoomed(m_image2Size, larger);
@@ -197,32 +194,33 @@ void frmGlassfold1::zoomStep(bool larger)
     zoomLayout(false);
 }
 
-void frmGlassfold1::zoomLayout(bool natural)
+void PictureZoom::zoomLayout(bool natural)
 {
-    const QRect outer = outerGeometry();
-    Finish(ZoomView::layout(pixelsToTwipsX(outer.width(), this), pixelsToTwipsY(outer.height(), this), m_listWidth,
+    const QRect outer = m_parts.placement->outerGeometry();
+    Finish(ZoomView::layout(pixelsToTwipsX(outer.width(), &m_window), pixelsToTwipsY(outer.height(), &m_window), m_parts.listWidth,
                             m_image2Size, natural));
 }
 
-ZoomView::FreeArea frmGlassfold1::zoomFreeArea() const
+ZoomView::FreeArea PictureZoom::zoomFreeArea() const
 {
     // Measured from the placed controls, so the frame a window manager adds counts too.
     ZoomView::FreeArea free;
-    free.right = pixelsToTwipsX(picScrollH->isVisibleTo(this) ? picScrollH->x() : m_area->width(), this);
-    free.bottom = pixelsToTwipsY(staBar->y(), this);
+    const QFrame *splitter = m_parts.picScrollH;
+    free.right = pixelsToTwipsX(splitter->isVisibleTo(&m_window) ? splitter->x() : m_parts.area->width(), &m_window);
+    free.bottom = pixelsToTwipsY(m_parts.status->staBar->y(), &m_window);
     free.boxTop = BoxTop;
     free.vBarTop = VBarTop;
     free.barThickness = BarThickness;
     return free;
 }
 
-void frmGlassfold1::Finish(const ZoomView::Layout &laid)
+void PictureZoom::Finish(const ZoomView::Layout &laid)
 {
     const ZoomView::Layout l = ZoomView::confined(laid, m_image2Size, zoomFreeArea());
-    Picture2->setGeometry(twipsRect(0, BoxTop, l.box.width, l.box.height, this));
-    VScroll1->setGeometry(twipsRect(l.vBarLeft, VBarTop, BarThickness, l.vBarHeight, this));
-    HScroll1->setGeometry(twipsRect(0, l.hBarTop, l.hBarWidth, BarThickness, this));
-    Image2->resize(twipsToPixelsX(m_image2Size.width, this), twipsToPixelsY(m_image2Size.height, this));
+    Picture2->setGeometry(twipsRect(0, BoxTop, l.box.width, l.box.height, &m_window));
+    VScroll1->setGeometry(twipsRect(l.vBarLeft, VBarTop, BarThickness, l.vBarHeight, &m_window));
+    HScroll1->setGeometry(twipsRect(0, l.hBarTop, l.hBarWidth, BarThickness, &m_window));
+    Image2->resize(twipsToPixelsX(m_image2Size.width, &m_window), twipsToPixelsY(m_image2Size.height, &m_window));
     {
         const QSignalBlocker bh(HScroll1), bv(VScroll1);
         VScroll1->setValue(0);
@@ -238,23 +236,22 @@ void frmGlassfold1::Finish(const ZoomView::Layout &laid)
     VScroll1->raise();
     HScroll1->raise();
     Picture2->setFocus();
-    QApplication::processEvents();
-    unsetCursor();
+    m_window.unsetCursor();
 }
 
-void frmGlassfold1::HScroll1_Change()
+void PictureZoom::HScroll1_Change()
 {
-    Image2->move(-twipsToPixelsX(HScroll1->value(), this), Image2->y());
+    Image2->move(-twipsToPixelsX(HScroll1->value(), &m_window), Image2->y());
     Picture2->setFocus();
 }
 
-void frmGlassfold1::VScroll1_Change()
+void PictureZoom::VScroll1_Change()
 {
-    Image2->move(Image2->x(), -twipsToPixelsY(VScroll1->value(), this));
+    Image2->move(Image2->x(), -twipsToPixelsY(VScroll1->value(), &m_window));
     Picture2->setFocus();
 }
 
-void frmGlassfold1::Picture2_KeyDown(int KeyCode)
+void PictureZoom::Picture2_KeyDown(int KeyCode)
 {
     if (!EinzelansichtOffen())
         return;
@@ -277,15 +274,24 @@ void frmGlassfold1::Picture2_KeyDown(int KeyCode)
     }
 }
 
-void frmGlassfold1::Image2_MouseDown(Qt::MouseButton Button, QPoint at)
+void PictureZoom::Image2_MouseDown(Qt::MouseButton Button, QPoint at)
 {
     if (Button == Qt::LeftButton)
         closeSingleView();
     else if (Button == Qt::RightButton)
-        menus->mnuZoom->popup(at);
+        m_parts.menus->mnuZoom->popup(at);
 }
 
-void frmGlassfold1::closeSingleView()
+void PictureZoom::forgetPicture()
+{
+    m_zoomPicture = QImage();
+    m_zoomPath.clear();
+    m_zoomNatural = QSize();
+    Image2->setPicture(QImage());
+    Image2->setNote(QString());
+}
+
+void PictureZoom::closeSingleView()
 {
     VScroll1->hide();
     HScroll1->hide();
@@ -294,10 +300,8 @@ void frmGlassfold1::closeSingleView()
     Picture2->hide();
 }
 
-bool frmGlassfold1::singleViewEvent(QObject *watched, QEvent *event)
+bool PictureZoom::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!Picture2)
-        return false;
     if (watched == Picture2 && event->type() == QEvent::KeyPress) {
         Picture2_KeyDown(static_cast<QKeyEvent *>(event)->key());
         return true;
@@ -307,5 +311,5 @@ bool frmGlassfold1::singleViewEvent(QObject *watched, QEvent *event)
         Image2_MouseDown(m->button(), m->globalPosition().toPoint());
         return true;
     }
-    return false;
+    return QObject::eventFilter(watched, event);
 }

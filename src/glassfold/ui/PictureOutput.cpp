@@ -1,26 +1,30 @@
 // Save as, paste, print and the wallpaper.
-#include "glassfold/ui/frmGlassfold1.h"
+#include "glassfold/ui/PictureOutput.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QImageWriter>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
 
-#include "common/ui/DialogColors.h"
 #include "common/core/MsgStyle.h"
+#include "common/ui/DialogColors.h"
 #include "common/ui/modMsgKesp.h"
 #include "glassfold/core/FileNameRules.h"
 #include "glassfold/core/GlassfoldSettings.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/core/UprightPicture.h"
+#include "glassfold/ui/FolderCommands.h"
 #include "glassfold/ui/GlassfoldMenus.h"
+#include "glassfold/ui/GlassfoldStatusBars.h"
+#include "glassfold/ui/PicturePages.h"
 #include "glassfold/ui/StatusPanels.h"
 #include "platform/AtomicSave.h"
 #include "platform/PlainFileName.h"
@@ -48,48 +52,47 @@ bool writeImage(const QString &path, const QImage &picture, const FileNameRules:
 }
 }  // namespace
 
-void frmGlassfold1::connectSaveCommands()
+PictureOutput::PictureOutput(GlassfoldWindowParts &parts)
+    : m_parts(parts)
 {
-    const auto on = [this](QAction *a, void (frmGlassfold1::*command)()) {
-        a->setEnabled(true);
-        connect(a, &QAction::triggered, this, [this, command] { (this->*command)(); });
-    };
-    on(menus->mnuSpeichernBMP, &frmGlassfold1::mnuSpeichernBMP_Click);
-    on(menus->mnuBildEinfuegen, &frmGlassfold1::mnuBildEinfuegen_Click);
-    on(menus->mnuBildDrucken, &frmGlassfold1::mnuBildDrucken_Click);
-    on(menus->mnuDesktopHintergrundbild, &frmGlassfold1::mnuDesktopHintergrundbild_Click);
+    GlassfoldMenus &menus = *parts.menus;
+    parts.connect(menus.mnuSpeichernBMP, [this] { mnuSpeichernBMP_Click(); });
+    parts.connect(menus.mnuBildEinfuegen, [this] { mnuBildEinfuegen_Click(); });
+    parts.connect(menus.mnuBildDrucken, [this] { mnuBildDrucken_Click(); });
+    parts.connect(menus.mnuDesktopHintergrundbild, [this] { mnuDesktopHintergrundbild_Click(); });
 }
 
-void frmGlassfold1::mnuSpeichernBMP_Click()
+void PictureOutput::mnuSpeichernBMP_Click()
 {
-    std::optional<OpenChoice> choice;
+    GlassfoldState &state = m_parts.state;
+    std::optional<SaveChoice> choice;
     if (saveDialog) {
-        choice = saveDialog(m_bildSpeicherPfad, m_state.AktuellerDateiname);
+        choice = saveDialog(m_bildSpeicherPfad, state.AktuellerDateiname);
     } else {
         QString filter;
-        const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Bild speichern"),
-                                                          m_bildSpeicherPfad + m_state.AktuellerDateiname, SaveFilter,
+        const QString file = QFileDialog::getSaveFileName(&m_parts.window, QStringLiteral("Bild speichern"),
+                                                          m_bildSpeicherPfad + state.AktuellerDateiname, SaveFilter,
                                                           &filter, QFileDialog::DontConfirmOverwrite);
         if (!file.isEmpty())
-            choice = OpenChoice{file, int(SaveFilter.split(QStringLiteral(";;")).indexOf(filter)) + 1};
+            choice = SaveChoice{file, int(SaveFilter.split(QStringLiteral(";;")).indexOf(filter)) + 1};
     }
     if (!choice || choice->file.isEmpty()) {
         m_bildEingefuegt = false;
         return;
     }
-    setCursor(Qt::WaitCursor);
-    m_settings.setValue(GlassfoldSettings::BMPpfad.name, m_bildSpeicherPfad);
+    m_parts.window.setCursor(Qt::WaitCursor);
+    m_parts.settings.setValue(GlassfoldSettings::BMPpfad.name, m_bildSpeicherPfad);
     QImage picture = m_pastedPicture;
     if (!m_bildEingefuegt) {
         QString errText;
-        picture = UprightPicture::load(m_state.AktuellerPfad + m_state.AktuellerDateiname, errText);
+        picture = UprightPicture::load(state.AktuellerPfad + state.AktuellerDateiname, errText);
     }
     m_bildEingefuegt = false;
     m_pastedPicture = QImage();
     const QString target = FileNameRules::savedAs(choice->file, choice->filterIndex);
-    unsetCursor();
+    m_parts.window.unsetCursor();
     if (FileNameRules::taken(target)
-        && MsgKesp(this, QStringLiteral("Soll die vorhandene Datei überschrieben werden?") + CrLf + CrLf + target,
+        && MsgKesp(&m_parts.window, QStringLiteral("Soll die vorhandene Datei überschrieben werden?") + CrLf + CrLf + target,
                    MsgButtons::YesNo | MsgIcon::Question, MsgDefault::No, QStringLiteral("Sicherheitsabfrage"), 1,
                    C::Back, C::Text)
                != QLatin1String("Ja"))
@@ -100,54 +103,54 @@ void frmGlassfold1::mnuSpeichernBMP_Click()
     else
         writeImage(target, picture, FileNameRules::saveType(choice->filterIndex), &error);
     if (!error.isEmpty())
-        MsgKesp(this, QStringLiteral("Fehler!") + CrLf + error, MsgButtons::Ok | MsgIcon::Stop, MsgDefault::Ok,
+        MsgKesp(&m_parts.window, QStringLiteral("Fehler!") + CrLf + error, MsgButtons::Ok | MsgIcon::Stop, MsgDefault::Ok,
                 QStringLiteral("Titel"), 1, C::ErrorBack, C::Text);
 }
 
-void frmGlassfold1::mnuBildEinfuegen_Click()
+void PictureOutput::mnuBildEinfuegen_Click()
 {
+    GlassfoldState &state = m_parts.state;
     const QImage picture = QGuiApplication::clipboard()->image();
     if (picture.isNull()) {
-        MsgKesp(this, QStringLiteral("Die Zwischenablage enthält kein Bild."), MsgButtons::Ok | MsgIcon::Information,
+        MsgKesp(&m_parts.window, QStringLiteral("Die Zwischenablage enthält kein Bild."), MsgButtons::Ok | MsgIcon::Information,
                 MsgDefault::Ok, QStringLiteral("Glassfold_BildEinfuegen_Click"), 1, C::ErrorBackOrange, C::Text);
         return;
     }
-    const int n = m_aktuellerBildIndex;
+    const int n = m_parts.pages->AktuellerBildIndex();
     const QString name = QStringLiteral("noname %1").arg(n);
-    m_state.AktuellerDateiname = name;
-    staBar->setPanelText(1, name + QStringLiteral("  "));
+    state.AktuellerDateiname = name;
+    m_parts.status->staBar->setPanelText(1, name + QStringLiteral("  "));
     if (n >= 0 && n < 216) {
-        Image1[size_t(n)]->setToolTip(name);
-        Image1[size_t(n)]->setPixmap(QPixmap::fromImage(picture));
+        m_parts.pages->cell(n)->setToolTip(name);
+        m_parts.pages->cell(n)->setPixmap(QPixmap::fromImage(picture));
     }
     m_pastedPicture = picture;
     m_bildEingefuegt = true;
     mnuSpeichernBMP_Click();
-    rereadLists();
-    QApplication::processEvents();
-    if (m_ordnerGeoeffnet)
-        mnuAktualisieren_Click();
+    m_parts.folders->rereadLists();
+    if (m_parts.ordnerGeoeffnet)
+        m_parts.pages->mnuAktualisieren_Click();
 }
 
-void frmGlassfold1::mnuBildDrucken_Click()
+void PictureOutput::mnuBildDrucken_Click()
 {
     QPrinter printer(QPrinter::HighResolution);
     if (printerDialog) {
         if (!printerDialog(printer))
             return;
     } else {
-        QPrintDialog dialog(&printer, this);
+        QPrintDialog dialog(&printer, &m_parts.window);
         dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
         if (dialog.exec() != QDialog::Accepted)
             return;
     }
-    setCursor(Qt::WaitCursor);
+    m_parts.window.setCursor(Qt::WaitCursor);
     QString errText;
-    const QImage picture = UprightPicture::load(currentPicturePath(), errText);
+    const QImage picture = UprightPicture::load(m_parts.pages->currentPicturePath(), errText);
     QPainter painter;
     if (picture.isNull() || !painter.begin(&printer)) {
-        unsetCursor();
-        modMsgKesp::ErrorBox(this, 482, QStringLiteral("Das Bild konnte nicht gedruckt werden."),
+        m_parts.window.unsetCursor();
+        modMsgKesp::ErrorBox(&m_parts.window, 482, QStringLiteral("Das Bild konnte nicht gedruckt werden."),
                              QStringLiteral("Glassfold_BildDrucken_Click"));
         return;
     }
@@ -161,23 +164,24 @@ void frmGlassfold1::mnuBildDrucken_Click()
                              : own.scaled(room, Qt::KeepAspectRatio);
     painter.drawImage(QRectF(QPointF(margin, margin), shown), picture);
     painter.end();
-    unsetCursor();
+    m_parts.window.unsetCursor();
 }
 
-void frmGlassfold1::mnuDesktopHintergrundbild_Click()
+void PictureOutput::mnuDesktopHintergrundbild_Click()
 {
-    const QString current = m_state.AktuellerDateiname;
+    GlassfoldState &state = m_parts.state;
+    const QString current = state.AktuellerDateiname;
     // Only OK goes on: Exit, Escape and closing the box all mean no.
-    if (MsgKesp(this,
+    if (MsgKesp(&m_parts.window,
                 QStringLiteral("Das Bild ") + current
                     + QStringLiteral(" wird zuerst ins Bitmap-Format (bmp) umgewandelt und im Zwischenspeicher abgelegt.")
                     + CrLf + QStringLiteral("Danach wird das Bild als Desktop-Hintergrundbild angezeigt."),
                 MsgButtons::OkExit | MsgIcon::None, MsgDefault::Ok, QStringLiteral("velmora"), 1, C::Back, C::Text)
         != QLatin1String("Ok"))
         return;
-    setCursor(Qt::WaitCursor);
+    m_parts.window.setCursor(Qt::WaitCursor);
     QString errText;
-    const QImage picture = UprightPicture::load(m_state.AktuellerPfad + current, errText);
+    const QImage picture = UprightPicture::load(state.AktuellerPfad + current, errText);
     // The copy lives in the suite's cache, never in a system folder nor over a picture.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
                            + QStringLiteral("/raderuzado-suite/glassfold/");
@@ -188,16 +192,15 @@ void frmGlassfold1::mnuDesktopHintergrundbild_Click()
     std::unique_ptr<WallpaperSetter> own;
     WallpaperSetter *setter = wallpaperSetter;
     if (ok && !setter) {
-        own = WallpaperSetter::create(&m_settings);
+        own = WallpaperSetter::create(&m_parts.settings);
         setter = own.get();
     }
     if (ok && !setter->setWallpaper(target)) {
         ok = false;
         error = setter->lastError();
     }
-    QApplication::processEvents();
-    unsetCursor();
+    m_parts.window.unsetCursor();
     if (!ok)
-        modMsgKesp::ErrorBox(this, 75, error.isEmpty() ? QStringLiteral("Das Bild konnte nicht geladen werden.") : error,
+        modMsgKesp::ErrorBox(&m_parts.window, 75, error.isEmpty() ? QStringLiteral("Das Bild konnte nicht geladen werden.") : error,
                              QStringLiteral("Glassfold_DesktopHintergrundbild_Click"));
 }

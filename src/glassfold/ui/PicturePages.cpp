@@ -1,11 +1,12 @@
 // The thumbnail page: pictures per page and grid, the reset, the fill and the fitting.
-#include "glassfold/ui/frmGlassfold1.h"
+#include "glassfold/ui/PicturePages.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
@@ -18,9 +19,13 @@
 #include "glassfold/core/GlassfoldSettings.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/core/PictureFit.h"
+#include "glassfold/core/ThumbnailCache.h"
 #include "glassfold/core/ThumbnailLoader.h"
 #include "glassfold/core/UprightPicture.h"
 #include "glassfold/ui/GlassfoldMenus.h"
+#include "glassfold/ui/GlassfoldPlacement.h"
+#include "glassfold/ui/GlassfoldStatusBars.h"
+#include "glassfold/ui/GlassfoldWindowParts.h"
 #include "glassfold/ui/StatusPanels.h"
 #include "platform/SettingsStore.h"
 
@@ -32,17 +37,70 @@ constexpr int SinglePictureTop = 375;      // twips below the window's top edge
 constexpr int SinglePictureListGap = 20;   // twips between the picture and the file list
 }  // namespace
 
-void frmGlassfold1::mnuBilder_Click(int Index)
+PicturePages::PicturePages(GlassfoldWindowParts &parts)
+    : thumbnailCacheRoot(ThumbnailCache::defaultRoot())
+    , m_parts(parts)
+    , m_window(parts.window)
 {
+    for (size_t i = 0; i < Image1.size(); ++i) {
+        auto *image = new QLabel(parts.area);
+        image->setObjectName(QStringLiteral("Image1_%1").arg(i));
+        image->setScaledContents(i != 217);
+        image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        image->installEventFilter(this);
+        image->hide();
+        Image1[i] = image;
+    }
+    parts.filBilder->installEventFilter(this);
+    parts.filBilder->viewport()->installEventFilter(this);
+    m_pool = new QThreadPool(this);
+    m_liveGeneration = std::make_shared<std::atomic<int>>(m_fillGeneration);
+    m_refill = new QTimer(this);
+    m_refill->setSingleShot(true);
+    m_refill->setInterval(0);
+    connect(m_refill, &QTimer::timeout, this, [this] {
+        if (m_parts.ordnerGeoeffnet && m_bilderProSeite != 1)
+            mnuBilder_Click(m_bilderProSeite);
+    });
+
+    GlassfoldMenus &menus = *parts.menus;
+    parts.connect(menus.mnuAktualisieren, [this] { mnuAktualisieren_Click(); });
+    parts.connect(menus.mnuPfeilBack, [this] { mnuPfeilBack_Click(); });
+    parts.connect(menus.mnuPfeilVor, [this] { mnuPfeilVor_Click(); });
+    for (size_t i = 0; i < menus.mnuBilder.size(); ++i) {
+        QAction *a = menus.mnuBilder[i];
+        a->setEnabled(true);
+        const int count = GlassfoldMenus::PicturesPerPage[i];
+        connect(a, &QAction::triggered, this, [this, count] { mnuBilder_Click(count); });
+    }
+}
+
+PicturePages::~PicturePages()
+{
+    // No decoder may still be running once the page is gone.
+    stopFill();
+    m_pool->waitForDone();
+}
+
+void PicturePages::setBilderProSeite(int count)
+{
+    m_bilderProSeite = count;
+    for (size_t i = 0; i < GlassfoldMenus::PicturesPerPage.size(); ++i)
+        m_parts.menus->mnuBilder[i]->setChecked(GlassfoldMenus::PicturesPerPage[i] == count);
+}
+
+void PicturePages::mnuBilder_Click(int Index)
+{
+    GlassfoldMenus &menus = *m_parts.menus;
     m_refill->stop();  // this layout is the one a pending size change asked for
-    for (QAction *a : menus->mnuBilder)
+    for (QAction *a : menus.mnuBilder)
         a->setChecked(false);
     Image1[217]->hide();
     Image1[217]->setScaledContents(false);
-    menus->mnuFensterZentrieren->setEnabled(false);
+    menus.mnuFensterZentrieren->setEnabled(false);
     for (size_t i = 0; i < GlassfoldMenus::PicturesPerPage.size(); ++i) {
         if (GlassfoldMenus::PicturesPerPage[i] == Index)
-            menus->mnuBilder[i]->setChecked(true);
+            menus.mnuBilder[i]->setChecked(true);
     }
     const bool wasSingle = m_bilderProSeite == 1;
     m_bilderProSeite = Index;
@@ -50,32 +108,32 @@ void frmGlassfold1::mnuBilder_Click(int Index)
     if (Index == 1) {
         m_spalten = 1;
         m_bilderAufSeite = 1;
-        menus->mnuFensterZentrieren->setEnabled(true);
+        menus.mnuFensterZentrieren->setEnabled(true);
         // The thumbnail last clicked becomes the single picture; a refresh of the single
         // picture keeps it.
         if (!wasSingle && m_aktuellerBildIndex < P::Cells)
             m_seitenStart += m_aktuellerBildIndex;
     } else {
-        const QRect outer = outerGeometry();
-        const auto grid = P::gridFor(Index, pixelsToTwipsX(outer.width(), this), pixelsToTwipsY(outer.height(), this),
-                                     m_listWidth);
+        const QRect outer = m_parts.placement->outerGeometry();
+        const auto grid = P::gridFor(Index, pixelsToTwipsX(outer.width(), &m_window),
+                                     pixelsToTwipsY(outer.height(), &m_window), m_parts.listWidth);
         if (grid) {
             m_spalten = grid->spalten;
             m_zellenGroesse = grid->zellenGroesse;
             m_bilderAufSeite = grid->bilderAufSeite;
         }
     }
-    staBarClear();
-    m_settings.setValue(GlassfoldSettings::Bilderanzahl.name, QString::number(Index));
+    m_parts.status->staBarClear();
+    m_parts.settings.setValue(GlassfoldSettings::Bilderanzahl.name, QString::number(Index));
     BilderAnzeigen();
 }
 
-void frmGlassfold1::mnuAktualisieren_Click()
+void PicturePages::mnuAktualisieren_Click()
 {
     mnuBilder_Click(m_bilderProSeite);
 }
 
-void frmGlassfold1::Grundstellung()
+void PicturePages::Grundstellung()
 {
     const int side = P::ResetSide;
     for (int i = 0; i < P::Cells; ++i) {
@@ -83,16 +141,16 @@ void frmGlassfold1::Grundstellung()
         image->hide();
         image->setScaledContents(true);
         const QPoint at = P::resetPlace(i);
-        image->setGeometry(twipsRect(at.x(), at.y(), side, side, this));
+        image->setGeometry(twipsRect(at.x(), at.y(), side, side, &m_window));
         image->setToolTip(QString());
         image->clear();
     }
 }
 
-void frmGlassfold1::BilderAnzeigen()
+void PicturePages::BilderAnzeigen()
 {
     stopFill();
-    setCursor(Qt::WaitCursor);
+    m_window.setCursor(Qt::WaitCursor);
     if (m_bilderProSeite == 1) {
         fillSinglePicture();
         return;
@@ -107,39 +165,41 @@ void frmGlassfold1::BilderAnzeigen()
         image->setToolTip(QString());
         image->clear();
     }
-    staBarClear();
+    m_parts.status->staBarClear();
     std::vector<std::pair<int, int>> cells;  // page position, list index
+    const QStringList &file1 = m_parts.file1;
     const int start = std::max(0, m_seitenStart);
-    for (int i = start, j = 0; i < m_file1.size() && j < P::Cells && j < m_bilderAufSeite; ++i, ++j) {
+    for (int i = start, j = 0; i < file1.size() && j < P::Cells && j < m_bilderAufSeite; ++i, ++j) {
         const QPoint at = P::pagePlace(j, m_spalten, m_zellenGroesse);
         QLabel *image = Image1[size_t(j)];
-        image->setGeometry(twipsRect(at.x(), at.y(), m_zellenGroesse, m_zellenGroesse, this));
-        image->setToolTip(m_file1[i]);
+        image->setGeometry(twipsRect(at.x(), at.y(), m_zellenGroesse, m_zellenGroesse, &m_window));
+        image->setToolTip(file1[i]);
         cells.emplace_back(j, i);
     }
     startThumbnails(cells);
 }
 
-void frmGlassfold1::startThumbnails(const std::vector<std::pair<int, int>> &cells)
+void PicturePages::startThumbnails(const std::vector<std::pair<int, int>> &cells)
 {
     m_fillCount = int(cells.size());
     m_nextToShow = 0;
     m_ready.assign(cells.size(), std::nullopt);
     m_naturalTwips.assign(cells.size(), QSize());
     const int generation = m_fillGeneration;
-    const double tx = double(pixelsToTwipsX(1000, this)) / 1000, ty = double(pixelsToTwipsY(1000, this)) / 1000;
+    const double tx = double(pixelsToTwipsX(1000, &m_window)) / 1000;
+    const double ty = double(pixelsToTwipsY(1000, &m_window)) / 1000;
     const int cell = m_zellenGroesse;
-    const bool same = menus->mnuAlleBilderGleichGross->isChecked();
+    const bool same = m_parts.menus->mnuAlleBilderGleichGross->isChecked();
     const auto shown = [tx, ty, cell, same](QSize natural) {
         const QSize f = P::fit(int(natural.width() * tx), int(natural.height() * ty), cell, same);
         return QSize(std::max(1, int(f.width() / tx)), std::max(1, int(f.height() / ty)));
     };
-    const int cellSide = std::max(twipsToPixelsX(cell, this), twipsToPixelsY(cell, this));
+    const int cellSide = std::max(twipsToPixelsX(cell, &m_window), twipsToPixelsY(cell, &m_window));
     const QString cacheRoot = thumbnailCacheRoot;
-    QPointer<frmGlassfold1> self(this);
+    QPointer<PicturePages> self(this);
     std::shared_ptr<std::atomic<int>> live = m_liveGeneration;
     for (const auto &[j, i] : cells) {
-        const QString path = m_state.AktuellerPfad + m_file1[i];
+        const QString path = m_parts.state.AktuellerPfad + m_parts.file1[i];
         const ThumbnailLoader::Request request{path, shown, cacheRoot, cellSide};
         m_pool->start([self, live, generation, j, request] {
             if (live->load() != generation)
@@ -159,16 +219,17 @@ void frmGlassfold1::startThumbnails(const std::vector<std::pair<int, int>> &cell
         endFill();
 }
 
-void frmGlassfold1::thumbnailReady(int generation, int j, const ThumbnailLoader::Thumbnail &t)
+void PicturePages::thumbnailReady(int generation, int j, const ThumbnailLoader::Thumbnail &t)
 {
     if (generation != m_fillGeneration || j < 0 || j >= m_fillCount)
         return;
     m_ready[size_t(j)] = t.image;
-    m_naturalTwips[size_t(j)] = QSize(pixelsToTwipsX(t.natural.width(), this), pixelsToTwipsY(t.natural.height(), this));
+    m_naturalTwips[size_t(j)] = QSize(pixelsToTwipsX(t.natural.width(), &m_window),
+                                      pixelsToTwipsY(t.natural.height(), &m_window));
     showReadyCells();
 }
 
-void frmGlassfold1::showReadyCells()
+void PicturePages::showReadyCells()
 {
     // The cells appear in page order, each as soon as it and those before it are decoded.
     while (m_nextToShow < m_fillCount && m_ready[size_t(m_nextToShow)]) {
@@ -195,13 +256,13 @@ void frmGlassfold1::showReadyCells()
         endFill();
 }
 
-void frmGlassfold1::endFill()
+void PicturePages::endFill()
 {
     m_seiteLaedt = false;
-    unsetCursor();
+    m_window.unsetCursor();
 }
 
-void frmGlassfold1::stopFill()
+void PicturePages::stopFill()
 {
     ++m_fillGeneration;
     if (m_liveGeneration)
@@ -210,46 +271,48 @@ void frmGlassfold1::stopFill()
         m_pool->clear();
     m_seiteLaedt = false;
     m_einzelbildLaedt = false;
-    unsetCursor();
+    m_window.unsetCursor();
 }
 
-void frmGlassfold1::PictureFaktor(int index)
+void PicturePages::PictureFaktor(int index)
 {
     if (index < 0 || index >= int(Image1.size()) || size_t(index) >= m_naturalTwips.size())
         return;
     const QSize natural = m_naturalTwips[size_t(index)];
-    const bool same = menus->mnuAlleBilderGleichGross->isChecked();
+    const bool same = m_parts.menus->mnuAlleBilderGleichGross->isChecked();
     QLabel *image = Image1[size_t(index)];
     if (natural.isEmpty()) {
         image->setScaledContents(true);
         return;
     }
     const QSize f = P::fit(natural.width(), natural.height(), m_zellenGroesse, same);
-    image->resize(twipsToPixelsX(f.width(), this), twipsToPixelsY(f.height(), this));
+    image->resize(twipsToPixelsX(f.width(), &m_window), twipsToPixelsY(f.height(), &m_window));
 }
 
-void frmGlassfold1::fillSinglePicture()
+void PicturePages::fillSinglePicture()
 {
     QLabel *p = Image1[217];
     p->hide();
-    if (m_file1.isEmpty()) {
-        unsetCursor();
+    GlassfoldState &state = m_parts.state;
+    const QStringList &file1 = m_parts.file1;
+    if (file1.isEmpty()) {
+        m_window.unsetCursor();
         return;
     }
-    setWindowState(Qt::WindowNoState);
-    m_seitenStart = std::clamp(m_seitenStart, 0, int(m_file1.size()) - 1);
-    m_state.AktuellerDateiname = m_file1[m_seitenStart];
-    p->setToolTip(m_state.AktuellerDateiname);
-    showPictureFile();
+    m_window.setWindowState(Qt::WindowNoState);
+    m_seitenStart = std::clamp(m_seitenStart, 0, int(file1.size()) - 1);
+    state.AktuellerDateiname = file1[m_seitenStart];
+    p->setToolTip(state.AktuellerDateiname);
+    m_parts.status->showPictureFile();
     // Decoded off the window's thread; a newer page or picture makes this one void.
     m_einzelbildLaedt = true;
     const int generation = m_fillGeneration;
-    const QString path = m_state.AktuellerPfad + m_state.AktuellerDateiname;
+    const QString path = state.AktuellerPfad + state.AktuellerDateiname;
     // The picture is never shown larger than the screen: decoded at most at its size.
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QScreen *screen = m_window.screen() ? m_window.screen() : QGuiApplication::primaryScreen();
     const QSize bound = screen ? (QSizeF(screen->availableGeometry().size()) * screen->devicePixelRatio()).toSize()
                                : QSize(1600, 1000);
-    QPointer<frmGlassfold1> self(this);
+    QPointer<PicturePages> self(this);
     std::shared_ptr<std::atomic<int>> live = m_liveGeneration;
     m_pool->start([self, live, generation, path, bound] {
         if (live->load() != generation)
@@ -272,7 +335,7 @@ void frmGlassfold1::fillSinglePicture()
     });
 }
 
-void frmGlassfold1::singlePictureReady(int generation, const QImage &picture, QSize natural, const QString &note)
+void PicturePages::singlePictureReady(int generation, const QImage &picture, QSize natural, const QString &note)
 {
     if (generation != m_fillGeneration)
         return;
@@ -295,36 +358,45 @@ void frmGlassfold1::singlePictureReady(int generation, const QImage &picture, QS
     }
     if (!natural.isValid() || natural.isEmpty())
         natural = picture.size();
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    QWidget *w = &m_window;
+    const QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     const QSize sw = screen ? screen->availableGeometry().size() : QSize(1600, 1000);
     // The window around the picture: its frame, the menu bar, the bars and the file list.
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize keep(frame.left() + frame.right() + twipsToPixelsX(m_listWidth + SinglePictureListGap, this),
-                     frame.top() + frame.bottom() + (menuBar()->isVisible() ? menuBar()->sizeHint().height() : 0)
-                         + twipsToPixelsY(SinglePictureTop, this) + staBar->height());
-    const P::SingleView v = P::singleView(
-        QSize(pixelsToTwipsX(natural.width(), this), pixelsToTwipsY(natural.height(), this)),
-        QSize(pixelsToTwipsX(sw.width(), this), pixelsToTwipsY(sw.height(), this)),
-        menus->mnuFensterZentrieren->isChecked(),
-        QSize(pixelsToTwipsX(keep.width(), this), pixelsToTwipsY(keep.height(), this)));
-    m_singleShown = QSize(twipsToPixelsX(v.picture.width(), this), twipsToPixelsY(v.picture.height(), this));
+    const QMargins frame = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
+    const QMenuBar *bar = m_window.menuBar();
+    const QSize keep(frame.left() + frame.right() + twipsToPixelsX(m_parts.listWidth + SinglePictureListGap, w),
+                     frame.top() + frame.bottom() + (bar->isVisible() ? bar->sizeHint().height() : 0)
+                         + twipsToPixelsY(SinglePictureTop, w) + m_parts.status->staBar->height());
+    const P::SingleView v =
+        P::singleView(QSize(pixelsToTwipsX(natural.width(), w), pixelsToTwipsY(natural.height(), w)),
+                      QSize(pixelsToTwipsX(sw.width(), w), pixelsToTwipsY(sw.height(), w)),
+                      m_parts.menus->mnuFensterZentrieren->isChecked(),
+                      QSize(pixelsToTwipsX(keep.width(), w), pixelsToTwipsY(keep.height(), w)));
+    m_singleShown = QSize(twipsToPixelsX(v.picture.width(), w), twipsToPixelsY(v.picture.height(), w));
     p->setScaledContents(v.stretched || (!picture.isNull() && picture.size() != m_singleShown));
     fitSinglePicture();
-    applyGeometry(v.windowPlace.x(), v.windowPlace.y(), v.window.width(), v.window.height());
+    m_parts.placement->applyTwips(v.windowPlace.x(), v.windowPlace.y(), v.window.width(), v.window.height());
     p->show();
-    unsetCursor();
+    m_window.unsetCursor();
 }
 
-void frmGlassfold1::fitSinglePicture()
+void PicturePages::windowResized()
+{
+    if (m_parts.ordnerGeoeffnet && m_bilderProSeite != 1)
+        m_refill->start();
+    fitSinglePicture();
+}
+
+void PicturePages::fitSinglePicture()
 {
     if (m_bilderProSeite != 1 || m_singleShown.isEmpty())
         return;
     QLabel *p = Image1[217];
     // Whatever size the window ends up with, the picture fits between the bars and left of
     // the list, in its own shape.
-    const int top = twipsToPixelsY(SinglePictureTop, this);
-    const QSize room(std::max(1, filBilder->x() - twipsToPixelsX(SinglePictureListGap, this)),
-                     std::max(1, staBar->y() - top));
+    const int top = twipsToPixelsY(SinglePictureTop, &m_window);
+    const QSize room(std::max(1, m_parts.filBilder->x() - twipsToPixelsX(SinglePictureListGap, &m_window)),
+                     std::max(1, m_parts.status->staBar->y() - top));
     const QSize shown = PictureFit::shrunk(QSizeF(m_singleShown), QSizeF(room)).toSize();
     p->setScaledContents(p->hasScaledContents() || shown != m_singleShown);
     p->setGeometry(0, top, std::max(1, shown.width()), std::max(1, shown.height()));
