@@ -19,12 +19,12 @@
 #include <thread>
 #include <vector>
 
+#include "fakes/MemorySettingsStore.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/frmGlassfold1.h"
-#include "glassfold/ui/FolderCommands.h"
+#include "glassfold/ui/GlassfoldFolderCommands.h"
 #include "glassfold/ui/PicturePages.h"
 #include "platform/SettingsStore.h"
-#include "fakes/MemorySettingsStore.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ double fillFirstPage(const QString &cacheRoot)
     frmGlassfold1 w(state, settings);
     w.Form_Load({});
     w.pages().thumbnailCacheRoot = cacheRoot;
-    w.folders().openDialog = [](const QString &) { return FolderCommands::OpenChoice{g_dir + fileName(0), 4}; };
+    w.folders().openDialog = [](const QString &) { return GlassfoldFolderCommands::OpenChoice{g_dir + fileName(0), 4}; };
     w.show();
     QElapsedTimer t;
     t.start();

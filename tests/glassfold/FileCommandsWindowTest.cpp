@@ -14,13 +14,13 @@
 #include <gtest/gtest.h>
 
 #include "common/ui/DialogSeam.h"
-#include "GlassfoldWindowFixture.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/frmGlassfold1.h"
+#include "glassfold/ui/GlassfoldFolderCommands.h"
 #include "glassfold/ui/modGlassfold0.h"
-#include "glassfold/ui/FolderCommands.h"
 #include "glassfold/ui/PictureFileCommands.h"
 #include "glassfold/ui/PicturePages.h"
+#include "GlassfoldWindowFixture.h"
 #include "platform/SettingsStore.h"
 
 namespace {

@@ -16,14 +16,14 @@
 #include <gtest/gtest.h>
 
 #include "common/ui/DialogSeam.h"
-#include "GlassfoldWindowFixture.h"
 #include "glassfold/core/GlassfoldState.h"
-#include "glassfold/ui/Suchform.h"
-#include "glassfold/ui/frmGlassfold1.h"
 #include "glassfold/ui/DisplayOptions.h"
-#include "glassfold/ui/FolderCommands.h"
+#include "glassfold/ui/frmGlassfold1.h"
+#include "glassfold/ui/GlassfoldFolderCommands.h"
 #include "glassfold/ui/PictureFileCommands.h"
 #include "glassfold/ui/PicturePages.h"
+#include "glassfold/ui/Suchform.h"
+#include "GlassfoldWindowFixture.h"
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -46,7 +46,7 @@ protected:
     // Opens `file` of the pictures folder through the dialog and waits for the page.
     void open(frmGlassfold1 &w, const QString &file, int filter = 1)
     {
-        choice = FolderCommands::OpenChoice{pictures + file, filter};
+        choice = GlassfoldFolderCommands::OpenChoice{pictures + file, filter};
         w.folders().mnuLaden_Click();
         ASSERT_TRUE(filled(w));
     }
@@ -64,7 +64,7 @@ protected:
     QString value(const QString &key) { return settings.value(key, QString()); }
 
     DialogSeam seam;
-    std::optional<FolderCommands::OpenChoice> choice;
+    std::optional<GlassfoldFolderCommands::OpenChoice> choice;
 };
 
 }  // namespace

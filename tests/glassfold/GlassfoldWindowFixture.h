@@ -10,12 +10,12 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "fakes/MemorySettingsStore.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/frmGlassfold1.h"
-#include "glassfold/ui/FolderCommands.h"
+#include "glassfold/ui/GlassfoldFolderCommands.h"
 #include "glassfold/ui/PicturePages.h"
 #include "platform/SettingsStore.h"
-#include "fakes/MemorySettingsStore.h"
 
 class GlassfoldWindowFixture : public ::testing::Test
 {
@@ -58,7 +58,7 @@ protected:
     // Opens `file` of the pictures folder through the open dialog and waits for it.
     void openPicture(frmGlassfold1 &w, const QString &file)
     {
-        w.folders().openDialog = [this, file](const QString &) { return FolderCommands::OpenChoice{pictures + file, 1}; };
+        w.folders().openDialog = [this, file](const QString &) { return GlassfoldFolderCommands::OpenChoice{pictures + file, 1}; };
         w.folders().mnuLaden_Click();
         EXPECT_TRUE(filled(w));
     }

@@ -15,21 +15,21 @@
 #include <gtest/gtest.h>
 
 #include "common/ui/DialogSeam.h"
+#include "fakes/FakeSingleInstance.h"
+#include "fakes/MemorySettingsStore.h"
 #include "glassfold/core/GlassfoldState.h"
-#include "glassfold/ui/StatusPanels.h"
-#include "glassfold/ui/frmDiashow.h"
-#include "glassfold/ui/frmGlassfoldVollbild.h"
-#include "glassfold/ui/frmGlassfold1.h"
 #include "glassfold/ui/DisplayOptions.h"
-#include "glassfold/ui/FolderCommands.h"
+#include "glassfold/ui/frmDiashow.h"
+#include "glassfold/ui/frmGlassfold1.h"
+#include "glassfold/ui/frmGlassfoldVollbild.h"
+#include "glassfold/ui/GlassfoldFolderCommands.h"
 #include "glassfold/ui/GlassfoldPlacement.h"
 #include "glassfold/ui/GlassfoldStatusBars.h"
 #include "glassfold/ui/PicturePages.h"
+#include "glassfold/ui/StatusPanels.h"
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
 #include "TiffBuilder.h"
-#include "fakes/FakeSingleInstance.h"
-#include "fakes/MemorySettingsStore.h"
 
 namespace {
 
@@ -252,7 +252,7 @@ TEST_F(GlassfoldWindow, AMaximizedStartLaysOutForItsSizeAndSavesTheNormalPlaceIt
     settings.setValue(QStringLiteral("WindowState"), QStringLiteral("2"));
     settings.setValue(QStringLiteral("Bilderanzahl"), QStringLiteral("216"));
     auto w = start();
-    w->folders().openDialog = [this](const QString &) { return FolderCommands::OpenChoice{pictures + QStringLiteral("b01.png"), 1}; };
+    w->folders().openDialog = [this](const QString &) { return GlassfoldFolderCommands::OpenChoice{pictures + QStringLiteral("b01.png"), 1}; };
     w->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->isMaximized(); }, 5000));
     EXPECT_EQ(w->placement().outerGeometry(), w->frameGeometry());

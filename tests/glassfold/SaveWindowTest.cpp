@@ -15,14 +15,14 @@
 #include <gtest/gtest.h>
 
 #include "common/ui/DialogSeam.h"
-#include "GlassfoldWindowFixture.h"
+#include "fakes/FakeWallpaperSetter.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/frmGlassfold1.h"
-#include "glassfold/ui/FolderCommands.h"
+#include "glassfold/ui/GlassfoldFolderCommands.h"
 #include "glassfold/ui/PictureOutput.h"
+#include "GlassfoldWindowFixture.h"
 #include "platform/SettingsStore.h"
 #include "platform/WallpaperSetter.h"
-#include "fakes/FakeWallpaperSetter.h"
 
 namespace {
 

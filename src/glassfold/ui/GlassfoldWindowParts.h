@@ -5,7 +5,7 @@
 #include <memory>
 
 class DisplayOptions;
-class FolderCommands;
+class GlassfoldFolderCommands;
 class GlassfoldMenus;
 class GlassfoldPlacement;
 class GlassfoldStatusBars;
@@ -56,7 +56,7 @@ struct GlassfoldWindowParts
     GlassfoldStatusBars *status = nullptr;
     PicturePages *pages = nullptr;
     PictureZoom *zoom = nullptr;
-    FolderCommands *folders = nullptr;
+    GlassfoldFolderCommands *folders = nullptr;
     DisplayOptions *options = nullptr;
     GlassfoldPlacement *placement = nullptr;
     PictureFileCommands *files = nullptr;

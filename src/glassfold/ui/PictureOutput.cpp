@@ -21,7 +21,7 @@
 #include "glassfold/core/GlassfoldSettings.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/core/UprightPicture.h"
-#include "glassfold/ui/FolderCommands.h"
+#include "glassfold/ui/GlassfoldFolderCommands.h"
 #include "glassfold/ui/GlassfoldMenus.h"
 #include "glassfold/ui/GlassfoldStatusBars.h"
 #include "glassfold/ui/PicturePages.h"

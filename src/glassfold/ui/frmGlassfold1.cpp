@@ -8,8 +8,8 @@
 #include "common/ui/modFormUtils.h"
 #include "glassfold/core/GlassfoldLayout.h"
 #include "glassfold/ui/DisplayOptions.h"
-#include "glassfold/ui/FolderCommands.h"
 #include "glassfold/ui/GlassfoldExtras.h"
+#include "glassfold/ui/GlassfoldFolderCommands.h"
 #include "glassfold/ui/GlassfoldMenus.h"
 #include "glassfold/ui/GlassfoldPlacement.h"
 #include "glassfold/ui/GlassfoldStatusBars.h"
@@ -86,7 +86,7 @@ void frmGlassfold1::buildControls()
     parts.filBilder->raise();
     m_zoom = std::make_unique<PictureZoom>(parts);
     parts.zoom = m_zoom.get();
-    m_folders = std::make_unique<FolderCommands>(parts);
+    m_folders = std::make_unique<GlassfoldFolderCommands>(parts);
     parts.folders = m_folders.get();
     m_files = std::make_unique<PictureFileCommands>(parts);
     parts.files = m_files.get();

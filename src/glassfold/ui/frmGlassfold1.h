@@ -4,7 +4,7 @@
 #include <memory>
 
 class DisplayOptions;
-class FolderCommands;
+class GlassfoldFolderCommands;
 class GlassfoldPlacement;
 class GlassfoldStatusBars;
 class OutsidePrograms;
@@ -53,7 +53,7 @@ public:
     GlassfoldStatusBars &status() { return *m_status; }
     PicturePages &pages() { return *m_pages; }
     PictureZoom &zoom() { return *m_zoom; }
-    FolderCommands &folders() { return *m_folders; }
+    GlassfoldFolderCommands &folders() { return *m_folders; }
     PictureFileCommands &files() { return *m_files; }
     PictureOutput &output() { return *m_output; }
     OutsidePrograms &programs() { return *m_programs; }
@@ -96,7 +96,7 @@ private:
     std::unique_ptr<DisplayOptions> m_options;
     std::unique_ptr<PicturePages> m_pages;
     std::unique_ptr<PictureZoom> m_zoom;
-    std::unique_ptr<FolderCommands> m_folders;
+    std::unique_ptr<GlassfoldFolderCommands> m_folders;
     std::unique_ptr<PictureFileCommands> m_files;
     std::unique_ptr<PictureOutput> m_output;
     std::unique_ptr<OutsidePrograms> m_programs;

@@ -22,7 +22,7 @@
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/core/GlassfoldWindowSettings.h"
 #include "glassfold/ui/DisplayOptions.h"
-#include "glassfold/ui/FolderCommands.h"
+#include "glassfold/ui/GlassfoldFolderCommands.h"
 #include "glassfold/ui/GlassfoldMenus.h"
 #include "glassfold/ui/GlassfoldPlacement.h"
 #include "glassfold/ui/GlassfoldStatusBars.h"

@@ -11,10 +11,10 @@ struct GlassfoldWindowSettings;
 
 // Opening a folder, with or without the open dialog, the remembered folders and the
 // file-name search in the open folder.
-class FolderCommands
+class GlassfoldFolderCommands
 {
 public:
-    explicit FolderCommands(GlassfoldWindowParts &parts);
+    explicit GlassfoldFolderCommands(GlassfoldWindowParts &parts);
 
     void mnuLaden_Click();
     void VerzPfadMerken(const QString &sa);

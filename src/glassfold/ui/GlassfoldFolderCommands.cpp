@@ -1,5 +1,5 @@
 // Opening a folder, with or without the open dialog, the remembered folders and the search.
-#include "glassfold/ui/FolderCommands.h"
+#include "glassfold/ui/GlassfoldFolderCommands.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -48,7 +48,7 @@ QStringList dialogFilters()
 
 }  // namespace
 
-FolderCommands::FolderCommands(GlassfoldWindowParts &parts)
+GlassfoldFolderCommands::GlassfoldFolderCommands(GlassfoldWindowParts &parts)
     : m_parts(parts)
 {
     GlassfoldMenus &menus = *parts.menus;
@@ -62,14 +62,14 @@ FolderCommands::FolderCommands(GlassfoldWindowParts &parts)
     }
 }
 
-void FolderCommands::openNamed()
+void GlassfoldFolderCommands::openNamed()
 {
     m_ohneDialog = true;
     m_parts.filterIndex = 1;
     mnuLaden_Click();
 }
 
-void FolderCommands::rereadLists()
+void GlassfoldFolderCommands::rereadLists()
 {
     if (m_parts.state.AktuellerPfad.isEmpty())
         return;
@@ -78,7 +78,7 @@ void FolderCommands::rereadLists()
     m_parts.filBilder->addItems(m_parts.file1);
 }
 
-void FolderCommands::read(const GlassfoldWindowSettings &s)
+void GlassfoldFolderCommands::read(const GlassfoldWindowSettings &s)
 {
     for (int n = 0; n < G::RememberedFolderCount; ++n) {
         QAction *folder = m_parts.menus->mnuVerzPfadeMerken[size_t(n)];
@@ -87,7 +87,7 @@ void FolderCommands::read(const GlassfoldWindowSettings &s)
     }
 }
 
-void FolderCommands::mnuLaden_Click()
+void GlassfoldFolderCommands::mnuLaden_Click()
 {
     QMainWindow &window = m_parts.window;
     GlassfoldState &state = m_parts.state;
@@ -170,7 +170,7 @@ void FolderCommands::mnuLaden_Click()
     }
 }
 
-void FolderCommands::VerzPfadMerken(const QString &sa)
+void GlassfoldFolderCommands::VerzPfadMerken(const QString &sa)
 {
     RememberedFolders::Captions c;
     for (int i = 0; i < RememberedFolders::Count; ++i)
@@ -184,7 +184,7 @@ void FolderCommands::VerzPfadMerken(const QString &sa)
     }
 }
 
-void FolderCommands::mnuVerzPfadeMerken_Click(int Index)
+void GlassfoldFolderCommands::mnuVerzPfadeMerken_Click(int Index)
 {
     if (Index < 0 || Index >= RememberedFolders::Count)
         return;
@@ -214,7 +214,7 @@ void FolderCommands::mnuVerzPfadeMerken_Click(int Index)
     }
 }
 
-void FolderCommands::mnuSuchen_Click()
+void GlassfoldFolderCommands::mnuSuchen_Click()
 {
     {
         Suchform dialog(m_parts.state, &m_parts.window);
@@ -231,13 +231,13 @@ void FolderCommands::mnuSuchen_Click()
     searchFrom(0, state.SuchBegriff + QStringLiteral(" ist nicht vorhanden."));
 }
 
-void FolderCommands::mnuWeiterSuchen_Click()
+void GlassfoldFolderCommands::mnuWeiterSuchen_Click()
 {
     ++m_suchPosition;
     searchFrom(m_suchPosition, QStringLiteral("Alles dursucht, Suche beendet."));
 }
 
-void FolderCommands::searchFrom(int from, const QString &notFound)
+void GlassfoldFolderCommands::searchFrom(int from, const QString &notFound)
 {
     QMainWindow &window = m_parts.window;
     const GlassfoldState &state = m_parts.state;
