@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,6 +16,7 @@
 #include "OrientedPicture.h"
 #include "QtPrinters.h"
 #include "TestSupport.h"
+#include "TiffBuilder.h"
 
 namespace {
 
@@ -230,4 +234,82 @@ TEST(ThumbnailLoader, CacheEntriesOfOtherProgramsAreNeverStretched)
     const auto entry = ThumbnailCache::read(root, QFileInfo(phone), flavour);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->image.size(), QSize(96, 128));
+}
+
+namespace {
+
+// A noisy picture, so that any other decoder setting (scale, DCT, upsampling) changes pixels.
+QByteArray noisyJpeg(QSize stored, int orientation, bool gray, bool progressive)
+{
+    QImage image(stored, QImage::Format_RGB32);
+    QRandomGenerator rng(7);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 255 / stored.width(), int(rng.bounded(256)), y * 255 / stored.height()));
+    if (gray)
+        image = image.convertToFormat(QImage::Format_Grayscale8);
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(90);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    if (orientation == 1)
+        return encoded;
+    TiffBuilder b(true);
+    b.shorts(b.addIfd(), 274, {quint16(orientation)});
+    return TiffBuilder::splice(encoded, b.build());
+}
+
+// The decode as the loader has always set it up: by file name, upright, the fast path,
+// at the given upright size.
+QImage readerDecode(const QString &path, QSize upright)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    reader.setQuality(25);
+    const bool quarter = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    reader.setScaledSize(quarter ? upright.transposed() : upright);
+    return reader.read();
+}
+
+}  // namespace
+
+// The JPEG read whole and decoded from memory gives exactly the pixels the file reader gave,
+// in the cell and in the cache entry.
+TEST(ThumbnailLoader, JpegsReadWholeDecodeToTheSamePixels)
+{
+    QTemporaryDir dir;
+    struct Case
+    {
+        const char *name;
+        int orientation;
+        bool gray, progressive;
+    };
+    const Case cases[] = {{"a.jpg", 1, false, false}, {"b.JPG", 6, false, false}, {"c.jpeg", 8, false, true},
+                          {"d.jpg", 3, true, false},  {"e", 6, false, false}};
+    for (const Case &c : cases) {
+        const QString picture = dir.path() + QLatin1Char('/') + QLatin1String(c.name);
+        TestSupport::writeBytes(picture, noisyJpeg({1200, 900}, c.orientation, c.gray, c.progressive));
+        const bool quarter = c.orientation == 6 || c.orientation == 8;
+        const QSize natural = quarter ? QSize(900, 1200) : QSize(1200, 900);
+        // Direct at a half and a fifth, and through the cache's two smallest flavours.
+        for (const int side : {600, 240, 100, 200}) {
+            const QSize shown = natural.scaled(side, side, Qt::KeepAspectRatio);
+            const QString root = side < 240 ? dir.path() + QStringLiteral("/cache-%1").arg(c.name) : QString();
+            const auto t = ThumbnailLoader::load({picture, [shown](QSize) { return shown; }, root, side});
+            EXPECT_EQ(t.natural, natural) << c.name;
+            if (root.isEmpty()) {
+                EXPECT_EQ(t.image, readerDecode(picture, shown)) << c.name << " " << side;
+                continue;
+            }
+            const auto flavour = *ThumbnailCache::flavourFor(side);
+            const QImage thumb = readerDecode(picture, natural.scaled(flavour.size, flavour.size, Qt::KeepAspectRatio));
+            EXPECT_EQ(t.image, thumb.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation)) << c.name << " " << side;
+            const QImage entry(root + QLatin1Char('/') + QLatin1String(flavour.folder) + QLatin1Char('/')
+                               + ThumbnailCache::fileNameOf(ThumbnailCache::uriOf(picture)));
+            EXPECT_EQ(entry.convertToFormat(thumb.format()), thumb) << c.name << " " << side;
+        }
+    }
 }
