@@ -313,3 +313,40 @@ TEST(ThumbnailLoader, JpegsReadWholeDecodeToTheSamePixels)
         }
     }
 }
+
+// Every cell is decoded once; the page fills from its top, and only its end goes largest
+// file first, asking the sizes of those files alone.
+TEST(ThumbnailLoader, DecodeOrderKeepsThePageAndSortsItsEnd)
+{
+    struct Case
+    {
+        int count, workers;
+        std::vector<qint64> sizes;  // by cell; repeated when shorter
+        std::vector<int> expectedTail;
+    };
+    const Case cases[] = {
+        {216, 16, {3, 9, 5, 7}, {185, 189, 193, 197, 201, 205, 209, 213, 187, 191, 195, 199, 203, 207, 211, 215,
+                                 186, 190, 194, 198, 202, 206, 210, 214, 184, 188, 192, 196, 200, 204, 208, 212}},
+        {5, 4, {1, 4, 2, 4, 3}, {1, 3, 4, 2, 0}},   // a page shorter than the end: all of it
+        {6, 1, {5, 5, 5, 5, 1, 2}, {5, 4}},        // one worker: its last two
+        {7, 3, {8}, {1, 2, 3, 4, 5, 6}},           // equal sizes keep page order
+        {1, 16, {1}, {0}},
+        {0, 16, {1}, {}},
+    };
+    for (const Case &c : cases) {
+        std::vector<int> asked;
+        const auto order = ThumbnailLoader::decodeOrder(c.count, c.workers, [&](int cell) {
+            asked.push_back(cell);
+            return c.sizes[size_t(cell) % c.sizes.size()];
+        });
+        ASSERT_EQ(order.size(), size_t(c.count));
+        const size_t head = size_t(c.count) - c.expectedTail.size();
+        for (size_t k = 0; k < head; ++k)
+            EXPECT_EQ(order[k], int(k)) << c.count;
+        EXPECT_EQ(std::vector<int>(order.begin() + long(head), order.end()), c.expectedTail) << c.count;
+        std::vector<int> tailCells = c.expectedTail;
+        std::sort(tailCells.begin(), tailCells.end());
+        std::sort(asked.begin(), asked.end());
+        EXPECT_EQ(asked, c.expectedTail.size() > 1 ? tailCells : std::vector<int>()) << c.count;
+    }
+}

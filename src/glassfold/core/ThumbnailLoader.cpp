@@ -104,4 +104,20 @@ Thumbnail load(const Request &request)
     return t;
 }
 
+std::vector<int> decodeOrder(int count, int workers, const std::function<qint64(int cell)> &fileSize)
+{
+    std::vector<int> order(size_t(std::max(0, count)));
+    std::iota(order.begin(), order.end(), 0);
+    const int tail = std::min(count, 2 * std::max(1, workers));
+    if (tail < 2 || !fileSize)
+        return order;
+    std::vector<std::pair<qint64, int>> sized;
+    for (int cell = count - tail; cell < count; ++cell)
+        sized.emplace_back(fileSize(cell), cell);
+    std::stable_sort(sized.begin(), sized.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (int k = 0; k < tail; ++k)
+        order[size_t(count - tail + k)] = sized[size_t(k)].second;
+    return order;
+}
+
 }  // namespace ThumbnailLoader

@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <vector>
 
 // Decodes one picture for a thumbnail cell, off the window's thread: only regular files,
 // upright by their EXIF orientation, at the size the cell shows it (JPEG then decodes at
@@ -27,5 +28,11 @@ struct Request
 
 // The picture is never decoded larger than it is; a cell that stretches it does that.
 Thumbnail load(const Request &request);
+
+// The order in which `workers` threads decode a page of `count` cells: page order, so the
+// page fills from its top, but its last 2 x workers cells largest file first, so that no
+// thread is left alone with a large picture at the end. fileSize(cell) is asked only for
+// those.
+std::vector<int> decodeOrder(int count, int workers, const std::function<qint64(int cell)> &fileSize);
 
 }  // namespace ThumbnailLoader

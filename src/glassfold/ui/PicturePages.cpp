@@ -198,8 +198,14 @@ void PicturePages::startThumbnails(const std::vector<std::pair<int, int>> &cells
     const QString cacheRoot = thumbnailCacheRoot;
     QPointer<PicturePages> self(this);
     std::shared_ptr<std::atomic<int>> live = m_liveGeneration;
-    for (const auto &[j, i] : cells) {
-        const QString path = m_parts.state.AktuellerPfad + m_parts.file1[i];
+    const QString folder = m_parts.state.AktuellerPfad;
+    const std::vector<int> order =
+        ThumbnailLoader::decodeOrder(int(cells.size()), m_pool->maxThreadCount(), [&](int cell) {
+            return QFileInfo(folder + m_parts.file1[cells[size_t(cell)].second]).size();
+        });
+    for (const int cell : order) {
+        const auto &[j, i] = cells[size_t(cell)];
+        const QString path = folder + m_parts.file1[i];
         const ThumbnailLoader::Request request{path, shown, cacheRoot, cellSide};
         m_pool->start([self, live, generation, j, request] {
             if (live->load() != generation)
