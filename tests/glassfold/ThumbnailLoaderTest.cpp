@@ -350,3 +350,28 @@ TEST(ThumbnailLoader, DecodeOrderKeepsThePageAndSortsItsEnd)
         EXPECT_EQ(asked, c.expectedTail.size() > 1 ? tailCells : std::vector<int>()) << c.count;
     }
 }
+
+// A load that leaves the cache write to its caller writes nothing itself; the write it hands
+// over stores the entry a plain load stores.
+TEST(ThumbnailLoader, ACacheWriteLeftToTheCallerStoresTheSameEntry)
+{
+    QTemporaryDir dir;
+    const QString picture = dir.path() + QStringLiteral("/p.jpg");
+    OrientedPicture::write(picture, {300, 400}, 6);
+    const auto shown = [](QSize) { return QSize(75, 100); };
+    const QString now = dir.path() + QStringLiteral("/now"), later = dir.path() + QStringLiteral("/later");
+    const auto plain = ThumbnailLoader::load({picture, shown, now, 100});
+    EXPECT_FALSE(plain.cacheWrite);
+    auto left = ThumbnailLoader::load({picture, shown, later, 100, true});
+    EXPECT_EQ(left.image, plain.image);
+    const QString name = QStringLiteral("/normal/") + ThumbnailCache::fileNameOf(ThumbnailCache::uriOf(picture));
+    EXPECT_FALSE(QFileInfo::exists(later + name));
+    ASSERT_TRUE(left.cacheWrite);
+    left.cacheWrite();
+    QFile a(now + name), b(later + name);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+    EXPECT_EQ(a.permissions(), b.permissions());
+    // A warm load has nothing to write.
+    EXPECT_FALSE(ThumbnailLoader::load({picture, shown, later, 100, true}).cacheWrite);
+}

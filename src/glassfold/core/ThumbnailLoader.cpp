@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 #include "glassfold/core/ThumbnailCache.h"
 
@@ -94,7 +95,11 @@ Thumbnail load(const Request &request)
         }
         reader.setScaledSize(asStored(t.natural.scaled(flavour->size, flavour->size, Qt::KeepAspectRatio)));
         const QImage thumb = decode(reader, file);
-        ThumbnailCache::write(request.cacheRoot, info, *flavour, thumb, t.natural);
+        t.cacheWrite = [root = request.cacheRoot, info, f = *flavour, thumb, natural = t.natural] {
+            ThumbnailCache::write(root, info, f, thumb, natural);
+        };
+        if (!request.cacheWriteLater)
+            std::exchange(t.cacheWrite, nullptr)();
         t.image = toShown(thumb, shown);
         return t;
     }

@@ -15,6 +15,9 @@ struct Thumbnail
 {
     QImage image;   // null when the file could not be read; upright, in its own shape
     QSize natural;  // the picture's own size as seen (upright), pixels
+    // With Request::cacheWriteLater: the write of the new cache entry, left to the caller
+    // (it may run on any thread); empty when there is none to write.
+    std::function<void()> cacheWrite;
 };
 
 struct Request
@@ -24,6 +27,9 @@ struct Request
     std::function<QSize(QSize natural)> shownSize;
     QString cacheRoot;  // the shared thumbnail cache; empty: none is read or written
     int cellSide = 0;   // pixels; chooses the cache's flavour
+    // The picture is handed over before its cache entry is written: the caller runs
+    // Thumbnail::cacheWrite when it likes.
+    bool cacheWriteLater = false;
 };
 
 // The picture is never decoded larger than it is; a cell that stretches it does that.
