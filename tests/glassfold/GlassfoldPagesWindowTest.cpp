@@ -17,6 +17,7 @@
 
 #include "common/ui/DialogSeam.h"
 #include "glassfold/core/GlassfoldState.h"
+#include "glassfold/core/ThumbnailCache.h"
 #include "glassfold/ui/DisplayOptions.h"
 #include "glassfold/ui/frmGlassfold1.h"
 #include "glassfold/ui/GlassfoldFolderCommands.h"
@@ -91,6 +92,33 @@ TEST_F(GlassfoldPage, OpenWithTheJpegFilterListsOnlyJpegsAndRemembersTheFolder)
     w->folders().mnuLaden_Click();
     EXPECT_EQ(visibleCells(*w), 0);
     EXPECT_TRUE(seam.requests().isEmpty());
+}
+
+// The cache entries of a page are written beside the fill: by the time the window is gone,
+// every picture the page decoded has its entry, also those of a page left at once.
+TEST_F(GlassfoldPage, EveryDecodedPictureOfAPageIsStoredInTheCache)
+{
+    for (int i = 1; i <= 12; ++i)
+        picture(QStringLiteral("p%1.png").arg(i, 2, 10, QLatin1Char('0')), {1100, 800});
+    const QString root = dir.path() + QStringLiteral("/cache/thumbnails");
+    const auto entries = [&] {
+        QStringList uris;
+        for (const QString &flavour : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            for (const QFileInfo &entry : QDir(root + u'/' + flavour).entryInfoList(QDir::Files))
+                uris << QImage(entry.filePath()).text(QStringLiteral("Thumb::URI"));
+        uris.sort();
+        return uris;
+    };
+    {
+        auto w = start();
+        open(*w, QStringLiteral("p01.png"));
+        ASSERT_EQ(visibleCells(*w), 12);
+        w->pages().mnuBilder_Click(20);  // the page is left while its entries may be pending
+    }
+    QStringList expected;
+    for (int i = 1; i <= 12; ++i)
+        expected << QString::fromUtf8(ThumbnailCache::uriOf(pictures + QStringLiteral("p%1.png").arg(i, 2, 10, QLatin1Char('0'))));
+    EXPECT_EQ(entries(), expected);
 }
 
 TEST_F(GlassfoldPage, PagesOfTwentyWithBothWrapQuestions)

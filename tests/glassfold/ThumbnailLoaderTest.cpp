@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,6 +16,7 @@
 #include "OrientedPicture.h"
 #include "QtPrinters.h"
 #include "TestSupport.h"
+#include "TiffBuilder.h"
 
 namespace {
 
@@ -230,4 +234,144 @@ TEST(ThumbnailLoader, CacheEntriesOfOtherProgramsAreNeverStretched)
     const auto entry = ThumbnailCache::read(root, QFileInfo(phone), flavour);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->image.size(), QSize(96, 128));
+}
+
+namespace {
+
+// A noisy picture, so that any other decoder setting (scale, DCT, upsampling) changes pixels.
+QByteArray noisyJpeg(QSize stored, int orientation, bool gray, bool progressive)
+{
+    QImage image(stored, QImage::Format_RGB32);
+    QRandomGenerator rng(7);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 255 / stored.width(), int(rng.bounded(256)), y * 255 / stored.height()));
+    if (gray)
+        image = image.convertToFormat(QImage::Format_Grayscale8);
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(90);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    if (orientation == 1)
+        return encoded;
+    TiffBuilder b(true);
+    b.shorts(b.addIfd(), 274, {quint16(orientation)});
+    return TiffBuilder::splice(encoded, b.build());
+}
+
+// The decode as the loader has always set it up: by file name, upright, the fast path,
+// at the given upright size.
+QImage readerDecode(const QString &path, QSize upright)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    reader.setQuality(25);
+    const bool quarter = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    reader.setScaledSize(quarter ? upright.transposed() : upright);
+    return reader.read();
+}
+
+}  // namespace
+
+// The JPEG read whole and decoded from memory gives exactly the pixels the file reader gave,
+// in the cell and in the cache entry.
+TEST(ThumbnailLoader, JpegsReadWholeDecodeToTheSamePixels)
+{
+    QTemporaryDir dir;
+    struct Case
+    {
+        const char *name;
+        int orientation;
+        bool gray, progressive;
+    };
+    const Case cases[] = {{"a.jpg", 1, false, false}, {"b.JPG", 6, false, false}, {"c.jpeg", 8, false, true},
+                          {"d.jpg", 3, true, false},  {"e", 6, false, false}};
+    for (const Case &c : cases) {
+        const QString picture = dir.path() + QLatin1Char('/') + QLatin1String(c.name);
+        TestSupport::writeBytes(picture, noisyJpeg({1200, 900}, c.orientation, c.gray, c.progressive));
+        const bool quarter = c.orientation == 6 || c.orientation == 8;
+        const QSize natural = quarter ? QSize(900, 1200) : QSize(1200, 900);
+        // Direct at a half and a fifth, and through the cache's two smallest flavours.
+        for (const int side : {600, 240, 100, 200}) {
+            const QSize shown = natural.scaled(side, side, Qt::KeepAspectRatio);
+            const QString root = side < 240 ? dir.path() + QStringLiteral("/cache-%1").arg(c.name) : QString();
+            const auto t = ThumbnailLoader::load({picture, [shown](QSize) { return shown; }, root, side});
+            EXPECT_EQ(t.natural, natural) << c.name;
+            if (root.isEmpty()) {
+                EXPECT_EQ(t.image, readerDecode(picture, shown)) << c.name << " " << side;
+                continue;
+            }
+            const auto flavour = *ThumbnailCache::flavourFor(side);
+            const QImage thumb = readerDecode(picture, natural.scaled(flavour.size, flavour.size, Qt::KeepAspectRatio));
+            EXPECT_EQ(t.image, thumb.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation)) << c.name << " " << side;
+            const QImage entry(root + QLatin1Char('/') + QLatin1String(flavour.folder) + QLatin1Char('/')
+                               + ThumbnailCache::fileNameOf(ThumbnailCache::uriOf(picture)));
+            EXPECT_EQ(entry.convertToFormat(thumb.format()), thumb) << c.name << " " << side;
+        }
+    }
+}
+
+// Every cell is decoded once; the page fills from its top, and only its end goes largest
+// file first, asking the sizes of those files alone.
+TEST(ThumbnailLoader, DecodeOrderKeepsThePageAndSortsItsEnd)
+{
+    struct Case
+    {
+        int count, workers;
+        std::vector<qint64> sizes;  // by cell; repeated when shorter
+        std::vector<int> expectedTail;
+    };
+    const Case cases[] = {
+        {216, 16, {3, 9, 5, 7}, {185, 189, 193, 197, 201, 205, 209, 213, 187, 191, 195, 199, 203, 207, 211, 215,
+                                 186, 190, 194, 198, 202, 206, 210, 214, 184, 188, 192, 196, 200, 204, 208, 212}},
+        {5, 4, {1, 4, 2, 4, 3}, {1, 3, 4, 2, 0}},   // a page shorter than the end: all of it
+        {6, 1, {5, 5, 5, 5, 1, 2}, {5, 4}},        // one worker: its last two
+        {7, 3, {8}, {1, 2, 3, 4, 5, 6}},           // equal sizes keep page order
+        {1, 16, {1}, {0}},
+        {0, 16, {1}, {}},
+    };
+    for (const Case &c : cases) {
+        std::vector<int> asked;
+        const auto order = ThumbnailLoader::decodeOrder(c.count, c.workers, [&](int cell) {
+            asked.push_back(cell);
+            return c.sizes[size_t(cell) % c.sizes.size()];
+        });
+        ASSERT_EQ(order.size(), size_t(c.count));
+        const size_t head = size_t(c.count) - c.expectedTail.size();
+        for (size_t k = 0; k < head; ++k)
+            EXPECT_EQ(order[k], int(k)) << c.count;
+        EXPECT_EQ(std::vector<int>(order.begin() + long(head), order.end()), c.expectedTail) << c.count;
+        std::vector<int> tailCells = c.expectedTail;
+        std::sort(tailCells.begin(), tailCells.end());
+        std::sort(asked.begin(), asked.end());
+        EXPECT_EQ(asked, c.expectedTail.size() > 1 ? tailCells : std::vector<int>()) << c.count;
+    }
+}
+
+// A load that leaves the cache write to its caller writes nothing itself; the write it hands
+// over stores the entry a plain load stores.
+TEST(ThumbnailLoader, ACacheWriteLeftToTheCallerStoresTheSameEntry)
+{
+    QTemporaryDir dir;
+    const QString picture = dir.path() + QStringLiteral("/p.jpg");
+    OrientedPicture::write(picture, {300, 400}, 6);
+    const auto shown = [](QSize) { return QSize(75, 100); };
+    const QString now = dir.path() + QStringLiteral("/now"), later = dir.path() + QStringLiteral("/later");
+    const auto plain = ThumbnailLoader::load({picture, shown, now, 100});
+    EXPECT_FALSE(plain.cacheWrite);
+    auto left = ThumbnailLoader::load({picture, shown, later, 100, true});
+    EXPECT_EQ(left.image, plain.image);
+    const QString name = QStringLiteral("/normal/") + ThumbnailCache::fileNameOf(ThumbnailCache::uriOf(picture));
+    EXPECT_FALSE(QFileInfo::exists(later + name));
+    ASSERT_TRUE(left.cacheWrite);
+    left.cacheWrite();
+    QFile a(now + name), b(later + name);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+    EXPECT_EQ(a.permissions(), b.permissions());
+    // A warm load has nothing to write.
+    EXPECT_FALSE(ThumbnailLoader::load({picture, shown, later, 100, true}).cacheWrite);
 }

@@ -1,8 +1,13 @@
 #include "glassfold/core/ThumbnailLoader.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
+#include <numeric>
 #include <optional>
+#include <utility>
 
 #include "glassfold/core/ThumbnailCache.h"
 
@@ -27,6 +32,27 @@ bool turnedAgainst(QSize thumb, QSize natural)
     return shape(thumb) * shape(natural) < 0;
 }
 
+// JPEG files up to this size are read whole before they are decoded.
+constexpr qint64 WholeFileLimit = qint64(64) << 20;
+
+// The picture as `reader` is set up to decode it (scaled, turned, its quality). libjpeg
+// takes its fast path only while a good stretch of the file lies ready; read in the 4 KiB
+// pieces of a file device it mostly takes the slow one. So a JPEG is read whole first and
+// decoded from memory, by the same decoder with the same settings: the same pixels.
+QImage decode(QImageReader &reader, QFile &file)
+{
+    if (reader.format() != "jpeg" || !file.isOpen() || file.size() > WholeFileLimit || !file.seek(0))
+        return reader.read();
+    QByteArray bytes = file.readAll();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader whole(&buffer, reader.format());
+    whole.setAutoTransform(reader.autoTransform());
+    whole.setQuality(reader.quality());
+    whole.setScaledSize(reader.scaledSize());
+    return whole.read();
+}
+
 }  // namespace
 
 Thumbnail load(const Request &request)
@@ -35,7 +61,13 @@ Thumbnail load(const Request &request)
     const QFileInfo info(request.path);
     if (!info.isFile() || info.size() <= 0)
         return t;
-    QImageReader reader(request.path);
+    // Opened once for the header, the orientation and the pixels.
+    QFile file(request.path);
+    QImageReader reader;
+    if (file.open(QIODevice::ReadOnly))
+        reader.setDevice(&file);
+    else
+        reader.setFileName(request.path);
     reader.setAutoTransform(true);  // upright by the picture's EXIF orientation
     reader.setQuality(25);          // a thumbnail takes the decoder's faster, plainer path
     const QSize stored = reader.size();
@@ -62,15 +94,35 @@ Thumbnail load(const Request &request)
             return t;
         }
         reader.setScaledSize(asStored(t.natural.scaled(flavour->size, flavour->size, Qt::KeepAspectRatio)));
-        const QImage thumb = reader.read();
-        ThumbnailCache::write(request.cacheRoot, info, *flavour, thumb, t.natural);
+        const QImage thumb = decode(reader, file);
+        t.cacheWrite = [root = request.cacheRoot, info, f = *flavour, thumb, natural = t.natural] {
+            ThumbnailCache::write(root, info, f, thumb, natural);
+        };
+        if (!request.cacheWriteLater)
+            std::exchange(t.cacheWrite, nullptr)();
         t.image = toShown(thumb, shown);
         return t;
     }
     if (shown.isValid() && shown.width() < t.natural.width() && shown.height() < t.natural.height())
         reader.setScaledSize(asStored(shown));
-    t.image = reader.read();
+    t.image = decode(reader, file);
     return t;
+}
+
+std::vector<int> decodeOrder(int count, int workers, const std::function<qint64(int cell)> &fileSize)
+{
+    std::vector<int> order(size_t(std::max(0, count)));
+    std::iota(order.begin(), order.end(), 0);
+    const int tail = std::min(count, 2 * std::max(1, workers));
+    if (tail < 2 || !fileSize)
+        return order;
+    std::vector<std::pair<qint64, int>> sized;
+    for (int cell = count - tail; cell < count; ++cell)
+        sized.emplace_back(fileSize(cell), cell);
+    std::stable_sort(sized.begin(), sized.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (int k = 0; k < tail; ++k)
+        order[size_t(count - tail + k)] = sized[size_t(k)].second;
+    return order;
 }
 
 }  // namespace ThumbnailLoader

@@ -13,6 +13,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 #include "common/ui/modFormUtils.h"
 #include "glassfold/core/GlassfoldPages.h"
@@ -54,6 +55,10 @@ PicturePages::PicturePages(GlassfoldWindowParts &parts)
     parts.filBilder->installEventFilter(this);
     parts.filBilder->viewport()->installEventFilter(this);
     m_pool = new QThreadPool(this);
+    // One thread writes the cache entries the fill makes, beside the decoders: a page
+    // shows once its pictures are decoded, not once they are stored too.
+    m_cacheWriter = new QThreadPool(this);
+    m_cacheWriter->setMaxThreadCount(1);
     m_liveGeneration = std::make_shared<std::atomic<int>>(m_fillGeneration);
     m_refill = new QTimer(this);
     m_refill->setSingleShot(true);
@@ -80,6 +85,7 @@ PicturePages::~PicturePages()
     // No decoder may still be running once the page is gone.
     stopFill();
     m_pool->waitForDone();
+    m_cacheWriter->waitForDone();  // every decoded thumbnail is stored, as the page left it
 }
 
 void PicturePages::setBilderProSeite(int count)
@@ -198,21 +204,31 @@ void PicturePages::startThumbnails(const std::vector<std::pair<int, int>> &cells
     const QString cacheRoot = thumbnailCacheRoot;
     QPointer<PicturePages> self(this);
     std::shared_ptr<std::atomic<int>> live = m_liveGeneration;
-    for (const auto &[j, i] : cells) {
-        const QString path = m_parts.state.AktuellerPfad + m_parts.file1[i];
-        const ThumbnailLoader::Request request{path, shown, cacheRoot, cellSide};
-        m_pool->start([self, live, generation, j, request] {
+    const QString folder = m_parts.state.AktuellerPfad;
+    const std::vector<int> order =
+        ThumbnailLoader::decodeOrder(int(cells.size()), m_pool->maxThreadCount(), [&](int cell) {
+            return QFileInfo(folder + m_parts.file1[cells[size_t(cell)].second]).size();
+        });
+    for (const int cell : order) {
+        const auto &[j, i] = cells[size_t(cell)];
+        const QString path = folder + m_parts.file1[i];
+        const ThumbnailLoader::Request request{path, shown, cacheRoot, cellSide, true};
+        m_pool->start([self, live, generation, j, request, writer = m_cacheWriter] {
             if (live->load() != generation)
                 return;  // the page was left or stopped before this picture's turn
-            const ThumbnailLoader::Thumbnail t = ThumbnailLoader::load(request);
-            if (live->load() != generation)
-                return;
-            QMetaObject::invokeMethod(
-                self.data(), [self, generation, j, t] {
-                    if (self)
-                        self->thumbnailReady(generation, j, t);
-                },
-                Qt::QueuedConnection);
+            ThumbnailLoader::Thumbnail t = ThumbnailLoader::load(request);
+            const std::function<void()> cacheWrite = std::exchange(t.cacheWrite, nullptr);
+            if (live->load() == generation) {
+                QMetaObject::invokeMethod(
+                    self.data(), [self, generation, j, t] {
+                        if (self)
+                            self->thumbnailReady(generation, j, t);
+                    },
+                    Qt::QueuedConnection);
+            }
+            // Stored even when the page was left meanwhile: the picture is decoded.
+            if (cacheWrite)
+                writer->start(cacheWrite);
         });
     }
     if (cells.empty())

@@ -97,6 +97,7 @@ private:
     std::array<QLabel *, 218> Image1{};
     QTimer *m_refill = nullptr;  // a size change refills the page once its burst ends
     QThreadPool *m_pool = nullptr;
+    QThreadPool *m_cacheWriter = nullptr;  // outlives every fill; waited for at the end
 
     int m_bilderProSeite = 12;
     int m_spalten = 4;
