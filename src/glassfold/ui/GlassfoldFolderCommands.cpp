@@ -139,7 +139,8 @@ void GlassfoldFolderCommands::mnuLaden_Click()
     filBilder->show();
     m_parts.picScrollH->show();
     // The folder is listed once; both lists show that listing.
-    m_parts.file1 = FolderListing::list(state.AktuellerPfad, pattern);
+    FolderListing::Listing listing = FolderListing::read(state.AktuellerPfad, pattern);
+    m_parts.file1 = std::move(listing.names);
     filBilder->clear();
     filBilder->addItems(m_parts.file1);
     // The window's pending size and state arrive before the page is laid out for them.
@@ -156,7 +157,7 @@ void GlassfoldFolderCommands::mnuLaden_Click()
     pages.mnuBilder_Click(pages.BilderProSeite());
     window.unsetCursor();
     // Files that no text can name cannot be shown: they are named once, not passed over.
-    const QList<QByteArray> unreadable = FolderListing::undecodableNames(state.AktuellerPfad, pattern);
+    const QList<QByteArray> &unreadable = listing.undecodable;
     if (!unreadable.isEmpty()) {
         constexpr qsizetype shown = 20;
         QString text = QStringLiteral("Nicht angezeigt, weil der Dateiname Zeichen außerhalb der Zeichenkodierung des "
