@@ -1,8 +1,8 @@
 // Glassfold opening a folder of 100,000 JPEGs, offscreen, as a timed command: from the open
 // command to the first page shown with all its thumbnails drawn (the thumbnails cached by
 // a first opening), the longest the window's event loop went without answering (a 5-ms
-// timer's largest gap) and the peak resident memory (VmHWM) of a fresh process that does
-// only that. Beside it, in the same run, `ls | sort` of the same folder as a shell pipeline
+// timer's largest gap, until the list's names are measured too) and the peak resident
+// memory (VmHWM) of a fresh process that does only that. Beside it, in the same run, `ls | sort` of the same folder as a shell pipeline
 // under the program's collation locale. Goals: ratio to `ls | sort` <= 2, memory <= 100 MB,
 // longest freeze < 100 ms. 300 small distinct JPEGs are made once and hard-linked to the
 // other names (mixed case, umlauts, digits); GLASSFOLD_BIGFOLDER_BENCH_DIR chooses the
@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QListWidget>
 #include <QPainter>
 #include <QProcess>
 #include <QTimer>
@@ -22,6 +23,7 @@
 
 #include "fakes/MemorySettingsStore.h"
 #include "glassfold/core/GlassfoldState.h"
+#include "glassfold/ui/FileListRows.h"
 #include "glassfold/ui/GlassfoldFolderCommands.h"
 #include "glassfold/ui/PicturePages.h"
 #include "glassfold/ui/frmGlassfold1.h"
@@ -138,9 +140,16 @@ int openFolder(int perPage)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     w.repaint();  // the page with its thumbnails drawn
     const double seconds = clock.nsecsElapsed() / 1e9;
+    // The list's names are measured off the window's thread after the page: their time
+    // is not the page's, their memory and the window's answers while they run count.
+    auto *list = w.findChild<QListWidget *>(QStringLiteral("filBilder"));
+    const auto *rows = list ? qobject_cast<FileListRows *>(list->itemDelegate()) : nullptr;
+    while (rows && !rows->measured())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QCoreApplication::processEvents();
     longestGap = std::max(longestGap, clock.elapsed() - lastTick);
-    std::printf("%.4f %lld %.1f %d %d\n", seconds, static_cast<long long>(longestGap), peakMb(),
-                int(w.folders().File1().size()), w.pages().BilderAufSeite());
+    std::printf("%.4f %lld %.1f %d %d %.4f\n", seconds, static_cast<long long>(longestGap), peakMb(),
+                int(w.folders().File1().size()), w.pages().BilderAufSeite(), clock.nsecsElapsed() / 1e9);
     return 0;
 }
 
@@ -166,6 +175,7 @@ struct Opening
     double peakMb = 0;
     int files = 0;
     int onPage = 0;
+    double measured = 0;
 };
 
 Opening runChild(const QString &self, int perPage)
@@ -175,12 +185,13 @@ Opening runChild(const QString &self, int perPage)
     child.waitForFinished(-1);
     Opening o;
     const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
-    if (f.size() == 5) {
+    if (f.size() == 6) {
         o.seconds = f[0].toDouble();
         o.freezeMs = f[1].toLongLong();
         o.peakMb = f[2].toDouble();
         o.files = f[3].toInt();
         o.onPage = f[4].toInt();
+        o.measured = f[5].toDouble();
     } else {
         std::fprintf(stderr, "the measured process failed: %s\n", child.readAllStandardError().constData());
     }
@@ -211,8 +222,8 @@ int main(int argc, char **argv)
         const double floor = lsSort(locale);
         const Opening o = runChild(self, perPage);
         std::printf("run %d: first page %.3f s (%d files, %d shown); ls | sort %.3f s; ratio_to_floor %.2f (goal <= 2); "
-                    "peak %.0f MB (goal <= 100); longest freeze %lld ms (goal < 100)\n",
-                    r + 1, o.seconds, o.files, o.onPage, floor, o.seconds / floor, o.peakMb, o.freezeMs);
+                    "peak %.0f MB (goal <= 100); longest freeze %lld ms (goal < 100); list measured after %.2f s\n",
+                    r + 1, o.seconds, o.files, o.onPage, floor, o.seconds / floor, o.peakMb, o.freezeMs, o.measured);
     }
     return 0;
 }

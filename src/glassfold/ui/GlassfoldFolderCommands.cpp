@@ -3,12 +3,14 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <thread>
 
 #include "common/ui/DialogColors.h"
 #include "common/ui/modFormUtils.h"
@@ -44,6 +46,21 @@ QStringList dialogFilters()
                        + QLatin1Char(')');
     }
     return filters;
+}
+
+// The folder's listing, read off the window's thread: a large folder takes a while, and
+// meanwhile the window draws itself and its timers run; input waits until the list is there.
+FolderListing::Listing readAnswering(const QString &folder, const QString &pattern)
+{
+    FolderListing::Listing listing;
+    QEventLoop loop;
+    std::thread reader([&] {
+        listing = FolderListing::read(folder, pattern);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    reader.join();
+    return listing;
 }
 
 }  // namespace
@@ -139,9 +156,10 @@ void GlassfoldFolderCommands::mnuLaden_Click()
     filBilder->show();
     m_parts.picScrollH->show();
     // The folder is listed once; both lists show that listing.
-    FolderListing::Listing listing = FolderListing::read(state.AktuellerPfad, pattern);
-    m_parts.file1 = std::move(listing.names);
+    m_parts.file1.clear();
     filBilder->clear();
+    FolderListing::Listing listing = readAnswering(state.AktuellerPfad, pattern);
+    m_parts.file1 = std::move(listing.names);
     filBilder->addItems(m_parts.file1);
     // The window's pending size and state arrive before the page is laid out for them.
     // No input runs here; a refill a size change starts is replaced by the layout below.

@@ -1,0 +1,86 @@
+// The file list with one row size for all lays its names out as a list that measures
+// every row: the same row places, and it scrolls as far.
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "glassfold/ui/FileListRows.h"
+
+namespace {
+
+struct Lists
+{
+    QListWidget measuring;  // every row measured, as Qt does by default
+    QListWidget shared;
+    FileListRows *rows;
+
+    Lists()
+        : rows(new FileListRows(&shared))
+    {
+        for (QListWidget *list : {&measuring, &shared}) {
+            QFont font(QStringLiteral("Segoe UI"));
+            font.setPointSizeF(9.75);
+            list->setFont(font);
+            list->resize(160, 200);
+            list->show();
+        }
+    }
+
+    void add(const QStringList &names)
+    {
+        measuring.addItems(names);
+        shared.addItems(names);
+    }
+
+    // The row places and the scroll range of both lists, once the names are measured.
+    void expectSameLayout(const char *when)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return rows->measured(); }, 20000)) << when;
+        measuring.doItemsLayout();
+        shared.doItemsLayout();
+        ASSERT_EQ(measuring.count(), shared.count());
+        for (int i = 0; i < measuring.count(); ++i)
+            EXPECT_EQ(measuring.visualItemRect(measuring.item(i)), shared.visualItemRect(shared.item(i)))
+                << when << " row " << i << " " << shared.item(i)->text().toStdString();
+        EXPECT_EQ(measuring.horizontalScrollBar()->maximum(), shared.horizontalScrollBar()->maximum()) << when;
+        EXPECT_EQ(measuring.verticalScrollBar()->maximum(), shared.verticalScrollBar()->maximum()) << when;
+    }
+};
+
+}  // namespace
+
+TEST(FileListRows, RowsAndScrollingAsWhenEveryNameIsMeasured)
+{
+    Lists lists;
+    QStringList names;
+    for (int i = 0; i < 300; ++i)
+        names << QStringLiteral("IMG_%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+    names[120] = QStringLiteral("Urlaub an der Ostsee mit der ganzen Familie, Sommer 2023.jpg");
+    lists.add(names);
+    EXPECT_TRUE(lists.shared.uniformItemSizes());
+    lists.expectSameLayout("filled");
+
+    // The widest name goes, a wider one comes by renaming, the font changes.
+    delete lists.measuring.takeItem(120);
+    delete lists.shared.takeItem(120);
+    lists.expectSameLayout("widest removed");
+    lists.measuring.item(7)->setText(QStringLiteral("Eine sehr lange Bildunterschrift als Dateiname.jpeg"));
+    lists.shared.item(7)->setText(QStringLiteral("Eine sehr lange Bildunterschrift als Dateiname.jpeg"));
+    lists.expectSameLayout("renamed");
+    QFont larger = lists.shared.font();
+    larger.setPointSizeF(14);
+    lists.measuring.setFont(larger);
+    lists.shared.setFont(larger);
+    lists.expectSameLayout("larger font");
+
+    // A name over two lines makes rows of different heights: every row is measured again.
+    lists.add({QStringLiteral("zwei\nZeilen.jpg")});
+    lists.expectSameLayout("two lines");
+    EXPECT_FALSE(lists.shared.uniformItemSizes());
+    lists.measuring.clear();
+    lists.shared.clear();
+    lists.add(names);
+    lists.expectSameLayout("refilled");
+    EXPECT_TRUE(lists.shared.uniformItemSizes());
+}
