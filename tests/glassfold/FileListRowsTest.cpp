@@ -37,8 +37,11 @@ struct Lists
     void expectSameLayout(const char *when)
     {
         ASSERT_TRUE(QTest::qWaitFor([this] { return rows->measured(); }, 20000)) << when;
-        measuring.doItemsLayout();
-        shared.doItemsLayout();
+        // The lists lay themselves out once back in the event loop.
+        static_cast<void>(QTest::qWaitFor([this] {
+            return measuring.horizontalScrollBar()->maximum() == shared.horizontalScrollBar()->maximum()
+                   && measuring.verticalScrollBar()->maximum() == shared.verticalScrollBar()->maximum();
+        }, 5000));
         ASSERT_EQ(measuring.count(), shared.count());
         for (int i = 0; i < measuring.count(); ++i)
             EXPECT_EQ(measuring.visualItemRect(measuring.item(i)), shared.visualItemRect(shared.item(i)))
@@ -59,6 +62,12 @@ TEST(FileListRows, RowsAndScrollingAsWhenEveryNameIsMeasured)
     names[120] = QStringLiteral("Urlaub an der Ostsee mit der ganzen Familie, Sommer 2023.jpg");
     lists.add(names);
     EXPECT_TRUE(lists.shared.uniformItemSizes());
+    // At once, before every name is measured, the list is as wide and scrolls to a row
+    // as the measuring one does.
+    lists.measuring.setCurrentRow(250);
+    lists.shared.setCurrentRow(250);
+    EXPECT_EQ(lists.measuring.horizontalScrollBar()->maximum(), lists.shared.horizontalScrollBar()->maximum());
+    EXPECT_EQ(lists.measuring.verticalScrollBar()->value(), lists.shared.verticalScrollBar()->value());
     lists.expectSameLayout("filled");
 
     // The widest name goes, a wider one comes by renaming, the font changes.

@@ -81,6 +81,20 @@ TEST(FolderListing, KeySortKeepsThePairwiseOrder)
     QStringList bmpSorted = bmp;
     FolderListing::sort(bmpSorted);
     EXPECT_EQ(bmpSorted, sortedPairwise(bmp));
+    // Nor beyond Latin-1 (the micro sign folds beyond it): 8 bits a unit.
+    QStringList latin1;
+    for (const QString &name : std::as_const(names)) {
+        if (std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x100; }))
+            latin1 << name;
+    }
+    latin1 << QStringLiteral("\u00B5m.jpg") << QStringLiteral("\u00FFx.jpg") << QStringLiteral("\u00DEx.jpg")
+           << QStringLiteral("\u00FEx.jpg") << QStringLiteral("x\u00A0.jpg") << QStringLiteral("x .jpg");
+    ASSERT_GT(latin1.size(), 500);
+    for (const QStringList &set : {latin1, latin1.mid(0, latin1.size() - 6)}) {
+        QStringList latin1Sorted = set;
+        FolderListing::sort(latin1Sorted);
+        EXPECT_EQ(latin1Sorted, sortedPairwise(set));
+    }
 }
 
 TEST(FolderListing, SuffixWildcardsMatchAsTheirExpressions)

@@ -150,13 +150,16 @@ void appendFoldKey(QStringView name, std::vector<Unit> &out)
 template<typename Unit>
 void sortByKeys(QStringList &names, qsizetype units)
 {
-    // Each name is folded once, not at each of its comparisons.
+    // Each name is folded once, not at each of its comparisons; its first units ride
+    // along in one number, which settles most comparisons without the key itself.
     struct Entry
     {
+        quint64 head;
         quint32 offset;
         quint32 length;
         quint32 index;
     };
+    constexpr size_t HeadUnits = sizeof(quint64) / sizeof(Unit);
     std::vector<Unit> keys;
     keys.reserve(size_t(units));
     std::vector<Entry> order;
@@ -164,10 +167,16 @@ void sortByKeys(QStringList &names, qsizetype units)
     for (qsizetype i = 0; i < names.size(); ++i) {
         const size_t offset = keys.size();
         appendFoldKey(names[i], keys);
-        order.push_back({quint32(offset), quint32(keys.size() - offset), quint32(i)});
+        const size_t length = keys.size() - offset;
+        quint64 head = 0;
+        for (size_t k = 0; k < HeadUnits; ++k)
+            head = (head << (8 * sizeof(Unit))) | (k < length ? quint64(keys[offset + k]) : 0);
+        order.push_back({head, quint32(offset), quint32(length), quint32(i)});
     }
     const Unit *base = keys.data();
     std::sort(order.begin(), order.end(), [&](const Entry &a, const Entry &b) {
+        if (a.head != b.head)
+            return a.head < b.head;
         const int c = std::basic_string_view<Unit>(base + a.offset, a.length)
                           .compare(std::basic_string_view<Unit>(base + b.offset, b.length));
         return c != 0 ? c < 0 : QString::compare(names[a.index], names[b.index], Qt::CaseSensitive) < 0;
@@ -183,16 +192,24 @@ void sortByKeys(QStringList &names, qsizetype units)
 
 void sort(QStringList &names)
 {
+    // The narrowest unit that holds every folded unit: Latin-1 folds within Latin-1,
+    // except the micro sign.
     qsizetype units = 0;
     bool surrogates = false;
+    bool latin1 = true;
     for (const QString &name : names) {
         units += name.size();
-        surrogates = surrogates || std::any_of(name.begin(), name.end(), [](QChar c) { return c.isSurrogate(); });
+        for (const QChar c : name) {
+            surrogates = surrogates || c.isSurrogate();
+            latin1 = latin1 && c.unicode() < 0x100 && c.unicode() != 0xB5;
+        }
     }
     if (units >= std::numeric_limits<quint32>::max())
         std::sort(names.begin(), names.end(), lessThan);
     else if (surrogates)
         sortByKeys<char32_t>(names, units);
+    else if (latin1)
+        sortByKeys<char8_t>(names, units);
     else
         sortByKeys<char16_t>(names, units);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QPersistentModelIndex>
+#include <QStringList>
 #include <QStyledItemDelegate>
 #include <atomic>
 #include <memory>
@@ -21,6 +22,18 @@ public:
     ~FileListRows() override;
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+    // The row whose size stands for all until every name is measured.
+    struct Guess
+    {
+        int widestRow = -1;
+        bool lineBreak = false;
+    };
+    // The guess for names in the list's font; it may run on any thread.
+    static Guess guess(const QStringList &names, const QFont &font);
+    // The list is about to be filled with exactly these names, perhaps in parts; the
+    // guess was made for them beforehand.
+    void expect(const QStringList &names, const Guess &guess);
     // Whether the names now in the list have been measured.
     bool measured() const { return m_measured; }
 
@@ -29,6 +42,7 @@ protected:
 
 private:
     void namesChanged();
+    void apply(const Guess &guess);
     void measure();
     void measuredNames(int generation, int widestRow, bool sameHeight);
 
@@ -38,5 +52,11 @@ private:
     int m_generation = 0;
     std::shared_ptr<std::atomic<int>> m_live;
     QPersistentModelIndex m_widest;
+    QStringList m_names;  // the names to measure next
+    struct
+    {
+        QStringList names;
+        Guess guess;
+    } m_expected;
     bool m_measured = true;
 };

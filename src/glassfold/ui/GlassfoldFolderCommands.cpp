@@ -22,6 +22,7 @@
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/core/GlassfoldWindowSettings.h"
 #include "glassfold/core/RememberedFolders.h"
+#include "glassfold/ui/FileListRows.h"
 #include "glassfold/ui/DisplayOptions.h"
 #include "glassfold/ui/GlassfoldMenus.h"
 #include "glassfold/ui/GlassfoldStatusBars.h"
@@ -48,19 +49,33 @@ QStringList dialogFilters()
     return filters;
 }
 
-// The folder's listing, read off the window's thread: a large folder takes a while, and
-// meanwhile the window draws itself and its timers run; input waits until the list is there.
-FolderListing::Listing readAnswering(const QString &folder, const QString &pattern)
+// The folder's listing, and the size of the file list's rows for it, read off the
+// window's thread: a large folder takes a while, and meanwhile the window draws itself and
+// its timers run; input waits until the list is there.
+FolderListing::Listing readAnswering(const QString &folder, const QString &pattern, const QFont &listFont,
+                                     FileListRows::Guess &rows)
 {
     FolderListing::Listing listing;
     QEventLoop loop;
     std::thread reader([&] {
         listing = FolderListing::read(folder, pattern);
+        rows = FileListRows::guess(listing.names, listFont);
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     reader.join();
     return listing;
+}
+
+// The names go into the list in parts, the window answering in between.
+void fillAnswering(QListWidget *list, const QStringList &names)
+{
+    constexpr qsizetype Part = 20000;
+    for (qsizetype at = 0; at < names.size(); at += Part) {
+        if (at > 0)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        list->addItems(at == 0 && names.size() <= Part ? names : names.mid(at, Part));
+    }
 }
 
 }  // namespace
@@ -158,9 +173,12 @@ void GlassfoldFolderCommands::mnuLaden_Click()
     // The folder is listed once; both lists show that listing.
     m_parts.file1.clear();
     filBilder->clear();
-    FolderListing::Listing listing = readAnswering(state.AktuellerPfad, pattern);
+    FileListRows::Guess rows;
+    FolderListing::Listing listing = readAnswering(state.AktuellerPfad, pattern, filBilder->font(), rows);
     m_parts.file1 = std::move(listing.names);
-    filBilder->addItems(m_parts.file1);
+    if (auto *sizes = qobject_cast<FileListRows *>(filBilder->itemDelegate()))
+        sizes->expect(m_parts.file1, rows);
+    fillAnswering(filBilder, m_parts.file1);
     // The window's pending size and state arrive before the page is laid out for them.
     // No input runs here; a refill a size change starts is replaced by the layout below.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
