@@ -1,11 +1,16 @@
 // The file list with one row size for all lays its names out as a list that measures
-// every row: the same row places, and it scrolls as far.
+// every row: the same row places, and it scrolls as far; also when a long folder is
+// opened and its list filled in parts.
+#include <QFile>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "glassfold/ui/FileListRows.h"
+#include "GlassfoldWindowFixture.h"
 
 namespace {
 
@@ -92,4 +97,46 @@ TEST(FileListRows, RowsAndScrollingAsWhenEveryNameIsMeasured)
     lists.add(names);
     lists.expectSameLayout("refilled");
     EXPECT_TRUE(lists.shared.uniformItemSizes());
+}
+
+namespace {
+
+class LongFolder : public GlassfoldWindowFixture
+{
+};
+
+}  // namespace
+
+TEST_F(LongFolder, OpensInPartsAsWideAsWhenEveryNameIsMeasured)
+{
+    // More names than go into the list at once; the widest in the middle.
+    QStringList names;
+    for (int i = 0; i < 20100; ++i)
+        names << QStringLiteral("IMG_%1.jpg").arg(i, 5, 10, QLatin1Char('0'));
+    names[9000] = QStringLiteral("IMG_09000 Urlaub an der Ostsee mit der ganzen Familie, Sommer 2023.jpg");
+    const QByteArray base = QFile::encodeName(pictures);
+    for (const QString &name : std::as_const(names)) {
+        const int fd = ::open(QByteArray(base + QFile::encodeName(name)).constData(), O_CREAT | O_WRONLY, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    auto w = newWindow();
+    w->folders().openDialog = [this](const QString &) {
+        return GlassfoldFolderCommands::OpenChoice{pictures + QStringLiteral("IMG_20000.jpg"), 1};
+    };
+    w->folders().mnuLaden_Click();
+    auto *list = w->findChild<QListWidget *>(QStringLiteral("filBilder"));
+    ASSERT_EQ(list->count(), names.size());
+    EXPECT_TRUE(list->uniformItemSizes());
+
+    QListWidget measuring;
+    measuring.setFont(list->font());
+    measuring.resize(list->size());
+    measuring.show();
+    measuring.addItems(w->folders().File1());
+    measuring.setCurrentRow(list->currentRow());
+    // As the list stands right after the opening, before every name is measured.
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), measuring.horizontalScrollBar()->maximum());
+    EXPECT_EQ(list->visualItemRect(list->item(0)).size(), measuring.visualItemRect(measuring.item(0)).size());
+    EXPECT_TRUE(filled(*w));
 }

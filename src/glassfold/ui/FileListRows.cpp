@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 namespace {
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 #include <QPersistentModelIndex>
 #include <QStringList>
 #include <QStyledItemDelegate>
