@@ -29,6 +29,14 @@ QStringList list(const QString &folder, const QString &pattern);
 // Those left out for their bytes: regular, not hidden files that match (as far as their
 // names can be read), as the folder holds them, sorted by bytes.
 QList<QByteArray> undecodableNames(const QString &folder, const QString &pattern);
+
+// Both of the above from one pass over the folder.
+struct Listing
+{
+    QStringList names;
+    QList<QByteArray> undecodable;
+};
+Listing read(const QString &folder, const QString &pattern);
 // Whether the folder holds any regular file that is neither hidden nor a system file.
 bool hasNormalFile(const QString &folder);
 

@@ -3,12 +3,14 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <thread>
 
 #include "common/ui/DialogColors.h"
 #include "common/ui/modFormUtils.h"
@@ -21,6 +23,7 @@
 #include "glassfold/core/GlassfoldWindowSettings.h"
 #include "glassfold/core/RememberedFolders.h"
 #include "glassfold/ui/DisplayOptions.h"
+#include "glassfold/ui/FileListRows.h"
 #include "glassfold/ui/GlassfoldMenus.h"
 #include "glassfold/ui/GlassfoldStatusBars.h"
 #include "glassfold/ui/PicturePages.h"
@@ -44,6 +47,35 @@ QStringList dialogFilters()
                        + QLatin1Char(')');
     }
     return filters;
+}
+
+// The folder's listing, and the size of the file list's rows for it, read off the
+// window's thread: a large folder takes a while, and meanwhile the window draws itself and
+// its timers run; input waits until the list is there.
+FolderListing::Listing readAnswering(const QString &folder, const QString &pattern, const QFont &listFont,
+                                     FileListRows::Guess &rows)
+{
+    FolderListing::Listing listing;
+    QEventLoop loop;
+    std::thread reader([&] {
+        listing = FolderListing::read(folder, pattern);
+        rows = FileListRows::guess(listing.names, listFont);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    reader.join();
+    return listing;
+}
+
+// The names go into the list in parts, the window answering in between.
+void fillAnswering(QListWidget *list, const QStringList &names)
+{
+    constexpr qsizetype Part = 20000;
+    for (qsizetype at = 0; at < names.size(); at += Part) {
+        if (at > 0)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        list->addItems(at == 0 && names.size() <= Part ? names : names.mid(at, Part));
+    }
 }
 
 }  // namespace
@@ -139,9 +171,14 @@ void GlassfoldFolderCommands::mnuLaden_Click()
     filBilder->show();
     m_parts.picScrollH->show();
     // The folder is listed once; both lists show that listing.
-    m_parts.file1 = FolderListing::list(state.AktuellerPfad, pattern);
+    m_parts.file1.clear();
     filBilder->clear();
-    filBilder->addItems(m_parts.file1);
+    FileListRows::Guess rows;
+    FolderListing::Listing listing = readAnswering(state.AktuellerPfad, pattern, filBilder->font(), rows);
+    m_parts.file1 = std::move(listing.names);
+    if (auto *sizes = qobject_cast<FileListRows *>(filBilder->itemDelegate()))
+        sizes->expect(m_parts.file1, rows);
+    fillAnswering(filBilder, m_parts.file1);
     // The window's pending size and state arrive before the page is laid out for them.
     // No input runs here; a refill a size change starts is replaced by the layout below.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -156,7 +193,7 @@ void GlassfoldFolderCommands::mnuLaden_Click()
     pages.mnuBilder_Click(pages.BilderProSeite());
     window.unsetCursor();
     // Files that no text can name cannot be shown: they are named once, not passed over.
-    const QList<QByteArray> unreadable = FolderListing::undecodableNames(state.AktuellerPfad, pattern);
+    const QList<QByteArray> &unreadable = listing.undecodable;
     if (!unreadable.isEmpty()) {
         constexpr qsizetype shown = 20;
         QString text = QStringLiteral("Nicht angezeigt, weil der Dateiname Zeichen außerhalb der Zeichenkodierung des "

@@ -8,6 +8,7 @@
 #include "common/ui/modFormUtils.h"
 #include "glassfold/core/GlassfoldLayout.h"
 #include "glassfold/ui/DisplayOptions.h"
+#include "glassfold/ui/FileListRows.h"
 #include "glassfold/ui/GlassfoldExtras.h"
 #include "glassfold/ui/GlassfoldFolderCommands.h"
 #include "glassfold/ui/GlassfoldMenus.h"
@@ -57,6 +58,7 @@ void frmGlassfold1::buildControls()
     QFont listFont(QStringLiteral("Segoe UI"));
     listFont.setPointSizeF(9.75);
     parts.filBilder->setFont(listFont);
+    new FileListRows(parts.filBilder);
 
     parts.picScrollH = new QFrame(parts.area);
     parts.picScrollH->setObjectName(QStringLiteral("picScrollH"));
