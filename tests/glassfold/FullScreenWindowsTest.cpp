@@ -38,6 +38,11 @@ protected:
         state.AktuellerDateiname = files.at(1);
     }
     template <class T> T *find(QWidget *w, const char *name) { return w->findChild<T *>(QLatin1String(name)); }
+    // A step shows its picture when the decode arrives.
+    static bool shown(const frmGlassfoldVollbild *w)
+    {
+        return QTest::qWaitFor([w] { return !w->BildLaedt(); }, 10000);
+    }
 
     QTemporaryDir dir;
     QStringList files{"a.png", "b.png", "c.png"};
@@ -191,6 +196,7 @@ TEST_F(FullScreenWindows, DownShowsTheNaturalSizeWithTheFrameOptionAndSteppingKe
     EXPECT_EQ(natural->contentsRect().size(), QSize(160, 120));
     EXPECT_EQ(natural->frameShape(), QFrame::Box);
     QTest::keyRelease(w, Qt::Key_Right);
+    ASSERT_TRUE(shown(w));
     EXPECT_EQ(natural->contentsRect().size(), QSize(160, 120));
     EXPECT_EQ(natural->geometry().center(), w->rect().center());
     QTest::keyRelease(w, Qt::Key_Up);
@@ -223,11 +229,13 @@ TEST_F(FullScreenWindows, APictureLargerThanTheScreenShowsFilledInEitherViewAndS
     EXPECT_FALSE(natural->isVisible());
     // Stepping keeps the natural view; a smaller picture then sits in the middle at its own size.
     QTest::keyRelease(w, Qt::Key_Right);
+    ASSERT_TRUE(shown(w));
     EXPECT_FALSE(fill->isVisible());
     EXPECT_TRUE(natural->isVisible());
     EXPECT_EQ(natural->geometry(),
               QRect(QPoint((screen.width() - 160) / 2, (screen.height() - 120) / 2), QSize(160, 120)));
     QTest::keyRelease(w, Qt::Key_Left);
+    ASSERT_TRUE(shown(w));
     EXPECT_TRUE(fill->isVisible());
     QTest::keyRelease(w, Qt::Key_Up);
     EXPECT_TRUE(fill->isVisible());
