@@ -243,6 +243,36 @@ TEST_F(FullScreenWindows, APictureLargerThanTheScreenShowsFilledInEitherViewAndS
     delete w;
 }
 
+TEST_F(FullScreenWindows, QuickStepsEndOnThePictureOfTheirEntryWhateverDecodeArrivesLast)
+{
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+    for (int i = 0; i < 3; ++i) {
+        QImage img(160 + 40 * i, 120 + 30 * i, QImage::Format_RGB32);
+        img.fill(colours[i]);
+        ASSERT_TRUE(img.save(state.AktuellerPfad + files.at(i)));
+    }
+    auto *w = new frmGlassfoldVollbild(state, files, false);
+    w->Form_Load();
+    auto *image = find<QLabel>(w, "Image1");
+    struct Case
+    {
+        std::vector<Qt::Key> keys;
+        int entry;
+    } cases[] = {{{Qt::Key_Right, Qt::Key_Left, Qt::Key_Left}, 0}, {{Qt::Key_Right, Qt::Key_Right}, 2}, {{Qt::Key_Left}, 1}};
+    for (const Case &c : cases) {
+        for (Qt::Key k : c.keys)
+            QTest::keyRelease(w, k);
+        ASSERT_TRUE(shown(w));
+        EXPECT_EQ(w->DateiIndex(), c.entry);
+        EXPECT_EQ(find<StatusPanels>(w, "staBar")->panelText(1), files.at(c.entry) + QStringLiteral("  "));
+        ASSERT_TRUE(image->isVisible());
+        const QImage on = image->pixmap().toImage();
+        EXPECT_EQ(on.size(), QSize(160 + 40 * c.entry, 120 + 30 * c.entry));
+        EXPECT_EQ(on.pixelColor(on.width() / 2, on.height() / 2), colours[c.entry]);
+    }
+    delete w;
+}
+
 TEST_F(FullScreenWindows, APictureThatCannotBeLoadedIsReportedAndTheViewCloses)
 {
     struct Case

@@ -272,6 +272,8 @@ void PicturePages::stopFill()
         m_pool->clear();
     m_seiteLaedt = false;
     m_einzelbildLaedt = false;
+    if (m_singleAhead && m_bilderProSeite != 1)
+        m_singleAhead->want({}, {}, {});  // the single picture's neighbours are no longer near
     m_window.unsetCursor();
 }
 
