@@ -38,6 +38,11 @@ protected:
         state.AktuellerDateiname = files.at(1);
     }
     template <class T> T *find(QWidget *w, const char *name) { return w->findChild<T *>(QLatin1String(name)); }
+    // A step shows its picture when the decode arrives.
+    static bool shown(const frmGlassfoldVollbild *w)
+    {
+        return QTest::qWaitFor([w] { return !w->BildLaedt(); }, 10000);
+    }
 
     QTemporaryDir dir;
     QStringList files{"a.png", "b.png", "c.png"};
@@ -191,6 +196,7 @@ TEST_F(FullScreenWindows, DownShowsTheNaturalSizeWithTheFrameOptionAndSteppingKe
     EXPECT_EQ(natural->contentsRect().size(), QSize(160, 120));
     EXPECT_EQ(natural->frameShape(), QFrame::Box);
     QTest::keyRelease(w, Qt::Key_Right);
+    ASSERT_TRUE(shown(w));
     EXPECT_EQ(natural->contentsRect().size(), QSize(160, 120));
     EXPECT_EQ(natural->geometry().center(), w->rect().center());
     QTest::keyRelease(w, Qt::Key_Up);
@@ -223,15 +229,47 @@ TEST_F(FullScreenWindows, APictureLargerThanTheScreenShowsFilledInEitherViewAndS
     EXPECT_FALSE(natural->isVisible());
     // Stepping keeps the natural view; a smaller picture then sits in the middle at its own size.
     QTest::keyRelease(w, Qt::Key_Right);
+    ASSERT_TRUE(shown(w));
     EXPECT_FALSE(fill->isVisible());
     EXPECT_TRUE(natural->isVisible());
     EXPECT_EQ(natural->geometry(),
               QRect(QPoint((screen.width() - 160) / 2, (screen.height() - 120) / 2), QSize(160, 120)));
     QTest::keyRelease(w, Qt::Key_Left);
+    ASSERT_TRUE(shown(w));
     EXPECT_TRUE(fill->isVisible());
     QTest::keyRelease(w, Qt::Key_Up);
     EXPECT_TRUE(fill->isVisible());
     EXPECT_FALSE(natural->isVisible());
+    delete w;
+}
+
+TEST_F(FullScreenWindows, QuickStepsEndOnThePictureOfTheirEntryWhateverDecodeArrivesLast)
+{
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+    for (int i = 0; i < 3; ++i) {
+        QImage img(160 + 40 * i, 120 + 30 * i, QImage::Format_RGB32);
+        img.fill(colours[i]);
+        ASSERT_TRUE(img.save(state.AktuellerPfad + files.at(i)));
+    }
+    auto *w = new frmGlassfoldVollbild(state, files, false);
+    w->Form_Load();
+    auto *image = find<QLabel>(w, "Image1");
+    struct Case
+    {
+        std::vector<Qt::Key> keys;
+        int entry;
+    } cases[] = {{{Qt::Key_Right, Qt::Key_Left, Qt::Key_Left}, 0}, {{Qt::Key_Right, Qt::Key_Right}, 2}, {{Qt::Key_Left}, 1}};
+    for (const Case &c : cases) {
+        for (Qt::Key k : c.keys)
+            QTest::keyRelease(w, k);
+        ASSERT_TRUE(shown(w));
+        EXPECT_EQ(w->DateiIndex(), c.entry);
+        EXPECT_EQ(find<StatusPanels>(w, "staBar")->panelText(1), files.at(c.entry) + QStringLiteral("  "));
+        ASSERT_TRUE(image->isVisible());
+        const QImage on = image->pixmap().toImage();
+        EXPECT_EQ(on.size(), QSize(160 + 40 * c.entry, 120 + 30 * c.entry));
+        EXPECT_EQ(on.pixelColor(on.width() / 2, on.height() / 2), colours[c.entry]);
+    }
     delete w;
 }
 

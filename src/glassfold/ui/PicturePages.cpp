@@ -20,6 +20,7 @@
 #include "glassfold/core/GlassfoldSettings.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/core/PictureFit.h"
+#include "glassfold/core/PicturesAhead.h"
 #include "glassfold/core/ThumbnailCache.h"
 #include "glassfold/core/ThumbnailLoader.h"
 #include "glassfold/core/UprightPicture.h"
@@ -287,6 +288,8 @@ void PicturePages::stopFill()
         m_pool->clear();
     m_seiteLaedt = false;
     m_einzelbildLaedt = false;
+    if (m_singleAhead && m_bilderProSeite != 1)
+        m_singleAhead->want({}, {}, {});  // the single picture's neighbours are no longer near
     m_window.unsetCursor();
 }
 
@@ -305,6 +308,60 @@ void PicturePages::PictureFaktor(int index)
     image->resize(twipsToPixelsX(f.width(), &m_window), twipsToPixelsY(f.height(), &m_window));
 }
 
+namespace {
+// What the single picture's place depends on besides the picture: the screen, the window
+// around the picture, the centring option, in twips. Plain values, so the decoding thread
+// can size a picture with them.
+struct SingleRoom
+{
+    QSize screen;  // twips
+    QSize keep;    // twips
+    bool centred = false;
+    double dpiX = 96;
+    double dpiY = 96;
+    qreal ratio = 1;
+
+    P::SingleView view(QSize natural) const
+    {
+        return P::singleView(QSize(pixelsToTwips(natural.width(), dpiX), pixelsToTwips(natural.height(), dpiY)), screen,
+                             centred, keep);
+    }
+    // The picture's planned size, pixels.
+    QSize shown(QSize natural) const
+    {
+        const P::SingleView v = view(natural);
+        return QSize(twipsToPixels(v.picture.width(), dpiX), twipsToPixels(v.picture.height(), dpiY));
+    }
+    QString key() const
+    {
+        return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+            .arg(screen.width()).arg(screen.height()).arg(keep.width()).arg(keep.height())
+            .arg(int(centred)).arg(dpiX).arg(dpiY).arg(ratio);
+    }
+};
+
+SingleRoom singleRoom(QMainWindow &window, const GlassfoldWindowParts &parts)
+{
+    QWidget *w = &window;
+    const QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    const QSize sw = screen ? screen->availableGeometry().size() : QSize(1600, 1000);
+    // The window around the picture: its frame, the menu bar, the bars and the file list.
+    const QMargins frame = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
+    const QMenuBar *bar = window.menuBar();
+    const QSize keep(frame.left() + frame.right() + twipsToPixelsX(parts.listWidth + SinglePictureListGap, w),
+                     frame.top() + frame.bottom() + (bar->isVisible() ? bar->sizeHint().height() : 0)
+                         + twipsToPixelsY(SinglePictureTop, w) + parts.status->staBar->height());
+    SingleRoom r;
+    r.screen = QSize(pixelsToTwipsX(sw.width(), w), pixelsToTwipsY(sw.height(), w));
+    r.keep = QSize(pixelsToTwipsX(keep.width(), w), pixelsToTwipsY(keep.height(), w));
+    r.centred = parts.menus->mnuFensterZentrieren->isChecked();
+    r.dpiX = screen ? screen->logicalDotsPerInchX() : 96.0;
+    r.dpiY = screen ? screen->logicalDotsPerInchY() : 96.0;
+    r.ratio = w->devicePixelRatioF();
+    return r;
+}
+}  // namespace
+
 void PicturePages::fillSinglePicture()
 {
     QLabel *p = Image1[217];
@@ -320,35 +377,42 @@ void PicturePages::fillSinglePicture()
     state.AktuellerDateiname = file1[m_seitenStart];
     p->setToolTip(state.AktuellerDateiname);
     m_parts.status->showPictureFile();
-    // Decoded off the window's thread; a newer page or picture makes this one void.
+    // Decoded off the window's thread at the size it is shown, with its neighbours, the one
+    // in the direction of travel first; a newer page or picture makes this one void.
     m_einzelbildLaedt = true;
-    const int generation = m_fillGeneration;
-    const QString path = state.AktuellerPfad + state.AktuellerDateiname;
-    // The picture is never shown larger than the screen: decoded at most at its size.
-    const QScreen *screen = m_window.screen() ? m_window.screen() : QGuiApplication::primaryScreen();
-    const QSize bound = screen ? (QSizeF(screen->availableGeometry().size()) * screen->devicePixelRatio()).toSize()
-                               : QSize(1600, 1000);
-    QPointer<PicturePages> self(this);
-    std::shared_ptr<std::atomic<int>> live = m_liveGeneration;
-    m_pool->start([self, live, generation, path, bound] {
-        if (live->load() != generation)
-            return;
-        QImage picture;
-        QString note;
-        const QSize natural = UprightPicture::size(path);
-        if (QFileInfo(path).isFile()) {
-            QString errText;
-            picture = UprightPicture::load(path, errText, bound);
-            if (picture.isNull() && UprightPicture::tooLarge(errText))
-                note = UprightPicture::tooLargeText(natural);
-        }
-        QMetaObject::invokeMethod(
-            self.data(), [self, generation, picture, natural, note] {
-                if (self)
-                    self->singlePictureReady(generation, picture, natural, note);
-            },
-            Qt::QueuedConnection);
-    });
+    if (!m_singleAhead) {
+        m_singleAhead = new PicturesAhead(this);
+        connect(m_singleAhead, &PicturesAhead::decoded, this, [this](const QString &path) {
+            if (m_einzelbildLaedt && path == m_singlePath)
+                singlePictureArrived(m_fillGeneration);
+        });
+    }
+    const int richtung = m_seitenStart < m_singleIndex ? -1 : +1;
+    m_singleIndex = m_seitenStart;
+    m_singlePath = state.AktuellerPfad + state.AktuellerDateiname;
+    QStringList near{m_singlePath};
+    for (const int d : {richtung, -richtung}) {
+        const int i = m_seitenStart + d;
+        if (i >= 0 && i < file1.size())
+            near << state.AktuellerPfad + file1[i];
+    }
+    const SingleRoom room = singleRoom(m_window, m_parts);
+    m_singleAhead->want(
+        near, [room](QSize natural) { return (QSizeF(room.shown(natural)) * room.ratio).toSize(); }, room.key());
+    singlePictureArrived(m_fillGeneration);
+}
+
+void PicturePages::singlePictureArrived(int generation)
+{
+    if (generation != m_fillGeneration || !m_einzelbildLaedt)
+        return;
+    const auto ready = m_singleAhead->ready(m_singlePath);
+    if (!ready)
+        return;  // shown when its decode arrives
+    QString note;
+    if (ready->image.isNull() && QFileInfo(m_singlePath).isFile() && UprightPicture::tooLarge(ready->errText))
+        note = UprightPicture::tooLargeText(ready->natural);
+    singlePictureReady(generation, ready->image, ready->natural, note);
 }
 
 void PicturePages::singlePictureReady(int generation, const QImage &picture, QSize natural, const QString &note)
@@ -374,21 +438,9 @@ void PicturePages::singlePictureReady(int generation, const QImage &picture, QSi
     }
     if (!natural.isValid() || natural.isEmpty())
         natural = picture.size();
-    QWidget *w = &m_window;
-    const QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    const QSize sw = screen ? screen->availableGeometry().size() : QSize(1600, 1000);
-    // The window around the picture: its frame, the menu bar, the bars and the file list.
-    const QMargins frame = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
-    const QMenuBar *bar = m_window.menuBar();
-    const QSize keep(frame.left() + frame.right() + twipsToPixelsX(m_parts.listWidth + SinglePictureListGap, w),
-                     frame.top() + frame.bottom() + (bar->isVisible() ? bar->sizeHint().height() : 0)
-                         + twipsToPixelsY(SinglePictureTop, w) + m_parts.status->staBar->height());
-    const P::SingleView v =
-        P::singleView(QSize(pixelsToTwipsX(natural.width(), w), pixelsToTwipsY(natural.height(), w)),
-                      QSize(pixelsToTwipsX(sw.width(), w), pixelsToTwipsY(sw.height(), w)),
-                      m_parts.menus->mnuFensterZentrieren->isChecked(),
-                      QSize(pixelsToTwipsX(keep.width(), w), pixelsToTwipsY(keep.height(), w)));
-    m_singleShown = QSize(twipsToPixelsX(v.picture.width(), w), twipsToPixelsY(v.picture.height(), w));
+    const SingleRoom room = singleRoom(m_window, m_parts);
+    const P::SingleView v = room.view(natural);
+    m_singleShown = room.shown(natural);
     p->setScaledContents(v.stretched || (!picture.isNull() && picture.size() != m_singleShown));
     fitSinglePicture();
     m_parts.placement->applyTwips(v.windowPlace.x(), v.windowPlace.y(), v.window.width(), v.window.height());

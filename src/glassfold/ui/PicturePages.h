@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+class PicturesAhead;
 class QLabel;
 class QMainWindow;
 class QThreadPool;
@@ -85,6 +86,7 @@ protected:
 private:
     void turnPage(bool forward);
     void fillSinglePicture();
+    void singlePictureArrived(int generation);
     void singlePictureReady(int generation, const QImage &picture, QSize natural, const QString &note);
     void fitSinglePicture();
     void startThumbnails(const std::vector<std::pair<int, int>> &cells);
@@ -108,6 +110,9 @@ private:
     bool m_seiteLaedt = false;
     bool m_einzelbildLaedt = false;
     bool m_ladenAbbrechen = false;
+    PicturesAhead *m_singleAhead = nullptr;  // the single picture and its neighbours
+    QString m_singlePath;                    // the single picture's file
+    int m_singleIndex = 0;                   // its place in the list
     QSize m_singleShown;  // the single picture's planned size, pixels; it shrinks to the room it gets
     // The running fill: its number, the cells asked for and those decoded but not shown.
     int m_fillGeneration = 0;

@@ -142,6 +142,7 @@ frmDiashow::frmDiashow(const GlassfoldState &state, const QStringList &files, Se
     connect(cmdOK, &QPushButton::clicked, this, &frmDiashow::cmdOK_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmDiashow::cmdExit_Click);
 
+    m_ahead = new PicturesAhead(this);
     m_timer = new QTimer(this);
     m_timer->setInterval(10);
     connect(m_timer, &QTimer::timeout, this, &frmDiashow::tick);
@@ -157,8 +158,6 @@ frmDiashow::frmDiashow(const GlassfoldState &state, const QStringList &files, Se
 frmDiashow::~frmDiashow()
 {
     m_run->escape();
-    if (m_next.valid())
-        m_next.wait();
 }
 
 void frmDiashow::setClock(std::function<double()> secondsSinceMidnight)
@@ -271,26 +270,21 @@ void frmDiashow::resizeEvent(QResizeEvent *event)
 void frmDiashow::prepare(const QString &name, const QString &next)
 {
     // Never shown larger than the screen: decoded at most at its size.
-    const QSize bound = (QSizeF(size()) * devicePixelRatioF()).toSize();
-    const auto load = [bound](const QString &path) {
-        Slide slide;
-        QString err;
-        slide.picture = UprightPicture::load(path, err, bound.isEmpty() ? QSize() : bound);
-        if (slide.picture.isNull() && UprightPicture::tooLarge(err))
-            slide.note = UprightPicture::tooLargeText(UprightPicture::size(path));
-        return slide;
+    const QSize screen = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    const PicturesAhead::Sizer sizer = [screen](QSize natural) {
+        return screen.isEmpty() ? QSize() : natural.scaled(screen, Qt::KeepAspectRatio);
     };
-    if (name == m_nextName && m_next.valid())
-        m_current = m_next.get();
-    else
-        m_current = load(m_state.AktuellerPfad + name);
-    if (m_next.valid())
-        m_next.wait();
-    m_nextName = next;
-    m_next = std::future<Slide>();
+    const QString path = m_state.AktuellerPfad + name;
+    QStringList wanted{path};
     if (!next.isEmpty())
-        // A QString, not the builder: the thread must not read `next` after it has gone.
-        m_next = std::async(std::launch::async, load, QString(m_state.AktuellerPfad + next));
+        wanted << m_state.AktuellerPfad + next;
+    m_ahead->want(wanted, sizer, QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()));
+    // The slide decoded ahead is taken as it is; a first one, or one the show overtook, is waited for.
+    const PicturesAhead::Picture p = m_ahead->wait(path);
+    m_current = Slide();
+    m_current.picture = p.image;
+    if (p.image.isNull() && UprightPicture::tooLarge(p.errText))
+        m_current.note = UprightPicture::tooLargeText(p.natural);
     if (staBar->isVisible()) {
         const QFileInfo info(m_state.AktuellerPfad + name);
         staBar->setPanelText(1, name + QStringLiteral("  "));

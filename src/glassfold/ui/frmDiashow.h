@@ -3,10 +3,10 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
-#include <future>
 #include <memory>
 
 #include "glassfold/core/GlassfoldState.h"
+#include "glassfold/core/PicturesAhead.h"
 #include "glassfold/core/SlideShow.h"
 
 class QCheckBox;
@@ -64,8 +64,7 @@ private:
         QString note;
     };
     Slide m_current;
-    QString m_nextName;
-    std::future<Slide> m_next;
+    PicturesAhead *m_ahead = nullptr;  // the slide shown and the next
 
     QGroupBox *fraDiabox = nullptr;
     QLineEdit *txtIntervall = nullptr;

@@ -56,6 +56,13 @@ frmGlassfoldVollbild::frmGlassfoldVollbild(const GlassfoldState &state, const QS
     column->addWidget(staExif);
     column->addStretch(1);
     column->addWidget(staBar);
+    m_ahead = new PicturesAhead(this);
+    connect(m_ahead, &PicturesAhead::decoded, this, [this](const QString &path) {
+        if (!m_bildLaedt || path != m_shownPath)
+            return;
+        if (const auto picture = m_ahead->ready(path))
+            showPicture(*picture);
+    });
 }
 
 void frmGlassfoldVollbild::Form_Load()
@@ -65,7 +72,8 @@ void frmGlassfoldVollbild::Form_Load()
     m_eingepasst = true;
     // The main window's picture, also when the list lacks it; nothing for an empty list.
     const QString name = m_files.isEmpty() ? QString() : m_state.AktuellerDateiname;
-    const QString error = showEntry(name);
+    // Opening waits for its picture: a file that cannot be shown closes the view at once.
+    const QString error = showEntry(name, true);
     // The pointer goes away once the view stands; no keystroke is queued for it.
     modGlassfold0::HideMouse(this);
     if (error.isEmpty())
@@ -119,6 +127,7 @@ void frmGlassfoldVollbild::resizeEvent(QResizeEvent *event)
 void frmGlassfoldVollbild::step(int delta)
 {
     const int count = int(m_files.size());
+    m_richtung = delta < 0 ? -1 : +1;
     const auto s = FullScreenView::step(m_dateiIndex, delta, count);
     m_dateiIndex = s.index;
     if (s.ask != FullScreenView::Wrap::None) {
@@ -137,7 +146,7 @@ void frmGlassfoldVollbild::step(int delta)
     showEntry(m_dateiIndex >= 0 && m_dateiIndex < m_files.size() ? m_files.at(m_dateiIndex) : QString());
 }
 
-QString frmGlassfoldVollbild::showEntry(const QString &name)
+QString frmGlassfoldVollbild::showEntry(const QString &name, bool wait)
 {
     // The old picture goes before the load, so a slow file does not leave it standing.
     m_picture = QPixmap();
@@ -147,39 +156,64 @@ QString frmGlassfoldVollbild::showEntry(const QString &name)
     }
     if (isVisible())
         repaint();
+    m_bildLaedt = false;
+    m_shownPath.clear();
     if (name.isEmpty())
         return QString();
     const QString path = m_state.AktuellerPfad + name;
+    m_shownPath = path;
+    // This picture first, then the neighbour in the direction of travel, then the other.
+    QStringList near{path};
+    for (const int d : {m_richtung, -m_richtung}) {
+        const int i = m_dateiIndex + d;
+        if (i >= 0 && i < m_files.size())
+            near << m_state.AktuellerPfad + m_files.at(i);
+    }
     const qreal ratio = devicePixelRatioF();
-    const QSize natural = UprightPicture::size(path);
+    const QSizeF screen(size());
     // A picture larger than the screen both ways only ever shows filled to the screen, so
-    // it is decoded at the size that covers the screen; any other one at its own size, as
-    // its natural-size view needs every pixel.
-    const QSize screen = (QSizeF(size()) * ratio).toSize();
-    QSize bound;
-    if (!screen.isEmpty() && natural.width() > screen.width() && natural.height() > screen.height())
-        bound = natural.scaled(screen, Qt::KeepAspectRatioByExpanding);
-    QString err;
-    const QImage image = UprightPicture::load(path, err, bound);
-    if (!image.isNull()) {
-        m_picture = QPixmap::fromImage(image);
+    // it is decoded at the size of the fill picture; any other one at its own size, as its
+    // natural-size view needs every pixel.
+    const PicturesAhead::Sizer sizer = [screen, ratio](QSize natural) {
+        const auto layout = FullScreenView::PictureFaktor(QSizeF(natural) / ratio, screen);
+        if (!layout.large)
+            return QSize();
+        return (QSizeF(layout.fill.toRect().size()) * ratio).toSize();
+    };
+    m_ahead->want(near, sizer, QStringLiteral("%1x%2@%3").arg(screen.width()).arg(screen.height()).arg(ratio));
+    fillStaBar(name);
+    IsoBlendeVerschluss(name);
+    const auto picture = wait ? std::optional(m_ahead->wait(path)) : m_ahead->ready(path);
+    if (!picture) {
+        m_bildLaedt = true;  // shown when its decode arrives
+        placePicture();
+        return QString();
+    }
+    return showPicture(*picture);
+}
+
+QString frmGlassfoldVollbild::showPicture(const PicturesAhead::Picture &picture)
+{
+    m_bildLaedt = false;
+    const qreal ratio = devicePixelRatioF();
+    QString err = picture.errText;
+    if (!picture.image.isNull()) {
+        m_picture = QPixmap::fromImage(picture.image);
         m_picture.setDevicePixelRatio(ratio);  // natural size: one picture pixel a screen pixel
-        m_natural = QSizeF(natural.isEmpty() ? image.size() : natural) / ratio;
+        m_natural = QSizeF(picture.natural.isEmpty() ? picture.image.size() : picture.natural) / ratio;
         for (QLabel *l : {Image1, Image2, Image3})
             l->setPixmap(m_picture);
     } else if (UprightPicture::tooLarge(err)) {
         // Said on the screen; the view stays open for the next picture.
-        m_note->setText(UprightPicture::tooLargeText(natural));
+        m_note->setText(UprightPicture::tooLargeText(picture.natural));
         m_note->setGeometry(rect());
         m_note->show();
         err.clear();
     }
     placePicture();
-    fillStaBar(name);
-    IsoBlendeVerschluss(name);
     if (!m_note->isHidden())
         return QString();
-    return image.isNull() && err.isEmpty() ? QStringLiteral("Das Bild konnte nicht geladen werden.") : err;
+    return picture.image.isNull() && err.isEmpty() ? QStringLiteral("Das Bild konnte nicht geladen werden.") : err;
 }
 
 void frmGlassfoldVollbild::placePicture()

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "glassfold/core/GlassfoldState.h"
+#include "glassfold/core/PicturesAhead.h"
 
 class QLabel;
 class StatusPanels;
@@ -21,6 +22,8 @@ public:
     void Form_Load();
     int DateiIndex() const { return m_dateiIndex; }
     bool Eingepasst() const { return m_eingepasst; }
+    // True while the shown entry's picture is still being decoded.
+    bool BildLaedt() const { return m_bildLaedt; }
 
 protected:
     void keyReleaseEvent(QKeyEvent *event) override;
@@ -28,8 +31,10 @@ protected:
 
 private:
     void step(int delta);
-    // Shows a file of the folder; gives the loader's error text when it has no picture.
-    QString showEntry(const QString &name);
+    // Shows a file of the folder: at once when its picture is decoded (or `wait`), else
+    // when its decode arrives. Gives the loader's error text when it has no picture.
+    QString showEntry(const QString &name, bool wait = false);
+    QString showPicture(const PicturesAhead::Picture &picture);
     void placePicture();
     void fillStaBar(const QString &name);
     void IsoBlendeVerschluss(const QString &name);
@@ -39,6 +44,10 @@ private:
     bool m_frame = false;
     int m_dateiIndex = -1;
     bool m_eingepasst = true;
+    int m_richtung = +1;        // the last step's direction: its neighbour is wanted first
+    QString m_shownPath;        // the entry on view, with its folder
+    bool m_bildLaedt = false;
+    PicturesAhead *m_ahead = nullptr;
     QPixmap m_picture;  // one picture, shared by the three layers; reduced when only shown reduced
     QSizeF m_natural;   // the picture's own size, device-independent
     QLabel *Image1 = nullptr;  // fitted
