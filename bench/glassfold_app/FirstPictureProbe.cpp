@@ -25,8 +25,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int Step = 16;               // pixels between sampled points, both ways
-constexpr auto Poll = std::chrono::milliseconds(3);
+// Sparse enough that the reads take little of the X server's time from the viewer.
+constexpr int StepX = 16;  // pixels between sampled points in a row
+constexpr int StepY = 24;  // pixels between sampled rows
+constexpr auto Poll = std::chrono::milliseconds(4);
 constexpr auto Settled = std::chrono::milliseconds(1500);
 constexpr auto GiveUp = std::chrono::seconds(20);
 
@@ -57,7 +59,7 @@ struct Screen {
 int greenPoints(const Screen &s)
 {
     std::vector<xcb_get_image_cookie_t> rows;
-    for (int y = Step / 2; y < s.height; y += Step)
+    for (int y = StepY / 2; y < s.height; y += StepY)
         rows.push_back(xcb_get_image(s.c, XCB_IMAGE_FORMAT_Z_PIXMAP, s.root, 0, int16_t(y), uint16_t(s.width), 1, ~0u));
     const int rs = shiftOf(s.masks[0]), gs = shiftOf(s.masks[1]), bs = shiftOf(s.masks[2]);
     int count = 0;
@@ -69,7 +71,7 @@ int greenPoints(const Screen &s)
         const uint8_t *data = xcb_get_image_data(reply);
         const int bytesPerPixel = s.width > 0 ? length / s.width : 0;
         if (bytesPerPixel >= 3) {
-            for (int x = Step / 2; x < s.width; x += Step) {
+            for (int x = StepX / 2; x < s.width; x += StepX) {
                 uint32_t p = 0;
                 std::memcpy(&p, data + size_t(x) * size_t(bytesPerPixel), std::min(bytesPerPixel, 4));
                 const int r = int((p & s.masks[0]) >> rs), g = int((p & s.masks[1]) >> gs),

@@ -33,11 +33,16 @@ QString cachePath()
 
 QString shippedDataPath()
 {
+    return shippedDataPath(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString());
+}
+
+QString shippedDataPath(const QString &programDir)
+{
     const QString env = qEnvironmentVariable("SUITE_DATA");
     if (!env.isEmpty() && QFileInfo(env).isDir())
         return QDir(env).absolutePath();
-    if (QCoreApplication::instance()) {
-        const QString app = QCoreApplication::applicationDirPath();
+    if (!programDir.isEmpty()) {
+        const QString &app = programDir;
         for (const QString &rel : {QStringLiteral("/data"), QStringLiteral("/../share/raderuzado-suite"),
                                    QStringLiteral("/../data")}) {
             if (QFileInfo(app + rel).isDir())
@@ -53,10 +58,21 @@ QString shippedDataPath()
 
 QStringList ensure()
 {
+    return ensure(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString());
+}
+
+QString executableFolder()
+{
+    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return exe.isEmpty() ? QString() : QFileInfo(exe).absolutePath();
+}
+
+QStringList ensure(const QString &programDir)
+{
     QStringList failed;
     const QString target = path();
     QDir().mkpath(target);
-    const QString source = shippedDataPath();
+    const QString source = shippedDataPath(programDir);
     if (source.isEmpty())
         return failed;
     const QDir src(source);

@@ -13,9 +13,16 @@ QString path();
 // Where the shipped data/ folder is: $SUITE_DATA, beside the executable ("data",
 // "../share/raderuzado-suite"), or the source tree this build came from.
 QString shippedDataPath();
+// The same for an executable in programDir; needs no application object.
+QString shippedDataPath(const QString &programDir);
 // Copies every shipped file that is missing in path(). Returns the files it could not
 // copy (empty when all is well).
 QStringList ensure();
+// The same for an executable in programDir; safe on any thread, before the application
+// exists.
+QStringList ensure(const QString &programDir);
+// The folder of the running executable, read from the system (empty where it cannot say).
+QString executableFolder();
 // Cache folder for converted copies: $XDG_CACHE_HOME/raderuzado-suite/, with "/".
 QString cachePath();
 

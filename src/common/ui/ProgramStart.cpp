@@ -1,7 +1,9 @@
 #include "common/ui/ProgramStart.h"
 
 #include <QApplication>
+#include <QThread>
 #include <cstdio>
+#include <future>
 
 #include "common/ui/SoundPlayer.h"
 #include "common/ui/modMsgKesp.h"
@@ -16,6 +18,15 @@ int ProgramStart::run(int &argc, char **argv, const Program &program)
     // Before the application exists, so that no moment of the start ends by the signal's
     // default action.
     SessionEnd::catchSignals();
+    // The shipped files are copied while the application connects to the display; the
+    // program's own start finds them in place as before. This thread is made Qt's main
+    // thread before the copying thread can claim that.
+    QThread::currentThread();
+    std::future<QStringList> programFolder;
+    if (program.fillProgramFolder)
+        programFolder = std::async(std::launch::async, [dir = ProgramFolder::executableFolder()] {
+            return ProgramFolder::ensure(dir);
+        });
     QApplication app(argc, argv);
     PictureAllocation::apply();
     QApplication::setApplicationName(program.title);
@@ -28,8 +39,8 @@ int ProgramStart::run(int &argc, char **argv, const Program &program)
     SessionEnd::install(&start, [&start] { start.requestQuit(); });
     if (program.germanQtTexts)
         QtTexts::installGerman();
-    if (program.fillProgramFolder) {
-        for (const QString &file : ProgramFolder::ensure())
+    if (programFolder.valid()) {
+        for (const QString &file : programFolder.get())
             std::fprintf(stderr, "%s: %s could not be copied to the program folder.\n", qPrintable(program.title),
                          qPrintable(file));
     }
