@@ -14,6 +14,8 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 bin=$top/build/bin
 runs=${1:-7}
+# GLASSFOLD=<path> times another build of Glassfold against the same feh runs.
+glassfold_exe=${GLASSFOLD:-$bin/glassfold}
 folder=/tmp/glassfold-first-picture
 photo=$folder/p24mp.jpg
 mkdir -p "$folder"
@@ -38,7 +40,7 @@ glassfold() {
     chmod 700 "$home/runtime"
     printf '[Options]\r\nBilderanzahl=1\r\n' >"$home/config/raderuzado-suite/Glassfold.ini"
     XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_RUNTIME_DIR=$home/runtime \
-        "$probe" --main-stamp="$stamp" -- "$bin/glassfold" "$photo" | tail -1
+        "$probe" --main-stamp="$stamp" -- "$glassfold_exe" "$photo" | tail -1
 }
 feh_fit() { "$probe" -- feh --scale-down "$photo" | tail -1; }
 feh_plain() { "$probe" -- feh "$photo" | tail -1; }

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <future>
+#include <mutex>
 
 #include "platform/AtomicSave.h"
 
@@ -15,6 +17,25 @@ QString xdgFolder(const char *var, const QString &fallback)
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
         base = QDir::homePath() + fallback;
     return base + QStringLiteral("/raderuzado-suite/");
+}
+
+struct BackgroundFill {
+    std::mutex mutex;
+    std::shared_future<QStringList> result;
+    bool taken = false;
+};
+
+BackgroundFill &backgroundFill()
+{
+    static BackgroundFill fill;
+    return fill;
+}
+
+std::shared_future<QStringList> fillResult()
+{
+    BackgroundFill &fill = backgroundFill();
+    const std::lock_guard<std::mutex> lock(fill.mutex);
+    return fill.result;
 }
 
 }  // namespace
@@ -87,6 +108,36 @@ QStringList ensure(const QString &programDir)
         if (!AtomicSave::copy(file, dest))
             failed.append(rel);
     }
+    return failed;
+}
+
+void fillInBackground(const QString &programDir)
+{
+    BackgroundFill &fill = backgroundFill();
+    const std::lock_guard<std::mutex> lock(fill.mutex);
+    if (fill.result.valid())
+        return;
+    fill.result = std::async(std::launch::async, [programDir] { return ensure(programDir); }).share();
+}
+
+void waitFilled()
+{
+    const std::shared_future<QStringList> result = fillResult();
+    if (result.valid())
+        result.wait();
+}
+
+QStringList takeFillFailures()
+{
+    const std::shared_future<QStringList> result = fillResult();
+    if (!result.valid())
+        return {};
+    const QStringList failed = result.get();
+    BackgroundFill &fill = backgroundFill();
+    const std::lock_guard<std::mutex> lock(fill.mutex);
+    if (fill.taken)
+        return {};
+    fill.taken = true;
     return failed;
 }
 

@@ -23,6 +23,13 @@ QStringList ensure();
 QStringList ensure(const QString &programDir);
 // The folder of the running executable, read from the system (empty where it cannot say).
 QString executableFolder();
+// ensure(programDir) on a thread of its own; once per process.
+void fillInBackground(const QString &programDir);
+// Returns once a fill started by fillInBackground has ended (at once when none was).
+// Whatever reads a shipped file while its program starts waits here first.
+void waitFilled();
+// The files the background fill could not copy, once: later calls return nothing.
+QStringList takeFillFailures();
 // Cache folder for converted copies: $XDG_CACHE_HOME/raderuzado-suite/, with "/".
 QString cachePath();
 
