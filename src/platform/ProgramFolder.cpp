@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <future>
+#include <mutex>
 
 #include "platform/AtomicSave.h"
 
@@ -15,6 +17,25 @@ QString xdgFolder(const char *var, const QString &fallback)
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
         base = QDir::homePath() + fallback;
     return base + QStringLiteral("/raderuzado-suite/");
+}
+
+struct BackgroundFill {
+    std::mutex mutex;
+    std::shared_future<QStringList> result;
+    bool taken = false;
+};
+
+BackgroundFill &backgroundFill()
+{
+    static BackgroundFill fill;
+    return fill;
+}
+
+std::shared_future<QStringList> fillResult()
+{
+    BackgroundFill &fill = backgroundFill();
+    const std::lock_guard<std::mutex> lock(fill.mutex);
+    return fill.result;
 }
 
 }  // namespace
@@ -33,11 +54,16 @@ QString cachePath()
 
 QString shippedDataPath()
 {
+    return shippedDataPath(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString());
+}
+
+QString shippedDataPath(const QString &programDir)
+{
     const QString env = qEnvironmentVariable("SUITE_DATA");
     if (!env.isEmpty() && QFileInfo(env).isDir())
         return QDir(env).absolutePath();
-    if (QCoreApplication::instance()) {
-        const QString app = QCoreApplication::applicationDirPath();
+    if (!programDir.isEmpty()) {
+        const QString &app = programDir;
         for (const QString &rel : {QStringLiteral("/data"), QStringLiteral("/../share/raderuzado-suite"),
                                    QStringLiteral("/../data")}) {
             if (QFileInfo(app + rel).isDir())
@@ -53,10 +79,21 @@ QString shippedDataPath()
 
 QStringList ensure()
 {
+    return ensure(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString());
+}
+
+QString executableFolder()
+{
+    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return exe.isEmpty() ? QString() : QFileInfo(exe).absolutePath();
+}
+
+QStringList ensure(const QString &programDir)
+{
     QStringList failed;
     const QString target = path();
     QDir().mkpath(target);
-    const QString source = shippedDataPath();
+    const QString source = shippedDataPath(programDir);
     if (source.isEmpty())
         return failed;
     const QDir src(source);
@@ -71,6 +108,36 @@ QStringList ensure()
         if (!AtomicSave::copy(file, dest))
             failed.append(rel);
     }
+    return failed;
+}
+
+void fillInBackground(const QString &programDir)
+{
+    BackgroundFill &fill = backgroundFill();
+    const std::lock_guard<std::mutex> lock(fill.mutex);
+    if (fill.result.valid())
+        return;
+    fill.result = std::async(std::launch::async, [programDir] { return ensure(programDir); }).share();
+}
+
+void waitFilled()
+{
+    const std::shared_future<QStringList> result = fillResult();
+    if (result.valid())
+        result.wait();
+}
+
+QStringList takeFillFailures()
+{
+    const std::shared_future<QStringList> result = fillResult();
+    if (!result.valid())
+        return {};
+    const QStringList failed = result.get();
+    BackgroundFill &fill = backgroundFill();
+    const std::lock_guard<std::mutex> lock(fill.mutex);
+    if (fill.taken)
+        return {};
+    fill.taken = true;
     return failed;
 }
 

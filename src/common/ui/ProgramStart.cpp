@@ -1,6 +1,7 @@
 #include "common/ui/ProgramStart.h"
 
 #include <QApplication>
+#include <QThread>
 #include <cstdio>
 
 #include "common/ui/SoundPlayer.h"
@@ -16,6 +17,11 @@ int ProgramStart::run(int &argc, char **argv, const Program &program)
     // Before the application exists, so that no moment of the start ends by the signal's
     // default action.
     SessionEnd::catchSignals();
+    // The shipped files are copied while the application connects to the display. This
+    // thread is made Qt's main thread before the copying thread can claim that.
+    QThread::currentThread();
+    if (program.fillProgramFolder)
+        ProgramFolder::fillInBackground(ProgramFolder::executableFolder());
     QApplication app(argc, argv);
     PictureAllocation::apply();
     QApplication::setApplicationName(program.title);
@@ -28,12 +34,10 @@ int ProgramStart::run(int &argc, char **argv, const Program &program)
     SessionEnd::install(&start, [&start] { start.requestQuit(); });
     if (program.germanQtTexts)
         QtTexts::installGerman();
-    if (program.fillProgramFolder) {
-        for (const QString &file : ProgramFolder::ensure())
-            std::fprintf(stderr, "%s: %s could not be copied to the program folder.\n", qPrintable(program.title),
-                         qPrintable(file));
-    }
+    if (!program.fillProgramFolderWhileStarting)
+        start.programFolderFilled();
     const int code = program.main(start);
+    start.programFolderFilled();
     // The program's windows are gone: a late quit request has nothing left to end.
     start.m_end = nullptr;
     SoundPlayer::finish();
@@ -67,8 +71,16 @@ void ProgramStart::ended()
     QCoreApplication::exit(0);
 }
 
+void ProgramStart::programFolderFilled() const
+{
+    for (const QString &file : ProgramFolder::takeFillFailures())
+        std::fprintf(stderr, "%s: %s could not be copied to the program folder.\n", qPrintable(m_title),
+                     qPrintable(file));
+}
+
 int ProgramStart::exec()
 {
+    programFolderFilled();
     if (m_ended || (m_quitRequested && !m_end))
         return 0;
     return QApplication::exec();

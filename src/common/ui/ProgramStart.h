@@ -24,6 +24,9 @@ public:
         bool germanQtTexts = true;
         bool quitOnLastWindowClosed = true;
         bool fillProgramFolder = true;
+        // The program's own start runs while the program folder is filled; the fill has
+        // ended when the event loop starts. Otherwise it has ended before the start.
+        bool fillProgramFolderWhileStarting = false;
         // The program's own start; ends with exec().
         std::function<int(ProgramStart &)> main;
     };
@@ -53,6 +56,8 @@ public:
 
 private:
     explicit ProgramStart(const QString &title) : m_title(title) {}
+    // Waits for the program folder's fill; says once which files it could not copy.
+    void programFolderFilled() const;
     void requestQuit();
 
     QString m_title;

@@ -28,6 +28,7 @@ void play(const QString &fileName)
     stop();
     if (fileName.isEmpty() || !QCoreApplication::instance())
         return;
+    ProgramFolder::waitFilled();  // a box at start may sound before the shipped sounds are copied
     const QString path = ProgramFolder::path() + fileName;
     if (!QFileInfo(path).isFile())
         return;

@@ -52,6 +52,9 @@ ProgramStart::Program program(const char *version)
     p.title = QStringLiteral("Glassfold");
     p.version = QString::fromLatin1(version);
     p.main = run;
+    // Nothing before the window stands reads a shipped file but a box's sound, which waits
+    // for it: the picture named on the command line is decoded meanwhile.
+    p.fillProgramFolderWhileStarting = true;
     return p;
 }
 
