@@ -91,8 +91,10 @@ double cpuMs(int who)
 
 // libcurl's easy interface (7.88, in curl) now and then sleeps a whole second after the
 // server's EPSV reply before it opens the data connection. Such stalls come at random and
-// swamp the mean, so the ratio is taken on the files without one; the mean with them and
-// their count are shown too.
+// swamp the mean, so the ratio is taken on the files without one: the whole run's time
+// less the stalled files' own, over the other files. Both sides are timed from start to
+// end that way, with what lies between two files (curl's time_total leaves it out); the
+// mean with the stalls and their count are shown too.
 constexpr double kStallMs = 900;
 
 enum class Peer { BareStor, SameSteps, None };
@@ -102,15 +104,15 @@ void report(benchmark::State &state, double ms, double cpu, const QList<double> 
     const int files = int(state.range(0));
     state.counters["ms_per_file"] = ms / double(state.iterations()) / files;
     state.counters["cpu_ms_per_file"] = cpu / double(state.iterations()) / files;
-    double sum = 0;
+    double stalledMs = 0;
     int counted = 0;
     for (double f : fileMs) {
-        if (f < kStallMs) {
-            sum += f;
+        if (f < kStallMs)
             ++counted;
-        }
+        else
+            stalledMs += f;
     }
-    const double perFile = counted ? sum / counted : 0;
+    const double perFile = counted ? (ms - stalledMs) / counted : 0;
     state.counters["ms_per_file_unstalled"] = perFile;
     state.counters["stalls"] = double(fileMs.size() - counted);
     if (peer == Peer::BareStor)
