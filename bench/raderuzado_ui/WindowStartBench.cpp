@@ -1,18 +1,23 @@
 // Run: QT_QPA_PLATFORM=offscreen build/bin/raderuzado_ui_bench
 // At 1,000 / 10,000 / 50,000 / 200,000 entries: the start to a filled picture list (goal at
-// 200,000: 0.6 s), beside the file's own read as the floor in the same run; the list model
-// filled and read back; the end that writes the list. The folders are made under /tmp.
+// 200,000: 0.6 s), beside the fastest read of the same file into the same rows as the floor,
+// measured in the same run (ratio_to_floor; the label names the read); the list model filled
+// and read back; the end that writes the list. The folders are made under /tmp.
 // --make=DIR --entries=N makes a kept folder for bench/raderuzado_app/large-list.sh.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "BenchCollection.h"
+#include "collection/ListFileCodec.h"
 #include "collection/PictureListFile.h"
 #include "platform/SettingsStore.h"
 #include "raderuzado/ui/frmWallpapers.h"
@@ -54,22 +59,39 @@ Collection &collection(int entries)
     return *made;
 }
 
-QMap<int, double> g_floorMs;
+// By entries: each read's ms, from its last (its printed) run.
+QMap<int, QMap<std::string, double>> g_reads;
 
 void sizes(benchmark::internal::Benchmark *b)
 {
     b->Arg(1000)->Arg(10000)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-// The floor: the file read into its entries, nothing else.
-void BM_ReadListFile(benchmark::State &state)
+// Times read() over the benchmark's loop; the fastest read of each size is the floor of
+// the start. A read that does not give every row is no floor.
+template<typename Read>
+void timeRead(benchmark::State &state, const char *name, const Read &read)
 {
-    Collection &c = collection(int(state.range(0)));
+    const int entries = int(state.range(0));
+    if (read() != size_t(entries)) {
+        state.SkipWithError("not every row read");
+        return;
+    }
     QElapsedTimer timer;
     timer.start();
     for (auto _ : state)
-        benchmark::DoNotOptimize(PictureListFile::readListFile(c.pictures.ini, c.pictures.folder));
-    g_floorMs[int(state.range(0))] = double(timer.nsecsElapsed()) / 1e6 / double(state.iterations());
+        benchmark::DoNotOptimize(read());
+    g_reads[entries][name] = double(timer.nsecsElapsed()) / 1e6 / double(state.iterations());
+}
+
+// The entries as PictureListReader::read takes them: each field its own string, equal ones
+// shared through a hash, on one thread. The window reads rows.
+void BM_ReadListFile(benchmark::State &state)
+{
+    Collection &c = collection(int(state.range(0)));
+    timeRead(state, "entries", [&] {
+        return size_t(PictureListFile::readListFile(c.pictures.ini, c.pictures.folder).list.entries.size());
+    });
 }
 BENCHMARK(BM_ReadListFile)->Apply(sizes);
 
@@ -77,19 +99,69 @@ BENCHMARK(BM_ReadListFile)->Apply(sizes);
 void BM_ReadListRows(benchmark::State &state)
 {
     Collection &c = collection(int(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(PictureListFile::readListFile(c.pictures.ini, c.pictures.folder, PictureListFile::Shape::Rows));
+    timeRead(state, "rows", [&] {
+        return PictureListFile::readListFile(c.pictures.ini, c.pictures.folder, PictureListFile::Shape::Rows).list.rows.size();
+    });
 }
 BENCHMARK(BM_ReadListRows)->Apply(sizes);
 
-// The same without the test for each picture in the folder.
+// The same without the test for each picture in the folder (every picture is there, so
+// the rows are the same).
 void BM_ReadListRowsWithoutFolder(benchmark::State &state)
 {
     Collection &c = collection(int(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(PictureListFile::readListFile(c.pictures.ini, {}, PictureListFile::Shape::Rows));
+    timeRead(state, "rows without folder", [&] {
+        return PictureListFile::readListFile(c.pictures.ini, {}, PictureListFile::Shape::Rows).list.rows.size();
+    });
 }
 BENCHMARK(BM_ReadListRowsWithoutFolder)->Apply(sizes);
+
+// The plainest read into the same rows: the whole file at once, split into lines and
+// fields on one thread; no folder test, no limits, no check of the keys.
+std::vector<ListRow> plainRows(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    const ListFileCodec::Body body = ListFileCodec::body(bytes);
+    const QList<QByteArrayView> lines = ListFileCodec::splitLines(body.bytes);
+    std::vector<ListRow> rows;
+    rows.reserve(size_t(qMax<qsizetype>(lines.size() - 3, 0)));
+    constexpr int kX = static_cast<int>(PictureEntry::Column::X);
+    for (qsizetype i = 3; i < lines.size(); ++i) {
+        if (lines[i].isEmpty())
+            continue;
+        const QString text = ListFileCodec::decode(lines[i], body.encoding);
+        const qsizetype tab = text.indexOf(u'\t');
+        ListRow row;
+        row.key = tab < 0 ? text : text.first(tab);
+        row.texts = RowTexts::split(tab < 0 ? QStringView() : QStringView(text).sliced(tab + 1), u'\t', PictureEntry::ColumnCount);
+        row.checked = row.texts.view(kX) == u"1";
+        if (!row.checked && row.texts.view(kX) != u"0")
+            row.texts.set(kX, u"0");
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void BM_ReadPlainRows(benchmark::State &state)
+{
+    Collection &c = collection(int(state.range(0)));
+    // The same rows as the window's read, or it is no floor.
+    const std::vector<ListRow> window =
+        PictureListFile::readListFile(c.pictures.ini, c.pictures.folder, PictureListFile::Shape::Rows).list.rows;
+    const std::vector<ListRow> plain = plainRows(c.pictures.ini);
+    const bool same = std::equal(window.cbegin(), window.cend(), plain.cbegin(), plain.cend(), [](const ListRow &a, const ListRow &b) {
+        return a.key == b.key && a.texts == b.texts && a.checked == b.checked;
+    });
+    if (!same) {
+        state.SkipWithError("not the window's rows");
+        return;
+    }
+    timeRead(state, "plain rows", [&] { return plainRows(c.pictures.ini).size(); });
+}
+BENCHMARK(BM_ReadPlainRows)->Apply(sizes);
 
 void BM_FillListModel(benchmark::State &state)
 {
@@ -157,8 +229,14 @@ void BM_StartToFilledList(benchmark::State &state)
     }
     const double ms = double(ns) / 1e6 / double(state.iterations());
     state.counters["ms_to_window"] = ms;
-    if (g_floorMs.contains(entries))
-        state.counters["ratio_to_read"] = ms / g_floorMs[entries];
+    const QMap<std::string, double> reads = g_reads.value(entries);
+    if (!reads.isEmpty()) {
+        const auto fastest = std::min_element(reads.keyValueBegin(), reads.keyValueEnd(),
+                                              [](const auto &a, const auto &b) { return a.second < b.second; });
+        state.counters["floor_ms"] = fastest->second;
+        state.counters["ratio_to_floor"] = ms / fastest->second;
+        state.SetLabel("floor: " + fastest->first);
+    }
 }
 BENCHMARK(BM_StartToFilledList)->Apply(sizes)->Iterations(3);
 

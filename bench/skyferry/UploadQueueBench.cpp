@@ -1,5 +1,9 @@
 // One upload pass over a queue of small photos, against curl uploading the same files over
-// one connection. Each round fills the queue again (not timed) and empties the server.
+// one connection. The pass sends each file under its temporary name, asks its SIZE and
+// renames it (EPSV, STOR, SIZE, RNFR, RNTO): the floor is curl sending the same commands
+// (ratio_to_floor); curl's bare STOR (EPSV, STOR) is shown beside it (ratio_to_bare_stor),
+// the price of the safe upload. Each round fills the queue again (not timed) and empties
+// the server.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -25,7 +29,8 @@ constexpr int kFileBytes = 8 * 1024;
 
 FtpTestServer *g_server = nullptr;
 QTemporaryDir *g_dir = nullptr;
-QMap<int, double> g_floorMs;
+QMap<int, double> g_floorMs;     // curl with the pass's steps
+QMap<int, double> g_bareStorMs;  // curl with a bare STOR
 
 QString queueFolder()
 {
@@ -86,34 +91,43 @@ double cpuMs(int who)
 
 // libcurl's easy interface (7.88, in curl) now and then sleeps a whole second after the
 // server's EPSV reply before it opens the data connection. Such stalls come at random and
-// swamp the mean, so the ratio is taken on the files without one; the mean with them and
-// their count are shown too.
+// swamp the mean, so the ratio is taken on the files without one: the whole run's time
+// less the stalled files' own, over the other files. Both sides are timed from start to
+// end that way, with what lies between two files (curl's time_total leaves it out); the
+// mean with the stalls and their count are shown too.
 constexpr double kStallMs = 900;
 
-void report(benchmark::State &state, double ms, double cpu, const QList<double> &fileMs, bool floor)
+enum class Peer { BareStor, SameSteps, None };
+
+void report(benchmark::State &state, double ms, double cpu, const QList<double> &fileMs, Peer peer)
 {
     const int files = int(state.range(0));
     state.counters["ms_per_file"] = ms / double(state.iterations()) / files;
     state.counters["cpu_ms_per_file"] = cpu / double(state.iterations()) / files;
-    double sum = 0;
+    double stalledMs = 0;
     int counted = 0;
     for (double f : fileMs) {
-        if (f < kStallMs) {
-            sum += f;
+        if (f < kStallMs)
             ++counted;
-        }
+        else
+            stalledMs += f;
     }
-    const double perFile = counted ? sum / counted : 0;
+    const double perFile = counted ? (ms - stalledMs) / counted : 0;
     state.counters["ms_per_file_unstalled"] = perFile;
     state.counters["stalls"] = double(fileMs.size() - counted);
-    if (floor)
+    if (peer == Peer::BareStor)
+        g_bareStorMs[files] = perFile;
+    else if (peer == Peer::SameSteps)
         g_floorMs[files] = perFile;
-    else if (g_floorMs.contains(files))
+    if (peer == Peer::None && g_floorMs.contains(files))
         state.counters["ratio_to_floor"] = perFile / g_floorMs[files];
+    if (peer != Peer::BareStor && g_bareStorMs.contains(files))
+        state.counters["ratio_to_bare_stor"] = perFile / g_bareStorMs[files];
 }
 
-// curl sends every file of the queue in one run: one connection, one STOR a file.
-void BM_CurlFloor(benchmark::State &state)
+// curl sends every file of the queue in one run over one connection, with the commands
+// given for each file (SIZE, RNFR and RNTO after its STOR for the same steps as the pass).
+void runCurl(benchmark::State &state, Peer peer)
 {
     const int files = int(state.range(0));
     double ms = 0;
@@ -128,30 +142,60 @@ void BM_CurlFloor(benchmark::State &state)
             QFile f(config);
             f.open(QIODevice::WriteOnly);
             QTextStream out(&f);
-            out << "user = \"" << FtpTestServer::User << ':' << FtpTestServer::Password << "\"\n";
-            for (int i = 0; i < files; ++i)
-                out << "upload-file = \"" << queueFolder() << fileName(i) << "\"\nurl = \"ftp://" << g_server->address()
-                    << '/' << fileName(i) << "\"\n";
+            for (int i = 0; i < files; ++i) {
+                const QString name = fileName(i);
+                const QString stored = peer == Peer::SameSteps ? modFTP::temporaryName(name) : name;
+                // "next" starts the options of the next file afresh; the connection stays.
+                if (i > 0)
+                    out << "next\n";
+                out << "user = \"" << FtpTestServer::User << ':' << FtpTestServer::Password << "\"\n"
+                    << "write-out = \"%{time_total}\\n\"\n"
+                    << "upload-file = \"" << queueFolder() << name << "\"\n"
+                    << "url = \"ftp://" << g_server->address() << '/' << stored << "\"\n";
+                if (peer == Peer::SameSteps)
+                    out << "quote = \"-SIZE " << stored << "\"\nquote = \"-RNFR " << stored << "\"\nquote = \"-RNTO " << name
+                        << "\"\n";
+            }
         }
         state.ResumeTiming();
         QElapsedTimer t;
         t.start();
         const double cpuBefore = cpuMs(RUSAGE_CHILDREN);
         QProcess curl;
-        curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-S"), QStringLiteral("-w"),
-                                            QStringLiteral("%{time_total}\\n"), QStringLiteral("-K"), config});
+        curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-S"), QStringLiteral("-K"), config});
         if (!curl.waitForFinished(-1) || curl.exitCode() != 0) {
+            std::fprintf(stderr, "%s\n", curl.readAllStandardError().constData());
             state.SkipWithError("curl failed");
             return;
         }
         ms += double(t.nsecsElapsed()) / 1e6;
         cpu += cpuMs(RUSAGE_CHILDREN) - cpuBefore;
+        state.PauseTiming();
+        // Every file under its own name, none left under a temporary (hidden) one.
+        if (QDir(g_server->home()).entryList(QDir::Files | QDir::Hidden).size() != files ||
+            QDir(g_server->home()).entryList(QDir::Files).size() != files) {
+            state.SkipWithError("curl did not leave every file under its name");
+            return;
+        }
+        state.ResumeTiming();
         for (const QByteArray &line : curl.readAllStandardOutput().split('\n')) {
             if (!line.isEmpty())
                 fileMs.append(line.toDouble() * 1000);
         }
     }
-    report(state, ms, cpu, fileMs, true);
+    report(state, ms, cpu, fileMs, peer);
+}
+
+// The bare upload: one STOR a file under its own name.
+void BM_CurlBareStor(benchmark::State &state)
+{
+    runCurl(state, Peer::BareStor);
+}
+
+// The floor: the pass's own steps for each file.
+void BM_CurlSameSteps(benchmark::State &state)
+{
+    runCurl(state, Peer::SameSteps);
 }
 
 void BM_UploadPass(benchmark::State &state)
@@ -190,13 +234,15 @@ void BM_UploadPass(benchmark::State &state)
         ms += double(t.nsecsElapsed()) / 1e6;
         cpu += cpuMs(RUSAGE_SELF) - cpuBefore;
     }
-    report(state, ms, cpu, fileMs, false);
+    report(state, ms, cpu, fileMs, Peer::None);
 }
 
-// Each size beside its floor, one round each.
-BENCHMARK(BM_CurlFloor)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Each size beside its floor and the bare upload, one round each.
+BENCHMARK(BM_CurlBareStor)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CurlSameSteps)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UploadPass)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CurlFloor)->Arg(4000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CurlBareStor)->Arg(4000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CurlSameSteps)->Arg(4000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UploadPass)->Arg(4000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
