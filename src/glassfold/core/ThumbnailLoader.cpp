@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
+#include <atomic>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -32,8 +33,34 @@ bool turnedAgainst(QSize thumb, QSize natural)
     return shape(thumb) * shape(natural) < 0;
 }
 
-// JPEG files up to this size are read whole before they are decoded.
+// JPEG files up to this size are read whole before they are decoded, while all the files
+// held so at once stay within the budget: a page of large camera files on every core
+// would otherwise hold a gigabyte.
 constexpr qint64 WholeFileLimit = qint64(64) << 20;
+constexpr qint64 WholeFilesBudget = qint64(128) << 20;
+std::atomic<qint64> wholeFilesHeld{0};
+
+// A share of the budget, given back when it goes; empty when the budget has no room.
+class WholeFileShare
+{
+public:
+    explicit WholeFileShare(qint64 bytes)
+    {
+        qint64 held = wholeFilesHeld.load();
+        do {
+            if (held + bytes > WholeFilesBudget)
+                return;
+        } while (!wholeFilesHeld.compare_exchange_weak(held, held + bytes));
+        m_bytes = bytes;
+    }
+    ~WholeFileShare() { wholeFilesHeld -= m_bytes; }
+    WholeFileShare(const WholeFileShare &) = delete;
+    WholeFileShare &operator=(const WholeFileShare &) = delete;
+    explicit operator bool() const { return m_bytes > 0; }
+
+private:
+    qint64 m_bytes = 0;
+};
 
 // The picture as `reader` is set up to decode it (scaled, turned, its quality). libjpeg
 // takes its fast path only while a good stretch of the file lies ready; read in the 4 KiB
@@ -41,7 +68,10 @@ constexpr qint64 WholeFileLimit = qint64(64) << 20;
 // decoded from memory, by the same decoder with the same settings: the same pixels.
 QImage decode(QImageReader &reader, QFile &file)
 {
-    if (reader.format() != "jpeg" || !file.isOpen() || file.size() > WholeFileLimit || !file.seek(0))
+    if (reader.format() != "jpeg" || !file.isOpen() || file.size() > WholeFileLimit)
+        return reader.read();
+    const WholeFileShare share(file.size());
+    if (!share || !file.seek(0))
         return reader.read();
     QByteArray bytes = file.readAll();
     QBuffer buffer(&bytes);
