@@ -43,22 +43,6 @@ QString fileName(int i)
     return QStringLiteral("IMG_%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
 }
 
-// An Exif block with only the orientation, right behind the JPEG's start.
-QByteArray withOrientation(const QByteArray &jpeg, quint16 orientation)
-{
-    QByteArray tiff("II*\0\x08\0\0\0\x01\0", 10);
-    tiff += QByteArray("\x12\x01\x03\0\x01\0\0\0", 8);
-    tiff += char(orientation & 0xFF);
-    tiff += QByteArray(3, '\0');
-    tiff += QByteArray(4, '\0');
-    const int length = 2 + 6 + int(tiff.size());
-    QByteArray app1("\xFF\xE1", 2);
-    app1 += char(length >> 8);
-    app1 += char(length & 0xFF);
-    app1 += QByteArray("Exif\0\0", 6) + tiff;
-    return jpeg.left(2) + app1 + jpeg.mid(2);
-}
-
 bool makeFiles(const QString &folder)
 {
     QDir dir(folder);
@@ -75,7 +59,7 @@ bool makeFiles(const QString &folder)
             BenchPictures::photo(12345 + k * 977).save(&buffer, "JPG", 90);
             QFile f(folder + fileName(k));
             if (f.open(QIODevice::WriteOnly))
-                f.write(k % 2 ? withOrientation(bytes, 6) : bytes);
+                f.write(k % 2 ? BenchPictures::withOrientation(bytes, 6) : bytes);
         });
     }
     for (std::thread &m : makers)
@@ -94,13 +78,7 @@ bool makeFiles(const QString &folder)
 // VmHWM of this process, in MB; writing 5 to clear_refs starts it anew from the current size.
 double peakMb()
 {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    return -1;
+    return BenchPictures::statusMb("VmHWM:");
 }
 
 void resetPeak()

@@ -34,6 +34,7 @@
 
 #include <jpeglib.h>
 
+#include "BenchPictures.h"
 #include "fakes/MemorySettingsStore.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/frmGlassfold1.h"
@@ -118,22 +119,6 @@ QImage photo(int seed, QSize size)
     return img;
 }
 
-// An Exif block with only the orientation, right behind the JPEG's start.
-QByteArray withOrientation(const QByteArray &jpeg, quint16 orientation)
-{
-    QByteArray tiff("II*\0\x08\0\0\0\x01\0", 10);
-    tiff += QByteArray("\x12\x01\x03\0\x01\0\0\0", 8);
-    tiff += char(orientation & 0xFF);
-    tiff += QByteArray(3, '\0');
-    tiff += QByteArray(4, '\0');
-    const int length = 2 + 6 + int(tiff.size());
-    QByteArray app1("\xFF\xE1", 2);
-    app1 += char(length >> 8);
-    app1 += char(length & 0xFF);
-    app1 += QByteArray("Exif\0\0", 6) + tiff;
-    return jpeg.left(2) + app1 + jpeg.mid(2);
-}
-
 // Camera sizes from 12 to 24 megapixels; every fourth portrait as stored, every fifth
 // stored landscape and turned upright by orientation 6.
 QSize storedSize(int i)
@@ -164,7 +149,7 @@ bool makeFiles()
                 buffer.open(QIODevice::WriteOnly);
                 photo(1000 + i, storedSize(i)).save(&buffer, "JPG", 88 + i % 8);
                 if (i % 5 == 4)
-                    jpeg = withOrientation(jpeg, 6);
+                    jpeg = BenchPictures::withOrientation(jpeg, 6);
                 QFile f(g_dir + fileName(i));
                 if (f.open(QIODevice::WriteOnly))
                     f.write(jpeg);

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "BenchPictures.h"
 #include "fakes/MemorySettingsStore.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/FileListRows.h"
@@ -93,17 +94,6 @@ bool makeFiles()
     return done.open(QIODevice::WriteOnly);
 }
 
-double peakMb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    return -1;
-}
-
 // The measured part, in a process of its own: prints "seconds freeze-ms peak-MB files".
 int openFolder(int perPage)
 {
@@ -148,7 +138,7 @@ int openFolder(int perPage)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     QCoreApplication::processEvents();
     longestGap = std::max(longestGap, clock.elapsed() - lastTick);
-    std::printf("%.4f %lld %.1f %d %d %.4f\n", seconds, static_cast<long long>(longestGap), peakMb(),
+    std::printf("%.4f %lld %.1f %d %d %.4f\n", seconds, static_cast<long long>(longestGap), BenchPictures::statusMb("VmHWM:"),
                 int(w.folders().File1().size()), w.pages().BilderAufSeite(), clock.nsecsElapsed() / 1e9);
     return 0;
 }

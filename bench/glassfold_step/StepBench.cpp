@@ -29,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchPictures.h"
 #include "fakes/MemorySettingsStore.h"
 #include "glassfold/core/GlassfoldState.h"
 #include "glassfold/ui/GlassfoldFolderCommands.h"
@@ -80,22 +81,6 @@ QImage photo(int seed, QSize size)
     return img;
 }
 
-// An Exif block with only the orientation, right behind the JPEG's start.
-QByteArray withOrientation(const QByteArray &jpeg, quint16 orientation)
-{
-    QByteArray tiff("II*\0\x08\0\0\0\x01\0", 10);
-    tiff += QByteArray("\x12\x01\x03\0\x01\0\0\0", 8);
-    tiff += char(orientation & 0xFF);
-    tiff += QByteArray(3, '\0');
-    tiff += QByteArray(4, '\0');
-    const int length = 2 + 6 + int(tiff.size());
-    QByteArray app1("\xFF\xE1", 2);
-    app1 += char(length >> 8);
-    app1 += char(length & 0xFF);
-    app1 += QByteArray("Exif\0\0", 6) + tiff;
-    return jpeg.left(2) + app1 + jpeg.mid(2);
-}
-
 bool makeFiles(const QString &folder)
 {
     QDir dir(folder);
@@ -117,7 +102,7 @@ bool makeFiles(const QString &folder)
                 stored.save(&buffer, "JPG", 92);
                 QFile f(folder + fileName(i));
                 if (f.open(QIODevice::WriteOnly))
-                    f.write(sideways ? withOrientation(bytes, 6) : bytes);
+                    f.write(sideways ? BenchPictures::withOrientation(bytes, 6) : bytes);
             }
         });
     }
@@ -125,18 +110,6 @@ bool makeFiles(const QString &folder)
         m.join();
     QFile done(dir.filePath(QStringLiteral("complete")));
     return done.open(QIODevice::WriteOnly);
-}
-
-// A line of /proc/self/status in MB: VmHWM the peak, VmRSS now.
-double statusMb(const QByteArray &key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024;
-    return -1;
 }
 
 void resetPeak()
@@ -206,7 +179,7 @@ Result stepThrough(int steps, const std::function<void()> &step, const std::func
         }
     };
     resetPeak();
-    r.before = statusMb("VmRSS:");
+    r.before = BenchPictures::statusMb("VmRSS:");
     ticker.start(5);
     lastTick = clock.elapsed();
     for (int i = 0; i < steps; ++i) {
@@ -222,7 +195,7 @@ Result stepThrough(int steps, const std::function<void()> &step, const std::func
     while (waiting && deadline.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     r.longestGap = std::max(r.longestGap, clock.elapsed() - lastTick);
-    r.peak = statusMb("VmHWM:");
+    r.peak = BenchPictures::statusMb("VmHWM:");
     watch.painted = nullptr;
     return r;
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <QByteArray>
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -27,6 +29,35 @@ inline QImage photo(int seed)
         }
     }
     return img;
+}
+
+// The JPEG with an Exif block that holds only the orientation, right behind its start.
+inline QByteArray withOrientation(const QByteArray &jpeg, quint16 orientation)
+{
+    QByteArray tiff("II*\0\x08\0\0\0\x01\0", 10);
+    tiff += QByteArray("\x12\x01\x03\0\x01\0\0\0", 8);
+    tiff += char(orientation & 0xFF);
+    tiff += QByteArray(3, '\0');
+    tiff += QByteArray(4, '\0');
+    const int length = 2 + 6 + int(tiff.size());
+    QByteArray app1("\xFF\xE1", 2);
+    app1 += char(length >> 8);
+    app1 += char(length & 0xFF);
+    app1 += QByteArray("Exif\0\0", 6) + tiff;
+    return jpeg.left(2) + app1 + jpeg.mid(2);
+}
+
+// A line of /proc/self/status in MB, e.g. "VmHWM:" (the peak) or "VmRSS:" (now); -1 when
+// there is none.
+inline double statusMb(const QByteArray &key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024;
+    return -1;
 }
 
 }  // namespace BenchPictures
