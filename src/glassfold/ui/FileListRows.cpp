@@ -49,6 +49,7 @@ TextSize textSize(QString text, const QFont &font)
 FileListRows::FileListRows(QListWidget *list)
     : QStyledItemDelegate(list)
     , m_list(list)
+    , m_listWidget(list)
     , m_pool(new QThreadPool(this))
     , m_again(new QTimer(this))
     , m_live(std::make_shared<std::atomic<int>>(0))
@@ -85,6 +86,9 @@ bool FileListRows::eventFilter(QObject *watched, QEvent *event)
 
 void FileListRows::namesChanged()
 {
+    // The list clears its model while it is destroyed, its own part already gone.
+    if (!qobject_cast<QListWidget *>(m_listWidget))
+        return;
     ++m_generation;
     m_live->store(m_generation);
     m_measured = false;

@@ -48,6 +48,7 @@ private:
     void measuredNames(int generation, int widestRow, bool sameHeight);
 
     QListWidget *m_list;
+    QWidget *m_listWidget;  // the same list, asked what it still is while it is destroyed
     QThreadPool *m_pool;
     QTimer *m_again;
     int m_generation = 0;
